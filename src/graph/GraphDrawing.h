@@ -1,0 +1,20 @@
+#pragma once
+
+#include "graph/PopulationLog.h"
+#include "platform/Canvas.h"
+
+// The graph's two drawing operations. Every coordinate, pen width and font size is
+// multiplied by the scale: 1 on screen, 4 in the vector export.
+
+// Paints the empty graph (background, plot area, grid, border, titles, scales) over a
+// picture of pictureWidth x pictureHeight screen pixels.
+void DrawGraphFrame(platform::Canvas& canvas, int GraphScale, int pictureWidth, int pictureHeight);
+
+// Draws both curves' segment from record index - 40 to record index when index is a
+// positive multiple of 40; any other index draws nothing and leaves the canvas as it is.
+void PlotStepSegment(int index, platform::Canvas& canvas, int GraphScale, const PopulationLog& log);
+
+// The y of a population at the given scale: a grid row stands for 100 foxes or 100000
+// rabbits, and zero lies at 183, one unit above the plot area's bottom edge.
+int rabbitY(double rabbits, int GraphScale);
+int foxY(double foxes, int GraphScale);

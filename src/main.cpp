@@ -1,0 +1,15 @@
+#include "shell/ApplicationSetup.h"
+#include "shell/TForm1.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    const auto Form1 = std::make_unique<TForm1>();
+    Form1->show();
+    return app.exec();
+}

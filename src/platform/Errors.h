@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// The errors a handler may raise; the application's error report shows their messages.
+
+// Writing a text file failed; code is the system's error number.
+class EInOutError : public std::runtime_error {
+public:
+    explicit EInOutError(int code);
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// A picture file could not be created.
+class EFCreateError : public std::runtime_error {
+public:
+    EFCreateError(const std::string& path, int code);
+};
+
+// A value outside the range its destination can hold.
+class ERangeError : public std::runtime_error {
+public:
+    ERangeError();
+};
+
+} // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/RasterCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+namespace platform {
+
+namespace {
+
+QColor toQColor(TColor c) { return QColor(red(c), green(c), blue(c)); }
+
+QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QFont defaultDialogFont()
+{
+    QFont font(QStringLiteral("MS Shell Dlg 2"));
+    font.setPixelSize(fontPixelHeight(8));
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+RasterCanvas::RasterCanvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32), font_(defaultDialogFont())
+{
+    image_.fill(Qt::white);
+}
+
+void RasterCanvas::setBrushColor(TColor color)
+{
+    brushColor_ = color;
+    brushClear_ = false;
+}
+
+void RasterCanvas::setFontSize(int points) { font_.setPixelSize(fontPixelHeight(points)); }
+
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    QPainter painter(&image_);
+    const bool outlined = penStyle_ == PenStyle::Solid;
+    if (!brushClear_) {
+        // The fill stops one unit short of the exclusive edge, where the outline would run.
+        painter.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), toQColor(brushColor_));
+    }
+    if (outlined) {
+        QPen pen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // A stroked QRect grows by the pen: this outline runs along columns x1 and x2 - 1.
+        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    }
+}
+
+void RasterCanvas::LineTo(int x, int y)
+{
+    if (penStyle_ == PenStyle::Solid) {
+        QPainter painter(&image_);
+        painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(penPos_, QPoint(x, y));
+    }
+    penPos_ = {x, y};
+}
+
+void RasterCanvas::TextOut(int x, int y, std::string_view text)
+{
+    QPainter painter(&image_);
+    painter.setFont(font_);
+    painter.setPen(toQColor(fontColor_));
+    const QFontMetrics metrics(font_);
+    const QString qtext = toQString(text);
+    if (!brushClear_) {
+        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+                         toQColor(brushColor_));
+    }
+    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+}
+
+int RasterCanvas::TextWidth(std::string_view text)
+{
+    return QFontMetrics(font_).horizontalAdvance(toQString(text));
+}
+
+} // namespace platform
+

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+
+namespace platform {
+
+// A canvas that paints on a picture held in memory: the screen picture of the graph.
+// Lines and text are drawn without smoothing, so the picture holds only the colours
+// it is given.
+class RasterCanvas final : public Canvas {
+public:
+    // A white picture of the given size, with the desktop's default dialog font.
+    RasterCanvas(int width, int height);
+
+    const QImage& image() const { return image_; }
+
+    void setPenStyle(PenStyle style) override { penStyle_ = style; }
+    void setPenWidth(int width) override { penWidth_ = width; }
+    void setPenColor(TColor color) override { penColor_ = color; }
+    void setBrushColor(TColor color) override;
+    void setBrushClear() override { brushClear_ = true; }
+    void setFontSize(int points) override;
+    void setFontColor(TColor color) override { fontColor_ = color; }
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void MoveTo(int x, int y) override { penPos_ = {x, y}; }
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) override;
+
+private:
+    QImage image_;
+    PenStyle penStyle_ = PenStyle::Solid;
+    int penWidth_ = 1;
+    TColor penColor_ = clBlack;
+    TColor brushColor_ = clWhite;
+    bool brushClear_ = false;
+    QFont font_;
+    TColor fontColor_ = clBlack;
+    QPoint penPos_;
+};
+
+// The typeface the desktop uses for dialogs; the screen graph's labels use it.
+QFont defaultDialogFont();
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/RasterCanvas.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The graph picture: shows, pixel for pixel, a picture that keeps everything drawn on it.
+// The picture is made, white, at the control's size the first time its canvas is asked for.
+class GraphImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphImage(QWidget* parent = nullptr);
+
+    platform::RasterCanvas& canvas();
+    // The picture as it stands; null before the canvas was first asked for.
+    const QImage& picture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<platform::RasterCanvas> canvas_;
+};

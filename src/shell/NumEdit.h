@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <optional>
+
+// Reads a text as a signed 32-bit integer: leading spaces, at most one sign, then decimal
+// digits or a hexadecimal number after "$", "x", "X", "0x" or "0X", and nothing after.
+// A hexadecimal bit pattern is taken as signed. Empty when the text is no such number.
+std::optional<std::int32_t> parseInt32(const QString& text);
+
+// A single-line field for whole numbers: refuses, with a warning beep, every typed
+// character that cannot belong to a signed decimal number.
+class TIntEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TIntEdit(QWidget* parent = nullptr);
+
+    // The text read as a number; 0 when it is not one.
+    std::int64_t Value() const;
+    // Shows the value in plain decimal.
+    void setValue(std::int64_t value);
+
+signals:
+    // A typed character that passed the filter, before the field acts on it.
+    void OnKeyPress(char16_t key);
+    // The keyboard focus moved from the field to another control of the window.
+    void OnExit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,71 @@
+#include "simulation/Population.h"
+
+#include "graph/GraphDrawing.h"
+#include "platform/Numbers.h"
+
+namespace {
+constexpr int ScreenScale = 1;
+}
+
+std::string readoutText(double value) { return " " + platform::intToText(platform::Round(value)); }
+
+Population::Population(PopulationView& view) : view_(view) {}
+
+void Population::setStartValuesToDefaults()
+{
+    StartFoxes = DefaultStartFoxes;
+    StartRabbits = DefaultStartRabbits;
+}
+
+void Population::setUpCoefficients()
+{
+    BaseRabbitBirths = 6.0;
+    BaseRabbitsEaten = 10.0;
+    BaseFoxBirths = 0.1;
+    BaseFoxDeaths = 0.15;
+
+    using L = long double;
+    RabbitGrowthCoef = double(L(BaseRabbitBirths) / StartRabbits);
+    PredationCoef = double(L(BaseRabbitsEaten) / StartRabbits / StartFoxes);
+    FoxGainCoef = double(L(BaseFoxBirths) / StartRabbits / StartFoxes);
+    FoxDeathCoef = double(L(BaseFoxDeaths) / StartFoxes);
+}
+
+void Population::ResetSimulation()
+{
+    CurrentFoxes = StartFoxes;
+    CurrentRabbits = StartRabbits;
+    Running = false;
+    StepCount = 0;
+    ElapsedTime = 0;
+    PopulationLog[0] = {0, CurrentRabbits, CurrentFoxes};
+    showReadouts();
+    DrawGraphFrame(view_.graphCanvas(), ScreenScale, view_.graphWidth(), view_.graphHeight());
+}
+
+void Population::AdvanceOneStep()
+{
+    const int n = StepCount;
+    if (n >= MaxStepCount)
+        return;
+    using L = long double;
+    const L R = PopulationLog[n].rabbits;
+    const L F = PopulationLog[n].foxes;
+    // Both species advance from the same record n: the foxes see the rabbits before this step.
+    CurrentRabbits = double((RabbitGrowthCoef * R - (PredationCoef * R) * F) * L(TimeStep) + CurrentRabbits);
+    CurrentFoxes = double(((FoxGainCoef * R) * F - FoxDeathCoef * F) * L(TimeStep) + CurrentFoxes);
+    PlotStepSegment(n, view_.graphCanvas(), ScreenScale, PopulationLog);
+    StepCount = n + 1;
+    ElapsedTime = double(L(ElapsedTime) + L(TimeStep));
+    PopulationLog[StepCount] = {ElapsedTime, CurrentRabbits, CurrentFoxes};
+    showReadouts();
+    if (StepCount >= MaxStepCount)
+        Running = false;
+}
+
+void Population::showReadouts()
+{
+    view_.setTimeReadout(readoutText(ElapsedTime));
+    view_.setRabbitsReadout(readoutText(CurrentRabbits));
+    view_.setFoxesReadout(readoutText(CurrentFoxes));
+}
