@@ -5,8 +5,7 @@
 
 #include <memory>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app);
     const auto Form1 = std::make_unique<TForm1>();

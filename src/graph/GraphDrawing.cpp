@@ -28,16 +28,15 @@ constexpr int RecordsPerColumn = 40;
 
 // The y of a value, from the product of the population and 30 divided by what one grid
 // row stands for, in extended precision; scaled before rounding.
-int scaledY(long double population, long double perGridRow, int scale)
-{
+int scaledY(long double population, long double perGridRow, int scale) {
     const std::int64_t y = platform::Round((183.0L - population * 30 / perGridRow) * scale);
-    if (y < std::numeric_limits<std::int32_t>::min() || y > std::numeric_limits<std::int32_t>::max())
+    if (y < std::numeric_limits<std::int32_t>::min() ||
+        y > std::numeric_limits<std::int32_t>::max())
         throw platform::ERangeError();
     return int(y);
 }
 
-void drawGrid(Canvas& canvas, int s)
-{
+void drawGrid(Canvas& canvas, int s) {
     for (int i = 1; i <= 19; ++i) {
         const int x = (PlotLeft + GridColumnWidth * i) * s;
         canvas.MoveTo(x, PlotTop * s);
@@ -50,8 +49,7 @@ void drawGrid(Canvas& canvas, int s)
     }
 }
 
-void drawScales(Canvas& canvas, int s)
-{
+void drawScales(Canvas& canvas, int s) {
     canvas.setFontSize(8 * s);
     canvas.setFontColor(FoxColor);
     canvas.TextOut(12 * s, 2 * s, "Foxes");
@@ -68,12 +66,15 @@ void drawScales(Canvas& canvas, int s)
 
 } // namespace
 
-int rabbitY(double rabbits, int GraphScale) { return scaledY(rabbits, 100000, GraphScale); }
+int rabbitY(double rabbits, int GraphScale) {
+    return scaledY(rabbits, 100000, GraphScale);
+}
 
-int foxY(double foxes, int GraphScale) { return scaledY(foxes, 100, GraphScale); }
+int foxY(double foxes, int GraphScale) {
+    return scaledY(foxes, 100, GraphScale);
+}
 
-void DrawGraphFrame(Canvas& canvas, int s, int pictureWidth, int pictureHeight)
-{
+void DrawGraphFrame(Canvas& canvas, int s, int pictureWidth, int pictureHeight) {
     canvas.setPenStyle(platform::PenStyle::Clear);
     canvas.setPenWidth(s);
     canvas.setBrushColor(BackgroundColor);
@@ -93,8 +94,7 @@ void DrawGraphFrame(Canvas& canvas, int s, int pictureWidth, int pictureHeight)
     drawScales(canvas, s);
 }
 
-void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log)
-{
+void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log) {
     if (index % RecordsPerColumn != 0 || index < RecordsPerColumn)
         return;
     if (index > MaxStepCount)

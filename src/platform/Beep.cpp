@@ -5,15 +5,18 @@
 namespace platform {
 
 namespace {
-BeepHook& beepHook()
-{
+BeepHook& beepHook() {
     static BeepHook hook = [] { QApplication::beep(); };
     return hook;
 }
 } // namespace
 
-void MessageBeep() { beepHook()(); }
+void MessageBeep() {
+    beepHook()();
+}
 
-BeepHook setBeepHook(BeepHook hook) { return std::exchange(beepHook(), std::move(hook)); }
+BeepHook setBeepHook(BeepHook hook) {
+    return std::exchange(beepHook(), std::move(hook));
+}
 
 } // namespace platform

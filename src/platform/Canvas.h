@@ -36,6 +36,8 @@ public:
 };
 
 // Character height in canvas units of a font of the given size in points.
-constexpr int fontPixelHeight(int points) { return (points * 96 * 2 + 72) / (72 * 2); }
+constexpr int fontPixelHeight(int points) {
+    return (points * 96 * 2 + 72) / (72 * 2);
+}
 
 } // namespace platform

@@ -3,15 +3,18 @@
 namespace platform {
 
 namespace {
-ClockHook& clockHook()
-{
+ClockHook& clockHook() {
     static ClockHook hook = [] { return QDateTime::currentDateTime(); };
     return hook;
 }
 } // namespace
 
-QDateTime currentLocalDateTime() { return clockHook()(); }
+QDateTime currentLocalDateTime() {
+    return clockHook()();
+}
 
-ClockHook setClockHook(ClockHook hook) { return std::exchange(clockHook(), std::move(hook)); }
+ClockHook setClockHook(ClockHook hook) {
+    return std::exchange(clockHook(), std::move(hook));
+}
 
 } // namespace platform

@@ -6,8 +6,7 @@
 namespace platform {
 
 namespace {
-ErrorReportHook& errorReportHook()
-{
+ErrorReportHook& errorReportHook() {
     static ErrorReportHook hook = [](const QString& text) {
         QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Veltrane"), text);
     };
@@ -15,20 +14,17 @@ ErrorReportHook& errorReportHook()
 }
 } // namespace
 
-QString errorReportText(const QString& message)
-{
+QString errorReportText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void showErrorReport(const std::exception& error)
-{
+void showErrorReport(const std::exception& error) {
     errorReportHook()(errorReportText(QString::fromLocal8Bit(error.what())));
 }
 
-ErrorReportHook setErrorReportHook(ErrorReportHook hook)
-{
+ErrorReportHook setErrorReportHook(ErrorReportHook hook) {
     return std::exchange(errorReportHook(), std::move(hook));
 }
 

@@ -21,8 +21,7 @@ void showErrorReport(const std::exception& error);
 ErrorReportHook setErrorReportHook(ErrorReportHook hook);
 
 // Runs a handler; an error it raises is reported, and the program goes on.
-template <typename Handler> void runHandler(Handler&& handler)
-{
+template <typename Handler> void runHandler(Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {

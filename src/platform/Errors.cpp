@@ -7,8 +7,7 @@ namespace platform {
 
 namespace {
 
-std::string inOutMessage(int code)
-{
+std::string inOutMessage(int code) {
     switch (code) {
     case EACCES:
     case EPERM:
@@ -25,8 +24,7 @@ std::string inOutMessage(int code)
 
 // The system's description of a cause, without the trailing blanks and periods that
 // would clash with the full stop the error report adds.
-std::string causeText(int code)
-{
+std::string causeText(int code) {
     std::string text = std::strerror(code);
     while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
         text.pop_back();
@@ -38,9 +36,7 @@ std::string causeText(int code)
 EInOutError::EInOutError(int code) : std::runtime_error(inOutMessage(code)), code_(code) {}
 
 EFCreateError::EFCreateError(const std::string& path, int code)
-    : std::runtime_error("Cannot create file \"" + path + "\". " + causeText(code))
-{
-}
+    : std::runtime_error("Cannot create file \"" + path + "\". " + causeText(code)) {}
 
 ERangeError::ERangeError() : std::runtime_error("Range check error") {}
 

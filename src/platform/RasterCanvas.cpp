@@ -8,17 +8,17 @@ namespace platform {
 
 namespace {
 
-QColor toQColor(TColor c) { return QColor(red(c), green(c), blue(c)); }
+QColor toQColor(TColor c) {
+    return QColor(red(c), green(c), blue(c));
+}
 
-QString toQString(std::string_view text)
-{
+QString toQString(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-QFont defaultDialogFont()
-{
+QFont defaultDialogFont() {
     QFont font(QStringLiteral("MS Shell Dlg 2"));
     font.setPixelSize(fontPixelHeight(8));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -26,21 +26,20 @@ QFont defaultDialogFont()
 }
 
 RasterCanvas::RasterCanvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32), font_(defaultDialogFont())
-{
+    : image_(width, height, QImage::Format_RGB32), font_(defaultDialogFont()) {
     image_.fill(Qt::white);
 }
 
-void RasterCanvas::setBrushColor(TColor color)
-{
+void RasterCanvas::setBrushColor(TColor color) {
     brushColor_ = color;
     brushClear_ = false;
 }
 
-void RasterCanvas::setFontSize(int points) { font_.setPixelSize(fontPixelHeight(points)); }
+void RasterCanvas::setFontSize(int points) {
+    font_.setPixelSize(fontPixelHeight(points));
+}
 
-void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
-{
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -60,8 +59,7 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
     }
 }
 
-void RasterCanvas::LineTo(int x, int y)
-{
+void RasterCanvas::LineTo(int x, int y) {
     if (penStyle_ == PenStyle::Solid) {
         QPainter painter(&image_);
         painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
@@ -70,8 +68,7 @@ void RasterCanvas::LineTo(int x, int y)
     penPos_ = {x, y};
 }
 
-void RasterCanvas::TextOut(int x, int y, std::string_view text)
-{
+void RasterCanvas::TextOut(int x, int y, std::string_view text) {
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(toQColor(fontColor_));
@@ -84,10 +81,8 @@ void RasterCanvas::TextOut(int x, int y, std::string_view text)
     painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
 }
 
-int RasterCanvas::TextWidth(std::string_view text)
-{
+int RasterCanvas::TextWidth(std::string_view text) {
     return QFontMetrics(font_).horizontalAdvance(toQString(text));
 }
 
 } // namespace platform
-

@@ -9,20 +9,17 @@
 
 namespace platform {
 
-SafeFile::SafeFile(const QString& path) : path_(path), file_(path)
-{
+SafeFile::SafeFile(const QString& path) : path_(path), file_(path) {
     // Writing in place would no longer be atomic.
     file_.setDirectWriteFallback(false);
 }
 
-SafeFile::~SafeFile()
-{
+SafeFile::~SafeFile() {
     if (file_.isOpen())
         file_.cancelWriting();
 }
 
-int SafeFile::open()
-{
+int SafeFile::open() {
     const QByteArray native = QFile::encodeName(path_);
     if (QFileInfo::exists(path_) && ::access(native.constData(), W_OK) != 0)
         return errno;
@@ -32,26 +29,25 @@ int SafeFile::open()
     return 0;
 }
 
-int SafeFile::write(const char* data, qint64 size)
-{
+int SafeFile::write(const char* data, qint64 size) {
     errno = 0;
     if (file_.write(data, size) != size)
         return failure(EIO);
     return 0;
 }
 
-int SafeFile::commit()
-{
+int SafeFile::commit() {
     errno = 0;
     if (!file_.commit())
         return failure(EIO);
     return 0;
 }
 
-int SafeFile::failure(int fallback) const { return errno != 0 ? errno : fallback; }
+int SafeFile::failure(int fallback) const {
+    return errno != 0 ? errno : fallback;
+}
 
-void savePictureFile(const QString& path, const QByteArray& bytes)
-{
+void savePictureFile(const QString& path, const QByteArray& bytes) {
     SafeFile file(path);
     if (const int code = file.open())
         throw EFCreateError(path.toStdString(), code);

@@ -19,8 +19,7 @@ public:
     VeltraneStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
+                  QStyleHintReturn* returnData) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return hintPauseMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
@@ -29,10 +28,11 @@ public:
 
 } // namespace
 
-void setHintPause(int milliseconds) { hintPauseMs = milliseconds; }
+void setHintPause(int milliseconds) {
+    hintPauseMs = milliseconds;
+}
 
-void setUpApplication(QApplication& app)
-{
+void setUpApplication(QApplication& app) {
     // The window is laid out for these faces; fontconfig alone maps them to DejaVu Sans.
     for (const char* face : {"MS Sans Serif", "MS Shell Dlg 2"})
         QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));

@@ -2,13 +2,11 @@
 
 #include <QPainter>
 
-GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
-{
+GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-platform::RasterCanvas& GraphImage::canvas()
-{
+platform::RasterCanvas& GraphImage::canvas() {
     if (!canvas_)
         canvas_ = std::make_unique<platform::RasterCanvas>(width(), height());
     // Whoever asks for the canvas draws on it: the control shows the change at its next paint.
@@ -16,14 +14,12 @@ platform::RasterCanvas& GraphImage::canvas()
     return *canvas_;
 }
 
-const QImage& GraphImage::picture() const
-{
+const QImage& GraphImage::picture() const {
     static const QImage none;
     return canvas_ ? canvas_->image() : none;
 }
 
-void GraphImage::paintEvent(QPaintEvent*)
-{
+void GraphImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(rect(), picture());
 }

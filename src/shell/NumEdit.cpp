@@ -10,13 +10,11 @@ namespace {
 
 constexpr int DefaultWidth = 33;
 
-bool isAcceptedCharacter(char16_t c)
-{
+bool isAcceptedCharacter(char16_t c) {
     return c == 8 || c == 13 || c == u'+' || c == u'-' || (c >= u'0' && c <= u'9');
 }
 
-int hexDigitValue(QChar c)
-{
+int hexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
@@ -28,8 +26,7 @@ int hexDigitValue(QChar c)
 }
 
 // Length of the hexadecimal prefix at pos, or 0.
-qsizetype hexPrefixLength(const QString& text, qsizetype pos)
-{
+qsizetype hexPrefixLength(const QString& text, qsizetype pos) {
     const QStringView rest = QStringView(text).mid(pos);
     if (rest.startsWith(u"0x") || rest.startsWith(u"0X"))
         return 2;
@@ -40,8 +37,7 @@ qsizetype hexPrefixLength(const QString& text, qsizetype pos)
 
 } // namespace
 
-std::optional<std::int32_t> parseInt32(const QString& text)
-{
+std::optional<std::int32_t> parseInt32(const QString& text) {
     qsizetype pos = 0;
     while (pos < text.size() && text[pos] == u' ')
         ++pos;
@@ -75,23 +71,22 @@ std::optional<std::int32_t> parseInt32(const QString& text)
     return std::int32_t(value);
 }
 
-TIntEdit::TIntEdit(QWidget* parent) : QLineEdit(parent)
-{
+TIntEdit::TIntEdit(QWidget* parent) : QLineEdit(parent) {
     setText(QStringLiteral("0"));
     resize(DefaultWidth, height());
 }
 
-std::int64_t TIntEdit::Value() const { return parseInt32(text()).value_or(0); }
+std::int64_t TIntEdit::Value() const {
+    return parseInt32(text()).value_or(0);
+}
 
-void TIntEdit::setValue(std::int64_t value)
-{
+void TIntEdit::setValue(std::int64_t value) {
     const QString newText = QString::fromStdString(platform::intToText(value));
     if (newText != text())
         setText(newText);
 }
 
-void TIntEdit::keyPressEvent(QKeyEvent* event)
-{
+void TIntEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     // Keys that type no character (arrows, Home, End, Delete) keep their usual function.
     if (typed.isEmpty() || event->key() == Qt::Key_Delete) {
@@ -110,8 +105,7 @@ void TIntEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TIntEdit::focusOutEvent(QFocusEvent* event)
-{
+void TIntEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Another window taking over (a dialog, a context menu) is no exit from the field.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)

@@ -10,8 +10,7 @@ const QColor FoxOrange(214, 96, 28);
 const QColor FoxDark(120, 48, 14);
 const QColor Cream(250, 240, 225);
 
-QImage transparentPicture(int size)
-{
+QImage transparentPicture(int size) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
@@ -19,8 +18,7 @@ QImage transparentPicture(int size)
 
 } // namespace
 
-QImage foxHeadPicture()
-{
+QImage foxHeadPicture() {
     QImage image = transparentPicture(32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -51,8 +49,7 @@ QImage foxHeadPicture()
     return image;
 }
 
-QImage floppyDiskPicture()
-{
+QImage floppyDiskPicture() {
     QImage image = transparentPicture(15);
     QPainter p(&image);
     // Body with a notched corner, the metal shutter at the top, the label below.

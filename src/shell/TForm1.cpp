@@ -1,5 +1,7 @@
 #include "shell/TForm1.h"
 
+#include "export/DefaultExportName.h"
+#include "export/NumbersTable.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "platform/UrlOpener.h"
@@ -25,8 +27,7 @@ const QColor Blue(0, 0, 255);
 const QColor Green(0, 128, 0);
 const QColor Black(0, 0, 0);
 
-void setControlFont(QWidget* control, int pixelHeight, bool bold, const QColor& color)
-{
+void setControlFont(QWidget* control, int pixelHeight, bool bold, const QColor& color) {
     QFont font = control->font();
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
@@ -38,8 +39,7 @@ void setControlFont(QWidget* control, int pixelHeight, bool bold, const QColor& 
 }
 
 QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, int pixelHeight,
-                  bool bold, const QColor& color)
-{
+                  bool bold, const QColor& color) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     setControlFont(label, pixelHeight, bold, color);
     label->move(left, top);
@@ -48,8 +48,7 @@ QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, int p
 }
 
 QPushButton* makeButton(QWidget* parent, const char* caption, const QRect& geometry,
-                        const char* hint)
-{
+                        const char* hint) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -58,8 +57,7 @@ QPushButton* makeButton(QWidget* parent, const char* caption, const QRect& geome
     return button;
 }
 
-QLineEdit* makeReadout(QWidget* parent, int top, const QColor& color)
-{
+QLineEdit* makeReadout(QWidget* parent, int top, const QColor& color) {
     auto* readout = new QLineEdit(parent);
     readout->setGeometry(32, top, 81, 21);
     readout->setReadOnly(true);
@@ -70,8 +68,7 @@ QLineEdit* makeReadout(QWidget* parent, int top, const QColor& color)
     return readout;
 }
 
-TIntEdit* makeStartField(QWidget* parent, int top, const QColor& color)
-{
+TIntEdit* makeStartField(QWidget* parent, int top, const QColor& color) {
     auto* field = new TIntEdit(parent);
     field->setGeometry(90, top, 57, 21);
     setControlFont(field, 11, false, color);
@@ -79,8 +76,7 @@ TIntEdit* makeStartField(QWidget* parent, int top, const QColor& color)
     return field;
 }
 
-QToolButton* makeSaveButton(QWidget* parent, int left, const char* hint)
-{
+QToolButton* makeSaveButton(QWidget* parent, int left, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setGeometry(left, 13, 41, 20);
     button->setIcon(QIcon(QPixmap::fromImage(floppyDiskPicture())));
@@ -93,8 +89,9 @@ QToolButton* makeSaveButton(QWidget* parent, int left, const char* hint)
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), population_(*this), runControl_(population_, *this)
-{
+    : QWidget(parent), SaveDialog1(QStringLiteral("Save Numbers"),
+                                   {QStringLiteral("Text file (*.txt)")}, QStringLiteral("txt")),
+      population_(*this), runControl_(population_, *this) {
     createControls();
     bindEvents();
     FormCreate();
@@ -102,8 +99,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::createControls()
-{
+void TForm1::createControls() {
     setWindowTitle(QStringLiteral("Veltrane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -115,10 +111,44 @@ void TForm1::createControls()
     createSaveButtonsAndCredits();
     createGraphArea();
     setTabOrder();
+    nameControls();
 }
 
-void TForm1::createStartValueGroup()
-{
+void TForm1::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {Bevel1, "Bevel1"},
+        {Label6, "Label6"},
+        {Label14, "Label14"},
+        {IntEdit2, "IntEdit2"},
+        {Label16, "Label16"},
+        {IntEdit3, "IntEdit3"},
+        {Label15, "Label15"},
+        {Button1, "Button1"},
+        {Startbutton, "Startbutton"},
+        {Pauzebutton, "Pauzebutton"},
+        {Nummernieuwbutton, "Nummernieuwbutton"},
+        {Panel1, "Panel1"},
+        {Label5, "Label5"},
+        {Edit1, "Edit1"},
+        {Label1, "Label1"},
+        {Edit3, "Edit3"},
+        {Label3, "Label3"},
+        {Edit2, "Edit2"},
+        {Label2, "Label2"},
+        {SpeedButton2, "SpeedButton2"},
+        {Label4, "Label4"},
+        {SpeedButton7, "SpeedButton7"},
+        {Label13, "Label13"},
+        {RichEdit1, "RichEdit1"},
+        {ScrollBox1, "ScrollBox1"},
+        {Image2, "Image2"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+    setObjectName(QStringLiteral("Form1"));
+}
+
+void TForm1::createStartValueGroup() {
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(2, 3, 215, 102);
@@ -131,17 +161,14 @@ void TForm1::createStartValueGroup()
     Button1 = makeButton(this, "Restore Defaults", {48, 78, 129, 17}, nullptr);
 }
 
-void TForm1::createRunButtons()
-{
+void TForm1::createRunButtons() {
     Startbutton = makeButton(this, "Start", {240, 7, 50, 20}, "Start the development");
     Pauzebutton = makeButton(this, "Pause", {239, 39, 50, 20}, "Pause the time");
     Pauzebutton->setEnabled(false);
-    Nummernieuwbutton =
-        makeButton(this, "Return", {238, 71, 50, 21}, "Return to the start (t=0)");
+    Nummernieuwbutton = makeButton(this, "Return", {238, 71, 50, 21}, "Return to the start (t=0)");
 }
 
-void TForm1::createResultsPanel()
-{
+void TForm1::createResultsPanel() {
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setGeometry(304, 3, 215, 102);
@@ -155,8 +182,7 @@ void TForm1::createResultsPanel()
     Label2 = makeLabel(Panel1, "Rabbits", 126, 76, 12, false, Blue);
 }
 
-void TForm1::createSaveButtonsAndCredits()
-{
+void TForm1::createSaveButtonsAndCredits() {
     SpeedButton2 = makeSaveButton(this, 554, "Save the numbers as a table");
     Label4 = makeLabel(this, "Numbers", 554, 35, 12, false, palette().color(QPalette::WindowText));
     SpeedButton7 = makeSaveButton(this, 610, "Save the graph");
@@ -179,8 +205,7 @@ void TForm1::createSaveButtonsAndCredits()
     RichEdit1->setPlainText(QStringLiteral(VELTRANE_CREDIT " mailto:" VELTRANE_EMAIL));
 }
 
-void TForm1::createGraphArea()
-{
+void TForm1::createGraphArea() {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setGeometry(0, 110, 913, 193);
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -193,8 +218,7 @@ void TForm1::createGraphArea()
     ScrollBox1->setWidget(Image2);
 }
 
-void TForm1::setTabOrder()
-{
+void TForm1::setTabOrder() {
     const QWidget* const chain[] = {Startbutton, Nummernieuwbutton, Pauzebutton, Button1,
                                     IntEdit2,    IntEdit3,          Edit1,       Edit3,
                                     Edit2,       RichEdit1};
@@ -203,21 +227,20 @@ void TForm1::setTabOrder()
 }
 
 template <typename Sender, typename Signal>
-void TForm1::bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)())
-{
+void TForm1::bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
     connect(sender, signal, this, [this, handler] {
         platform::runHandler([&] { (this->*handler)(); });
         syncIdleTimer();
     });
 }
 
-void TForm1::bindEvents()
-{
+void TForm1::bindEvents() {
     bindHandler(&idleTimer_, &QTimer::timeout, &TForm1::ApplicationIdle);
     bindHandler(Startbutton, &QPushButton::clicked, &TForm1::StartbuttonClick);
     bindHandler(Pauzebutton, &QPushButton::clicked, &TForm1::PauzebuttonClick);
     bindHandler(Nummernieuwbutton, &QPushButton::clicked, &TForm1::NummernieuwbuttonClick);
     bindHandler(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bindHandler(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     bindHandler(IntEdit2, &TIntEdit::OnExit, &TForm1::IntEdit2Exit);
     bindHandler(IntEdit3, &TIntEdit::OnExit, &TForm1::IntEdit3Exit);
     connect(IntEdit2, &TIntEdit::OnKeyPress, this, [this](char16_t key) {
@@ -231,8 +254,7 @@ void TForm1::bindEvents()
     RichEdit1->viewport()->installEventFilter(this);
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     EnableLinkDetection(RichEdit1);
     idleTimer_.setInterval(0);
     setHintPause(0);
@@ -243,8 +265,7 @@ void TForm1::FormCreate()
     syncIdleTimer();
 }
 
-void TForm1::EnableLinkDetection(QTextEdit* richEdit)
-{
+void TForm1::EnableLinkDetection(QTextEdit* richEdit) {
     // Text in the form of a URL, the mail link included, is shown and reported as a link.
     static const QRegularExpression url(QStringLiteral(R"((?:mailto:|https?://)[^\s<>"]+)"));
     const QString text = richEdit->toPlainText();
@@ -260,8 +281,7 @@ void TForm1::EnableLinkDetection(QTextEdit* richEdit)
     richEdit->setHtml(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(html));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // A left-button press over the credits line's link hands the link to the desktop.
     if (watched == RichEdit1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -274,14 +294,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::showStartValues()
-{
+void TForm1::showStartValues() {
     IntEdit2->setValue(platform::Round(population_.StartFoxes));
     IntEdit3->setValue(platform::Round(population_.StartRabbits));
 }
 
-void TForm1::syncIdleTimer()
-{
+void TForm1::syncIdleTimer() {
     if (runControl_.wantsIdle()) {
         if (!idleTimer_.isActive())
             idleTimer_.start();
@@ -290,55 +308,89 @@ void TForm1::syncIdleTimer()
     }
 }
 
-void TForm1::ApplicationIdle() { runControl_.ApplicationIdle(); }
+void TForm1::ApplicationIdle() {
+    runControl_.ApplicationIdle();
+}
 
-void TForm1::StartbuttonClick() { runControl_.start(); }
+void TForm1::StartbuttonClick() {
+    runControl_.start();
+}
 
-void TForm1::PauzebuttonClick() { runControl_.pause(); }
+void TForm1::PauzebuttonClick() {
+    runControl_.pause();
+}
 
-void TForm1::NummernieuwbuttonClick() { runControl_.returnToStart(); }
+void TForm1::NummernieuwbuttonClick() {
+    runControl_.returnToStart();
+}
 
-void TForm1::Button1Click()
-{
+void TForm1::Button1Click() {
     runControl_.restoreDefaults();
     showStartValues();
 }
 
-void TForm1::IntEdit2Exit() { IntEdit2->setValue(runControl_.applyStartFoxes(IntEdit2->Value())); }
+void TForm1::IntEdit2Exit() {
+    IntEdit2->setValue(runControl_.applyStartFoxes(IntEdit2->Value()));
+}
 
-void TForm1::IntEdit3Exit() { IntEdit3->setValue(runControl_.applyStartRabbits(IntEdit3->Value())); }
+void TForm1::IntEdit3Exit() {
+    IntEdit3->setValue(runControl_.applyStartRabbits(IntEdit3->Value()));
+}
 
-void TForm1::IntEdit2KeyPress(char16_t key)
-{
+void TForm1::IntEdit2KeyPress(char16_t key) {
     if (key == u'\r')
         IntEdit2Exit();
 }
 
-void TForm1::IntEdit3KeyPress(char16_t key)
-{
+void TForm1::IntEdit3KeyPress(char16_t key) {
     if (key == u'\r')
         IntEdit3Exit();
 }
 
-void TForm1::setTimeReadout(const std::string& text) { Edit1->setText(QString::fromStdString(text)); }
+void TForm1::SpeedButton2Click() {
+    SaveDialog1.InitialDir.clear();
+    SaveDialog1.FileName = DefaultExportName();
+    if (!SaveDialog1.Execute(this))
+        return;
+    SaveNumbersTable(SaveDialog1.FileName, population_.PopulationLog, population_.StepCount);
+}
 
-void TForm1::setRabbitsReadout(const std::string& text)
-{
+void TForm1::setTimeReadout(const std::string& text) {
+    Edit1->setText(QString::fromStdString(text));
+}
+
+void TForm1::setRabbitsReadout(const std::string& text) {
     Edit2->setText(QString::fromStdString(text));
 }
 
-void TForm1::setFoxesReadout(const std::string& text) { Edit3->setText(QString::fromStdString(text)); }
+void TForm1::setFoxesReadout(const std::string& text) {
+    Edit3->setText(QString::fromStdString(text));
+}
 
-platform::Canvas& TForm1::graphCanvas() { return Image2->canvas(); }
+platform::Canvas& TForm1::graphCanvas() {
+    return Image2->canvas();
+}
 
-int TForm1::graphWidth() const { return Image2->width(); }
+int TForm1::graphWidth() const {
+    return Image2->width();
+}
 
-int TForm1::graphHeight() const { return Image2->height(); }
+int TForm1::graphHeight() const {
+    return Image2->height();
+}
 
-void TForm1::setStartEnabled(bool enabled) { Startbutton->setEnabled(enabled); }
+void TForm1::setStartEnabled(bool enabled) {
+    Startbutton->setEnabled(enabled);
+}
 
-void TForm1::setPauseEnabled(bool enabled) { Pauzebutton->setEnabled(enabled); }
+void TForm1::setPauseEnabled(bool enabled) {
+    Pauzebutton->setEnabled(enabled);
+}
 
-void TForm1::focusStart() { Startbutton->setFocus(); }
+void TForm1::focusStart() {
+    Startbutton->setFocus();
+}
 
-void TForm1::focusPause() { Pauzebutton->setFocus(); }
+void TForm1::focusPause() {
+    Pauzebutton->setFocus();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SaveDialog.h"
 #include "simulation/Population.h"
 #include "simulation/RunControl.h"
 
@@ -57,6 +58,7 @@ public:
     QTextEdit* RichEdit1;
     QScrollArea* ScrollBox1;
     GraphImage* Image2;
+    platform::SaveDialog SaveDialog1;
 
     void FormCreate();
     void ApplicationIdle();
@@ -68,6 +70,7 @@ public:
     void IntEdit3Exit();
     void IntEdit2KeyPress(char16_t key);
     void IntEdit3KeyPress(char16_t key);
+    void SpeedButton2Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +83,7 @@ private:
     void createSaveButtonsAndCredits();
     void createGraphArea();
     void setTabOrder();
+    void nameControls();
     void bindEvents();
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)());

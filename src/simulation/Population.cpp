@@ -7,18 +7,18 @@ namespace {
 constexpr int ScreenScale = 1;
 }
 
-std::string readoutText(double value) { return " " + platform::intToText(platform::Round(value)); }
+std::string readoutText(double value) {
+    return " " + platform::intToText(platform::Round(value));
+}
 
 Population::Population(PopulationView& view) : view_(view) {}
 
-void Population::setStartValuesToDefaults()
-{
+void Population::setStartValuesToDefaults() {
     StartFoxes = DefaultStartFoxes;
     StartRabbits = DefaultStartRabbits;
 }
 
-void Population::setUpCoefficients()
-{
+void Population::setUpCoefficients() {
     BaseRabbitBirths = 6.0;
     BaseRabbitsEaten = 10.0;
     BaseFoxBirths = 0.1;
@@ -31,8 +31,7 @@ void Population::setUpCoefficients()
     FoxDeathCoef = double(L(BaseFoxDeaths) / StartFoxes);
 }
 
-void Population::ResetSimulation()
-{
+void Population::ResetSimulation() {
     CurrentFoxes = StartFoxes;
     CurrentRabbits = StartRabbits;
     Running = false;
@@ -43,8 +42,7 @@ void Population::ResetSimulation()
     DrawGraphFrame(view_.graphCanvas(), ScreenScale, view_.graphWidth(), view_.graphHeight());
 }
 
-void Population::AdvanceOneStep()
-{
+void Population::AdvanceOneStep() {
     const int n = StepCount;
     if (n >= MaxStepCount)
         return;
@@ -52,7 +50,8 @@ void Population::AdvanceOneStep()
     const L R = PopulationLog[n].rabbits;
     const L F = PopulationLog[n].foxes;
     // Both species advance from the same record n: the foxes see the rabbits before this step.
-    CurrentRabbits = double((RabbitGrowthCoef * R - (PredationCoef * R) * F) * L(TimeStep) + CurrentRabbits);
+    CurrentRabbits =
+        double((RabbitGrowthCoef * R - (PredationCoef * R) * F) * L(TimeStep) + CurrentRabbits);
     CurrentFoxes = double(((FoxGainCoef * R) * F - FoxDeathCoef * F) * L(TimeStep) + CurrentFoxes);
     PlotStepSegment(n, view_.graphCanvas(), ScreenScale, PopulationLog);
     StepCount = n + 1;
@@ -63,8 +62,7 @@ void Population::AdvanceOneStep()
         Running = false;
 }
 
-void Population::showReadouts()
-{
+void Population::showReadouts() {
     view_.setTimeReadout(readoutText(ElapsedTime));
     view_.setRabbitsReadout(readoutText(CurrentRabbits));
     view_.setFoxesReadout(readoutText(CurrentFoxes));

@@ -1,12 +1,9 @@
 #include "simulation/RunControl.h"
 
 RunControl::RunControl(Population& population, RunButtons& buttons)
-    : population_(population), buttons_(buttons)
-{
-}
+    : population_(population), buttons_(buttons) {}
 
-void RunControl::ApplicationIdle()
-{
+void RunControl::ApplicationIdle() {
     if (population_.Running)
         population_.AdvanceOneStep();
     if (!FirstIdleDone) {
@@ -15,8 +12,7 @@ void RunControl::ApplicationIdle()
     }
 }
 
-void RunControl::start()
-{
+void RunControl::start() {
     // A full log stays full: Start then only swaps the buttons.
     if (population_.StepCount < MaxStepCount)
         population_.Running = true;
@@ -25,37 +21,34 @@ void RunControl::start()
     buttons_.setStartEnabled(false);
 }
 
-void RunControl::pause()
-{
+void RunControl::pause() {
     population_.Running = false;
     buttons_.setStartEnabled(true);
     buttons_.focusStart();
     buttons_.setPauseEnabled(false);
 }
 
-void RunControl::returnToStart()
-{
+void RunControl::returnToStart() {
     population_.ResetSimulation();
     buttons_.setStartEnabled(true);
     buttons_.focusStart();
     buttons_.setPauseEnabled(false);
 }
 
-void RunControl::restoreDefaults() { population_.setStartValuesToDefaults(); }
+void RunControl::restoreDefaults() {
+    population_.setStartValuesToDefaults();
+}
 
-std::int64_t RunControl::applyStartFoxes(std::int64_t fieldValue)
-{
+std::int64_t RunControl::applyStartFoxes(std::int64_t fieldValue) {
     return applyStartValue(fieldValue, Population::MaxStartFoxes, population_.StartFoxes);
 }
 
-std::int64_t RunControl::applyStartRabbits(std::int64_t fieldValue)
-{
+std::int64_t RunControl::applyStartRabbits(std::int64_t fieldValue) {
     return applyStartValue(fieldValue, Population::MaxStartRabbits, population_.StartRabbits);
 }
 
 std::int64_t RunControl::applyStartValue(std::int64_t value, std::int64_t upperBound,
-                                         double& startValue)
-{
+                                         double& startValue) {
     if (value > upperBound)
         value = upperBound;
     if (value < 0)

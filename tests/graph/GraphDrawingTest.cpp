@@ -11,15 +11,13 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-std::unique_ptr<PopulationLog> logWith(double rabbits, double foxes)
-{
+std::unique_ptr<PopulationLog> logWith(double rabbits, double foxes) {
     auto log = std::make_unique<PopulationLog>();
     log->fill({0, rabbits, foxes});
     return log;
 }
 
-TEST(PlotStepSegment, IndicesThatAreNoPositiveMultipleOf40DrawNothing)
-{
+TEST(PlotStepSegment, IndicesThatAreNoPositiveMultipleOf40DrawNothing) {
     const auto log = logWith(90000, 200);
     for (int index : {0, 1, 39, -40, -1, -80, 41, 79, 121, 31999}) {
         RecordingCanvas canvas;
@@ -28,13 +26,13 @@ TEST(PlotStepSegment, IndicesThatAreNoPositiveMultipleOf40DrawNothing)
     }
 }
 
-TEST(PlotStepSegment, FirstSegmentFromTheDefaultStartAtBothScales)
-{
+TEST(PlotStepSegment, FirstSegmentFromTheDefaultStartAtBothScales) {
     const auto log = logWith(90000, 200);
     RecordingCanvas screen;
     PlotStepSegment(40, screen, 1, *log);
-    EXPECT_EQ(screen.calls, (Calls{"PenWidth 2", "PenColor FF0000", "MoveTo 57,156", "LineTo 58,156",
-                                   "PenColor 000080", "MoveTo 57,123", "LineTo 58,123"}));
+    EXPECT_EQ(screen.calls,
+              (Calls{"PenWidth 2", "PenColor FF0000", "MoveTo 57,156", "LineTo 58,156",
+                     "PenColor 000080", "MoveTo 57,123", "LineTo 58,123"}));
     RecordingCanvas metafile;
     PlotStepSegment(40, metafile, 4, *log);
     EXPECT_EQ(metafile.calls,
@@ -42,8 +40,7 @@ TEST(PlotStepSegment, FirstSegmentFromTheDefaultStartAtBothScales)
                      "PenColor 000080", "MoveTo 228,492", "LineTo 232,492"}));
 }
 
-TEST(PlotStepSegment, LastColumnEndsOnThePlotAreasRightEdge)
-{
+TEST(PlotStepSegment, LastColumnEndsOnThePlotAreasRightEdge) {
     const auto log = logWith(0, 0);
     RecordingCanvas canvas;
     PlotStepSegment(32000, canvas, 4, *log);
@@ -51,8 +48,7 @@ TEST(PlotStepSegment, LastColumnEndsOnThePlotAreasRightEdge)
     EXPECT_EQ(canvas.calls.at(3), "LineTo 3428,732");
 }
 
-TEST(PlotStepSegment, IndexPastTheLogIsARangeError)
-{
+TEST(PlotStepSegment, IndexPastTheLogIsARangeError) {
     const auto log = logWith(0, 0);
     RecordingCanvas canvas;
     EXPECT_THROW(PlotStepSegment(32040, canvas, 1, *log), platform::ERangeError);
@@ -68,27 +64,26 @@ struct YCase {
 
 class GraphY : public ::testing::TestWithParam<YCase> {};
 
-TEST_P(GraphY, RoundsScaledValuesHalfToEven)
-{
+TEST_P(GraphY, RoundsScaledValuesHalfToEven) {
     const YCase& c = GetParam();
     EXPECT_EQ(foxY(c.foxes, c.scale), c.foxY);
     EXPECT_EQ(rabbitY(c.rabbits, c.scale), c.rabbitY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphY,
-                         ::testing::Values(YCase{15, 15000, 1, 178, 178}, YCase{15, 15000, 4, 714, 714},
+                         ::testing::Values(YCase{15, 15000, 1, 178, 178},
+                                           YCase{15, 15000, 4, 714, 714},
                                            YCase{5, 5000, 1, 182, 182}, YCase{5, 5000, 4, 726, 726},
                                            YCase{0, 0, 1, 183, 183}, YCase{0, 0, 4, 732, 732},
-                                           YCase{600, 600000, 1, 3, 3}, YCase{100, 100000, 1, 153, 153},
+                                           YCase{600, 600000, 1, 3, 3},
+                                           YCase{100, 100000, 1, 153, 153},
                                            YCase{600, 3.854e10, 4, 12, -46247268}));
 
-TEST(GraphY, ValueBeyondThe32BitRangeIsARangeError)
-{
+TEST(GraphY, ValueBeyondThe32BitRangeIsARangeError) {
     EXPECT_THROW(rabbitY(1e15, 4), platform::ERangeError);
 }
 
-TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder)
-{
+TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder) {
     RecordingCanvas canvas;
     DrawGraphFrame(canvas, 1, 909, 189);
     const Calls& c = canvas.calls;
@@ -112,8 +107,7 @@ TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder)
     EXPECT_EQ(c.back(), "TextOut 860,14 (x 1000)");
 }
 
-TEST(DrawGraphFrame, ScalesEveryCoordinateWidthAndFontSize)
-{
+TEST(DrawGraphFrame, ScalesEveryCoordinateWidthAndFontSize) {
     RecordingCanvas canvas;
     DrawGraphFrame(canvas, 4, 909, 189);
     const Calls& c = canvas.calls;
@@ -132,8 +126,7 @@ protected:
     QRgb pixel(int x, int y) const { return canvas.image().pixel(x, y) & 0xFFFFFF; }
 };
 
-TEST_F(ScreenPicture, FirstFrameLeavesTheLastColumnAndRowWhite)
-{
+TEST_F(ScreenPicture, FirstFrameLeavesTheLastColumnAndRowWhite) {
     DrawGraphFrame(canvas, 1, 909, 189);
     EXPECT_EQ(pixel(908, 100), 0xFFFFFFu);
     EXPECT_EQ(pixel(400, 188), 0xFFFFFFu);
@@ -144,8 +137,7 @@ TEST_F(ScreenPicture, FirstFrameLeavesTheLastColumnAndRowWhite)
     EXPECT_EQ(pixel(300, 4), 0x6677AAu);
 }
 
-TEST_F(ScreenPicture, LeftLabelsEndAtTheSameColumn)
-{
+TEST_F(ScreenPicture, LeftLabelsEndAtTheSameColumn) {
     DrawGraphFrame(canvas, 1, 909, 189);
     auto rightmostMaroon = [&](int top) {
         int right = -1;
@@ -161,8 +153,7 @@ TEST_F(ScreenPicture, LeftLabelsEndAtTheSameColumn)
     EXPECT_EQ(rightmostMaroon(26), zero);
 }
 
-TEST_F(ScreenPicture, NewFrameErasesCurvesEvenWithTheBrushLeftClear)
-{
+TEST_F(ScreenPicture, NewFrameErasesCurvesEvenWithTheBrushLeftClear) {
     DrawGraphFrame(canvas, 1, 909, 189);
     const QImage empty = canvas.image().copy();
     const auto log = logWith(90000, 200);
@@ -173,8 +164,7 @@ TEST_F(ScreenPicture, NewFrameErasesCurvesEvenWithTheBrushLeftClear)
     EXPECT_EQ(canvas.image(), empty);
 }
 
-TEST_F(ScreenPicture, CurveSegmentsUseTheirColours)
-{
+TEST_F(ScreenPicture, CurveSegmentsUseTheirColours) {
     DrawGraphFrame(canvas, 1, 909, 189);
     const auto log = logWith(90000, 200);
     PlotStepSegment(40, canvas, 1, *log);

@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
-{
+TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(platform::errorReportText("File access denied"), "File access denied.");
     EXPECT_EQ(platform::errorReportText("I/O error 32"), "I/O error 32.");
     EXPECT_EQ(platform::errorReportText("Done."), "Done.");
@@ -18,8 +17,7 @@ TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
     EXPECT_EQ(platform::errorReportText(""), "");
 }
 
-TEST(ErrorReport, RunHandlerReportsWhatEscapesAndGoesOn)
-{
+TEST(ErrorReport, RunHandlerReportsWhatEscapesAndGoesOn) {
     QStringList shown;
     const auto previous = platform::setErrorReportHook([&](const QString& text) { shown << text; });
     bool after = false;
@@ -30,15 +28,14 @@ TEST(ErrorReport, RunHandlerReportsWhatEscapesAndGoesOn)
     EXPECT_TRUE(after);
 }
 
-TEST(Errors, InOutMessagesNameTheCause)
-{
+TEST(Errors, InOutMessagesNameTheCause) {
     EXPECT_STREQ(platform::EInOutError(EACCES).what(), "File access denied");
     EXPECT_STREQ(platform::EInOutError(ENOSPC).what(), "Disk full");
-    EXPECT_STREQ(platform::EInOutError(EBUSY).what(), ("I/O error " + std::to_string(EBUSY)).c_str());
+    EXPECT_STREQ(platform::EInOutError(EBUSY).what(),
+                 ("I/O error " + std::to_string(EBUSY)).c_str());
 }
 
-TEST(Errors, CreateErrorQuotesThePathAndDropsTrailingPeriods)
-{
+TEST(Errors, CreateErrorQuotesThePathAndDropsTrailingPeriods) {
     const std::string message = platform::EFCreateError("/tmp/x/graph.emf", ENOENT).what();
     EXPECT_EQ(message, "Cannot create file \"/tmp/x/graph.emf\". No such file or directory");
 }

@@ -13,8 +13,7 @@ struct RoundCase {
 
 class RoundTest : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(RoundTest, GoesToNearestAndTiesToEven)
-{
+TEST_P(RoundTest, GoesToNearestAndTiesToEven) {
     EXPECT_EQ(platform::Round(GetParam().value), GetParam().expected);
 }
 
@@ -26,8 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundTest,
                                            RoundCase{181.5L, 182},
                                            RoundCase{38540000000.4L, 38540000000}));
 
-TEST(IntToText, IsPlainDecimal)
-{
+TEST(IntToText, IsPlainDecimal) {
     EXPECT_EQ(platform::intToText(0), "0");
     EXPECT_EQ(platform::intToText(-7), "-7");
     EXPECT_EQ(platform::intToText(90000), "90000");

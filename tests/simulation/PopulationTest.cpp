@@ -1,5 +1,5 @@
-#include "graph/GraphDrawing.h"
 #include "simulation/Population.h"
+#include "graph/GraphDrawing.h"
 #include "support/FakePopulationView.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +16,18 @@ protected:
     std::unique_ptr<Population> model = std::make_unique<Population>(view);
 
     // The start-up set-up, with other start values set after the coefficients.
-    void startUp(double rabbits = 90000, double foxes = 200)
-    {
+    void startUp(double rabbits = 90000, double foxes = 200) {
         model->setStartValuesToDefaults();
         model->setUpCoefficients();
         model->StartRabbits = rabbits;
         model->StartFoxes = foxes;
         model->ResetSimulation();
     }
-    void steps(int count)
-    {
+    void steps(int count) {
         for (int i = 0; i < count; ++i)
             model->AdvanceOneStep();
     }
-    void expectInvariant() const
-    {
+    void expectInvariant() const {
         const PopulationRecord& newest = model->PopulationLog[std::size_t(model->StepCount)];
         EXPECT_EQ(model->ElapsedTime, newest.time);
         EXPECT_EQ(model->CurrentRabbits, newest.rabbits);
@@ -39,8 +36,7 @@ protected:
     }
 };
 
-TEST_F(PopulationTest, StartUpShowsTheDefaultStartState)
-{
+TEST_F(PopulationTest, StartUpShowsTheDefaultStartState) {
     startUp();
     EXPECT_EQ(model->StepCount, 0);
     EXPECT_FALSE(model->Running);
@@ -51,8 +47,7 @@ TEST_F(PopulationTest, StartUpShowsTheDefaultStartState)
     expectInvariant();
 }
 
-TEST_F(PopulationTest, CoefficientsComeFromTheDefaults)
-{
+TEST_F(PopulationTest, CoefficientsComeFromTheDefaults) {
     startUp();
     EXPECT_EQ(model->RabbitGrowthCoef, double(6.0L / 90000));
     EXPECT_EQ(model->PredationCoef, double(10.0L / 90000 / 200));
@@ -60,8 +55,7 @@ TEST_F(PopulationTest, CoefficientsComeFromTheDefaults)
     EXPECT_EQ(model->FoxDeathCoef, double(0.15L / 200));
 }
 
-TEST_F(PopulationTest, FirstTwoStepsFromTheDefaults)
-{
+TEST_F(PopulationTest, FirstTwoStepsFromTheDefaults) {
     startUp();
     view.readoutWrites.clear();
     steps(1);
@@ -75,8 +69,7 @@ TEST_F(PopulationTest, FirstTwoStepsFromTheDefaults)
     expectInvariant();
 }
 
-TEST_F(PopulationTest, FullRunFromTheDefaults)
-{
+TEST_F(PopulationTest, FullRunFromTheDefaults) {
     startUp();
     model->Running = true;
     double lowest = 1e9, highest = 0;
@@ -102,12 +95,11 @@ TEST_F(PopulationTest, FullRunFromTheDefaults)
     const auto segments = std::count(view.canvas.calls.begin(), view.canvas.calls.end(),
                                      std::string("PenColor FF0000"));
     EXPECT_EQ(segments, 799);
-    EXPECT_EQ(view.canvas.calls.back(), "LineTo 856," + std::to_string(foxY(
-                                                             model->PopulationLog[31960].foxes, 1)));
+    EXPECT_EQ(view.canvas.calls.back(),
+              "LineTo 856," + std::to_string(foxY(model->PopulationLog[31960].foxes, 1)));
 }
 
-TEST_F(PopulationTest, StepOnAFullLogDoesNothing)
-{
+TEST_F(PopulationTest, StepOnAFullLogDoesNothing) {
     startUp();
     steps(MaxStepCount);
     const PopulationRecord last = model->PopulationLog.back();
@@ -120,8 +112,7 @@ TEST_F(PopulationTest, StepOnAFullLogDoesNothing)
 
 // An independent evaluation of the step with a 64-bit significand; the model must match
 // it to the bit over a whole run.
-TEST_F(PopulationTest, RunMatchesAnExtendedPrecisionEvaluationBitForBit)
-{
+TEST_F(PopulationTest, RunMatchesAnExtendedPrecisionEvaluationBitForBit) {
     startUp(123456, 789);
     steps(MaxStepCount);
     const long double a = 6.0L / 90000, b = 10.0L / 90000 / 200, c = 0.1L / 90000 / 200,
@@ -154,8 +145,7 @@ struct StartCase {
 
 class StartValues : public PopulationTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartValues, KeepTheDefaultCoefficients)
-{
+TEST_P(StartValues, KeepTheDefaultCoefficients) {
     const StartCase& c = GetParam();
     startUp(c.rabbits, c.foxes);
     steps(1);
@@ -171,24 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"nothing", 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopulationTest, WithoutFoxesTheRabbitsGrowGeometrically)
-{
+TEST_F(PopulationTest, WithoutFoxesTheRabbitsGrowGeometrically) {
     startUp(900000, 0);
     steps(MaxStepCount);
     EXPECT_EQ(model->CurrentFoxes, 0);
     EXPECT_NEAR(model->CurrentRabbits / 3.854e10, 1, 0.0005);
 }
 
-TEST_F(PopulationTest, WithoutRabbitsTheFoxesDie)
-{
+TEST_F(PopulationTest, WithoutRabbitsTheFoxesDie) {
     startUp(0, 2000);
     steps(1000);
     EXPECT_EQ(model->CurrentRabbits, 0);
     EXPECT_NEAR(model->CurrentFoxes, 2000 * std::pow(0.99625, 1000), 1e-9);
 }
 
-TEST_F(PopulationTest, ResetKeepsOlderRecordsAndStartsAgain)
-{
+TEST_F(PopulationTest, ResetKeepsOlderRecordsAndStartsAgain) {
     startUp();
     steps(100);
     const double old = model->PopulationLog[50].rabbits;
@@ -198,8 +185,7 @@ TEST_F(PopulationTest, ResetKeepsOlderRecordsAndStartsAgain)
     expectInvariant();
 }
 
-TEST(ReadoutText, IsASpaceAndTheValueRoundedHalfToEven)
-{
+TEST(ReadoutText, IsASpaceAndTheValueRoundedHalfToEven) {
     EXPECT_EQ(readoutText(198.5), " 198");
     EXPECT_EQ(readoutText(199.5), " 200");
     EXPECT_EQ(readoutText(0), " 0");

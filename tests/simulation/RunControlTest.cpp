@@ -22,8 +22,7 @@ public:
 
 enum class State { Ready, Running, Paused, Finished };
 
-const char* name(State s)
-{
+const char* name(State s) {
     switch (s) {
     case State::Ready:
         return "Ready";
@@ -44,21 +43,18 @@ protected:
     FakeRunButtons buttons;
     RunControl control{*model, buttons};
 
-    void SetUp() override
-    {
+    void SetUp() override {
         model->setStartValuesToDefaults();
         model->setUpCoefficients();
         model->ResetSimulation();
     }
 
-    void idle(int passes)
-    {
+    void idle(int passes) {
         for (int i = 0; i < passes; ++i)
             control.ApplicationIdle();
     }
 
-    void bringTo(State state)
-    {
+    void bringTo(State state) {
         switch (state) {
         case State::Ready:
             break;
@@ -78,8 +74,7 @@ protected:
         }
     }
 
-    State state() const
-    {
+    State state() const {
         if (model->Running)
             return State::Running;
         if (model->StepCount == 0)
@@ -88,8 +83,7 @@ protected:
     }
 };
 
-TEST_F(RunControlTest, FirstIdlePassFocusesStartAndIdleIsWantedOnlyWhileRunning)
-{
+TEST_F(RunControlTest, FirstIdlePassFocusesStartAndIdleIsWantedOnlyWhileRunning) {
     EXPECT_TRUE(control.wantsIdle());
     idle(1);
     EXPECT_EQ(buttons.focus, "Start");
@@ -103,8 +97,7 @@ TEST_F(RunControlTest, FirstIdlePassFocusesStartAndIdleIsWantedOnlyWhileRunning)
     EXPECT_FALSE(control.wantsIdle());
 }
 
-TEST_F(RunControlTest, RunStopsByItselfAfterTheLastRecordWithPauseEnabled)
-{
+TEST_F(RunControlTest, RunStopsByItselfAfterTheLastRecordWithPauseEnabled) {
     bringTo(State::Finished);
     EXPECT_EQ(state(), State::Finished);
     EXPECT_FALSE(buttons.startEnabled);
@@ -112,8 +105,7 @@ TEST_F(RunControlTest, RunStopsByItselfAfterTheLastRecordWithPauseEnabled)
     EXPECT_FALSE(control.wantsIdle());
 }
 
-TEST_F(RunControlTest, PauseAndStartContinueWithoutAGap)
-{
+TEST_F(RunControlTest, PauseAndStartContinueWithoutAGap) {
     control.start();
     idle(15);
     control.pause();
@@ -137,8 +129,7 @@ struct Transition {
 
 class Transitions : public RunControlTest, public ::testing::WithParamInterface<Transition> {};
 
-TEST_P(Transitions, FollowTheRunsStateTable)
-{
+TEST_P(Transitions, FollowTheRunsStateTable) {
     const Transition& t = GetParam();
     bringTo(t.from);
     buttons.focus = "none";
@@ -189,8 +180,7 @@ struct Clamp {
 
 class StartFieldValues : public RunControlTest, public ::testing::WithParamInterface<Clamp> {};
 
-TEST_P(StartFieldValues, AreClampedStoredAndResetTheModel)
-{
+TEST_P(StartFieldValues, AreClampedStoredAndResetTheModel) {
     const Clamp& c = GetParam();
     control.start();
     idle(7);
@@ -208,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartFieldValues,
                                            Clamp{true, 150, 150}, Clamp{false, 1000000, 900000},
                                            Clamp{false, 0, 0}, Clamp{false, -2147483648, 0}));
 
-TEST_F(RunControlTest, StartValueWhileRunningWaitsForTheNextReset)
-{
+TEST_F(RunControlTest, StartValueWhileRunningWaitsForTheNextReset) {
     control.start();
     idle(5);
     control.applyStartRabbits(1000);
@@ -220,8 +209,7 @@ TEST_F(RunControlTest, StartValueWhileRunningWaitsForTheNextReset)
     EXPECT_EQ(model->CurrentRabbits, 1000);
 }
 
-TEST_F(RunControlTest, NewStartValuesNeverChangeTheCoefficients)
-{
+TEST_F(RunControlTest, NewStartValuesNeverChangeTheCoefficients) {
     const double before[] = {model->RabbitGrowthCoef, model->PredationCoef, model->FoxGainCoef,
                              model->FoxDeathCoef};
     control.applyStartFoxes(17);
@@ -233,8 +221,7 @@ TEST_F(RunControlTest, NewStartValuesNeverChangeTheCoefficients)
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
 }
 
-TEST_F(RunControlTest, RestoreDefaultsTakesEffectAtTheNextReset)
-{
+TEST_F(RunControlTest, RestoreDefaultsTakesEffectAtTheNextReset) {
     control.applyStartFoxes(17);
     control.start();
     idle(3);

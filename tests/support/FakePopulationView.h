@@ -22,8 +22,7 @@ public:
     int graphHeight() const override { return 189; }
 
 private:
-    void write(std::string& readout, const char* tag, const std::string& text)
-    {
+    void write(std::string& readout, const char* tag, const std::string& text) {
         readout = text;
         readoutWrites.push_back(tag + text);
     }

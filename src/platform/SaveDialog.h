@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+// A modal save-file dialog that asks before replacing an existing file, insists on a
+// folder that exists, and can be resized. Its settings are read before each showing; the
+// chosen name and file type are read back after it.
+class SaveDialog {
+public:
+    SaveDialog(QString title, QStringList nameFilters, QString defaultExt);
+
+    QString Title;
+    // "Description (*.ext)" entries; FilterIndex counts them from 1.
+    QStringList NameFilters;
+    int FilterIndex = 1;
+    // Added to a name typed without an extension; a leading dot is allowed.
+    QString DefaultExt;
+    // Empty: the dialog opens in a folder of its own choice.
+    QString InitialDir;
+    QString FileName;
+
+    // True when the user accepted a name, which FileName then holds as a full path.
+    bool Execute(QWidget* parent);
+};
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "export/NumbersTable.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "simulation/Population.h"
+#include "support/ChildProcess.h"
+#include "support/FakePopulationView.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class NumbersTableTest : public ::testing::Test {
+protected:
+    FakePopulationView view;
+    std::unique_ptr<Population> model = std::make_unique<Population>(view);
+    TempFolder folder;
+    QString target = folder.path("table.txt");
+
+    void SetUp() override {
+        model->setStartValuesToDefaults();
+        model->setUpCoefficients();
+        model->ResetSimulation();
+    }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i)
+            model->AdvanceOneStep();
+    }
+    void save() { SaveNumbersTable(target, model->PopulationLog, model->StepCount); }
+    std::string saveAndCatch() {
+        try {
+            save();
+            return "saved";
+        } catch (const platform::EInOutError& error) {
+            return error.what();
+        }
+    }
+};
+
+TEST_F(NumbersTableTest, AfterStartUpHoldsTheHeaderAndTheStartState) {
+    save();
+    EXPECT_EQ(TempFolder::read(target), "Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n");
+}
+
+TEST_F(NumbersTableTest, AfterTwoStepsHoldsEveryLoggedState) {
+    steps(2);
+    save();
+    EXPECT_EQ(TempFolder::read(target),
+              "Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n5\t89980\t200\r\n10\t89960\t200\r\n");
+}
+
+TEST_F(NumbersTableTest, AfterAFullRunEndsWithTheFinalState) {
+    steps(MaxStepCount);
+    save();
+    const QList<QByteArray> lines = TempFolder::read(target).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 32001 + 1);
+    EXPECT_TRUE(lines.back().isEmpty());
+    EXPECT_EQ(lines[1 + 32000], "160000\t98523\t36\r");
+    EXPECT_EQ(lines[1 + 31999],
+              "159995\t" +
+                  QByteArray::number(qint64(platform::Round(model->PopulationLog[31999].rabbits))) +
+                  "\t36\r");
+}
+
+TEST_F(NumbersTableTest, TiesRoundToEven) {
+    model->PopulationLog[0] = {0, 198.5, 199.5};
+    model->PopulationLog[1] = {5, 2.5, -0.5};
+    model->StepCount = 1;
+    save();
+    EXPECT_EQ(TempFolder::read(target), "Time\tRabbits\tFoxes\r\n0\t198\t200\r\n5\t2\t0\r\n");
+}
+
+TEST_F(NumbersTableTest, ReplacesALongerFileEntirely) {
+    TempFolder::write(target, QByteArray(100000, 'x'));
+    save();
+    EXPECT_EQ(TempFolder::read(target), "Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n");
+    EXPECT_EQ(folder.entries(), QStringList{"table.txt"});
+}
+
+TEST_F(NumbersTableTest, ReadOnlyFileIsRefusedAndKeepsItsContents) {
+    TempFolder::write(target, "old contents");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    const std::string result = runInChild({.unprivileged = true}, [&] { return saveAndCatch(); });
+    EXPECT_EQ(result, "File access denied");
+    EXPECT_EQ(TempFolder::read(target), "old contents");
+    EXPECT_EQ(folder.entries(), QStringList{"table.txt"});
+}
+
+TEST_F(NumbersTableTest, FullDiskIsReportedAndKeepsTheOldFile) {
+    steps(MaxStepCount);
+    TempFolder::write(target, "old contents");
+    const std::string result =
+        runInChild({.fileSizeLimit = 100000}, [&] { return saveAndCatch(); });
+    EXPECT_EQ(result, "Disk full");
+    EXPECT_EQ(TempFolder::read(target), "old contents");
+    EXPECT_EQ(folder.entries(), QStringList{"table.txt"});
+}
+
+TEST_F(NumbersTableTest, MissingFolderIsAnInOutError) {
+    target = folder.path("gone/table.txt");
+    EXPECT_THROW(save(), platform::EInOutError);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs a piece of a test in a forked child, so it can drop privileges or limit file sizes
+// without touching the test process. Gives what the piece returned, or a line saying how
+// the child failed.
+struct ChildLimits {
+    // Run as the unprivileged user "nobody" (root may write any file).
+    bool unprivileged = false;
+    // Largest file the child may write, in bytes; 0 for no limit.
+    long fileSizeLimit = 0;
+};
+
+std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& piece);
