@@ -3,6 +3,9 @@
 #include "shell/TForm1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -22,8 +25,20 @@ protected:
     }
 
     // Lets idle passes run until the condition holds or the time is up.
-    template <typename Condition> bool runUntil(Condition condition, int timeoutMs = 20000) {
-        return QTest::qWaitFor(condition, timeoutMs);
+    template <typename Condition> bool runUntil(Condition condition, int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (condition() || clock.elapsed() > timeoutMs)
+                loop.quit();
+        });
+        check.start(1);
+        if (!condition())
+            loop.exec();
+        return condition();
     }
 
     QWidget* focused() const { return QApplication::focusWidget(); }

@@ -1,0 +1,96 @@
+// A full run in the real window, offscreen, from Start to Finished, beside a bare
+// zero-interval timer loop of as many passes: the run should stay within a few times
+// the bare loop, which is what the event loop itself costs.
+#include "graph/PopulationLog.h"
+#include "shell/ApplicationSetup.h"
+#include "shell/TForm1.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+void fullRunInWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (form->population().StepCount == MaxStepCount)
+                loop.quit();
+        });
+        state.ResumeTiming();
+        form->Startbutton->click();
+        check.start(1);
+        loop.exec();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(fullRunInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void bareZeroTimerLoop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer idle;
+        idle.setInterval(0);
+        int passes = 0;
+        QObject::connect(&idle, &QTimer::timeout, [&] {
+            if (++passes == MaxStepCount)
+                loop.quit();
+        });
+        idle.start();
+        loop.exec();
+    }
+}
+BENCHMARK(bareZeroTimerLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Prints the usual table, then the full run's time as a multiple of the bare loop's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double run = realTimes_["fullRunInWindow"];
+        const double bare = realTimes_["bareZeroTimerLoop"];
+        if (bare > 0)
+            std::printf("full run / bare loop: %.1f ms / %.1f ms = %.2f\n", run, bare, run / bare);
+    }
+
+private:
+    std::map<std::string, double> realTimes_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
