@@ -16,8 +16,7 @@
 
 namespace {
 
-void fullRunInWindow(benchmark::State& state)
-{
+void fullRunInWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<TForm1>();
@@ -31,7 +30,7 @@ void fullRunInWindow(benchmark::State& state)
         });
         state.ResumeTiming();
         form->Startbutton->click();
-        check.start(1);
+        check.start(10);
         loop.exec();
         QApplication::processEvents();
         state.PauseTiming();
@@ -41,8 +40,7 @@ void fullRunInWindow(benchmark::State& state)
 }
 BENCHMARK(fullRunInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void bareZeroTimerLoop(benchmark::State& state)
-{
+void bareZeroTimerLoop(benchmark::State& state) {
     for (auto _ : state) {
         QEventLoop loop;
         QTimer idle;
@@ -61,14 +59,12 @@ BENCHMARK(bareZeroTimerLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 // Prints the usual table, then the full run's time as a multiple of the bare loop's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void Finalize() override
-    {
+    void Finalize() override {
         ConsoleReporter::Finalize();
         const double run = realTimes_["fullRunInWindow"];
         const double bare = realTimes_["bareZeroTimerLoop"];
@@ -82,8 +78,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

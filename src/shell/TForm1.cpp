@@ -86,6 +86,14 @@ QToolButton* makeSaveButton(QWidget* parent, int left, const char* hint) {
     return button;
 }
 
+// A read-out whose text stays is left alone: laying out its text again is what a step
+// would spend most of its time on.
+void showReadout(QLineEdit* readout, const std::string& text) {
+    const QString newText = QString::fromStdString(text);
+    if (readout->text() != newText)
+        readout->setText(newText);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -230,7 +238,7 @@ template <typename Sender, typename Signal>
 void TForm1::bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
     connect(sender, signal, this, [this, handler] {
         platform::runHandler([&] { (this->*handler)(); });
-        syncIdleTimer();
+        syncRunState();
     });
 }
 
@@ -245,11 +253,11 @@ void TForm1::bindEvents() {
     bindHandler(IntEdit3, &TIntEdit::OnExit, &TForm1::IntEdit3Exit);
     connect(IntEdit2, &TIntEdit::OnKeyPress, this, [this](char16_t key) {
         platform::runHandler([&] { IntEdit2KeyPress(key); });
-        syncIdleTimer();
+        syncRunState();
     });
     connect(IntEdit3, &TIntEdit::OnKeyPress, this, [this](char16_t key) {
         platform::runHandler([&] { IntEdit3KeyPress(key); });
-        syncIdleTimer();
+        syncRunState();
     });
     RichEdit1->viewport()->installEventFilter(this);
 }
@@ -262,7 +270,7 @@ void TForm1::FormCreate() {
     showStartValues();
     population_.setUpCoefficients();
     population_.ResetSimulation();
-    syncIdleTimer();
+    syncRunState();
 }
 
 void TForm1::EnableLinkDetection(QTextEdit* richEdit) {
@@ -299,13 +307,17 @@ void TForm1::showStartValues() {
     IntEdit3->setValue(platform::Round(population_.StartRabbits));
 }
 
-void TForm1::syncIdleTimer() {
+void TForm1::syncRunState() {
     if (runControl_.wantsIdle()) {
         if (!idleTimer_.isActive())
             idleTimer_.start();
     } else {
         idleTimer_.stop();
     }
+    if (population_.Running)
+        repaintThrottle_.hold();
+    else
+        repaintThrottle_.release();
 }
 
 void TForm1::ApplicationIdle() {
@@ -356,15 +368,15 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::setTimeReadout(const std::string& text) {
-    Edit1->setText(QString::fromStdString(text));
+    showReadout(Edit1, text);
 }
 
 void TForm1::setRabbitsReadout(const std::string& text) {
-    Edit2->setText(QString::fromStdString(text));
+    showReadout(Edit2, text);
 }
 
 void TForm1::setFoxesReadout(const std::string& text) {
-    Edit3->setText(QString::fromStdString(text));
+    showReadout(Edit3, text);
 }
 
 platform::Canvas& TForm1::graphCanvas() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SaveDialog.h"
+#include "shell/RepaintThrottle.h"
 #include "simulation/Population.h"
 #include "simulation/RunControl.h"
 
@@ -89,7 +90,8 @@ private:
     void bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
     void EnableLinkDetection(QTextEdit* richEdit);
     void showStartValues();
-    void syncIdleTimer();
+    // After every handler: idle passes only while wanted, repaints held while running.
+    void syncRunState();
 
     // PopulationView
     void setTimeReadout(const std::string& text) override;
@@ -108,4 +110,5 @@ private:
     Population population_;
     RunControl runControl_;
     QTimer idleTimer_;
+    RepaintThrottle repaintThrottle_{this};
 };
