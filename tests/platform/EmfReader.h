@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PlayedPicture.h"
+
+#include <vector>
+
+// A test's reading of an enhanced metafile.
+
+struct EmfRecord {
+    std::uint32_t type = 0;
+    // The whole record, from its type on.
+    QByteArray bytes;
+
+    std::uint32_t u32(int offset) const { return readU32(bytes, offset); }
+    std::int32_t i32(int offset) const { return std::int32_t(u32(offset)); }
+};
+
+// The file's records, walked by the sizes they give; a test failure when a size is not a
+// whole number of 32-bit words or runs past the end.
+std::vector<EmfRecord> emfRecords(const QByteArray& file);
+
+// Plays the records back; a test failure for a record a reader would reject or
+// misread: an object created over a live handle or beyond the header's handle count, a
+// selection or deletion of no live object, the deletion of a selected object, drawing
+// with no pen, brush or font selected, or an unknown record.
+PlayedPicture playEmf(const QByteArray& file);
