@@ -1,6 +1,7 @@
 #include "shell/TForm1.h"
 
 #include "export/DefaultExportName.h"
+#include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -99,6 +100,12 @@ void showReadout(QLineEdit* readout, const std::string& text) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), SaveDialog1(QStringLiteral("Save Numbers"),
                                    {QStringLiteral("Text file (*.txt)")}, QStringLiteral("txt")),
+      SavePictureDialog1(QStringLiteral("Save Graph"),
+                         {QStringLiteral("Enhanced Metafile (*.emf)"),
+                          QStringLiteral("Metafile (*.wmf)"), QStringLiteral("Bitmap (*.bmp)"),
+                          QStringLiteral("JPEG Image File (*.jpg)"),
+                          QStringLiteral("CompuServe GIF Image (*.gif)")},
+                         QStringLiteral("emf")),
       population_(*this), runControl_(population_, *this) {
     createControls();
     bindEvents();
@@ -249,6 +256,7 @@ void TForm1::bindEvents() {
     bindHandler(Nummernieuwbutton, &QPushButton::clicked, &TForm1::NummernieuwbuttonClick);
     bindHandler(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     bindHandler(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    bindHandler(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
     bindHandler(IntEdit2, &TIntEdit::OnExit, &TForm1::IntEdit2Exit);
     bindHandler(IntEdit3, &TIntEdit::OnExit, &TForm1::IntEdit3Exit);
     connect(IntEdit2, &TIntEdit::OnKeyPress, this, [this](char16_t key) {
@@ -365,6 +373,20 @@ void TForm1::SpeedButton2Click() {
     if (!SaveDialog1.Execute(this))
         return;
     SaveNumbersTable(SaveDialog1.FileName, population_.PopulationLog, population_.StepCount);
+}
+
+void TForm1::SpeedButton7Click() {
+    SavePictureDialog1.InitialDir.clear();
+    SavePictureDialog1.FileName = DefaultExportName();
+    if (!SavePictureDialog1.Execute(this))
+        return;
+    LastGraphExt = graphFileExtension(SavePictureDialog1.FileName);
+    SavePictureDialog1.DefaultExt = LastGraphExt;
+    if (LastGraphExt == QLatin1String(".EMF") || LastGraphExt == QLatin1String(".WMF"))
+        SaveGraphMetafile(SavePictureDialog1.FileName, LastGraphExt, population_.PopulationLog,
+                          population_.StepCount, Image2->size());
+    else
+        SaveGraphRaster(Image2->picture(), SavePictureDialog1.FileName, LastGraphExt);
 }
 
 void TForm1::setTimeReadout(const std::string& text) {

@@ -60,6 +60,9 @@ public:
     QScrollArea* ScrollBox1;
     GraphImage* Image2;
     platform::SaveDialog SaveDialog1;
+    platform::SaveDialog SavePictureDialog1;
+    // The upper-cased extension of the name last accepted for the graph; it picks the format.
+    QString LastGraphExt;
 
     void FormCreate();
     void ApplicationIdle();
@@ -72,6 +75,7 @@ public:
     void IntEdit2KeyPress(char16_t key);
     void IntEdit3KeyPress(char16_t key);
     void SpeedButton2Click();
+    void SpeedButton7Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

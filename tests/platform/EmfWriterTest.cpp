@@ -1,5 +1,5 @@
-#include "EmfReader.h"
 #include "GraphRecording.h"
+#include "support/EmfReader.h"
 
 #include "platform/EmfWriter.h"
 

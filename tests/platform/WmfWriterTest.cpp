@@ -1,6 +1,6 @@
-#include "EmfReader.h"
 #include "GraphRecording.h"
-#include "WmfReader.h"
+#include "support/EmfReader.h"
+#include "support/WmfReader.h"
 
 #include "platform/EmfWriter.h"
 #include "platform/SafeFile.h"

@@ -10,16 +10,14 @@ class RunInWindow : public WindowFixture {
 protected:
     Population& model() { return form->population(); }
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void typeInto(TIntEdit* field, const char* text)
-    {
+    void typeInto(TIntEdit* field, const char* text) {
         click(field);
         field->selectAll();
         QTest::keyClicks(field, text);
     }
 };
 
-TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped)
-{
+TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped) {
     click(form->Startbutton);
     EXPECT_TRUE(model().Running);
     EXPECT_EQ(focused(), form->Pauzebutton);
@@ -47,8 +45,7 @@ TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped)
     EXPECT_EQ(focused(), form->Startbutton);
 }
 
-TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun)
-{
+TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun) {
     EXPECT_FALSE(form->idleTimer().isActive());
     click(form->Startbutton);
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 100; }));
@@ -65,8 +62,7 @@ TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun)
         ASSERT_EQ(model().PopulationLog[std::size_t(i)].time, 5.0 * i);
 }
 
-TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus)
-{
+TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus) {
     typeInto(form->IntEdit2, "5000");
     QTest::keyClick(form->IntEdit2, Qt::Key_Return);
     EXPECT_EQ(form->IntEdit2->text(), "2000");
@@ -80,8 +76,7 @@ TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus)
     EXPECT_EQ(form->Edit2->text(), " 900000");
 }
 
-TEST_F(RunInWindow, LeavingAFieldAppliesItsValue)
-{
+TEST_F(RunInWindow, LeavingAFieldAppliesItsValue) {
     for (const auto& [typed, shown] : {std::pair<const char*, const char*>{"-5", "0"},
                                        {"", "0"},
                                        {"99999999999", "0"},
@@ -95,8 +90,7 @@ TEST_F(RunInWindow, LeavingAFieldAppliesItsValue)
     }
 }
 
-TEST_F(RunInWindow, ClickingIntoAFieldThenStartRestartsAPausedRunFromZero)
-{
+TEST_F(RunInWindow, ClickingIntoAFieldThenStartRestartsAPausedRunFromZero) {
     click(form->Startbutton);
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 50; }));
     click(form->Pauzebutton);
@@ -106,8 +100,7 @@ TEST_F(RunInWindow, ClickingIntoAFieldThenStartRestartsAPausedRunFromZero)
     EXPECT_TRUE(model().Running);
 }
 
-TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits)
-{
+TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits) {
     click(form->Startbutton);
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 20; }));
     typeInto(form->IntEdit2, "3");
@@ -119,8 +112,7 @@ TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits)
     EXPECT_EQ(form->Edit3->text(), " 3");
 }
 
-TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone)
-{
+TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone) {
     typeInto(form->IntEdit2, "7");
     QTest::keyClick(form->IntEdit2, Qt::Key_Return);
     click(form->Startbutton);

@@ -25,8 +25,7 @@ protected:
     }
 
     // Lets idle passes run until the condition holds or the time is up.
-    template <typename Condition> bool runUntil(Condition condition, int timeoutMs = 20000)
-    {
+    template <typename Condition> bool runUntil(Condition condition, int timeoutMs = 20000) {
         QElapsedTimer clock;
         clock.start();
         QEventLoop loop;

@@ -1,4 +1,4 @@
-#include "EmfReader.h"
+#include "support/EmfReader.h"
 
 #include <gtest/gtest.h>
 

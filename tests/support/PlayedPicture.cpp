@@ -1,4 +1,4 @@
-#include "PlayedPicture.h"
+#include "support/PlayedPicture.h"
 
 std::ostream& operator<<(std::ostream& out, const PlayedPen& pen) {
     if (pen.null)

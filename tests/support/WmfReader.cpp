@@ -1,4 +1,4 @@
-#include "WmfReader.h"
+#include "support/WmfReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlayedPicture.h"
+#include "support/PlayedPicture.h"
 
 #include <vector>
 
