@@ -25,8 +25,11 @@ QFont defaultDialogFont() {
     return font;
 }
 
-RasterCanvas::RasterCanvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32), font_(defaultDialogFont()) {
+RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio)
+    : image_(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
+             QImage::Format_RGB32),
+      font_(defaultDialogFont()) {
+    image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::white);
 }
 

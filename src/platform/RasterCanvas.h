@@ -13,8 +13,10 @@ namespace platform {
 // it is given.
 class RasterCanvas final : public Canvas {
 public:
-    // A white picture of the given size, with the desktop's default dialog font.
-    RasterCanvas(int width, int height);
+    // A white picture of the given size in logical units, with the desktop's default
+    // dialog font, held at devicePixelRatio pixels a unit so that it stays sharp on a
+    // high-density screen.
+    RasterCanvas(int width, int height, qreal devicePixelRatio = 1);
 
     const QImage& image() const { return image_; }
 

@@ -44,6 +44,6 @@ void setUpApplication(QApplication& app) {
     QApplication::setFont(font);
 
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
-    QApplication::setDesktopFileName(QStringLiteral("veltrane"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Veltrane"));
     app.setWindowIcon(QIcon(QPixmap::fromImage(foxHeadPicture())));
 }

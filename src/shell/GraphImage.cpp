@@ -8,7 +8,7 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
 
 platform::RasterCanvas& GraphImage::canvas() {
     if (!canvas_)
-        canvas_ = std::make_unique<platform::RasterCanvas>(width(), height());
+        canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF());
     // Whoever asks for the canvas draws on it: the control shows the change at its next paint.
     update();
     return *canvas_;

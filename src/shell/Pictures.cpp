@@ -18,10 +18,12 @@ QImage transparentPicture(int size) {
 
 } // namespace
 
-QImage foxHeadPicture() {
-    QImage image = transparentPicture(32);
+QImage foxHeadPicture(int size) {
+    QImage image = transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 32-unit grid, the icon's own size.
+    p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(FoxDark, 1));
 
     // Ears, then the head: a broad brow narrowing to the snout.

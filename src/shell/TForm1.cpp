@@ -127,6 +127,27 @@ void TForm1::createControls() {
     createGraphArea();
     setTabOrder();
     nameControls();
+    describeForScreenReaders();
+}
+
+// What a screen reader announces for the controls whose look says it without words.
+void TForm1::describeForScreenReaders() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {SpeedButton2, "Save the numbers as a table"},
+        {SpeedButton7, "Save the graph"},
+        {IntEdit2, "Foxes at the start"},
+        {IntEdit3, "Rabbits at the start"},
+        {Edit1, "Time"},
+        {Edit2, "Rabbits"},
+        {Edit3, "Foxes"},
+        {RichEdit1, "Credits"},
+        {Image2, "Graph of the populations"},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QLatin1String(name));
+    Image2->setAccessibleDescription(QStringLiteral(
+        "Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
+        "scale, from time 0 to 160000"));
 }
 
 void TForm1::nameControls() {

@@ -89,6 +89,7 @@ private:
     void createGraphArea();
     void setTabOrder();
     void nameControls();
+    void describeForScreenReaders();
     void bindEvents();
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)());

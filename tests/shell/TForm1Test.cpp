@@ -3,6 +3,7 @@
 #include "shell/NumEdit.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ TEST_F(Window, EveryControlHasItsPlaceAndSize) {
     for (const auto& [control, geometry] : layout)
         EXPECT_EQ(control->geometry(), geometry) << control->objectName().toStdString();
     EXPECT_EQ(form->Image2->size(), QSize(909, 189));
-    EXPECT_EQ(form->Image2->picture().size(), QSize(909, 189));
+    EXPECT_EQ(form->Image2->picture().deviceIndependentSize(), QSizeF(909, 189));
 }
 
 TEST_F(Window, LabelsShowTheirCaptionsInTheirFontsAndColours) {
@@ -96,7 +97,9 @@ TEST_F(Window, FieldsAndReadoutsShowTheStartState) {
     EXPECT_EQ(form->Edit2->palette().color(QPalette::Text), QColor(0, 0, 255));
     EXPECT_EQ(form->IntEdit2->palette().color(QPalette::Text), QColor(128, 0, 0));
     EXPECT_EQ(form->IntEdit3->palette().color(QPalette::Text), QColor(0, 0, 255));
-    EXPECT_EQ(form->Image2->picture().pixel(70, 20), QColor(0xEE, 0xF5, 0xFF).rgb());
+    const qreal ratio = form->Image2->picture().devicePixelRatio();
+    EXPECT_EQ(form->Image2->picture().pixel(qRound(70 * ratio), qRound(20 * ratio)),
+              QColor(0xEE, 0xF5, 0xFF).rgb());
 }
 
 TEST_F(Window, ButtonsHintsAndFocusAtStartUp) {
@@ -188,6 +191,44 @@ TEST_F(CreditsLine, RightClicksMovesAndTheCreditOpenNothing) {
     EXPECT_TRUE(form->RichEdit1->isReadOnly());
     EXPECT_EQ(form->RichEdit1->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(form->RichEdit1->palette().color(QPalette::Text), QColor(0, 128, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Window, ScreenReadersHearANameForEveryControlWithoutWords) {
+    const std::pair<QWidget*, const char*> expected[] = {
+        {form->SpeedButton2, "Save the numbers as a table"},
+        {form->SpeedButton7, "Save the graph"},
+        {form->IntEdit2, "Foxes at the start"},
+        {form->IntEdit3, "Rabbits at the start"},
+        {form->Edit1, "Time"},
+        {form->Edit2, "Rabbits"},
+        {form->Edit3, "Foxes"},
+        {form->Startbutton, "Start"},
+        {form->Button1, "Restore Defaults"},
+    };
+    for (const auto& [control, name] : expected) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    }
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(form->Image2);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_FALSE(graph->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(graph->text(QAccessible::Description).contains("foxes"));
+}
+
+// Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the layout is in logical
+// pixels and must not move, while the screen picture takes the display's own pixels.
+TEST_F(Window, LayoutIsTheSameAtEveryScaleAndThePictureStaysSharp) {
+    EXPECT_EQ(form->size(), QSize(913, 303));
+    EXPECT_EQ(form->Image2->geometry(), QRect(0, 0, 909, 189));
+    EXPECT_EQ(form->RichEdit1->geometry(), QRect(528, 64, 377, 41));
+    const qreal ratio = form->devicePixelRatioF();
+    EXPECT_EQ(form->Image2->picture().size(), QSize(qRound(909 * ratio), qRound(189 * ratio)));
+    EXPECT_EQ(form->Image2->picture().devicePixelRatio(), ratio);
 }
 
 } // namespace
