@@ -5,6 +5,7 @@
 #include "simulation/Population.h"
 #include "support/EmfReader.h"
 #include "support/ExternalDecoder.h"
+#include "support/StartedModel.h"
 #include "support/TempFolder.h"
 #include "support/WmfReader.h"
 
@@ -51,18 +52,10 @@ public:
 class GraphExportTest : public ::testing::Test {
 protected:
     ScreenModel screen;
-    std::unique_ptr<Population> model = std::make_unique<Population>(screen);
+    std::unique_ptr<Population> model = startedModel(screen);
     TempFolder folder;
 
-    void SetUp() override {
-        model->setStartValuesToDefaults();
-        model->setUpCoefficients();
-        model->ResetSimulation();
-    }
-    void steps(int count) {
-        for (int i = 0; i < count; ++i)
-            model->AdvanceOneStep();
-    }
+    void steps(int count) { advance(*model, count); }
     QByteArray saveMetafile(const char* extension) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
         SaveGraphMetafile(path, QString::fromLatin1(extension).toUpper(), model->PopulationLog,

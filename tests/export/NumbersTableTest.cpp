@@ -4,6 +4,7 @@
 #include "simulation/Population.h"
 #include "support/ChildProcess.h"
 #include "support/FakePopulationView.h"
+#include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +16,11 @@ namespace {
 class NumbersTableTest : public ::testing::Test {
 protected:
     FakePopulationView view;
-    std::unique_ptr<Population> model = std::make_unique<Population>(view);
+    std::unique_ptr<Population> model = startedModel(view);
     TempFolder folder;
     QString target = folder.path("table.txt");
 
-    void SetUp() override {
-        model->setStartValuesToDefaults();
-        model->setUpCoefficients();
-        model->ResetSimulation();
-    }
-    void steps(int count) {
-        for (int i = 0; i < count; ++i)
-            model->AdvanceOneStep();
-    }
+    void steps(int count) { advance(*model, count); }
     void save() { SaveNumbersTable(target, model->PopulationLog, model->StepCount); }
     std::string saveAndCatch() {
         try {

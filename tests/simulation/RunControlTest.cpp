@@ -1,5 +1,6 @@
 #include "simulation/RunControl.h"
 #include "support/FakePopulationView.h"
+#include "support/StartedModel.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +40,9 @@ const char* name(State s) {
 class RunControlTest : public ::testing::Test {
 protected:
     FakePopulationView view;
-    std::unique_ptr<Population> model = std::make_unique<Population>(view);
+    std::unique_ptr<Population> model = startedModel(view);
     FakeRunButtons buttons;
     RunControl control{*model, buttons};
-
-    void SetUp() override {
-        model->setStartValuesToDefaults();
-        model->setUpCoefficients();
-        model->ResetSimulation();
-    }
 
     void idle(int passes) {
         for (int i = 0; i < passes; ++i)
