@@ -1,6 +1,7 @@
 // A full run in the real window, offscreen, from Start to Finished, beside a bare
 // zero-interval timer loop of as many passes: the run should stay within a few times
 // the bare loop, which is what the event loop itself costs.
+#include "RatioReporter.h"
 #include "graph/PopulationLog.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/TForm1.h"
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -56,26 +56,6 @@ void bareZeroTimerLoop(benchmark::State& state) {
 }
 BENCHMARK(bareZeroTimerLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Prints the usual table, then the full run's time as a multiple of the bare loop's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double run = realTimes_["fullRunInWindow"];
-        const double bare = realTimes_["bareZeroTimerLoop"];
-        if (bare > 0)
-            std::printf("full run / bare loop: %.1f ms / %.1f ms = %.2f\n", run, bare, run / bare);
-    }
-
-private:
-    std::map<std::string, double> realTimes_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +64,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter{{"fullRunInWindow", "bareZeroTimerLoop"}};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

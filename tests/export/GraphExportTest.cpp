@@ -5,6 +5,7 @@
 #include "simulation/Population.h"
 #include "support/EmfReader.h"
 #include "support/ExternalDecoder.h"
+#include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 #include "support/WmfReader.h"
@@ -36,18 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"C:\\old.graphs\\graph", ""}, ExtensionCase{"c.d:graph", ""},
                       ExtensionCase{"/tmp/a.b.gif", ".GIF"}, ExtensionCase{"/tmp/graph.", "."},
                       ExtensionCase{"/tmp/graph.bmpé", ".BMPé"}));
-
-// A model on a real screen picture, as in the window.
-class ScreenModel : public PopulationView {
-public:
-    platform::RasterCanvas canvas{909, 189};
-    void setTimeReadout(const std::string&) override {}
-    void setRabbitsReadout(const std::string&) override {}
-    void setFoxesReadout(const std::string&) override {}
-    platform::Canvas& graphCanvas() override { return canvas; }
-    int graphWidth() const override { return 909; }
-    int graphHeight() const override { return 189; }
-};
 
 class GraphExportTest : public ::testing::Test {
 protected:

@@ -1,0 +1,93 @@
+// A long session in one process: full run after full run, each saved as the table and as
+// every graph file. Nothing may pile up between runs, and since a run is deterministic,
+// every run must write exactly what the first one wrote.
+#include "export/GraphExport.h"
+#include "export/NumbersTable.h"
+#include "simulation/Population.h"
+#include "support/FullRun.h"
+#include "support/ScreenModel.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime; GCC installs no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+constexpr int Runs = 20;
+// Far below one more log, screen picture or saved table per run over the 18 runs compared.
+constexpr long AllowedGrowth = 4L << 20;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The resident set would count the freed blocks that AddressSanitizer holds back (up to
+// 256 MB) to catch late uses; its own count of the bytes still allocated leaves them out.
+long memoryInUse() {
+    return long(__sanitizer_get_current_allocated_bytes());
+}
+#else
+long memoryInUse() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+#endif
+
+// The table and the five graph files of the run the model has made, by file name.
+std::map<QString, QByteArray> saveEverything(const ScreenModel& screen, const Population& model,
+                                             const TempFolder& folder) {
+    std::map<QString, QByteArray> files;
+    const auto keep = [&](const QString& name) {
+        files[name] = TempFolder::read(folder.path(name));
+    };
+    SaveNumbersTable(folder.path("table.txt"), model.PopulationLog, model.StepCount);
+    keep("table.txt");
+    for (const QString extension : {".EMF", ".WMF"}) {
+        SaveGraphMetafile(folder.path("graph" + extension), extension, model.PopulationLog,
+                          model.StepCount, {909, 189});
+        keep("graph" + extension);
+    }
+    for (const QString extension : {".BMP", ".JPG", ".GIF"}) {
+        SaveGraphRaster(screen.canvas.image(), folder.path("graph" + extension), extension);
+        keep("graph" + extension);
+    }
+    return files;
+}
+
+TEST(RepeatedRuns, TwentyFullRunsWithEveryExportNeitherGrowNorChange) {
+    ScreenModel screen;
+    const auto model = std::make_unique<Population>(screen);
+    TempFolder folder;
+    std::map<QString, QByteArray> first;
+    // Taken at the same point of runs 2 and 20, with that run's files still held.
+    long inUseAfterSecondRun = 0;
+    long inUseAfterLastRun = 0;
+    for (int run = 1; run <= Runs; ++run) {
+        fullRun(*model);
+        const std::map<QString, QByteArray> files = saveEverything(screen, *model, folder);
+        if (run == 1)
+            first = files;
+        if (run == 2)
+            inUseAfterSecondRun = memoryInUse();
+        if (run == Runs)
+            inUseAfterLastRun = memoryInUse();
+        for (const auto& [name, bytes] : first)
+            ASSERT_TRUE(files.at(name) == bytes) << name.toStdString() << " differs in run " << run;
+    }
+    for (const auto& [name, bytes] : first)
+        EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
+    const long growth = inUseAfterLastRun - inUseAfterSecondRun;
+    EXPECT_LT(growth, AllowedGrowth) << "grew by " << growth << " bytes from run 2 to run " << Runs;
+}
+
+} // namespace
