@@ -7,7 +7,7 @@
 #include "export/NumbersTable.h"
 #include "shell/ApplicationSetup.h"
 #include "simulation/Population.h"
-#include "support/FullRun.h"
+#include "support/StartedModel.h"
 #include "support/ScreenModel.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "simulation/Population.h"
-#include "support/FullRun.h"
+#include "support/StartedModel.h"
 #include "support/ScreenModel.h"
 #include "support/TempFolder.h"
 
