@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,11 @@ struct RoundCase {
     long double value;
     std::int64_t expected;
 };
+
+// Shown by value: the padding of a long double would otherwise be printed as raw bytes.
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << static_cast<double>(c.value) << " -> " << c.expected;
+}
 
 class RoundTest : public ::testing::TestWithParam<RoundCase> {};
 
