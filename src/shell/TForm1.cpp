@@ -66,6 +66,11 @@ QLineEdit* makeReadout(QWidget* parent, int top, const QColor& color) {
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
     palette.setColor(QPalette::Text, color);
     readout->setPalette(palette);
+    // A read-out takes new digits on every step of a run; shaping them is most of a step's
+    // cost, and digits and a space need no shaping.
+    QFont font = readout->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    readout->setFont(font);
     return readout;
 }
 
