@@ -12,16 +12,7 @@ namespace {
 
 using platform::MetafileCanvas;
 
-enum : std::uint32_t {
-    Header = 1,
-    Eof = 14,
-    SetTextColor = 24,
-    SelectObject = 37,
-    CreatePen = 38,
-    CreateBrushIndirect = 39,
-    ExtCreateFontIndirectW = 82,
-};
-constexpr std::uint32_t NullPen = 0x80000008;
+using namespace emf;
 
 constexpr std::uint32_t BackgroundColor = 0xFFFEF8;
 constexpr std::uint32_t PlotAreaColor = 0xFFF5EE;

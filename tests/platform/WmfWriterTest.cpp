@@ -20,13 +20,7 @@ namespace {
 
 using platform::MetafileCanvas;
 
-enum : std::uint16_t {
-    Eof = 0x0000,
-    SetMapMode = 0x0103,
-    SetWindowOrg = 0x020B,
-    SetWindowExt = 0x020C,
-    LineTo = 0x0213,
-};
+using namespace wmf;
 
 const MetafileCanvas& graph() {
     static const MetafileCanvas canvas = recordedGraph();

@@ -9,26 +9,7 @@
 
 namespace {
 
-enum RecordType : std::uint32_t {
-    Header = 1,
-    Eof = 14,
-    SetBkMode = 18,
-    SetTextAlign = 22,
-    SetTextColor = 24,
-    SetBkColor = 25,
-    MoveToEx = 27,
-    SelectObject = 37,
-    CreatePen = 38,
-    CreateBrushIndirect = 39,
-    DeleteObject = 40,
-    Rectangle = 43,
-    LineTo = 54,
-    ExtCreateFontIndirectW = 82,
-    ExtTextOutW = 84,
-};
-
-constexpr std::uint32_t NullBrush = 0x80000005;
-constexpr std::uint32_t NullPen = 0x80000008;
+using namespace emf;
 constexpr std::uint32_t PsNull = 5;
 constexpr std::uint32_t BsNull = 1;
 constexpr std::uint32_t Transparent = 1;

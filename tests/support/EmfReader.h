@@ -6,6 +6,31 @@
 
 // A test's reading of an enhanced metafile.
 
+// The record types and stock objects the program's enhanced metafiles use, as a reader
+// knows them (written out here, not taken from the writer).
+namespace emf {
+enum RecordType : std::uint32_t {
+    Header = 1,
+    Eof = 14,
+    SetBkMode = 18,
+    SetTextAlign = 22,
+    SetTextColor = 24,
+    SetBkColor = 25,
+    MoveToEx = 27,
+    SelectObject = 37,
+    CreatePen = 38,
+    CreateBrushIndirect = 39,
+    DeleteObject = 40,
+    Rectangle = 43,
+    LineTo = 54,
+    ExtCreateFontIndirectW = 82,
+    ExtTextOutW = 84,
+};
+
+constexpr std::uint32_t NullBrush = 0x80000005;
+constexpr std::uint32_t NullPen = 0x80000008;
+} // namespace emf
+
 struct EmfRecord {
     std::uint32_t type = 0;
     // The whole record, from its type on.

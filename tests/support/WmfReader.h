@@ -6,6 +6,30 @@
 
 // A test's reading of a placeable classic metafile.
 
+// The record functions the program's classic metafiles use, as a reader knows them
+// (written out here, not taken from the writer).
+namespace wmf {
+enum Function : std::uint16_t {
+    Eof = 0x0000,
+    SetBkMode = 0x0102,
+    SetMapMode = 0x0103,
+    SelectObject = 0x012D,
+    SetTextAlign = 0x012E,
+    DeleteObject = 0x01F0,
+    SetBkColor = 0x0201,
+    SetTextColor = 0x0209,
+    SetWindowOrg = 0x020B,
+    SetWindowExt = 0x020C,
+    LineTo = 0x0213,
+    MoveTo = 0x0214,
+    CreatePenIndirect = 0x02FA,
+    CreateFontIndirect = 0x02FB,
+    CreateBrushIndirect = 0x02FC,
+    Rectangle = 0x041B,
+    ExtTextOut = 0x0A32,
+};
+} // namespace wmf
+
 inline constexpr int PlaceableHeaderBytes = 22;
 inline constexpr int MetaHeaderBytes = 18;
 
