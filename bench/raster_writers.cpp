@@ -1,8 +1,8 @@
 // How long the picture writers take on a picture of the window's graph size.
-#include "platform/BmpWriter.h"
-#include "platform/ColorReduction.h"
-#include "platform/GifWriter.h"
-#include "platform/JpegWriter.h"
+#include "formats/BmpWriter.h"
+#include "formats/ColorReduction.h"
+#include "formats/GifWriter.h"
+#include "formats/JpegWriter.h"
 #include "support/SamplePictures.h"
 
 #include <benchmark/benchmark.h>
@@ -20,18 +20,18 @@ template <QByteArray (*write)(const QImage&)> void writeGraph(benchmark::State& 
 void gifOfNoise(benchmark::State& state) {
     const QImage picture = sample::noisyPicture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::gifFileBytes(picture));
+        benchmark::DoNotOptimize(formats::gifFileBytes(picture));
 }
 
 void colorReductionOfNoise(benchmark::State& state) {
     const QImage picture = sample::noisyPicture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::reduceColors(picture));
+        benchmark::DoNotOptimize(formats::reduceColors(picture));
 }
 
-BENCHMARK(writeGraph<platform::bmpFileBytes>)->Name("bmp/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<platform::jpegFileBytes>)->Name("jpeg/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<platform::gifFileBytes>)->Name("gif/graph")->Unit(benchmark::kMillisecond);
+BENCHMARK(writeGraph<formats::bmpFileBytes>)->Name("bmp/graph")->Unit(benchmark::kMillisecond);
+BENCHMARK(writeGraph<formats::jpegFileBytes>)->Name("jpeg/graph")->Unit(benchmark::kMillisecond);
+BENCHMARK(writeGraph<formats::gifFileBytes>)->Name("gif/graph")->Unit(benchmark::kMillisecond);
 BENCHMARK(gifOfNoise)->Name("gif/noise")->Unit(benchmark::kMillisecond);
 BENCHMARK(colorReductionOfNoise)->Name("reduceColors/noise")->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 #include "ColorReductionReference.h"
 #include "Failure.h"
 
-#include "platform/ColorReduction.h"
+#include "formats/ColorReduction.h"
 
 #include <QImage>
 
@@ -50,7 +50,7 @@ std::string hex(QRgb color) {
 }
 
 // A picture with no pixels is a null image, of size 0 x 0.
-void compare(const platform::IndexedPicture& reduced, const QImage& image,
+void compare(const formats::IndexedPicture& reduced, const QImage& image,
              const std::vector<QRgb>& pixels) {
     const int width = image.width();
     const int height = image.height();
@@ -85,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = data[1] % SideLimit;
     const std::vector<QRgb> pixels = fuzzedPixels(data, size, width * height);
     const QImage image = picture(width, height, pixels);
-    compare(platform::reduceColors(image), image, pixels);
+    compare(formats::reduceColors(image), image, pixels);
     return 0;
 }

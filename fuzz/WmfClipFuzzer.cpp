@@ -5,9 +5,9 @@
 #include "FuzzInput.h"
 #include "TestFailureAbort.h"
 
-#include "platform/MetafileCanvas.h"
-#include "platform/WmfWriter.h"
-#include "support/WmfReader.h"
+#include "formats/MetafileCanvas.h"
+#include "formats/WmfWriter.h"
+#include "formats/WmfReader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,7 +36,7 @@ std::optional<std::int64_t> coordinate(FuzzInput& input, bool short16) {
 
 // Each operation is a kind byte, then x and y. Bit 0 of the kind makes it a line (else a
 // move), bits 1 and 2 make x and y 16-bit (else 32-bit), bits 3 to 7 give a line's pen width.
-std::vector<RecordedLine> record(FuzzInput& input, platform::MetafileCanvas& canvas) {
+std::vector<RecordedLine> record(FuzzInput& input, formats::MetafileCanvas& canvas) {
     std::vector<RecordedLine> lines;
     PlanePoint position;
     while (lines.size() < MostLines) {
@@ -109,10 +109,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::MetafileCanvas canvas(PictureWidth, PictureHeight, QStringLiteral("Sans"));
+    formats::MetafileCanvas canvas(PictureWidth, PictureHeight, QStringLiteral("Sans"));
     FuzzInput input(data, size);
     const std::vector<RecordedLine> recorded = record(input, canvas);
-    const QByteArray file = platform::placeableMetafileBytes(canvas);
+    const QByteArray file = formats::placeableMetafileBytes(canvas);
 
     const std::vector<WmfRecord> records = wmfRecords(file);
     const PlayedPicture played = playWmf(file);

@@ -1,13 +1,13 @@
 #include "export/GraphExport.h"
 
 #include "graph/GraphDrawing.h"
-#include "platform/BmpWriter.h"
-#include "platform/EmfWriter.h"
-#include "platform/GifWriter.h"
-#include "platform/JpegWriter.h"
-#include "platform/MetafileCanvas.h"
+#include "formats/BmpWriter.h"
+#include "formats/EmfWriter.h"
+#include "formats/GifWriter.h"
+#include "formats/JpegWriter.h"
+#include "formats/MetafileCanvas.h"
 #include "platform/SafeFile.h"
-#include "platform/WmfWriter.h"
+#include "formats/WmfWriter.h"
 
 namespace {
 
@@ -43,26 +43,26 @@ QString graphFileExtension(const QString& fileName) {
 void SaveGraphMetafile(const QString& fileName, const QString& LastGraphExt,
                        const PopulationLog& log, int stepCount, QSize imageSize) {
     // The whole drawing is recorded before the file is touched.
-    platform::MetafileCanvas canvas(MetafileScale * imageSize.width(),
+    formats::MetafileCanvas canvas(MetafileScale * imageSize.width(),
                                     MetafileScale * imageSize.height(),
                                     QStringLiteral("times new roman"));
     DrawGraphFrame(canvas, MetafileScale, imageSize.width(), imageSize.height());
     for (int index = 0; index <= stepCount; ++index)
         PlotStepSegment(index, canvas, MetafileScale, log);
     const QByteArray bytes = LastGraphExt == QLatin1String(".EMF")
-                                 ? platform::enhancedMetafileBytes(canvas)
-                                 : platform::placeableMetafileBytes(canvas);
+                                 ? formats::enhancedMetafileBytes(canvas)
+                                 : formats::placeableMetafileBytes(canvas);
     platform::savePictureFile(fileName, bytes);
 }
 
 void SaveGraphRaster(const QImage& picture, const QString& fileName, const QString& LastGraphExt) {
     QByteArray bytes;
     if (LastGraphExt == QLatin1String(".BMP"))
-        bytes = platform::bmpFileBytes(picture);
+        bytes = formats::bmpFileBytes(picture);
     else if (LastGraphExt == QLatin1String(".JPG"))
-        bytes = platform::jpegFileBytes(picture);
+        bytes = formats::jpegFileBytes(picture);
     else if (LastGraphExt == QLatin1String(".GIF"))
-        bytes = platform::gifFileBytes(picture);
+        bytes = formats::gifFileBytes(picture);
     else
         throw EUnsupportedGraphType(LastGraphExt);
     platform::savePictureFile(fileName, bytes);

@@ -3,12 +3,12 @@
 #include "platform/ErrorReport.h"
 #include "platform/RasterCanvas.h"
 #include "simulation/Population.h"
-#include "support/EmfReader.h"
+#include "formats/EmfReader.h"
 #include "support/ExternalDecoder.h"
 #include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
-#include "support/WmfReader.h"
+#include "formats/WmfReader.h"
 
 #include <gtest/gtest.h>
 

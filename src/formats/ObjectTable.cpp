@@ -1,0 +1,21 @@
+#include "formats/ObjectTable.h"
+
+#include <algorithm>
+
+namespace formats {
+
+int ObjectTable::add() {
+    const auto free = std::find(used_.begin(), used_.end(), false);
+    const int slot = int(free - used_.begin());
+    if (free == used_.end())
+        used_.push_back(true);
+    else
+        *free = true;
+    return slot;
+}
+
+void ObjectTable::remove(int slot) {
+    used_[std::size_t(slot)] = false;
+}
+
+} // namespace formats

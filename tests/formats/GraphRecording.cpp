@@ -1,0 +1,17 @@
+#include "GraphRecording.h"
+
+#include "graph/GraphDrawing.h"
+
+#include <memory>
+
+formats::MetafileCanvas recordedGraph() {
+    constexpr int Scale = 4;
+    formats::MetafileCanvas canvas(909 * Scale, 189 * Scale, "times new roman");
+    DrawGraphFrame(canvas, Scale, 909, 189);
+    const auto log = std::make_unique<PopulationLog>();
+    for (int i = 0; i <= 80; ++i)
+        (*log)[std::size_t(i)] = PopulationRecord{double(i), 90000, 200};
+    for (int i = 0; i <= 80; ++i)
+        PlotStepSegment(i, canvas, Scale, *log);
+    return canvas;
+}
