@@ -7,8 +7,8 @@
 #include "export/NumbersTable.h"
 #include "shell/ApplicationSetup.h"
 #include "simulation/Population.h"
-#include "support/StartedModel.h"
 #include "support/ScreenModel.h"
+#include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -33,6 +33,10 @@ struct FullRunFiles {
 
     FullRunFiles() { fullRun(model); }
     QString path(const QString& name) const { return folder.path(name); }
+    GraphPicture graph() const {
+        return populationGraph(model.PopulationLog, MaxStepCount, {909, 189},
+                               screen.canvas.image());
+    }
 };
 
 void tableExport(benchmark::State& state, const FullRunFiles& run) {
@@ -45,14 +49,14 @@ void tableExport(benchmark::State& state, const FullRunFiles& run) {
 void metafileExport(benchmark::State& state, const FullRunFiles& run, const QString& extension) {
     const QString path = run.path("graph" + extension);
     for (auto _ : state)
-        SaveGraphMetafile(path, extension, run.model.PopulationLog, MaxStepCount, {909, 189});
+        SaveGraph(path, extension, run.graph());
 }
 
 // extension is ".JPG" or ".GIF".
 void rasterExport(benchmark::State& state, const FullRunFiles& run, const QString& extension) {
     const QString path = run.path("graph" + extension);
     for (auto _ : state)
-        SaveGraphRaster(run.screen.canvas.image(), path, extension);
+        SaveGraph(path, extension, run.graph());
 }
 
 bool writeWithOneFwrite(const std::string& path, const QByteArray& bytes) {
@@ -120,7 +124,7 @@ void registerBenchmarks(const FullRunFiles& run) {
         const QString name = extension.mid(1).toLower();
         const QString referencePath = run.path("reference" + extension);
         const QByteArray bytes = exported("graph" + extension, [&](const QString& path) {
-            SaveGraphMetafile(path, extension, run.model.PopulationLog, MaxStepCount, {909, 189});
+            SaveGraph(path, extension, run.graph());
         });
         add((name + "/export").toLatin1().constData(),
             [&run, extension](benchmark::State& state) { metafileExport(state, run, extension); });

@@ -1,24 +1,26 @@
 #include "export/GraphExport.h"
 
 #include "graph/GraphDrawing.h"
-#include "formats/BmpWriter.h"
-#include "formats/EmfWriter.h"
-#include "formats/GifWriter.h"
-#include "formats/JpegWriter.h"
-#include "formats/MetafileCanvas.h"
 #include "platform/SafeFile.h"
-#include "formats/WmfWriter.h"
 
 namespace {
 
 constexpr int MetafileScale = 4;
 
+// ".emf, .wmf, .bmp, .jpg or .gif", from the table.
+QString supportedExtensions() {
+    QStringList extensions;
+    for (const GraphFormat& format : graphFormats())
+        extensions << QString::fromLatin1(format.extension).toLower();
+    const QString last = extensions.takeLast();
+    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString unsupportedTypeMessage(const QString& extension) {
     const QString chosen = extension.isEmpty() ? QStringLiteral("a name without an extension")
                                                : QStringLiteral("a \"%1\" file").arg(extension);
-    return QStringLiteral("The graph cannot be saved as %1. Choose a name ending in .emf, .wmf, "
-                          ".bmp, .jpg or .gif")
-        .arg(chosen);
+    return QStringLiteral("The graph cannot be saved as %1. Choose a name ending in %2")
+        .arg(chosen, supportedExtensions());
 }
 
 } // namespace
@@ -40,30 +42,35 @@ QString graphFileExtension(const QString& fileName) {
     return extension;
 }
 
-void SaveGraphMetafile(const QString& fileName, const QString& LastGraphExt,
-                       const PopulationLog& log, int stepCount, QSize imageSize) {
-    // The whole drawing is recorded before the file is touched.
-    formats::MetafileCanvas canvas(MetafileScale * imageSize.width(),
-                                    MetafileScale * imageSize.height(),
-                                    QStringLiteral("times new roman"));
-    DrawGraphFrame(canvas, MetafileScale, imageSize.width(), imageSize.height());
-    for (int index = 0; index <= stepCount; ++index)
-        PlotStepSegment(index, canvas, MetafileScale, log);
-    const QByteArray bytes = LastGraphExt == QLatin1String(".EMF")
-                                 ? formats::enhancedMetafileBytes(canvas)
-                                 : formats::placeableMetafileBytes(canvas);
-    platform::savePictureFile(fileName, bytes);
+GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size,
+                             const QImage& screenPicture) {
+    const auto draw = [&log, stepCount, size](platform::Canvas& canvas, int scale) {
+        DrawGraphFrame(canvas, scale, size.width(), size.height());
+        for (int index = 0; index <= stepCount; ++index)
+            PlotStepSegment(index, canvas, scale, log);
+    };
+    return GraphPicture{size, draw, screenPicture};
 }
 
-void SaveGraphRaster(const QImage& picture, const QString& fileName, const QString& LastGraphExt) {
-    QByteArray bytes;
-    if (LastGraphExt == QLatin1String(".BMP"))
-        bytes = formats::bmpFileBytes(picture);
-    else if (LastGraphExt == QLatin1String(".JPG"))
-        bytes = formats::jpegFileBytes(picture);
-    else if (LastGraphExt == QLatin1String(".GIF"))
-        bytes = formats::gifFileBytes(picture);
-    else
+void SaveGraph(const QString& fileName, const QString& LastGraphExt, const GraphPicture& picture) {
+    const GraphFormat* format = graphFormatFor(LastGraphExt);
+    if (!format)
         throw EUnsupportedGraphType(LastGraphExt);
-    platform::savePictureFile(fileName, bytes);
+    if (std::holds_alternative<VectorWriter>(format->writer))
+        SaveGraphMetafile(fileName, *format, picture);
+    else
+        SaveGraphRaster(picture.screenPicture, fileName, *format);
+}
+
+void SaveGraphMetafile(const QString& fileName, const GraphFormat& format,
+                       const GraphPicture& picture) {
+    formats::MetafileCanvas canvas(MetafileScale * picture.size.width(),
+                                   MetafileScale * picture.size.height(),
+                                   QStringLiteral("times new roman"));
+    picture.draw(canvas, MetafileScale);
+    platform::savePictureFile(fileName, std::get<VectorWriter>(format.writer)(canvas));
+}
+
+void SaveGraphRaster(const QImage& picture, const QString& fileName, const GraphFormat& format) {
+    platform::savePictureFile(fileName, std::get<RasterWriter>(format.writer)(picture));
 }

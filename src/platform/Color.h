@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <cstdint>
 
 namespace platform {
@@ -25,5 +27,9 @@ constexpr TColor clMaroon = rgb(128, 0, 0);
 constexpr TColor clBlue = rgb(0, 0, 255);
 constexpr TColor clGreen = rgb(0, 128, 0);
 constexpr TColor clWhite = rgb(255, 255, 255);
+
+inline QColor toQColor(TColor c) {
+    return QColor(red(c), green(c), blue(c));
+}
 
 } // namespace platform

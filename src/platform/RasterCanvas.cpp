@@ -8,10 +8,6 @@ namespace platform {
 
 namespace {
 
-QColor toQColor(TColor c) {
-    return QColor(red(c), green(c), blue(c));
-}
-
 QString toQString(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
@@ -25,10 +21,11 @@ QFont defaultDialogFont() {
     return font;
 }
 
-RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio)
+RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio,
+                           std::function<void()> drawn)
     : image_(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
              QImage::Format_RGB32),
-      font_(defaultDialogFont()) {
+      drawn_(std::move(drawn)), font_(defaultDialogFont()) {
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(Qt::white);
 }
@@ -60,6 +57,7 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         // A stroked QRect grows by the pen: this outline runs along columns x1 and x2 - 1.
         painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     }
+    changed();
 }
 
 void RasterCanvas::LineTo(int x, int y) {
@@ -67,6 +65,7 @@ void RasterCanvas::LineTo(int x, int y) {
         QPainter painter(&image_);
         painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(penPos_, QPoint(x, y));
+        changed();
     }
     penPos_ = {x, y};
 }
@@ -82,6 +81,12 @@ void RasterCanvas::TextOut(int x, int y, std::string_view text) {
                          toQColor(brushColor_));
     }
     painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    changed();
+}
+
+void RasterCanvas::changed() const {
+    if (drawn_)
+        drawn_();
 }
 
 int RasterCanvas::TextWidth(std::string_view text) {

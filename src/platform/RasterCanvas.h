@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <functional>
+
 namespace platform {
 
 // A canvas that paints on a picture held in memory: the screen picture of the graph.
@@ -15,8 +17,9 @@ class RasterCanvas final : public Canvas {
 public:
     // A white picture of the given size in logical units, with the desktop's default
     // dialog font, held at devicePixelRatio pixels a unit so that it stays sharp on a
-    // high-density screen.
-    RasterCanvas(int width, int height, qreal devicePixelRatio = 1);
+    // high-density screen. Whoever shows the picture may ask to hear of every drawing.
+    RasterCanvas(int width, int height, qreal devicePixelRatio = 1,
+                 std::function<void()> drawn = {});
 
     const QImage& image() const { return image_; }
 
@@ -35,7 +38,10 @@ public:
     int TextWidth(std::string_view text) override;
 
 private:
+    void changed() const;
+
     QImage image_;
+    std::function<void()> drawn_;
     PenStyle penStyle_ = PenStyle::Solid;
     int penWidth_ = 1;
     TColor penColor_ = clBlack;

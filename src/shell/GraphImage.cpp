@@ -7,10 +7,10 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
 }
 
 platform::RasterCanvas& GraphImage::canvas() {
+    // What is drawn shows at the control's next paint.
     if (!canvas_)
-        canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF());
-    // Whoever asks for the canvas draws on it: the control shows the change at its next paint.
-    update();
+        canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF(),
+                                                           [this] { update(); });
     return *canvas_;
 }
 

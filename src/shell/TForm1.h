@@ -1,5 +1,21 @@
 #pragma once
 
+// The program's one window, 913 x 303, not resizable:
+//
+//   +-------------------+  Start    +-----------------+  [disk] [disk]
+//   | Parameters        |  Pause    |     Results     |  Numbers Graph
+//   | Start with [200 ] |  Return   | [     0] Time   |
+//   |      Foxes        |           | [   200] Foxes  |  credits line with its
+//   |      [90000] Rab. |           | [ 90000] Rabbits|  mailto: link
+//   | [Restore Defaults]|           +-----------------+
+//   +-------------------+
+//   +-------------------------------------------------------------------------+
+//   | graph: foxes on the left scale, rabbits (x 1000) on the right, growing   |
+//   +-------------------------------------------------------------------------+
+//
+// The controls keep the names of the window's design; they are the program's vocabulary.
+// TForm1Controls.cpp builds them; TForm1.cpp gives the window its behaviour.
+
 #include "platform/SaveDialog.h"
 #include "shell/RepaintThrottle.h"
 #include "simulation/Population.h"
@@ -18,8 +34,6 @@ class QScrollArea;
 class QTextEdit;
 class QToolButton;
 
-// The program's one window: the start values, the run buttons, the read-outs, the save
-// buttons with the credits line, and the graph below them.
 class TForm1 : public QWidget, private PopulationView, private RunButtons {
     Q_OBJECT
 public:
@@ -32,35 +46,44 @@ public:
     // The idle passes that step the model; active only while they are wanted.
     const QTimer& idleTimer() const { return idleTimer_; }
 
-    // The controls, named as in the window's design.
-    QFrame* Bevel1;
-    QLabel* Label6;
-    QLabel* Label14;
-    TIntEdit* IntEdit2;
-    QLabel* Label16;
-    TIntEdit* IntEdit3;
-    QLabel* Label15;
-    QPushButton* Button1;
-    QPushButton* Startbutton;
-    QPushButton* Pauzebutton;
-    QPushButton* Nummernieuwbutton;
-    QFrame* Panel1;
-    QLabel* Label5;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QLineEdit* Edit3;
-    QLabel* Label3;
-    QLineEdit* Edit2;
-    QLabel* Label2;
-    QToolButton* SpeedButton2;
-    QLabel* Label4;
-    QToolButton* SpeedButton7;
-    QLabel* Label13;
-    QTextEdit* RichEdit1;
-    QScrollArea* ScrollBox1;
-    GraphImage* Image2;
-    platform::SaveDialog SaveDialog1;
-    platform::SaveDialog SavePictureDialog1;
+    // The start-value group, in an etched frame on the left.
+    QFrame* Bevel1;       // the etched frame around the group
+    QLabel* Label6;       // "Parameters", the group's title
+    QLabel* Label14;      // "Start with"
+    TIntEdit* IntEdit2;   // foxes at the start, 0 to 2000; Enter or leaving applies it
+    QLabel* Label16;      // "Foxes", maroon
+    TIntEdit* IntEdit3;   // rabbits at the start, 0 to 900000
+    QLabel* Label15;      // "Rabbits", blue
+    QPushButton* Button1; // "Restore Defaults": 200 foxes and 90000 rabbits in the fields
+
+    // The run buttons; exactly one of Start and Pause is enabled.
+    QPushButton* Startbutton;       // "Start": run, or go on after a pause
+    QPushButton* Pauzebutton;       // "Pause"
+    QPushButton* Nummernieuwbutton; // "Return": back to time 0 from the start values
+
+    // The results panel: the newest state, rounded.
+    QFrame* Panel1;   // the panel's raised frame
+    QLabel* Label5;   // "Results", the panel's title
+    QLineEdit* Edit1; // time read-out, read-only
+    QLabel* Label1;   // "Time"
+    QLineEdit* Edit3; // foxes read-out, maroon
+    QLabel* Label3;   // "Foxes"
+    QLineEdit* Edit2; // rabbits read-out, blue
+    QLabel* Label2;   // "Rabbits"
+
+    // Saving, and the credits.
+    QToolButton* SpeedButton2; // save the numbers as a table (Save Numbers dialog)
+    QLabel* Label4;            // "Numbers", the caption under it
+    QToolButton* SpeedButton7; // save the graph as a picture (Save Graph dialog)
+    QLabel* Label13;           // "Graph"
+    QTextEdit* RichEdit1;      // the credits line; a left press on its link opens it
+
+    // The graph, the full width of the lower band.
+    QScrollArea* ScrollBox1; // the sunken frame around the graph; never scrolls
+    GraphImage* Image2;      // the graph picture, drawn on as the model runs
+
+    platform::SaveDialog SaveDialog1;        // "Save Numbers"
+    platform::SaveDialog SavePictureDialog1; // "Save Graph"
     // The upper-cased extension of the name last accepted for the graph; it picks the format.
     QString LastGraphExt;
 
@@ -81,6 +104,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // TForm1Controls.cpp
     void createControls();
     void createStartValueGroup();
     void createRunButtons();
@@ -88,12 +112,14 @@ private:
     void createSaveButtonsAndCredits();
     void createGraphArea();
     void setTabOrder();
-    void nameControls();
-    void describeForScreenReaders();
+
+    // TForm1.cpp
     void bindEvents();
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
+    template <typename Handler> void handle(Handler&& handler);
     void EnableLinkDetection(QTextEdit* richEdit);
+    void openLinkAt(const QPoint& position);
     void showStartValues();
     // After every handler: idle passes only while wanted, repaints held while running.
     void syncRunState();
@@ -115,5 +141,7 @@ private:
     Population population_;
     RunControl runControl_;
     QTimer idleTimer_;
+    // Handlers under way, nested ones included; no idle pass runs while one is.
+    int handlersRunning_ = 0;
     RepaintThrottle repaintThrottle_{this};
 };

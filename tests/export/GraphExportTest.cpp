@@ -1,14 +1,14 @@
 #include "export/GraphExport.h"
+#include "formats/EmfReader.h"
+#include "formats/WmfReader.h"
 #include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "platform/RasterCanvas.h"
 #include "simulation/Population.h"
-#include "formats/EmfReader.h"
 #include "support/ExternalDecoder.h"
 #include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
-#include "formats/WmfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +45,14 @@ protected:
     TempFolder folder;
 
     void steps(int count) { advance(*model, count); }
-    QByteArray saveMetafile(const char* extension) {
-        const QString path = folder.path(QStringLiteral("graph") + extension);
-        SaveGraphMetafile(path, QString::fromLatin1(extension).toUpper(), model->PopulationLog,
-                          model->StepCount, {909, 189});
-        return TempFolder::read(path);
+    GraphPicture graph() const {
+        return populationGraph(model->PopulationLog, model->StepCount, {909, 189},
+                               screen.canvas.image());
     }
-    QByteArray saveRaster(const char* extension) {
+    // Saves the graph as the window does, under a name with the given extension.
+    QByteArray save(const char* extension) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
-        SaveGraphRaster(screen.canvas.image(), path, QString::fromLatin1(extension).toUpper());
+        SaveGraph(path, graphFileExtension(path), graph());
         return TempFolder::read(path);
     }
     // The curve segments a metafile draws, as (x1, x2) of the blue lines.
@@ -67,18 +66,18 @@ protected:
 };
 
 TEST_F(GraphExportTest, EachExtensionWritesItsFormat) {
-    EXPECT_EQ(saveMetafile(".emf").mid(40, 4), " EMF");
-    EXPECT_EQ(saveMetafile(".wmf").left(4), QByteArray("\xD7\xCD\xC6\x9A"));
-    EXPECT_EQ(saveRaster(".bmp").left(2), "BM");
-    EXPECT_EQ(saveRaster(".jpg").left(2), QByteArray("\xFF\xD8"));
-    EXPECT_EQ(saveRaster(".gif").left(6), "GIF87a");
+    EXPECT_EQ(save(".emf").mid(40, 4), " EMF");
+    EXPECT_EQ(save(".wmf").left(4), QByteArray("\xD7\xCD\xC6\x9A"));
+    EXPECT_EQ(save(".bmp").left(2), "BM");
+    EXPECT_EQ(save(".jpg").left(2), QByteArray("\xFF\xD8"));
+    EXPECT_EQ(save(".gif").left(6), "GIF87a");
 }
 
 TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
     for (const char* extension : {".JPEG", ".PNG", ".TXT", ""}) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
         try {
-            SaveGraphRaster(screen.canvas.image(), path, QString::fromLatin1(extension));
+            SaveGraph(path, QString::fromLatin1(extension), graph());
             ADD_FAILURE() << "no error for " << extension;
         } catch (const EUnsupportedGraphType& error) {
             const QString text = platform::errorReportText(QString::fromUtf8(error.what()));
@@ -90,8 +89,24 @@ TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
+// The dialog lists the table's formats in its order, and each entry's pattern is the
+// extension that chooses the format.
+TEST(GraphFormats, FiltersAndExtensionsComeFromOneTable) {
+    EXPECT_EQ(graphFormatFilters(),
+              QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
+                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
+    for (const GraphFormat& format : graphFormats()) {
+        const QString extension = QLatin1String(format.extension);
+        EXPECT_TRUE(QLatin1String(format.filter).endsWith("(*" + extension.toLower() + ")"))
+            << format.filter;
+        EXPECT_EQ(graphFormatFor(extension), &format);
+    }
+    EXPECT_EQ(graphFormatFor(".emf"), nullptr) << "the extension is compared upper-cased";
+    EXPECT_EQ(graphFormatFor(""), nullptr);
+}
+
 TEST_F(GraphExportTest, MetafileAtStartHoldsTheEmptyGraphOnly) {
-    const PlayedPicture picture = playEmf(saveMetafile(".emf"));
+    const PlayedPicture picture = playEmf(save(".emf"));
     EXPECT_TRUE(rabbitSegments(picture).empty());
     EXPECT_EQ(picture.lines.size(), 24u);
     ASSERT_FALSE(picture.rectangles.empty());
@@ -102,8 +117,8 @@ TEST_F(GraphExportTest, MetafileAtStartHoldsTheEmptyGraphOnly) {
 TEST_F(GraphExportTest, MetafileDrawsTheSegmentThatTheScreenStillLacks) {
     steps(80);
     const auto segments = std::vector<std::pair<int, int>>{{228, 232}, {232, 236}};
-    EXPECT_EQ(rabbitSegments(playEmf(saveMetafile(".emf"))), segments);
-    EXPECT_EQ(rabbitSegments(playWmf(saveMetafile(".wmf"))), segments);
+    EXPECT_EQ(rabbitSegments(playEmf(save(".emf"))), segments);
+    EXPECT_EQ(rabbitSegments(playWmf(save(".wmf"))), segments);
     // The screen picture shows only the first: the step from record 80 has not come yet.
     const QImage picture = screen.canvas.image();
     EXPECT_EQ(picture.pixel(57, rabbitY(model->PopulationLog[0].rabbits, 1)) & 0xFFFFFF, 0x0000FFu);
@@ -114,10 +129,10 @@ TEST_F(GraphExportTest, MetafileDrawsTheSegmentThatTheScreenStillLacks) {
 TEST_F(GraphExportTest, AfterAFullRunTheMetafileReachesTheRightEdge) {
     steps(MaxStepCount);
     const PopulationLog before = model->PopulationLog;
-    const auto segments = rabbitSegments(playEmf(saveMetafile(".emf")));
+    const auto segments = rabbitSegments(playEmf(save(".emf")));
     ASSERT_EQ(segments.size(), 800u);
     EXPECT_EQ(segments.back(), std::make_pair(3424, 3428));
-    EXPECT_EQ(rabbitSegments(playWmf(saveMetafile(".wmf"))).size(), 800u);
+    EXPECT_EQ(rabbitSegments(playWmf(save(".wmf"))).size(), 800u);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), model->PopulationLog.begin(),
                            [](const PopulationRecord& a, const PopulationRecord& b) {
                                return a.time == b.time && a.rabbits == b.rabbits &&
@@ -130,15 +145,15 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
     for (int stepCount : {0, 80, MaxStepCount}) {
         steps(stepCount - model->StepCount);
         const QImage screenPicture = screen.canvas.image().convertToFormat(QImage::Format_RGB888);
-        EXPECT_EQ(sample::decodeWith("convert", {"bmp:-", "ppm:-"}, saveRaster(".bmp"))
+        EXPECT_EQ(sample::decodeWith("convert", {"bmp:-", "ppm:-"}, save(".bmp"))
                       .convertToFormat(QImage::Format_RGB888),
                   screenPicture)
             << "BMP after " << stepCount << " steps";
-        EXPECT_EQ(sample::decodeWith("convert", {"gif:-", "ppm:-"}, saveRaster(".gif"))
+        EXPECT_EQ(sample::decodeWith("convert", {"gif:-", "ppm:-"}, save(".gif"))
                       .convertToFormat(QImage::Format_RGB888),
                   screenPicture)
             << "GIF after " << stepCount << " steps";
-        const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, saveRaster(".jpg"));
+        const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
         EXPECT_EQ(jpeg.size(), QSize(909, 189));
     }
 }
@@ -147,10 +162,8 @@ TEST_F(GraphExportTest, FileThatCannotBeCreatedIsReportedWithItsPath) {
     const QString path = folder.path("missing/graph.gif");
     QStringList shown;
     const auto previous = platform::setErrorReportHook([&](const QString& text) { shown << text; });
-    platform::runHandler([&] { SaveGraphRaster(screen.canvas.image(), path, ".GIF"); });
-    platform::runHandler([&] {
-        SaveGraphMetafile(path, ".EMF", model->PopulationLog, model->StepCount, {909, 189});
-    });
+    platform::runHandler([&] { SaveGraph(path, ".GIF", graph()); });
+    platform::runHandler([&] { SaveGraph(path, ".EMF", graph()); });
     platform::setErrorReportHook(previous);
     const QString expected =
         QStringLiteral("Cannot create file \"%1\". No such file or directory.").arg(path);

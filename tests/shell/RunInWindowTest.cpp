@@ -18,62 +18,62 @@ protected:
 };
 
 TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped) {
-    click(form->Startbutton);
+    click(startButton());
     EXPECT_TRUE(model().Running);
-    EXPECT_EQ(focused(), form->Pauzebutton);
+    EXPECT_EQ(focused(), pauseButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount == MaxStepCount; }, 60000));
     QApplication::processEvents();
     EXPECT_FALSE(model().Running);
-    EXPECT_FALSE(form->Startbutton->isEnabled());
-    EXPECT_TRUE(form->Pauzebutton->isEnabled());
+    EXPECT_FALSE(startButton()->isEnabled());
+    EXPECT_TRUE(pauseButton()->isEnabled());
     EXPECT_FALSE(form->idleTimer().isActive());
-    EXPECT_EQ(form->Edit1->text(), " 160000");
-    EXPECT_EQ(form->Edit2->text(), " 98523");
-    EXPECT_EQ(form->Edit3->text(), " 36");
+    EXPECT_EQ(timeReadout()->text(), " 160000");
+    EXPECT_EQ(rabbitsReadout()->text(), " 98523");
+    EXPECT_EQ(foxesReadout()->text(), " 36");
 
-    click(form->Pauzebutton);
-    EXPECT_TRUE(form->Startbutton->isEnabled());
-    click(form->Startbutton);
+    click(pauseButton());
+    EXPECT_TRUE(startButton()->isEnabled());
+    click(startButton());
     EXPECT_FALSE(model().Running);
-    EXPECT_TRUE(form->Pauzebutton->isEnabled());
+    EXPECT_TRUE(pauseButton()->isEnabled());
     EXPECT_FALSE(form->idleTimer().isActive());
 
-    click(form->Nummernieuwbutton);
+    click(returnButton());
     EXPECT_EQ(model().StepCount, 0);
-    EXPECT_EQ(form->Edit1->text(), " 0");
-    EXPECT_TRUE(form->Startbutton->isEnabled());
-    EXPECT_EQ(focused(), form->Startbutton);
+    EXPECT_EQ(timeReadout()->text(), " 0");
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_EQ(focused(), startButton());
 }
 
 TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun) {
     EXPECT_FALSE(form->idleTimer().isActive());
-    click(form->Startbutton);
+    click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 100; }));
-    click(form->Pauzebutton);
+    click(pauseButton());
     const int paused = model().StepCount;
-    EXPECT_EQ(form->Edit1->text().toStdString(), readoutText(model().ElapsedTime));
-    EXPECT_EQ(form->Edit2->text().toStdString(), readoutText(model().CurrentRabbits));
+    EXPECT_EQ(timeReadout()->text().toStdString(), readoutText(model().ElapsedTime));
+    EXPECT_EQ(rabbitsReadout()->text().toStdString(), readoutText(model().CurrentRabbits));
     EXPECT_FALSE(form->idleTimer().isActive());
     QTest::qWait(50);
     EXPECT_EQ(model().StepCount, paused);
-    click(form->Startbutton);
+    click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount > paused; }));
     for (int i = 1; i <= paused + 1; ++i)
         ASSERT_EQ(model().PopulationLog[std::size_t(i)].time, 5.0 * i);
 }
 
 TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus) {
-    typeInto(form->IntEdit2, "5000");
-    QTest::keyClick(form->IntEdit2, Qt::Key_Return);
-    EXPECT_EQ(form->IntEdit2->text(), "2000");
+    typeInto(foxesField(), "5000");
+    QTest::keyClick(foxesField(), Qt::Key_Return);
+    EXPECT_EQ(foxesField()->text(), "2000");
     EXPECT_EQ(model().StartFoxes, 2000);
-    EXPECT_EQ(form->Edit3->text(), " 2000");
-    EXPECT_EQ(focused(), form->IntEdit2);
+    EXPECT_EQ(foxesReadout()->text(), " 2000");
+    EXPECT_EQ(focused(), foxesField());
 
-    typeInto(form->IntEdit3, "1000000");
-    QTest::keyClick(form->IntEdit3, Qt::Key_Enter);
-    EXPECT_EQ(form->IntEdit3->text(), "900000");
-    EXPECT_EQ(form->Edit2->text(), " 900000");
+    typeInto(rabbitsField(), "1000000");
+    QTest::keyClick(rabbitsField(), Qt::Key_Enter);
+    EXPECT_EQ(rabbitsField()->text(), "900000");
+    EXPECT_EQ(rabbitsReadout()->text(), " 900000");
 }
 
 TEST_F(RunInWindow, LeavingAFieldAppliesItsValue) {
@@ -81,48 +81,48 @@ TEST_F(RunInWindow, LeavingAFieldAppliesItsValue) {
                                        {"", "0"},
                                        {"99999999999", "0"},
                                        {"150", "150"}}) {
-        typeInto(form->IntEdit2, typed);
+        typeInto(foxesField(), typed);
         if (*typed == '\0')
-            form->IntEdit2->clear();
-        QTest::keyClick(form->IntEdit2, Qt::Key_Tab);
-        EXPECT_EQ(form->IntEdit2->text(), shown) << typed;
-        EXPECT_EQ(form->Edit3->text(), QStringLiteral(" ") + shown) << typed;
+            foxesField()->clear();
+        QTest::keyClick(foxesField(), Qt::Key_Tab);
+        EXPECT_EQ(foxesField()->text(), shown) << typed;
+        EXPECT_EQ(foxesReadout()->text(), QStringLiteral(" ") + shown) << typed;
     }
 }
 
 TEST_F(RunInWindow, ClickingIntoAFieldThenStartRestartsAPausedRunFromZero) {
-    click(form->Startbutton);
+    click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 50; }));
-    click(form->Pauzebutton);
-    click(form->IntEdit3);
-    click(form->Startbutton);
+    click(pauseButton());
+    click(rabbitsField());
+    click(startButton());
     EXPECT_LT(model().StepCount, 5);
     EXPECT_TRUE(model().Running);
 }
 
 TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits) {
-    click(form->Startbutton);
+    click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 20; }));
-    typeInto(form->IntEdit2, "3");
-    QTest::keyClick(form->IntEdit2, Qt::Key_Return);
+    typeInto(foxesField(), "3");
+    QTest::keyClick(foxesField(), Qt::Key_Return);
     EXPECT_EQ(model().StartFoxes, 3);
     EXPECT_TRUE(model().Running);
     EXPECT_GE(model().StepCount, 20);
-    click(form->Nummernieuwbutton);
-    EXPECT_EQ(form->Edit3->text(), " 3");
+    click(returnButton());
+    EXPECT_EQ(foxesReadout()->text(), " 3");
 }
 
 TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone) {
-    typeInto(form->IntEdit2, "7");
-    QTest::keyClick(form->IntEdit2, Qt::Key_Return);
-    click(form->Startbutton);
+    typeInto(foxesField(), "7");
+    QTest::keyClick(foxesField(), Qt::Key_Return);
+    click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 10; }));
-    click(form->Pauzebutton);
-    const QString time = form->Edit1->text();
-    click(form->Button1);
-    EXPECT_EQ(form->IntEdit2->text(), "200");
-    EXPECT_EQ(form->IntEdit3->text(), "90000");
-    EXPECT_EQ(form->Edit1->text(), time);
+    click(pauseButton());
+    const QString time = timeReadout()->text();
+    click(restoreDefaultsButton());
+    EXPECT_EQ(foxesField()->text(), "200");
+    EXPECT_EQ(rabbitsField()->text(), "90000");
+    EXPECT_EQ(timeReadout()->text(), time);
     EXPECT_EQ(model().PopulationLog[0].foxes, 7);
 }
 

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(SaveDialogs, NumbersGoToTheChosenFileWithTheDefaultExtension) {
-    save(form->SpeedButton2, folder.path("table"));
+    save(saveNumbersButton(), folder.path("table"));
     EXPECT_EQ(dialogTitles, QStringList{"Save Numbers"});
     EXPECT_EQ(offeredNames, QStringList{"Veltrane  2011-06-19  16_57 "});
     EXPECT_EQ(filters, QStringList{"Text file (*.txt)"});
@@ -84,8 +84,8 @@ TEST_F(SaveDialogs, NumbersGoToTheChosenFileWithTheDefaultExtension) {
 }
 
 TEST_F(SaveDialogs, CancelWritesNothing) {
-    save(form->SpeedButton2, {});
-    save(form->SpeedButton7, {});
+    save(saveNumbersButton(), {});
+    save(saveGraphButton(), {});
     EXPECT_EQ(dialogTitles, QStringList({"Save Numbers", "Save Graph"}));
     EXPECT_TRUE(folder.entries().isEmpty());
     EXPECT_TRUE(form->LastGraphExt.isEmpty());
@@ -95,14 +95,14 @@ TEST_F(SaveDialogs, CancelWritesNothing) {
 TEST_F(SaveDialogs, OverwriteIsAskedAndRefusalKeepsTheFile) {
     const QString path = folder.path("table.txt");
     TempFolder::write(path, "old");
-    save(form->SpeedButton2, path, QMessageBox::No);
+    save(saveNumbersButton(), path, QMessageBox::No);
     EXPECT_EQ(TempFolder::read(path), "old");
-    save(form->SpeedButton2, path, QMessageBox::Yes);
+    save(saveNumbersButton(), path, QMessageBox::Yes);
     EXPECT_TRUE(TempFolder::read(path).startsWith("Time\t"));
 }
 
 TEST_F(SaveDialogs, NameInAMissingFolderIsRefusedByTheDialog) {
-    save(form->SpeedButton2, folder.path("gone/table.txt"));
+    save(saveNumbersButton(), folder.path("gone/table.txt"));
     ASSERT_EQ(boxTexts.size(), 1);
     EXPECT_TRUE(boxTexts[0].contains("does not exist"));
     EXPECT_TRUE(folder.entries().isEmpty());
@@ -110,7 +110,7 @@ TEST_F(SaveDialogs, NameInAMissingFolderIsRefusedByTheDialog) {
 }
 
 TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
-    save(form->SpeedButton7, folder.path("graph.Emf"));
+    save(saveGraphButton(), folder.path("graph.Emf"));
     EXPECT_EQ(filters,
               QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
                            "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
@@ -119,14 +119,14 @@ TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
     EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".EMF");
     EXPECT_EQ(TempFolder::read(folder.path("graph.Emf")).mid(40, 4), " EMF");
 
-    save(form->SpeedButton7, folder.path("picture.gif"));
+    save(saveGraphButton(), folder.path("picture.gif"));
     EXPECT_EQ(TempFolder::read(folder.path("picture.gif")).left(6), "GIF87a");
     EXPECT_EQ(form->LastGraphExt, ".GIF");
     EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(SaveDialogs, UnsupportedGraphTypeIsReportedAndWritesNothing) {
-    save(form->SpeedButton7, folder.path("graph.jpeg"));
+    save(saveGraphButton(), folder.path("graph.jpeg"));
     EXPECT_EQ(form->LastGraphExt, ".JPEG");
     EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".JPEG");
     ASSERT_EQ(reports.size(), 1);
@@ -135,9 +135,9 @@ TEST_F(SaveDialogs, UnsupportedGraphTypeIsReportedAndWritesNothing) {
 }
 
 TEST_F(SaveDialogs, SavingDuringARunLeavesItRunning) {
-    QTest::mouseClick(form->Startbutton, Qt::LeftButton);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return form->population().StepCount >= 100; }));
-    save(form->SpeedButton2, folder.path("running.txt"));
+    save(saveNumbersButton(), folder.path("running.txt"));
     const int savedAt = form->population().StepCount;
     const QList<QByteArray> lines = TempFolder::read(folder.path("running.txt")).split('\n');
     EXPECT_EQ(lines.size(), 1 + savedAt + 1 + 1);

@@ -4,8 +4,8 @@
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "simulation/Population.h"
-#include "support/StartedModel.h"
 #include "support/ScreenModel.h"
+#include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +52,12 @@ std::map<QString, QByteArray> saveEverything(const ScreenModel& screen, const Po
     };
     SaveNumbersTable(folder.path("table.txt"), model.PopulationLog, model.StepCount);
     keep("table.txt");
-    for (const QString extension : {".EMF", ".WMF"}) {
-        SaveGraphMetafile(folder.path("graph" + extension), extension, model.PopulationLog,
-                          model.StepCount, {909, 189});
-        keep("graph" + extension);
-    }
-    for (const QString extension : {".BMP", ".JPG", ".GIF"}) {
-        SaveGraphRaster(screen.canvas.image(), folder.path("graph" + extension), extension);
-        keep("graph" + extension);
+    const GraphPicture graph =
+        populationGraph(model.PopulationLog, model.StepCount, {909, 189}, screen.canvas.image());
+    for (const GraphFormat& format : graphFormats()) {
+        const QString name = QStringLiteral("graph") + QLatin1String(format.extension);
+        SaveGraph(folder.path(name), QLatin1String(format.extension), graph);
+        keep(name);
     }
     return files;
 }

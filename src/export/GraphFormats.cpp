@@ -1,0 +1,40 @@
+#include "export/GraphFormats.h"
+
+#include "formats/BmpWriter.h"
+#include "formats/EmfWriter.h"
+#include "formats/GifWriter.h"
+#include "formats/JpegWriter.h"
+#include "formats/WmfWriter.h"
+
+#include <algorithm>
+
+namespace {
+
+const GraphFormat Formats[] = {
+    {"Enhanced Metafile (*.emf)", ".EMF", formats::enhancedMetafileBytes},
+    {"Metafile (*.wmf)", ".WMF", formats::placeableMetafileBytes},
+    {"Bitmap (*.bmp)", ".BMP", formats::bmpFileBytes},
+    {"JPEG Image File (*.jpg)", ".JPG", formats::jpegFileBytes},
+    {"CompuServe GIF Image (*.gif)", ".GIF", formats::gifFileBytes},
+};
+
+} // namespace
+
+std::span<const GraphFormat> graphFormats() {
+    return Formats;
+}
+
+const GraphFormat* graphFormatFor(const QString& extension) {
+    const auto found =
+        std::find_if(std::begin(Formats), std::end(Formats), [&](const GraphFormat& format) {
+            return extension == QLatin1String(format.extension);
+        });
+    return found == std::end(Formats) ? nullptr : found;
+}
+
+QStringList graphFormatFilters() {
+    QStringList filters;
+    for (const GraphFormat& format : Formats)
+        filters << QString::fromLatin1(format.filter);
+    return filters;
+}
