@@ -22,14 +22,6 @@
 
 namespace {
 
-// A read-out whose text stays is left alone: laying out its text again is what a step
-// would spend most of its time on.
-void showReadout(QLineEdit* readout, const std::string& text) {
-    const QString newText = QString::fromStdString(text);
-    if (readout->text() != newText)
-        readout->setText(newText);
-}
-
 // The link under a position of a text control, selected; an empty cursor when there is
 // none.
 QTextCursor linkAt(const QTextEdit* text, const QPoint& position) {
@@ -95,10 +87,12 @@ void TForm1::syncRunState() {
     } else {
         idleTimer_.stop();
     }
-    if (population_.Running)
+    if (population_.Running) {
         repaintThrottle_.hold();
-    else
+    } else {
+        readouts_->show();
         repaintThrottle_.release();
+    }
 }
 
 void TForm1::FormCreate() {
@@ -211,16 +205,16 @@ void TForm1::SpeedButton7Click() {
                               Image2->picture()));
 }
 
-void TForm1::setTimeReadout(const std::string& text) {
-    showReadout(Edit1, text);
+void TForm1::setTimeReadout(double value) {
+    readouts_->setTime(value);
 }
 
-void TForm1::setRabbitsReadout(const std::string& text) {
-    showReadout(Edit2, text);
+void TForm1::setRabbitsReadout(double value) {
+    readouts_->setRabbits(value);
 }
 
-void TForm1::setFoxesReadout(const std::string& text) {
-    showReadout(Edit3, text);
+void TForm1::setFoxesReadout(double value) {
+    readouts_->setFoxes(value);
 }
 
 platform::Canvas& TForm1::graphCanvas() {

@@ -17,12 +17,15 @@
 // TForm1Controls.cpp builds them; TForm1.cpp gives the window its behaviour.
 
 #include "platform/SaveDialog.h"
+#include "shell/Readouts.h"
 #include "shell/RepaintThrottle.h"
 #include "simulation/Population.h"
 #include "simulation/RunControl.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 class GraphImage;
 class TIntEdit;
@@ -125,9 +128,9 @@ private:
     void syncRunState();
 
     // PopulationView
-    void setTimeReadout(const std::string& text) override;
-    void setRabbitsReadout(const std::string& text) override;
-    void setFoxesReadout(const std::string& text) override;
+    void setTimeReadout(double value) override;
+    void setRabbitsReadout(double value) override;
+    void setFoxesReadout(double value) override;
     platform::Canvas& graphCanvas() override;
     int graphWidth() const override;
     int graphHeight() const override;
@@ -138,9 +141,11 @@ private:
     void focusStart() override;
     void focusPause() override;
 
+    QTimer idleTimer_;
+    // Made with the controls, before the model first writes them.
+    std::unique_ptr<Readouts> readouts_;
     Population population_;
     RunControl runControl_;
-    QTimer idleTimer_;
     // Handlers under way, nested ones included; no idle pass runs while one is.
     int handlersRunning_ = 0;
     RepaintThrottle repaintThrottle_{this};

@@ -134,6 +134,7 @@ void TForm1::createControls() {
     createSaveButtonsAndCredits();
     createGraphArea();
     setTabOrder();
+    readouts_ = std::make_unique<Readouts>(Edit1, Edit2, Edit3, &idleTimer_);
 }
 
 void TForm1::createStartValueGroup() {

@@ -3,12 +3,16 @@
 #include "graph/GraphDrawing.h"
 #include "platform/Numbers.h"
 
+#include <charconv>
+
 namespace {
 constexpr int ScreenScale = 1;
 }
 
-std::string readoutText(double value) {
-    return " " + platform::intToText(platform::Round(value));
+QString readoutText(double value) {
+    char text[24] = {' '};
+    const auto digits = std::to_chars(text + 1, text + sizeof text, platform::Round(value));
+    return QString::fromLatin1(text, digits.ptr - text);
 }
 
 Population::Population(PopulationView& view) : view_(view) {}
@@ -63,7 +67,7 @@ void Population::AdvanceOneStep() {
 }
 
 void Population::showReadouts() {
-    view_.setTimeReadout(readoutText(ElapsedTime));
-    view_.setRabbitsReadout(readoutText(CurrentRabbits));
-    view_.setFoxesReadout(readoutText(CurrentFoxes));
+    view_.setTimeReadout(ElapsedTime);
+    view_.setRabbitsReadout(CurrentRabbits);
+    view_.setFoxesReadout(CurrentFoxes);
 }

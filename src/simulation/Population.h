@@ -3,7 +3,7 @@
 #include "graph/PopulationLog.h"
 #include "simulation/PopulationView.h"
 
-#include <string>
+#include <QString>
 
 // The one simulation the program runs: foxes living on rabbits, a Lotka-Volterra system
 // integrated by explicit Euler steps of TimeStep time units, every state kept in the log.
@@ -53,4 +53,4 @@ private:
 };
 
 // A read-out's text: a space and the value rounded half to even, in plain decimal.
-std::string readoutText(double value);
+QString readoutText(double value);

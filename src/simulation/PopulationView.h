@@ -2,18 +2,17 @@
 
 #include "platform/Canvas.h"
 
-#include <string>
-
 // What the model shows its state on: the three read-outs and the screen picture of the
 // graph. The window implements it; tests use a plain recording one.
 class PopulationView {
 public:
     virtual ~PopulationView() = default;
 
-    // The read-outs, always written in this order: time, rabbits, foxes.
-    virtual void setTimeReadout(const std::string& text) = 0;
-    virtual void setRabbitsReadout(const std::string& text) = 0;
-    virtual void setFoxesReadout(const std::string& text) = 0;
+    // The read-outs, always written in this order: time, rabbits, foxes. Each shows its
+    // value as readoutText() gives it.
+    virtual void setTimeReadout(double value) = 0;
+    virtual void setRabbitsReadout(double value) = 0;
+    virtual void setFoxesReadout(double value) = 0;
 
     virtual platform::Canvas& graphCanvas() = 0;
     virtual int graphWidth() const = 0;

@@ -51,8 +51,8 @@ TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun) {
     ASSERT_TRUE(runUntil([&] { return model().StepCount >= 100; }));
     click(pauseButton());
     const int paused = model().StepCount;
-    EXPECT_EQ(timeReadout()->text().toStdString(), readoutText(model().ElapsedTime));
-    EXPECT_EQ(rabbitsReadout()->text().toStdString(), readoutText(model().CurrentRabbits));
+    EXPECT_EQ(timeReadout()->text(), readoutText(model().ElapsedTime));
+    EXPECT_EQ(rabbitsReadout()->text(), readoutText(model().CurrentRabbits));
     EXPECT_FALSE(form->idleTimer().isActive());
     QTest::qWait(50);
     EXPECT_EQ(model().StepCount, paused);

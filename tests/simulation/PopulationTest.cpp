@@ -186,11 +186,11 @@ TEST_F(PopulationTest, ResetKeepsOlderRecordsAndStartsAgain) {
 }
 
 TEST(ReadoutText, IsASpaceAndTheValueRoundedHalfToEven) {
-    EXPECT_EQ(readoutText(198.5), " 198");
-    EXPECT_EQ(readoutText(199.5), " 200");
-    EXPECT_EQ(readoutText(0), " 0");
-    EXPECT_EQ(readoutText(-3.5), " -4");
-    EXPECT_EQ(readoutText(3.854e10), " 38540000000");
+    EXPECT_EQ(readoutText(198.5), QStringLiteral(" 198"));
+    EXPECT_EQ(readoutText(199.5), QStringLiteral(" 200"));
+    EXPECT_EQ(readoutText(0), QStringLiteral(" 0"));
+    EXPECT_EQ(readoutText(-3.5), QStringLiteral(" -4"));
+    EXPECT_EQ(readoutText(3.854e10), QStringLiteral(" 38540000000"));
 }
 
 } // namespace

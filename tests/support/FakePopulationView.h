@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/Population.h"
 #include "simulation/PopulationView.h"
 #include "support/RecordingCanvas.h"
 
@@ -14,15 +15,16 @@ public:
     std::vector<std::string> readoutWrites;
     RecordingCanvas canvas;
 
-    void setTimeReadout(const std::string& text) override { write(time, "T:", text); }
-    void setRabbitsReadout(const std::string& text) override { write(rabbits, "R:", text); }
-    void setFoxesReadout(const std::string& text) override { write(foxes, "F:", text); }
+    void setTimeReadout(double value) override { write(time, "T:", value); }
+    void setRabbitsReadout(double value) override { write(rabbits, "R:", value); }
+    void setFoxesReadout(double value) override { write(foxes, "F:", value); }
     platform::Canvas& graphCanvas() override { return canvas; }
     int graphWidth() const override { return 909; }
     int graphHeight() const override { return 189; }
 
 private:
-    void write(std::string& readout, const char* tag, const std::string& text) {
+    void write(std::string& readout, const char* tag, double value) {
+        const std::string text = readoutText(value).toStdString();
         readout = text;
         readoutWrites.push_back(tag + text);
     }

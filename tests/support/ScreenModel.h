@@ -10,9 +10,9 @@
 class ScreenModel : public PopulationView {
 public:
     platform::RasterCanvas canvas{909, 189};
-    void setTimeReadout(const std::string&) override {}
-    void setRabbitsReadout(const std::string&) override {}
-    void setFoxesReadout(const std::string&) override {}
+    void setTimeReadout(double) override {}
+    void setRabbitsReadout(double) override {}
+    void setFoxesReadout(double) override {}
     platform::Canvas& graphCanvas() override { return canvas; }
     int graphWidth() const override { return 909; }
     int graphHeight() const override { return 189; }

@@ -1,0 +1,42 @@
+#include "shell/Readouts.h"
+
+#include "platform/Numbers.h"
+#include "simulation/Population.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+Readouts::Readouts(QLineEdit* time, QLineEdit* rabbits, QLineEdit* foxes, const QObject* idlePass)
+    : time_{time, 0, {}}, rabbits_{rabbits, 0, {}}, foxes_{foxes, 0, {}}, idlePass_(idlePass) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+Readouts::~Readouts() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void Readouts::show() {
+    if (!pending_)
+        return;
+    pending_ = false;
+    show(time_);
+    show(rabbits_);
+    show(foxes_);
+}
+
+// A read-out whose rounded value stays is left alone: laying out its text again would be
+// wasted.
+void Readouts::show(Readout& readout) {
+    const std::int64_t rounded = platform::Round(readout.value);
+    if (readout.shown == rounded)
+        return;
+    readout.shown = rounded;
+    readout.widget->setText(readoutText(readout.value));
+}
+
+bool Readouts::eventFilter(QObject* watched, QEvent* event) {
+    if (pending_ && !(watched == idlePass_ && event->type() == QEvent::Timer))
+        show();
+    return false;
+}
