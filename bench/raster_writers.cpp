@@ -1,4 +1,5 @@
 // How long the picture writers take on a picture of the window's graph size.
+#include "RatioReporter.h"
 #include "platform/BmpWriter.h"
 #include "platform/ColorReduction.h"
 #include "platform/GifWriter.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+
+#include <utility>
 
 namespace {
 
@@ -29,11 +32,17 @@ void colorReductionOfNoise(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::reduceColors(picture));
 }
 
-BENCHMARK(writeGraph<platform::bmpFileBytes>)->Name("bmp/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<platform::jpegFileBytes>)->Name("jpeg/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<platform::gifFileBytes>)->Name("gif/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(gifOfNoise)->Name("gif/noise")->Unit(benchmark::kMillisecond);
-BENCHMARK(colorReductionOfNoise)->Name("reduceColors/noise")->Unit(benchmark::kMillisecond);
+void registerBenchmarks() {
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"bmp/graph", writeGraph<platform::bmpFileBytes>},
+        {"jpeg/graph", writeGraph<platform::jpegFileBytes>},
+        {"gif/graph", writeGraph<platform::gifFileBytes>},
+        {"gif/noise", gifOfNoise},
+        {"reduceColors/noise", colorReductionOfNoise}};
+    for (const auto& [name, body] : benchmarks)
+        RatioReporter::withMinimum(benchmark::RegisterBenchmark(name, body))
+            ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
@@ -43,6 +52,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
