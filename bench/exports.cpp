@@ -16,7 +16,6 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,8 +29,6 @@
 extern char** environ;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // One full run's log and screen picture, and a folder for the files made from them.
 struct FullRunFiles {
