@@ -1,4 +1,5 @@
 // How long the picture writers take on a picture of the window's graph size.
+#include "RatioReporter.h"
 #include "formats/BmpWriter.h"
 #include "formats/ColorReduction.h"
 #include "formats/GifWriter.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+
+#include <utility>
 
 namespace {
 
@@ -29,11 +32,17 @@ void colorReductionOfNoise(benchmark::State& state) {
         benchmark::DoNotOptimize(formats::reduceColors(picture));
 }
 
-BENCHMARK(writeGraph<formats::bmpFileBytes>)->Name("bmp/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<formats::jpegFileBytes>)->Name("jpeg/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(writeGraph<formats::gifFileBytes>)->Name("gif/graph")->Unit(benchmark::kMillisecond);
-BENCHMARK(gifOfNoise)->Name("gif/noise")->Unit(benchmark::kMillisecond);
-BENCHMARK(colorReductionOfNoise)->Name("reduceColors/noise")->Unit(benchmark::kMillisecond);
+void registerBenchmarks() {
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"bmp/graph", writeGraph<formats::bmpFileBytes>},
+        {"jpeg/graph", writeGraph<formats::jpegFileBytes>},
+        {"gif/graph", writeGraph<formats::gifFileBytes>},
+        {"gif/noise", gifOfNoise},
+        {"reduceColors/noise", colorReductionOfNoise}};
+    for (const auto& [name, body] : benchmarks)
+        RatioReporter::withMinimum(benchmark::RegisterBenchmark(name, body))
+            ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
@@ -43,6 +52,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,6 @@
-// A full run in the real window, offscreen, from Start to Finished, beside a bare
-// zero-interval timer loop of as many passes: the run should stay within a few times
-// the bare loop, which is what the event loop itself costs.
+// A full run in the real window, from Start to the end of its last step, beside a bare
+// zero-interval timer loop of as many passes, which is what the event loop itself costs.
+// Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
 #include "graph/PopulationLog.h"
 #include "shell/ApplicationSetup.h"
@@ -9,36 +9,64 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+std::string onPlatform(const char* name) {
+    return std::string(name) + '/' + QGuiApplication::platformName().toStdString();
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The window as a user finds it: shown, exposed, its first idle pass done.
+std::unique_ptr<TForm1> shownWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    while (form->idleTimer().isActive())
+        QApplication::processEvents();
+    return form;
+}
+
+// Timed from the click on Start until the idle pass whose step fills the log has ended:
+// that pass stops the idle passes and paints the final state. The check runs once a pass,
+// after the window's own handler, as the counting does in the bare loop.
 void fullRunInWindow(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::processEvents();
+        const auto form = shownWindow();
+        if (!form) {
+            state.SkipWithError("the window was never exposed");
+            break;
+        }
         QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, [&] {
-            if (form->population().StepCount == MaxStepCount)
+        const QTimer& idle = form->idleTimer();
+        QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+            if (!idle.isActive())
                 loop.quit();
         });
-        state.ResumeTiming();
+        const auto start = Clock::now();
         form->Startbutton->click();
-        check.start(10);
         loop.exec();
-        QApplication::processEvents();
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(secondsSince(start));
+        if (form->population().StepCount != MaxStepCount) {
+            state.SkipWithError("the run stopped before the log was full");
+            break;
+        }
     }
 }
-BENCHMARK(fullRunInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void bareZeroTimerLoop(benchmark::State& state) {
     for (auto _ : state) {
@@ -46,15 +74,27 @@ void bareZeroTimerLoop(benchmark::State& state) {
         QTimer idle;
         idle.setInterval(0);
         int passes = 0;
-        QObject::connect(&idle, &QTimer::timeout, [&] {
+        QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
             if (++passes == MaxStepCount)
                 loop.quit();
         });
+        const auto start = Clock::now();
         idle.start();
         loop.exec();
+        state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(bareZeroTimerLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One run per repetition: the repetitions, interleaved, give the median and minimum.
+void registerBenchmarks() {
+    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
+        {"fullRunInWindow", fullRunInWindow}, {"bareZeroTimerLoop", bareZeroTimerLoop}};
+    for (const auto& [name, body] : benchmarks)
+        RatioReporter::withMinimum(benchmark::RegisterBenchmark(onPlatform(name).c_str(), body))
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+}
 
 } // namespace
 
@@ -64,7 +104,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter{{"fullRunInWindow", "bareZeroTimerLoop"}};
+    registerBenchmarks();
+    RatioReporter reporter{{onPlatform("fullRunInWindow"), onPlatform("bareZeroTimerLoop")}};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
