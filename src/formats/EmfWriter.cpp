@@ -212,8 +212,9 @@ void EmfWriter::rectangle(const RectangleOp& op) {
 }
 
 void EmfWriter::textOut(const TextOutOp& op) {
-    const auto chars = std::uint32_t(op.text.size());
-    const int width = std::accumulate(op.advances.begin(), op.advances.end(), 0);
+    const MeasuredText& measured = *op.measured;
+    const auto chars = std::uint32_t(measured.text.size());
+    const int width = std::accumulate(measured.advances.begin(), measured.advances.end(), 0);
     const std::uint32_t stringBytes = (2 * chars + 3) / 4 * 4;
     const int record = beginRecord(EmrExtTextOutW);
     rectl(out_, op.x, op.y, op.x + width - 1, op.y + op.fontHeight - 1); // rclBounds
@@ -227,10 +228,10 @@ void EmfWriter::textOut(const TextOutOp& op) {
     out_.u32(0);                              // emrtext.fOptions: no clipping or opaquing
     rectl(out_, 0, 0, -1, -1);                // emrtext.rcl: none
     out_.u32(TextOutFixedSize + stringBytes); // emrtext.offDx
-    for (const QChar c : op.text)
+    for (const QChar c : measured.text)
         out_.u16(c.unicode());
     out_.padTo(4);
-    for (const int advance : op.advances)
+    for (const int advance : measured.advances)
         out_.i32(advance);
     endRecord(record);
 }

@@ -279,7 +279,7 @@ void WmfWriter::lineTo(int x, int y) {
 void WmfWriter::textOut(const TextOutOp& op) {
     if (!fitsShort(op.x) || !fitsShort(op.y))
         return;
-    const QByteArray bytes = op.text.toLatin1();
+    const QByteArray bytes = op.measured->text.toLatin1();
     const int record = beginRecord(MetaExtTextOut);
     out_.i16(std::int16_t(op.y));              // Y
     out_.i16(std::int16_t(op.x));              // X
@@ -287,7 +287,7 @@ void WmfWriter::textOut(const TextOutOp& op) {
     out_.u16(0);                               // fwOpts: no clipping or opaquing rectangle
     out_.bytes(bytes);                         // String, padded to a whole word
     out_.padTo(2);
-    for (const int advance : op.advances)
+    for (const int advance : op.measured->advances)
         out_.i16(checkedShort(advance)); // Dx
     endRecord(record);
 }
