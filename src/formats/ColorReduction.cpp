@@ -22,17 +22,18 @@ struct ColorCount {
     ColorTally tally;
 };
 
-QRgb channelsTimesThree(std::uint32_t channel) {
-    return channel * 0x010101u;
+// The one byte in the red, the green and the blue channel.
+QRgb inEveryChannel(std::uint32_t byte) {
+    return byte * 0x010101u;
 }
 
 QRgb coarseMask(int shift) {
-    return channelsTimesThree((0xFFu << shift) & 0xFFu);
+    return inEveryChannel((0xFFu << shift) & 0xFFu);
 }
 
 // The middle of the range of colours a coarse one covers (the upper of the two middle values).
 QRgb rangeMiddle(QRgb key, int shift) {
-    return key | channelsTimesThree((1u << shift) >> 1);
+    return key | inEveryChannel((1u << shift) >> 1);
 }
 
 std::vector<QRgb> rgbPixels(const QImage& image) {

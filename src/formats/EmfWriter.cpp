@@ -8,6 +8,8 @@
 #include <numeric>
 #include <optional>
 
+// Fields are named as in the format's structures: ENHMETAHEADER, EMR and the EMR_ records'
+// own, LOGPEN, LOGBRUSH, LOGFONTW and EMRTEXT.
 namespace formats {
 
 namespace {
@@ -34,11 +36,19 @@ constexpr std::uint32_t StockObjectFlag = 0x80000000;
 constexpr std::uint32_t NullBrush = StockObjectFlag | 5;
 constexpr std::uint32_t NullPen = StockObjectFlag | 8;
 
-constexpr std::uint32_t Signature = 0x464D4520; // " EMF"
+constexpr std::uint32_t EnhMetaSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t FormatVersion = 0x10000;
 // The basic header, its pixel format fields and the reference size in micrometres.
-constexpr std::uint32_t HeaderSize = 108;
+constexpr int HeaderSize = 108;
+// Where the header's totals stand; they are set once the last record is written.
+constexpr int HeaderNBytes = 48;
+constexpr int HeaderNRecords = 52;
+constexpr int HeaderNHandles = 56;
 constexpr std::uint32_t EofSize = 20;
+// Where EMR_EOF's palette would start if it held one: just after offPalEntries.
+constexpr std::uint32_t EofOffPalEntries = 16;
+// Where every record's nSize stands.
+constexpr int RecordNSize = 4;
 
 // The reference device: a 96 dpi screen whose size in millimetres is exact.
 constexpr int DevicePixelsX = 1920;
@@ -57,11 +67,21 @@ constexpr std::uint32_t TaTopLeft = 0;
 constexpr std::uint32_t GmCompatible = 1;
 constexpr std::int32_t FwNormal = 400;
 constexpr std::uint8_t AnsiCharset = 0;
+constexpr std::uint8_t OutDefaultPrecis = 0;
+constexpr std::uint8_t ClipDefaultPrecis = 0;
+constexpr std::uint8_t DefaultQuality = 0;
+constexpr std::uint8_t DefaultPitchDontCare = 0;
 constexpr int FaceNameChars = 32;
 // The fixed part of EMR_EXTTEXTOUTW, up to where its text begins.
 constexpr std::uint32_t TextOutFixedSize = 76;
 
-void rect(LittleEndianWriter& out, int left, int top, int right, int bottom) {
+// The most a line takes: its record (16 bytes) and a pen of its own, created (28),
+// selected (12) and its predecessor deleted (12). With that much room for every operation
+// the curves' moves leave over what a few labels need; the file grows beyond it only for a
+// drawing of much text.
+constexpr qsizetype ReservedBytesPerOperation = 16 + 28 + 12 + 12;
+
+void rectl(LittleEndianWriter& out, int left, int top, int right, int bottom) {
     out.i32(left);
     out.i32(top);
     out.i32(right);
@@ -77,12 +97,18 @@ public:
     void selectPen(const PenState& pen) override;
     void selectBrush(const BrushState& brush) override;
     void selectFont(int height) override;
-    void setTextColor(platform::TColor color) override { append(EmrSetTextColor, color); }
-    void setTransparentBackground(bool transparent) override {
-        append(EmrSetBkMode, transparent ? Transparent : Opaque);
+    void setTextColor(platform::TColor color) override {
+        append(EmrSetTextColor, color); // crColor
     }
-    void setBackgroundColor(platform::TColor color) override { append(EmrSetBkColor, color); }
-    void setTextAlignTopLeft() override { append(EmrSetTextAlign, TaTopLeft); }
+    void setTransparentBackground(bool transparent) override {
+        append(EmrSetBkMode, transparent ? Transparent : Opaque); // iMode
+    }
+    void setBackgroundColor(platform::TColor color) override {
+        append(EmrSetBkColor, color); // crColor
+    }
+    void setTextAlignTopLeft() override {
+        append(EmrSetTextAlign, TaTopLeft); // iMode
+    }
 
     void rectangle(const RectangleOp& op) override;
     void moveTo(int x, int y) override { appendPoint(EmrMoveToEx, x, y); }
@@ -90,16 +116,18 @@ public:
     void textOut(const TextOutOp& op) override;
 
 private:
-    void append(RecordType type, const LittleEndianWriter& parameters);
-    void append(RecordType type, std::uint32_t parameter);
+    int beginRecord(RecordType type);
+    void endRecord(int start);
+    void append(RecordType type, std::uint32_t field);
     void appendPoint(RecordType type, int x, int y);
     std::uint32_t createHandle();
     void select(std::optional<std::uint32_t>& selected, std::uint32_t object);
-    QByteArray header() const;
-    static QByteArray eof();
+    void writeHeader();
+    void writeEof();
+    void setHeaderTotals();
 
     const MetafileCanvas& picture_;
-    LittleEndianWriter records_;
+    LittleEndianWriter out_;
     std::uint32_t recordCount_ = 0;
     ObjectTable handles_;
     std::optional<std::uint32_t> pen_;
@@ -108,8 +136,13 @@ private:
 };
 
 QByteArray EmfWriter::file() {
+    out_.reserve(HeaderSize + qsizetype(picture_.drawing().size()) * ReservedBytesPerOperation +
+                 EofSize);
+    writeHeader();
     playBack(picture_.drawing(), *this);
-    return header() + records_.data() + eof();
+    writeEof();
+    setHeaderTotals();
+    return out_.data();
 }
 
 void EmfWriter::selectPen(const PenState& pen) {
@@ -118,13 +151,13 @@ void EmfWriter::selectPen(const PenState& pen) {
         return;
     }
     const std::uint32_t handle = createHandle();
-    LittleEndianWriter logPen;
-    logPen.u32(handle);
-    logPen.u32(PsSolid);
-    logPen.i32(pen.width);
-    logPen.i32(0);
-    logPen.u32(pen.color);
-    append(EmrCreatePen, logPen);
+    const int record = beginRecord(EmrCreatePen);
+    out_.u32(handle);    // ihPen
+    out_.u32(PsSolid);   // lopn.lopnStyle
+    out_.i32(pen.width); // lopn.lopnWidth.x
+    out_.i32(0);         // lopn.lopnWidth.y: unused
+    out_.u32(pen.color); // lopn.lopnColor
+    endRecord(record);
     select(pen_, handle);
 }
 
@@ -134,88 +167,104 @@ void EmfWriter::selectBrush(const BrushState& brush) {
         return;
     }
     const std::uint32_t handle = createHandle();
-    LittleEndianWriter logBrush;
-    logBrush.u32(handle);
-    logBrush.u32(BsSolid);
-    logBrush.u32(brush.color);
-    logBrush.u32(0);
-    append(EmrCreateBrushIndirect, logBrush);
+    const int record = beginRecord(EmrCreateBrushIndirect);
+    out_.u32(handle);      // ihBrush
+    out_.u32(BsSolid);     // lb.lbStyle
+    out_.u32(brush.color); // lb.lbColor
+    out_.u32(0);           // lb.lbHatch: unused by a solid brush
+    endRecord(record);
     select(brush_, handle);
 }
 
-// A negative height asks for that character height rather than that cell height.
+// A negative height asks for that character height rather than that cell height. The font
+// is a plain LOGFONTW, which readers take in place of the extended one.
 void EmfWriter::selectFont(int height) {
     const std::uint32_t handle = createHandle();
-    LittleEndianWriter logFont;
-    logFont.u32(handle);
-    logFont.i32(-height);
-    logFont.i32(0); // width: the typeface's own
-    logFont.i32(0); // escapement
-    logFont.i32(0); // orientation
-    logFont.i32(FwNormal);
-    logFont.u8(0); // italic
-    logFont.u8(0); // underline
-    logFont.u8(0); // strike-out
-    logFont.u8(AnsiCharset);
-    logFont.u32(0); // output and clip precision, quality, pitch and family: the defaults
+    const int record = beginRecord(EmrExtCreateFontIndirectW);
+    out_.u32(handle);              // ihFont
+    out_.i32(-height);             // elfw.lfHeight
+    out_.i32(0);                   // elfw.lfWidth: the typeface's own
+    out_.i32(0);                   // elfw.lfEscapement
+    out_.i32(0);                   // elfw.lfOrientation
+    out_.i32(FwNormal);            // elfw.lfWeight
+    out_.u8(0);                    // elfw.lfItalic
+    out_.u8(0);                    // elfw.lfUnderline
+    out_.u8(0);                    // elfw.lfStrikeOut
+    out_.u8(AnsiCharset);          // elfw.lfCharSet
+    out_.u8(OutDefaultPrecis);     // elfw.lfOutPrecision
+    out_.u8(ClipDefaultPrecis);    // elfw.lfClipPrecision
+    out_.u8(DefaultQuality);       // elfw.lfQuality
+    out_.u8(DefaultPitchDontCare); // elfw.lfPitchAndFamily
+    // elfw.lfFaceName, padded with zeros
     const QString face = picture_.fontFace().left(FaceNameChars - 1);
     for (const QChar c : face)
-        logFont.u16(c.unicode());
+        out_.u16(c.unicode());
     for (qsizetype i = face.size(); i < FaceNameChars; ++i)
-        logFont.u16(0);
-    append(EmrExtCreateFontIndirectW, logFont);
+        out_.u16(0);
+    endRecord(record);
     select(font_, handle);
 }
 
 void EmfWriter::rectangle(const RectangleOp& op) {
-    LittleEndianWriter box;
-    rect(box, op.left, op.top, op.right, op.bottom);
-    append(EmrRectangle, box);
+    const int record = beginRecord(EmrRectangle);
+    rectl(out_, op.left, op.top, op.right, op.bottom); // rclBox
+    endRecord(record);
 }
 
 void EmfWriter::textOut(const TextOutOp& op) {
-    const auto chars = std::uint32_t(op.text.size());
-    const int width = std::accumulate(op.advances.begin(), op.advances.end(), 0);
+    const MeasuredText& measured = *op.measured;
+    const auto chars = std::uint32_t(measured.text.size());
+    const int width = std::accumulate(measured.advances.begin(), measured.advances.end(), 0);
     const std::uint32_t stringBytes = (2 * chars + 3) / 4 * 4;
-    LittleEndianWriter text;
-    rect(text, op.x, op.y, op.x + width - 1, op.y + op.fontHeight - 1);
-    text.u32(GmCompatible);
-    text.f32(TextScale);
-    text.f32(TextScale);
-    text.i32(op.x);
-    text.i32(op.y);
-    text.u32(chars);
-    text.u32(TextOutFixedSize);
-    text.u32(0); // options: no clipping or opaquing rectangle
-    rect(text, 0, 0, -1, -1);
-    text.u32(TextOutFixedSize + stringBytes);
-    for (const QChar c : op.text)
-        text.u16(c.unicode());
-    text.padTo(4);
-    for (const int advance : op.advances)
-        text.i32(advance);
-    append(EmrExtTextOutW, text);
+    const int record = beginRecord(EmrExtTextOutW);
+    rectl(out_, op.x, op.y, op.x + width - 1, op.y + op.fontHeight - 1); // rclBounds
+    out_.u32(GmCompatible);                                              // iGraphicsMode
+    out_.f32(TextScale);                                                 // exScale
+    out_.f32(TextScale);                                                 // eyScale
+    out_.i32(op.x);                                                      // emrtext.ptlReference.x
+    out_.i32(op.y);                                                      // emrtext.ptlReference.y
+    out_.u32(chars);                                                     // emrtext.nChars
+    out_.u32(TextOutFixedSize);                                          // emrtext.offString
+    out_.u32(0);                              // emrtext.fOptions: no clipping or opaquing
+    rectl(out_, 0, 0, -1, -1);                // emrtext.rcl: none
+    out_.u32(TextOutFixedSize + stringBytes); // emrtext.offDx
+    for (const QChar c : measured.text)
+        out_.u16(c.unicode());
+    out_.padTo(4);
+    for (const int advance : measured.advances)
+        out_.i32(advance);
+    endRecord(record);
 }
 
-void EmfWriter::append(RecordType type, const LittleEndianWriter& parameters) {
-    records_.u32(type);
-    records_.u32(std::uint32_t(8 + (parameters.size() + 3) / 4 * 4));
-    records_.bytes(parameters.data());
-    records_.padTo(4);
+// Every record starts with its type and its size in bytes (EMR's iType and nSize); the size
+// is set when the record ends.
+int EmfWriter::beginRecord(RecordType type) {
+    const int start = out_.size();
+    out_.u32(type); // iType
+    out_.u32(0);    // nSize
+    return start;
+}
+
+// Records start at multiples of 4 from the start of the file, so padding the file pads the
+// record.
+void EmfWriter::endRecord(int start) {
+    out_.padTo(4);
+    out_.setU32At(start + RecordNSize, std::uint32_t(out_.size() - start));
     ++recordCount_;
 }
 
-void EmfWriter::append(RecordType type, std::uint32_t parameter) {
-    LittleEndianWriter value;
-    value.u32(parameter);
-    append(type, value);
+// A record of one 32-bit field after its type and size: a colour, a mode or a handle.
+void EmfWriter::append(RecordType type, std::uint32_t field) {
+    const int record = beginRecord(type);
+    out_.u32(field);
+    endRecord(record);
 }
 
 void EmfWriter::appendPoint(RecordType type, int x, int y) {
-    LittleEndianWriter point;
-    point.i32(x);
-    point.i32(y);
-    append(type, point);
+    const int record = beginRecord(type);
+    out_.i32(x); // ptl.x
+    out_.i32(y); // ptl.y
+    endRecord(record);
 }
 
 // Handle 0 stands for the metafile itself, so object handles start at 1.
@@ -226,51 +275,56 @@ std::uint32_t EmfWriter::createHandle() {
 // Selects an object in place of the one of its kind selected before, which is deleted
 // when the metafile created it.
 void EmfWriter::select(std::optional<std::uint32_t>& selected, std::uint32_t object) {
-    append(EmrSelectObject, object);
+    append(EmrSelectObject, object); // ihObject
     if (selected) {
-        append(EmrDeleteObject, *selected);
+        append(EmrDeleteObject, *selected); // ihObject
         handles_.remove(int(*selected) - 1);
     }
     selected = object & StockObjectFlag ? std::nullopt : std::optional(object);
 }
 
-QByteArray EmfWriter::header() const {
-    LittleEndianWriter out;
-    out.u32(EmrHeader);
-    out.u32(HeaderSize);
-    // Bounds, in reference pixels, edges included: the whole picture.
-    rect(out, 0, 0, picture_.width() - 1, picture_.height() - 1);
-    rect(out, 0, 0, hundredthsOfMillimetre(picture_.width()),
-         hundredthsOfMillimetre(picture_.height()));
-    out.u32(Signature);
-    out.u32(FormatVersion);
-    out.u32(std::uint32_t(HeaderSize + records_.size() + EofSize));
-    out.u32(recordCount_ + 2);
-    out.u16(std::uint16_t(handles_.size() + 1));
-    out.u16(0); // reserved
-    out.u32(0); // description length
-    out.u32(0); // description offset
-    out.u32(0); // palette entries
-    out.i32(DevicePixelsX);
-    out.i32(DevicePixelsY);
-    out.i32(DeviceMillimetresX);
-    out.i32(DeviceMillimetresY);
-    out.u32(0); // pixel format size
-    out.u32(0); // pixel format offset
-    out.u32(0); // no OpenGL records
-    out.i32(DeviceMillimetresX * 1000);
-    out.i32(DeviceMillimetresY * 1000);
-    return out.data();
+// The header, with its totals left for setHeaderTotals.
+void EmfWriter::writeHeader() {
+    const int record = beginRecord(EmrHeader);
+    // rclBounds, in reference pixels, edges included: the whole picture.
+    rectl(out_, 0, 0, picture_.width() - 1, picture_.height() - 1);
+    // rclFrame, in hundredths of a millimetre.
+    rectl(out_, 0, 0, hundredthsOfMillimetre(picture_.width()),
+          hundredthsOfMillimetre(picture_.height()));
+    out_.u32(EnhMetaSignature);          // dSignature
+    out_.u32(FormatVersion);             // nVersion
+    out_.u32(0);                         // nBytes
+    out_.u32(0);                         // nRecords
+    out_.u16(0);                         // nHandles
+    out_.u16(0);                         // sReserved
+    out_.u32(0);                         // nDescription: no description
+    out_.u32(0);                         // offDescription
+    out_.u32(0);                         // nPalEntries
+    out_.i32(DevicePixelsX);             // szlDevice.cx
+    out_.i32(DevicePixelsY);             // szlDevice.cy
+    out_.i32(DeviceMillimetresX);        // szlMillimeters.cx
+    out_.i32(DeviceMillimetresY);        // szlMillimeters.cy
+    out_.u32(0);                         // cbPixelFormat: no pixel format
+    out_.u32(0);                         // offPixelFormat
+    out_.u32(0);                         // bOpenGL: no OpenGL records
+    out_.i32(DeviceMillimetresX * 1000); // szlMicrometers.cx
+    out_.i32(DeviceMillimetresY * 1000); // szlMicrometers.cy
+    endRecord(record);
 }
 
-QByteArray EmfWriter::eof() {
-    LittleEndianWriter out;
-    out.u32(EmrEof);
-    out.u32(EofSize);
-    out.u32(0);  // palette entries
-    out.u32(16); // where a palette would start
-    out.u32(EofSize);
-    return out.data();
+void EmfWriter::writeEof() {
+    const int record = beginRecord(EmrEof);
+    out_.u32(0);                // nPalEntries
+    out_.u32(EofOffPalEntries); // offPalEntries
+    out_.u32(EofSize);          // nSizeLast: the record's nSize once more
+    endRecord(record);
+}
+
+// Handle 0 stands for the metafile itself, so the table holds one more than its objects.
+void EmfWriter::setHeaderTotals() {
+    out_.setU32At(HeaderNBytes, std::uint32_t(out_.size()));
+    out_.setU32At(HeaderNRecords, recordCount_);
+    out_.setU16At(HeaderNHandles, std::uint16_t(handles_.size() + 1));
 }
 
 } // namespace

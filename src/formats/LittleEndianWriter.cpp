@@ -1,17 +1,21 @@
 #include "formats/LittleEndianWriter.h"
 
+#include <QtEndian>
+
 #include <bit>
 
 namespace formats {
 
 void LittleEndianWriter::u16(std::uint16_t value) {
-    u8(std::uint8_t(value));
-    u8(std::uint8_t(value >> 8));
+    char field[2];
+    qToLittleEndian(value, field);
+    data_.append(field, sizeof field);
 }
 
 void LittleEndianWriter::u32(std::uint32_t value) {
-    u16(std::uint16_t(value));
-    u16(std::uint16_t(value >> 16));
+    char field[4];
+    qToLittleEndian(value, field);
+    data_.append(field, sizeof field);
 }
 
 void LittleEndianWriter::f32(float value) {
@@ -21,6 +25,14 @@ void LittleEndianWriter::f32(float value) {
 void LittleEndianWriter::padTo(int alignment) {
     while (data_.size() % alignment != 0)
         u8(0);
+}
+
+void LittleEndianWriter::setU16At(int offset, std::uint16_t value) {
+    qToLittleEndian(value, data_.data() + offset);
+}
+
+void LittleEndianWriter::setU32At(int offset, std::uint32_t value) {
+    qToLittleEndian(value, data_.data() + offset);
 }
 
 } // namespace formats

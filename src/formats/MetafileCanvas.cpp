@@ -43,9 +43,11 @@ void MetafileCanvas::LineTo(int x, int y) {
 }
 
 void MetafileCanvas::TextOut(int x, int y, std::string_view text) {
-    const QString qtext = toQString(text);
+    QString qtext = toQString(text);
+    std::vector<int> measured = advances(qtext);
     drawing_.push_back(
-        TextOutOp{x, y, qtext, font_.pixelSize(), fontColor_, brush(), advances(qtext)});
+        TextOutOp{x, y, font_.pixelSize(), fontColor_, brush(),
+                  std::make_shared<const MeasuredText>(std::move(qtext), std::move(measured))});
 }
 
 int MetafileCanvas::TextWidth(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -48,18 +49,23 @@ struct LineToOp {
     PenState pen;
 };
 
+// A text's characters and the advance of each as measured; they add up to its width.
+struct MeasuredText {
+    QString text;
+    std::vector<int> advances;
+};
+
 // Text placed by the top-left corner of its cell. A clear background draws the text
-// transparently; a solid one fills the cells with its colour.
+// transparently; a solid one fills the cells with its colour. The characters are held
+// apart, so that every operation, most of them lines, takes no more room than a rectangle.
 struct TextOutOp {
     int x = 0;
     int y = 0;
-    QString text;
     // Character height in units, as the canvas measured the text with.
     int fontHeight = 0;
     platform::TColor color = platform::clBlack;
     BrushState background;
-    // The advance of each character as measured; they add up to the text's width.
-    std::vector<int> advances;
+    std::shared_ptr<const MeasuredText> measured;
 };
 
 using DrawingOp = std::variant<RectangleOp, MoveToOp, LineToOp, TextOutOp>;

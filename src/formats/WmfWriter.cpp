@@ -1,16 +1,18 @@
 #include "formats/WmfWriter.h"
 
-#include "platform/Errors.h"
 #include "formats/GdiPlayback.h"
 #include "formats/LineClip.h"
 #include "formats/LittleEndianWriter.h"
 #include "formats/MetafileUnits.h"
 #include "formats/ObjectTable.h"
+#include "platform/Errors.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
+// Fields are named as in the format: the placeable header's, METAHEADER's, METARECORD's and
+// each META_ record's own, with those of the pen, brush and font objects it creates.
 namespace formats {
 
 namespace {
@@ -37,10 +39,18 @@ enum Function : std::uint16_t {
 
 constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr std::uint16_t UnitsPerInch = 96;
+// The placeable header's fields before its checksum: ten 16-bit words.
+constexpr int PlaceableChecksummedBytes = 20;
+constexpr int PlaceableHeaderSize = 22;
 constexpr std::uint16_t MemoryMetafile = 1;
 constexpr std::uint16_t HeaderWords = 9;
 constexpr std::uint16_t FormatVersion = 0x0300;
-// Size and function: what every record holds before its parameters.
+// Where META_HEADER's totals stand in the file; they are set once the last record is
+// written.
+constexpr int HeaderMtSize = PlaceableHeaderSize + 6;
+constexpr int HeaderMtNoObjects = PlaceableHeaderSize + 10;
+constexpr int HeaderMtMaxRecord = PlaceableHeaderSize + 12;
+// rdSize and rdFunction: what every record holds before its parameters.
 constexpr std::uint32_t RecordHeadWords = 3;
 
 constexpr std::uint16_t MmAnisotropic = 8;
@@ -53,7 +63,19 @@ constexpr std::uint16_t Opaque = 2;
 constexpr std::uint16_t TaTopLeft = 0;
 constexpr std::int16_t FwNormal = 400;
 constexpr std::uint8_t AnsiCharset = 0;
+constexpr std::uint8_t OutDefaultPrecis = 0;
+constexpr std::uint8_t ClipDefaultPrecis = 0;
+constexpr std::uint8_t DefaultQuality = 0;
+constexpr std::uint8_t DefaultPitchDontCare = 0;
 constexpr int FaceNameBytes = 32;
+
+// The most a line takes: its record (10 bytes) and a pen of its own, created (16),
+// selected (8) and its predecessor deleted (8). With that much room for every operation
+// the curves' moves leave over what a few labels need; the file grows beyond it only for a
+// drawing of much text.
+constexpr qsizetype ReservedBytesPerOperation = 10 + 16 + 8 + 8;
+// The records that set the window up, and the end record.
+constexpr qsizetype FixedRecordsSize = 8 + 10 + 10 + 6;
 
 constexpr int ShortMin = std::numeric_limits<std::int16_t>::min();
 constexpr int ShortMax = std::numeric_limits<std::int16_t>::max();
@@ -91,10 +113,12 @@ public:
     void selectFont(int height) override;
     void setTextColor(platform::TColor color) override { appendColor(MetaSetTextColor, color); }
     void setTransparentBackground(bool transparent) override {
-        append(MetaSetBkMode, {transparent ? Transparent : Opaque});
+        append(MetaSetBkMode, {transparent ? Transparent : Opaque}); // BkMode
     }
     void setBackgroundColor(platform::TColor color) override { appendColor(MetaSetBkColor, color); }
-    void setTextAlignTopLeft() override { append(MetaSetTextAlign, {TaTopLeft}); }
+    void setTextAlignTopLeft() override {
+        append(MetaSetTextAlign, {TaTopLeft}); // TextAlignmentMode
+    }
 
     void rectangle(const RectangleOp& op) override;
     void moveTo(int x, int y) override;
@@ -102,17 +126,19 @@ public:
     void textOut(const TextOutOp& op) override;
 
 private:
+    void writePlaceableHeader();
+    void writeHeader();
     void setWindow();
-    void append(Function function, const LittleEndianWriter& parameters);
+    int beginRecord(Function function);
+    void endRecord(int start);
     void append(Function function, std::initializer_list<std::uint16_t> parameters);
     void appendColor(Function function, platform::TColor color);
     void appendPoint(Function function, Point point);
     void select(std::optional<int>& selected, int slot);
-    QByteArray placeableHeader() const;
-    QByteArray header() const;
+    void setHeaderTotals();
 
     const MetafileCanvas& picture_;
-    LittleEndianWriter records_;
+    LittleEndianWriter out_;
     std::uint32_t maxRecordWords_ = RecordHeadWords;
     ObjectTable objects_;
     std::optional<int> pen_;
@@ -125,63 +151,102 @@ private:
 };
 
 QByteArray WmfWriter::file() {
+    out_.reserve(PlaceableHeaderSize + 2 * HeaderWords + FixedRecordsSize +
+                 qsizetype(picture_.drawing().size()) * ReservedBytesPerOperation);
+    writePlaceableHeader();
+    writeHeader();
     setWindow();
     playBack(picture_.drawing(), *this);
     append(MetaEof, {});
-    return placeableHeader() + header() + records_.data();
+    setHeaderTotals();
+    return out_.data();
+}
+
+// The picture's size at 96 units per inch, as its frame in hundredths of a millimetre gives it.
+void WmfWriter::writePlaceableHeader() {
+    out_.u32(PlaceableKey); // Key
+    out_.u16(0);            // HWmf: none on disk
+    // BoundingBox: Left, Top, Right, Bottom
+    out_.i16(0);
+    out_.i16(0);
+    out_.i16(checkedShort(unitsFromHundredths(hundredthsOfMillimetre(picture_.width()))));
+    out_.i16(checkedShort(unitsFromHundredths(hundredthsOfMillimetre(picture_.height()))));
+    out_.u16(UnitsPerInch); // Inch
+    out_.u32(0);            // Reserved
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < PlaceableChecksummedBytes; i += 2)
+        checksum ^=
+            std::uint16_t(std::uint8_t(out_.data()[i]) | std::uint8_t(out_.data()[i + 1]) << 8);
+    out_.u16(checksum); // Checksum
+}
+
+// META_HEADER, with its totals left for setHeaderTotals.
+void WmfWriter::writeHeader() {
+    out_.u16(MemoryMetafile); // mtType
+    out_.u16(HeaderWords);    // mtHeaderSize
+    out_.u16(FormatVersion);  // mtVersion
+    out_.u32(0);              // mtSize
+    out_.u16(0);              // mtNoObjects
+    out_.u32(0);              // mtMaxRecord
+    out_.u16(0);              // mtNoParameters: unused
 }
 
 // One logical unit per unit of the picture, whatever size a reader shows it at.
 void WmfWriter::setWindow() {
-    append(MetaSetMapMode, {MmAnisotropic});
-    append(MetaSetWindowOrg, {0, 0});
-    append(MetaSetWindowExt, {std::uint16_t(checkedShort(picture_.height())),
-                              std::uint16_t(checkedShort(picture_.width()))});
+    append(MetaSetMapMode, {MmAnisotropic}); // MapMode
+    append(MetaSetWindowOrg, {0, 0});        // Y, X
+    append(MetaSetWindowExt,                 // Y, X
+           {std::uint16_t(checkedShort(picture_.height())),
+            std::uint16_t(checkedShort(picture_.width()))});
 }
 
 // The format has no stock objects: a clear pen is a created null pen.
 void WmfWriter::selectPen(const PenState& pen) {
     const bool clear = pen.style == platform::PenStyle::Clear;
-    LittleEndianWriter logPen;
-    logPen.u16(clear ? PsNull : PsSolid);
-    logPen.i16(checkedShort(pen.width));
-    logPen.i16(0);
-    logPen.u32(pen.color);
-    append(MetaCreatePenIndirect, logPen);
+    const int record = beginRecord(MetaCreatePenIndirect);
+    out_.u16(clear ? PsNull : PsSolid); // Pen.PenStyle
+    out_.i16(checkedShort(pen.width));  // Pen.Width.x
+    out_.i16(0);                        // Pen.Width.y: unused
+    out_.u32(pen.color);                // Pen.ColorRef
+    endRecord(record);
     select(pen_, objects_.add());
 }
 
 void WmfWriter::selectBrush(const BrushState& brush) {
-    LittleEndianWriter logBrush;
-    logBrush.u16(brush.clear ? BsNull : BsSolid);
-    logBrush.u32(brush.color);
-    logBrush.u16(0);
-    append(MetaCreateBrushIndirect, logBrush);
+    const int record = beginRecord(MetaCreateBrushIndirect);
+    out_.u16(brush.clear ? BsNull : BsSolid); // LogBrush.BrushStyle
+    out_.u32(brush.color);                    // LogBrush.ColorRef
+    out_.u16(0);                              // LogBrush.BrushHatch: unused
+    endRecord(record);
     select(brush_, objects_.add());
 }
 
 // A negative height asks for that character height rather than that cell height.
 void WmfWriter::selectFont(int height) {
-    LittleEndianWriter font;
-    font.i16(checkedShort(-height));
-    font.i16(0); // width: the typeface's own
-    font.i16(0); // escapement
-    font.i16(0); // orientation
-    font.i16(FwNormal);
-    font.u8(0); // italic
-    font.u8(0); // underline
-    font.u8(0); // strike-out
-    font.u8(AnsiCharset);
-    font.u32(0); // output and clip precision, quality, pitch and family: the defaults
+    const int record = beginRecord(MetaCreateFontIndirect);
+    out_.i16(checkedShort(-height)); // Font.Height
+    out_.i16(0);                     // Font.Width: the typeface's own
+    out_.i16(0);                     // Font.Escapement
+    out_.i16(0);                     // Font.Orientation
+    out_.i16(FwNormal);              // Font.Weight
+    out_.u8(0);                      // Font.Italic
+    out_.u8(0);                      // Font.Underline
+    out_.u8(0);                      // Font.StrikeOut
+    out_.u8(AnsiCharset);            // Font.CharSet
+    out_.u8(OutDefaultPrecis);       // Font.OutPrecision
+    out_.u8(ClipDefaultPrecis);      // Font.ClipPrecision
+    out_.u8(DefaultQuality);         // Font.Quality
+    out_.u8(DefaultPitchDontCare);   // Font.PitchAndFamily
+    // Font.Facename, padded with zeros
     QByteArray face = picture_.fontFace().toLatin1().left(FaceNameBytes - 1);
     face.append(FaceNameBytes - face.size(), '\0');
-    font.bytes(face);
-    append(MetaCreateFontIndirect, font);
+    out_.bytes(face);
+    endRecord(record);
     select(font_, objects_.add());
 }
 
 void WmfWriter::rectangle(const RectangleOp& op) {
-    append(MetaRectangle,
+    append(MetaRectangle, // BottomRect, RightRect, TopRect, LeftRect
            {std::uint16_t(clampedShort(op.bottom)), std::uint16_t(clampedShort(op.right)),
             std::uint16_t(clampedShort(op.top)), std::uint16_t(clampedShort(op.left))});
 }
@@ -214,84 +279,69 @@ void WmfWriter::lineTo(int x, int y) {
 void WmfWriter::textOut(const TextOutOp& op) {
     if (!fitsShort(op.x) || !fitsShort(op.y))
         return;
-    const QByteArray bytes = op.text.toLatin1();
-    LittleEndianWriter text;
-    text.i16(std::int16_t(op.y));
-    text.i16(std::int16_t(op.x));
-    text.i16(checkedShort(int(bytes.size())));
-    text.u16(0); // options: no clipping or opaquing rectangle
-    text.bytes(bytes);
-    text.padTo(2);
-    for (const int advance : op.advances)
-        text.i16(checkedShort(advance));
-    append(MetaExtTextOut, text);
+    const QByteArray bytes = op.measured->text.toLatin1();
+    const int record = beginRecord(MetaExtTextOut);
+    out_.i16(std::int16_t(op.y));              // Y
+    out_.i16(std::int16_t(op.x));              // X
+    out_.i16(checkedShort(int(bytes.size()))); // StringLength
+    out_.u16(0);                               // fwOpts: no clipping or opaquing rectangle
+    out_.bytes(bytes);                         // String, padded to a whole word
+    out_.padTo(2);
+    for (const int advance : op.measured->advances)
+        out_.i16(checkedShort(advance)); // Dx
+    endRecord(record);
 }
 
-void WmfWriter::append(Function function, const LittleEndianWriter& parameters) {
-    const std::uint32_t words = RecordHeadWords + std::uint32_t(parameters.size() + 1) / 2;
-    records_.u32(words);
-    records_.u16(function);
-    records_.bytes(parameters.data());
-    records_.padTo(2);
+// Every record starts with its size in 16-bit words and its function (METARECORD's rdSize
+// and rdFunction); the size is set when the record ends.
+int WmfWriter::beginRecord(Function function) {
+    const int start = out_.size();
+    out_.u32(0);        // rdSize
+    out_.u16(function); // rdFunction
+    return start;
+}
+
+// Records start at whole words from the start of the file, so padding the file pads the
+// record.
+void WmfWriter::endRecord(int start) {
+    out_.padTo(2);
+    const auto words = std::uint32_t(out_.size() - start) / 2;
+    out_.setU32At(start, words);
     maxRecordWords_ = std::max(maxRecordWords_, words);
 }
 
 void WmfWriter::append(Function function, std::initializer_list<std::uint16_t> parameters) {
-    LittleEndianWriter words;
+    const int record = beginRecord(function);
     for (const std::uint16_t word : parameters)
-        words.u16(word);
-    append(function, words);
+        out_.u16(word);
+    endRecord(record);
 }
 
 void WmfWriter::appendColor(Function function, platform::TColor color) {
-    LittleEndianWriter colorRef;
-    colorRef.u32(color);
-    append(function, colorRef);
+    const int record = beginRecord(function);
+    out_.u32(color); // ColorRef
+    endRecord(record);
 }
 
 void WmfWriter::appendPoint(Function function, Point point) {
-    append(function, {std::uint16_t(point.y), std::uint16_t(point.x)});
+    append(function, {std::uint16_t(point.y), std::uint16_t(point.x)}); // Y, X
 }
 
 // Selects the object just created in place of the one of its kind selected before, which
 // is deleted so that its slot is free for the next object.
 void WmfWriter::select(std::optional<int>& selected, int slot) {
-    append(MetaSelectObject, {std::uint16_t(slot)});
+    append(MetaSelectObject, {std::uint16_t(slot)}); // ObjectIndex
     if (selected) {
-        append(MetaDeleteObject, {std::uint16_t(*selected)});
+        append(MetaDeleteObject, {std::uint16_t(*selected)}); // ObjectIndex
         objects_.remove(*selected);
     }
     selected = slot;
 }
 
-QByteArray WmfWriter::placeableHeader() const {
-    LittleEndianWriter out;
-    out.u32(PlaceableKey);
-    out.u16(0); // handle
-    out.i16(0);
-    out.i16(0);
-    out.i16(checkedShort(unitsFromHundredths(hundredthsOfMillimetre(picture_.width()))));
-    out.i16(checkedShort(unitsFromHundredths(hundredthsOfMillimetre(picture_.height()))));
-    out.u16(UnitsPerInch);
-    out.u32(0); // reserved
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < out.size(); i += 2)
-        checksum ^=
-            std::uint16_t(std::uint8_t(out.data()[i]) | std::uint8_t(out.data()[i + 1]) << 8);
-    out.u16(checksum);
-    return out.data();
-}
-
-QByteArray WmfWriter::header() const {
-    LittleEndianWriter out;
-    out.u16(MemoryMetafile);
-    out.u16(HeaderWords);
-    out.u16(FormatVersion);
-    out.u32(HeaderWords + std::uint32_t(records_.size() / 2));
-    out.u16(std::uint16_t(objects_.size()));
-    out.u32(maxRecordWords_);
-    out.u16(0); // members: unused
-    return out.data();
+void WmfWriter::setHeaderTotals() {
+    out_.setU32At(HeaderMtSize, std::uint32_t(out_.size() - PlaceableHeaderSize) / 2);
+    out_.setU16At(HeaderMtNoObjects, std::uint16_t(objects_.size()));
+    out_.setU32At(HeaderMtMaxRecord, maxRecordWords_);
 }
 
 } // namespace

@@ -30,28 +30,30 @@ TEST(BmpWriter, HeadersDescribeAnUncompressedBottomUp24BitPicture) {
     // 909 pixels of 3 bytes take 2727 bytes, padded to 2728.
     const std::uint32_t pixelSize = 2728 * 189;
     ASSERT_EQ(bytes.size(), 54 + pixelSize);
-    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(bytes.left(2), "BM") << "bfType";
     struct Field {
         const char* name;
         int offset;
         int size;
         std::uint32_t expected;
     };
+    // BITMAPFILEHEADER, then BITMAPINFOHEADER.
     const Field fields[] = {
-        {"file size", 2, 4, 54 + pixelSize},
-        {"reserved", 6, 4, 0},
-        {"pixel offset", 10, 4, 54},
-        {"info header size", 14, 4, 40},
-        {"width", 18, 4, 909},
-        {"height, positive for bottom-up", 22, 4, 189},
-        {"planes", 26, 2, 1},
-        {"bits per pixel", 28, 2, 24},
-        {"compression", 30, 4, 0},
-        {"image size", 34, 4, pixelSize},
-        {"horizontal pixels per metre", 38, 4, 3780},
-        {"vertical pixels per metre", 42, 4, 3780},
-        {"colours used", 46, 4, 0},
-        {"important colours", 50, 4, 0},
+        {"bfSize", 2, 4, 54 + pixelSize},
+        {"bfReserved1", 6, 2, 0},
+        {"bfReserved2", 8, 2, 0},
+        {"bfOffBits", 10, 4, 54},
+        {"biSize", 14, 4, 40},
+        {"biWidth", 18, 4, 909},
+        {"biHeight, positive for bottom-up", 22, 4, 189},
+        {"biPlanes", 26, 2, 1},
+        {"biBitCount", 28, 2, 24},
+        {"biCompression", 30, 4, 0},
+        {"biSizeImage", 34, 4, pixelSize},
+        {"biXPelsPerMeter", 38, 4, 3780},
+        {"biYPelsPerMeter", 42, 4, 3780},
+        {"biClrUsed", 46, 4, 0},
+        {"biClrImportant", 50, 4, 0},
     };
     for (const Field& field : fields)
         EXPECT_EQ(fieldAt(bytes, field.offset, field.size), field.expected) << field.name;

@@ -63,40 +63,53 @@ void EmfPlayer::play(const EmfRecord& r) {
     case SetTextAlign:
         break;
     case SetBkColor:
-        backgroundColor_ = r.u32(8);
+        backgroundColor_ = r.u32(setColor::crColor);
         break;
     case SetBkMode:
-        transparent_ = r.u32(8) == Transparent;
+        transparent_ = r.u32(setMode::iMode) == Transparent;
         break;
     case SetTextColor:
-        textColor_ = r.u32(8);
+        textColor_ = r.u32(setColor::crColor);
         break;
     case CreatePen:
-        create(r.u32(8), PlayedPen{r.u32(12) == PsNull, r.i32(16), r.u32(24)});
+        create(r.u32(createPen::ihPen),
+               PlayedPen{r.u32(createPen::lopnStyle) == PsNull,
+                         r.i32(createPen::lopnWidth + pointl::x), r.u32(createPen::lopnColor)});
         break;
     case CreateBrushIndirect:
-        create(r.u32(8), r.u32(12) == BsNull ? Brush() : Brush(r.u32(16)));
+        create(r.u32(createBrushIndirect::ihBrush),
+               r.u32(createBrushIndirect::lbStyle) == BsNull
+                   ? Brush()
+                   : Brush(r.u32(createBrushIndirect::lbColor)));
         break;
     case ExtCreateFontIndirectW:
-        create(r.u32(8), PlayedFont{utf16At(r, 40, 32).section(QChar(0), 0, 0), r.i32(12)});
+        create(r.u32(extCreateFontIndirectW::ihFont),
+               PlayedFont{utf16At(r, extCreateFontIndirectW::lfFaceName,
+                                  extCreateFontIndirectW::faceNameChars)
+                              .section(QChar(0), 0, 0),
+                          r.i32(extCreateFontIndirectW::lfHeight)});
         break;
     case SelectObject:
-        select(r.u32(8));
+        select(r.u32(objectRecord::ihObject));
         break;
     case DeleteObject:
-        remove(r.u32(8));
+        remove(r.u32(objectRecord::ihObject));
         break;
     case Rectangle:
-        picture_.rectangles.push_back({r.i32(8), r.i32(12), r.i32(16), r.i32(20), pen(), brush()});
+        picture_.rectangles.push_back({r.i32(rectangle::rclBox + rectl::left),
+                                       r.i32(rectangle::rclBox + rectl::top),
+                                       r.i32(rectangle::rclBox + rectl::right),
+                                       r.i32(rectangle::rclBox + rectl::bottom), pen(), brush()});
         break;
     case MoveToEx:
-        x_ = r.i32(8);
-        y_ = r.i32(12);
+        x_ = r.i32(pointRecord::ptl + pointl::x);
+        y_ = r.i32(pointRecord::ptl + pointl::y);
         break;
     case LineTo:
-        picture_.lines.push_back({x_, y_, r.i32(8), r.i32(12), pen()});
-        x_ = r.i32(8);
-        y_ = r.i32(12);
+        picture_.lines.push_back({x_, y_, r.i32(pointRecord::ptl + pointl::x),
+                                  r.i32(pointRecord::ptl + pointl::y), pen()});
+        x_ = r.i32(pointRecord::ptl + pointl::x);
+        y_ = r.i32(pointRecord::ptl + pointl::y);
         break;
     case ExtTextOutW:
         picture_.texts.push_back(text(r));
@@ -151,15 +164,15 @@ Brush EmfPlayer::brush() const {
 
 PlayedText EmfPlayer::text(const EmfRecord& r) const {
     EXPECT_TRUE(selected_[FontKind]) << "writes with no font selected";
-    const int chars = r.i32(44);
+    const int chars = r.i32(extTextOutW::nChars);
     std::vector<int> advances;
     for (int i = 0; i < chars; ++i)
-        advances.push_back(r.i32(r.i32(72) + 4 * i));
+        advances.push_back(r.i32(r.i32(extTextOutW::offDx) + 4 * i));
     const PlayedFont font =
         selected_[FontKind] ? std::get<PlayedFont>(*selected_[FontKind]) : PlayedFont{};
-    return PlayedText{utf16At(r, r.i32(48), chars),
-                      r.i32(36),
-                      r.i32(40),
+    return PlayedText{utf16At(r, r.i32(extTextOutW::offString), chars),
+                      r.i32(extTextOutW::ptlReference + pointl::x),
+                      r.i32(extTextOutW::ptlReference + pointl::y),
                       font,
                       textColor_,
                       background(),
@@ -171,13 +184,13 @@ PlayedText EmfPlayer::text(const EmfRecord& r) const {
 std::vector<EmfRecord> emfRecords(const QByteArray& file) {
     std::vector<EmfRecord> records;
     int offset = 0;
-    while (offset + 8 <= file.size()) {
-        const std::uint32_t size = readU32(file, offset + 4);
-        if (size < 8 || size % 4 != 0 || size > std::uint32_t(file.size() - offset)) {
+    while (offset + emr::size <= file.size()) {
+        const std::uint32_t size = readU32(file, offset + emr::nSize);
+        if (size < emr::size || size % 4 != 0 || size > std::uint32_t(file.size() - offset)) {
             ADD_FAILURE() << "record at " << offset << " gives size " << size;
             return records;
         }
-        records.push_back({readU32(file, offset), file.mid(offset, size)});
+        records.push_back({readU32(file, offset + emr::iType), file.mid(offset, size)});
         offset += int(size);
     }
     EXPECT_EQ(offset, file.size()) << "bytes after the last whole record";
@@ -188,7 +201,7 @@ PlayedPicture playEmf(const QByteArray& file) {
     const std::vector<EmfRecord> records = emfRecords(file);
     if (records.empty())
         return {};
-    EmfPlayer player(readU16(records.front().bytes, 56));
+    EmfPlayer player(readU16(records.front().bytes, header::nHandles));
     for (const EmfRecord& record : records)
         player.play(record);
     return player.picture();

@@ -26,9 +26,10 @@ const QByteArray& graphFile() {
     return file;
 }
 
+// The records of the type whose first field, just after iType and nSize, holds the value.
 long countOf(const std::vector<EmfRecord>& records, std::uint32_t type, std::uint32_t parameter) {
     return std::count_if(records.begin(), records.end(), [&](const EmfRecord& r) {
-        return r.type == type && r.u32(8) == parameter;
+        return r.type == type && r.u32(emr::size) == parameter;
     });
 }
 
@@ -43,37 +44,40 @@ TEST(EnhancedMetafile, RecordsFillTheFileAndTheHeaderCountsThem) {
     ASSERT_GE(records.size(), 2u);
     const EmfRecord& header = records.front();
     EXPECT_EQ(header.type, Header);
-    EXPECT_EQ(header.bytes.size(), 108);
-    EXPECT_EQ(header.u32(48), std::uint32_t(file.size()));
-    EXPECT_EQ(header.u32(52), records.size());
+    EXPECT_EQ(header.bytes.size(), emf::header::size);
+    EXPECT_EQ(header.u32(emf::header::nBytes), std::uint32_t(file.size()));
+    EXPECT_EQ(header.u32(emf::header::nRecords), records.size());
     EXPECT_EQ(records.back().type, Eof);
-    EXPECT_EQ(records.back().bytes.size(), 20);
-    EXPECT_EQ(records.back().u32(16), 20u) << "the end record repeats its size last";
+    EXPECT_EQ(records.back().bytes.size(), eof::size);
+    EXPECT_EQ(records.back().u32(eof::nSizeLast), std::uint32_t(eof::size))
+        << "the end record repeats its size last";
     EXPECT_EQ(countOf(records, Header), 1);
     EXPECT_EQ(countOf(records, Eof), 1);
     // Handle 0 stands for the metafile: the table holds one more than the objects alive.
-    EXPECT_EQ(readU16(header.bytes, 56), playEmf(file).peakObjects + 1);
+    EXPECT_EQ(readU16(header.bytes, emf::header::nHandles), playEmf(file).peakObjects + 1);
 }
 
 TEST(EnhancedMetafile, HeaderFramesThePictureAt96DotsPerInch) {
     const EmfRecord header = emfRecords(graphFile()).front();
-    const std::vector<std::int32_t> boundsAndFrame{header.i32(8),  header.i32(12), header.i32(16),
-                                                   header.i32(20), header.i32(24), header.i32(28),
-                                                   header.i32(32), header.i32(36)};
+    std::vector<std::int32_t> boundsAndFrame;
+    for (const int rectangle : {emf::header::rclBounds, emf::header::rclFrame}) {
+        for (const int edge : {rectl::left, rectl::top, rectl::right, rectl::bottom})
+            boundsAndFrame.push_back(header.i32(rectangle + edge));
+    }
     // 3636 x 756 units at 96 per inch are 96202.5 x 20002.5 hundredths of a millimetre,
     // rounded half to even.
     EXPECT_EQ(boundsAndFrame, (std::vector<std::int32_t>{0, 0, 3635, 755, 0, 0, 96202, 20002}));
-    EXPECT_EQ(header.bytes.mid(40, 4), QByteArray(" EMF"));
-    EXPECT_EQ(header.u32(44), 0x10000u);
-    EXPECT_EQ(header.u32(60), 0u) << "description length";
-    EXPECT_EQ(header.u32(64), 0u) << "description offset";
-    EXPECT_EQ(header.u32(68), 0u) << "palette entries";
-    for (const int axis : {0, 4}) {
-        const std::int64_t pixels = header.i32(72 + axis);
-        const std::int64_t millimetres = header.i32(80 + axis);
+    EXPECT_EQ(header.bytes.mid(emf::header::dSignature, 4), QByteArray(" EMF"));
+    EXPECT_EQ(header.u32(emf::header::nVersion), 0x10000u);
+    EXPECT_EQ(header.u32(emf::header::nDescription), 0u);
+    EXPECT_EQ(header.u32(emf::header::offDescription), 0u);
+    EXPECT_EQ(header.u32(emf::header::nPalEntries), 0u);
+    for (const int axis : {sizel::cx, sizel::cy}) {
+        const std::int64_t pixels = header.i32(emf::header::szlDevice + axis);
+        const std::int64_t millimetres = header.i32(emf::header::szlMillimeters + axis);
         EXPECT_GT(pixels, 0);
         EXPECT_EQ(millimetres * 960, pixels * 254) << "a 96 dpi reference device";
-        EXPECT_EQ(header.i32(100 + axis), millimetres * 1000);
+        EXPECT_EQ(header.i32(emf::header::szlMicrometers + axis), millimetres * 1000);
     }
 }
 

@@ -10,9 +10,9 @@ using formats::BrushState;
 using formats::LineToOp;
 using formats::MetafileCanvas;
 using formats::PenState;
-using platform::PenStyle;
 using formats::RectangleOp;
 using formats::TextOutOp;
+using platform::PenStyle;
 
 constexpr platform::TColor Sky = platform::rgb(0xEE, 0xF5, 0xFF);
 
@@ -62,12 +62,14 @@ TEST(MetafileCanvas, MeasuresTextInTheTypefaceAtItsCharacterHeight) {
     canvas.TextOut(10, 60, "0");
 
     const auto& transparent = std::get<TextOutOp>(canvas.drawing()[0]);
-    EXPECT_EQ(transparent.text, "Rabbits");
+    ASSERT_TRUE(transparent.measured);
+    EXPECT_EQ(transparent.measured->text, "Rabbits");
     EXPECT_EQ(transparent.fontHeight, 43);
     EXPECT_EQ(transparent.color, platform::clMaroon);
     EXPECT_TRUE(transparent.background.clear);
-    ASSERT_EQ(transparent.advances.size(), 7u);
-    EXPECT_EQ(std::accumulate(transparent.advances.begin(), transparent.advances.end(), 0),
+    ASSERT_EQ(transparent.measured->advances.size(), 7u);
+    EXPECT_EQ(std::accumulate(transparent.measured->advances.begin(),
+                              transparent.measured->advances.end(), 0),
               canvas.TextWidth("Rabbits"));
     EXPECT_EQ(std::get<TextOutOp>(canvas.drawing()[1]).background, (BrushState{false, Sky}));
 }

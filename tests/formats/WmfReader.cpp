@@ -58,41 +58,49 @@ void WmfPlayer::play(const WmfRecord& r) {
     case SetTextAlign:
         break;
     case SetBkColor:
-        backgroundColor_ = readU32(r.bytes, 6);
+        backgroundColor_ = r.u32(setColor::ColorRef);
         break;
     case SetBkMode:
-        transparent_ = r.param(0) == Transparent;
+        transparent_ = r.i16(setBkMode::BkMode) == Transparent;
         break;
     case SetTextColor:
-        textColor_ = readU32(r.bytes, 6);
+        textColor_ = r.u32(setColor::ColorRef);
         break;
     case CreatePenIndirect:
-        create(PlayedPen{r.param(0) == PsNull, r.param(1), readU32(r.bytes, 12)});
+        create(PlayedPen{r.i16(createPenIndirect::PenStyle) == PsNull,
+                         r.i16(createPenIndirect::Width), r.u32(createPenIndirect::ColorRef)});
         break;
     case CreateBrushIndirect:
-        create(r.param(0) == BsNull ? Brush() : Brush(readU32(r.bytes, 8)));
+        create(r.i16(createBrushIndirect::BrushStyle) == BsNull
+                   ? Brush()
+                   : Brush(r.u32(createBrushIndirect::ColorRef)));
         break;
     case CreateFontIndirect:
-        create(PlayedFont{QString::fromLatin1(r.bytes.mid(24, 32).constData()), r.param(0)});
+        create(PlayedFont{
+            QString::fromLatin1(
+                r.bytes.mid(createFontIndirect::Facename, createFontIndirect::facenameBytes)
+                    .constData()),
+            r.i16(createFontIndirect::Height)});
         break;
     case SelectObject:
-        select(r.param(0));
+        select(r.i16(objectRecord::ObjectIndex));
         break;
     case DeleteObject:
-        remove(r.param(0));
+        remove(r.i16(objectRecord::ObjectIndex));
         break;
     case Rectangle:
-        picture_.rectangles.push_back(
-            {r.param(3), r.param(2), r.param(1), r.param(0), pen(), brush()});
+        picture_.rectangles.push_back({r.i16(rectangle::LeftRect), r.i16(rectangle::TopRect),
+                                       r.i16(rectangle::RightRect), r.i16(rectangle::BottomRect),
+                                       pen(), brush()});
         break;
     case MoveTo:
-        x_ = r.param(1);
-        y_ = r.param(0);
+        x_ = r.i16(pointRecord::X);
+        y_ = r.i16(pointRecord::Y);
         break;
     case LineTo:
-        picture_.lines.push_back({x_, y_, r.param(1), r.param(0), pen()});
-        x_ = r.param(1);
-        y_ = r.param(0);
+        picture_.lines.push_back({x_, y_, r.i16(pointRecord::X), r.i16(pointRecord::Y), pen()});
+        x_ = r.i16(pointRecord::X);
+        y_ = r.i16(pointRecord::Y);
         break;
     case ExtTextOut:
         picture_.texts.push_back(text(r));
@@ -145,8 +153,10 @@ Brush WmfPlayer::brush() const {
 
 PlayedText WmfPlayer::text(const WmfRecord& r) const {
     EXPECT_TRUE(selected_[FontKind]) << "writes with no font selected";
-    const int length = r.param(2);
-    const int stringOffset = 14 + (r.param(3) & EtoOpaqueOrClipped ? 8 : 0);
+    const int length = r.i16(extTextOut::StringLength);
+    const int stringOffset =
+        extTextOut::Rectangle +
+        (r.i16(extTextOut::fwOpts) & EtoOpaqueOrClipped ? extTextOut::rectangleBytes : 0);
     const int dxOffset = stringOffset + (length + 1) / 2 * 2;
     std::vector<int> advances;
     for (int i = 0; dxOffset + 2 * i < r.bytes.size(); ++i)
@@ -154,8 +164,8 @@ PlayedText WmfPlayer::text(const WmfRecord& r) const {
     const PlayedFont font =
         selected_[FontKind] ? std::get<PlayedFont>(*selected_[FontKind]) : PlayedFont{};
     return PlayedText{QString::fromLatin1(r.bytes.mid(stringOffset, length)),
-                      r.param(1),
-                      r.param(0),
+                      r.i16(extTextOut::X),
+                      r.i16(extTextOut::Y),
                       font,
                       textColor_,
                       background(),
@@ -167,13 +177,14 @@ PlayedText WmfPlayer::text(const WmfRecord& r) const {
 std::vector<WmfRecord> wmfRecords(const QByteArray& file) {
     std::vector<WmfRecord> records;
     int offset = PlaceableHeaderBytes + MetaHeaderBytes;
-    while (offset + 6 <= file.size()) {
-        const std::uint32_t words = readU32(file, offset);
-        if (words < 3 || words > std::uint32_t(file.size() - offset) / 2) {
+    while (offset + record::rdParm <= file.size()) {
+        const std::uint32_t words = readU32(file, offset + record::rdSize);
+        if (words < record::rdParm / 2 || words > std::uint32_t(file.size() - offset) / 2) {
             ADD_FAILURE() << "record at " << offset << " gives size " << words << " words";
             return records;
         }
-        records.push_back({readU16(file, offset + 4), file.mid(offset, int(words) * 2)});
+        records.push_back(
+            {readU16(file, offset + record::rdFunction), file.mid(offset, int(words) * 2)});
         offset += int(words) * 2;
     }
     EXPECT_EQ(offset, file.size()) << "bytes after the last whole record";
@@ -185,7 +196,7 @@ PlayedPicture playWmf(const QByteArray& file) {
         ADD_FAILURE() << "file of " << file.size() << " bytes has no headers";
         return {};
     }
-    WmfPlayer player(readU16(file, PlaceableHeaderBytes + 10));
+    WmfPlayer player(readU16(file, PlaceableHeaderBytes + header::mtNoObjects));
     for (const WmfRecord& record : wmfRecords(file))
         player.play(record);
     return player.picture();

@@ -28,6 +28,76 @@ enum Function : std::uint16_t {
     Rectangle = 0x041B,
     ExtTextOut = 0x0A32,
 };
+
+// Where the fields the tests read stand, in bytes from the start of their structure, named
+// as in the format.
+// METAHEADER, which follows the placeable header.
+namespace header {
+constexpr int mtType = 0;
+constexpr int mtHeaderSize = 2;
+constexpr int mtVersion = 4;
+constexpr int mtSize = 6;
+constexpr int mtNoObjects = 10;
+constexpr int mtMaxRecord = 12;
+constexpr int mtNoParameters = 16;
+} // namespace header
+// METARECORD; the records' parameters follow from rdParm on.
+namespace record {
+constexpr int rdSize = 0;
+constexpr int rdFunction = 4;
+constexpr int rdParm = 6;
+} // namespace record
+namespace setMapMode {
+constexpr int MapMode = 6;
+}
+namespace setBkMode {
+constexpr int BkMode = 6;
+}
+// META_SETBKCOLOR and META_SETTEXTCOLOR.
+namespace setColor {
+constexpr int ColorRef = 6;
+}
+// META_SELECTOBJECT and META_DELETEOBJECT.
+namespace objectRecord {
+constexpr int ObjectIndex = 6;
+}
+// META_MOVETO, META_LINETO, META_SETWINDOWORG and META_SETWINDOWEXT.
+namespace pointRecord {
+constexpr int Y = 6;
+constexpr int X = 8;
+} // namespace pointRecord
+// Its LogPen's fields.
+namespace createPenIndirect {
+constexpr int PenStyle = 6;
+constexpr int Width = 8;
+constexpr int ColorRef = 12;
+} // namespace createPenIndirect
+// Its LogBrush's fields.
+namespace createBrushIndirect {
+constexpr int BrushStyle = 6;
+constexpr int ColorRef = 8;
+} // namespace createBrushIndirect
+// Its Font's fields.
+namespace createFontIndirect {
+constexpr int Height = 6;
+constexpr int Facename = 24;
+constexpr int facenameBytes = 32;
+} // namespace createFontIndirect
+namespace rectangle {
+constexpr int BottomRect = 6;
+constexpr int RightRect = 8;
+constexpr int TopRect = 10;
+constexpr int LeftRect = 12;
+} // namespace rectangle
+// Rectangle is there only when fwOpts asks for it; String follows it, or fwOpts.
+namespace extTextOut {
+constexpr int Y = 6;
+constexpr int X = 8;
+constexpr int StringLength = 10;
+constexpr int fwOpts = 12;
+constexpr int Rectangle = 14;
+constexpr int rectangleBytes = 8;
+} // namespace extTextOut
 } // namespace wmf
 
 inline constexpr int PlaceableHeaderBytes = 22;
@@ -38,9 +108,9 @@ struct WmfRecord {
     // The whole record, from its size on.
     QByteArray bytes;
 
-    std::uint32_t words() const { return readU32(bytes, 0); }
-    // The 16-bit parameter at the given index.
-    std::int16_t param(int index) const { return std::int16_t(readU16(bytes, 6 + 2 * index)); }
+    std::uint32_t words() const { return readU32(bytes, wmf::record::rdSize); }
+    std::int16_t i16(int offset) const { return std::int16_t(readU16(bytes, offset)); }
+    std::uint32_t u32(int offset) const { return readU32(bytes, offset); }
 };
 
 // The records after the two headers, walked by the sizes they give; a test failure when a

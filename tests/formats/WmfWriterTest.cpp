@@ -3,8 +3,8 @@
 #include "formats/WmfReader.h"
 
 #include "formats/EmfWriter.h"
-#include "platform/SafeFile.h"
 #include "formats/WmfWriter.h"
+#include "platform/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ const QByteArray& graphFile() {
 }
 
 TEST(PlaceableMetafile, PlaceableHeaderGivesThePictureAt96UnitsPerInch) {
-    // Key, handle, box 0, 0, 3636, 756, 96 units per inch, reserved, and the XOR of the
-    // ten words before the checksum.
+    // Key, HWmf, BoundingBox 0, 0, 3636, 756, Inch 96, Reserved, and Checksum: the XOR of
+    // the ten words before it.
     const QByteArray expected = QByteArray::fromHex("d7cdc69a 0000 0000 0000 340e f402 6000 "
                                                     "00000000 b15b");
     EXPECT_EQ(graphFile().left(PlaceableHeaderBytes).toHex(' '), expected.toHex(' '));
@@ -44,24 +44,26 @@ TEST(PlaceableMetafile, RecordsFillTheFileAndTheHeaderCountsThem) {
     const QByteArray& file = graphFile();
     const std::vector<WmfRecord> records = wmfRecords(file);
     ASSERT_GE(records.size(), 4u);
-    const int header = PlaceableHeaderBytes;
-    EXPECT_EQ(readU16(file, header), 1) << "a metafile in memory";
-    EXPECT_EQ(readU16(file, header + 2), 9) << "header words";
-    EXPECT_EQ(readU16(file, header + 4), 0x0300);
-    EXPECT_EQ(readU32(file, header + 6), std::uint32_t(file.size() - header) / 2);
-    EXPECT_EQ(readU16(file, header + 10), playWmf(file).peakObjects);
+    const int metaHeader = PlaceableHeaderBytes;
+    EXPECT_EQ(readU16(file, metaHeader + header::mtType), 1) << "a metafile in memory";
+    EXPECT_EQ(readU16(file, metaHeader + header::mtHeaderSize), 9) << "header words";
+    EXPECT_EQ(readU16(file, metaHeader + header::mtVersion), 0x0300);
+    EXPECT_EQ(readU32(file, metaHeader + header::mtSize),
+              std::uint32_t(file.size() - metaHeader) / 2);
+    EXPECT_EQ(readU16(file, metaHeader + header::mtNoObjects), playWmf(file).peakObjects);
     const auto largest = std::max_element(
         records.begin(), records.end(),
         [](const WmfRecord& a, const WmfRecord& b) { return a.words() < b.words(); });
-    EXPECT_EQ(readU32(file, header + 12), largest->words());
-    EXPECT_EQ(readU16(file, header + 16), 0);
+    EXPECT_EQ(readU32(file, metaHeader + header::mtMaxRecord), largest->words());
+    EXPECT_EQ(readU16(file, metaHeader + header::mtNoParameters), 0);
 
     EXPECT_EQ(records[0].function, SetMapMode);
-    EXPECT_EQ(records[0].param(0), 8) << "anisotropic";
+    EXPECT_EQ(records[0].i16(setMapMode::MapMode), 8) << "anisotropic";
     EXPECT_EQ(records[1].function, SetWindowOrg);
-    EXPECT_EQ(std::pair(records[1].param(0), records[1].param(1)), (std::pair<short, short>(0, 0)));
+    EXPECT_EQ(std::pair(records[1].i16(pointRecord::Y), records[1].i16(pointRecord::X)),
+              (std::pair<short, short>(0, 0)));
     EXPECT_EQ(records[2].function, SetWindowExt);
-    EXPECT_EQ(std::pair(records[2].param(0), records[2].param(1)),
+    EXPECT_EQ(std::pair(records[2].i16(pointRecord::Y), records[2].i16(pointRecord::X)),
               (std::pair<short, short>(756, 3636)));
     EXPECT_EQ(records.back().function, Eof);
     EXPECT_EQ(records.back().words(), 3u);
