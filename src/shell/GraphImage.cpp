@@ -10,7 +10,7 @@ platform::RasterCanvas& GraphImage::canvas() {
     // What is drawn shows at the control's next paint.
     if (!canvas_)
         canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF(),
-                                                           [this] { update(); });
+                                                           [this] { throttle_.requestRepaint(); });
     return *canvas_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RasterCanvas.h"
+#include "shell/RepaintThrottle.h"
 
 #include <QWidget>
 
@@ -16,10 +17,14 @@ public:
     platform::RasterCanvas& canvas();
     // The picture as it stands; null before the canvas was first asked for.
     const QImage& picture() const;
+    // While held, what is drawn shows at the display's rate rather than at once.
+    void holdRepaints() { throttle_.hold(); }
+    void releaseRepaints() { throttle_.release(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<platform::RasterCanvas> canvas_;
+    RepaintThrottle throttle_{this};
 };

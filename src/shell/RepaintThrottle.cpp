@@ -7,29 +7,32 @@ namespace {
 constexpr int FrameIntervalMs = 16;
 } // namespace
 
-RepaintThrottle::RepaintThrottle(QWidget* window) : window_(window) {
+RepaintThrottle::RepaintThrottle(QWidget* widget) : widget_(widget) {
     frameClock_.setInterval(FrameIntervalMs);
     frameClock_.setTimerType(Qt::PreciseTimer);
     connect(&frameClock_, &QTimer::timeout, this, &RepaintThrottle::showFrame);
 }
 
+void RepaintThrottle::requestRepaint() {
+    if (frameClock_.isActive())
+        changed_ = true;
+    else
+        widget_->update();
+}
+
 void RepaintThrottle::hold() {
-    if (isHolding())
-        return;
-    window_->setUpdatesEnabled(false);
-    frameClock_.start();
+    if (!frameClock_.isActive())
+        frameClock_.start();
 }
 
 void RepaintThrottle::release() {
-    if (!isHolding())
-        return;
     frameClock_.stop();
-    window_->setUpdatesEnabled(true);
-    window_->repaint();
+    showFrame();
 }
 
 void RepaintThrottle::showFrame() {
-    window_->setUpdatesEnabled(true);
-    window_->repaint();
-    window_->setUpdatesEnabled(false);
+    if (!changed_)
+        return;
+    changed_ = false;
+    widget_->update();
 }

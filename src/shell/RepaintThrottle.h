@@ -5,24 +5,26 @@
 
 class QWidget;
 
-// Holds a window's repaints while the model runs and lets them through at the display's
-// rate: a run takes one step per idle pass, and a repaint on every step would cost far
-// more than the step itself. The widgets still take every change at once; only painting
-// waits.
+// Holds a widget's repaints while the model runs and lets them through at the display's
+// rate: a run draws on the graph every 40th step, and repainting it each time would cost
+// far more than the steps themselves. The picture still takes every change at once; only
+// showing it waits for the next frame.
 class RepaintThrottle : public QObject {
     Q_OBJECT
 public:
-    explicit RepaintThrottle(QWidget* window);
+    explicit RepaintThrottle(QWidget* widget);
 
-    // Holds repaints until release(), showing the window's state once a frame.
+    // The widget changed: repainted now, or at the next frame while held.
+    void requestRepaint();
+    // Holds repaints until release(), showing changes once a frame.
     void hold();
-    // Paints the final state now and lets repaints through again.
+    // Shows what changed now and lets repaints through again.
     void release();
-    bool isHolding() const { return frameClock_.isActive(); }
 
 private:
     void showFrame();
 
-    QWidget* window_;
+    QWidget* widget_;
     QTimer frameClock_;
+    bool changed_ = false;
 };

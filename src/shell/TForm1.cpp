@@ -88,10 +88,10 @@ void TForm1::syncRunState() {
         idleTimer_.stop();
     }
     if (population_.Running) {
-        repaintThrottle_.hold();
+        Image2->holdRepaints();
     } else {
         readouts_->show();
-        repaintThrottle_.release();
+        Image2->releaseRepaints();
     }
 }
 

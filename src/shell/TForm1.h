@@ -18,7 +18,6 @@
 
 #include "platform/SaveDialog.h"
 #include "shell/Readouts.h"
-#include "shell/RepaintThrottle.h"
 #include "simulation/Population.h"
 #include "simulation/RunControl.h"
 
@@ -124,7 +123,8 @@ private:
     void EnableLinkDetection(QTextEdit* richEdit);
     void openLinkAt(const QPoint& position);
     void showStartValues();
-    // After every handler: idle passes only while wanted, repaints held while running.
+    // After every handler: idle passes only while wanted, the graph's repaints held while
+    // running, the read-outs shown when not.
     void syncRunState();
 
     // PopulationView
@@ -148,5 +148,4 @@ private:
     RunControl runControl_;
     // Handlers under way, nested ones included; no idle pass runs while one is.
     int handlersRunning_ = 0;
-    RepaintThrottle repaintThrottle_{this};
 };
