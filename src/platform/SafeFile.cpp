@@ -155,6 +155,7 @@ int SafeFile::createTemporary(int mode) {
 int SafeFile::writeInPlace(std::string_view bytes) {
     if (regular_ && !bytes.empty()) {
         const int code = ::posix_fallocate(fd_, 0, off_t(bytes.size()));
+        // A file system that cannot reserve space is written all the same.
         if (code != 0 && code != EOPNOTSUPP)
             return code;
     }

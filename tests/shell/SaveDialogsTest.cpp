@@ -21,6 +21,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -248,8 +249,11 @@ TEST_F(SaveDialogs, SavingDuringARunLeavesItRunning) {
 TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
     TempFolder slowFolder;
     const LeasedFile slowFile(slowFolder.path("contents.unknown"));
-    if (!slowFile.held())
-        GTEST_SKIP() << "this file system gives no file leases";
+    QStringList folders{"/proc", "/dev"};
+    if (slowFile.held())
+        folders.prepend(slowFolder.path());
+    else
+        std::cerr << "No file lease on this file system: only /proc and /dev are listed\n";
     // Far longer than listing a folder takes, far shorter than the watchdog's wait.
     constexpr qint64 OnTimeMs = 5000;
     const Heartbeat heartbeat;
@@ -259,7 +263,7 @@ TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
         ASSERT_NE(model, nullptr);
         QObject::connect(model, &QFileSystemModel::directoryLoaded,
                          [&](const QString& folder) { listed << folder; });
-        for (const QString& folder : {slowFolder.path(), QString("/proc"), QString("/dev")}) {
+        for (const QString& folder : folders) {
             // A dialog that hung on the first folder would hang on /proc for good.
             if (heartbeat.longestPauseMs() >= OnTimeMs)
                 return;
