@@ -1,30 +1,49 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+
+#include <string_view>
+
+struct stat;
 
 namespace platform {
 
-// A file written safely: into a temporary file beside the target that replaces the target
-// only when everything was written, so a failed export leaves an existing file as it was
-// and no temporary file behind. Each step gives 0 or the system's error number.
+// A file saved without losing what a user would notice. A plain file is replaced by a new
+// file renamed over it, so a failed save leaves the old one as it was and no temporary
+// file behind. Where a new file would change the target's owner, group, mode or links,
+// or where the folder takes no new file, the target is written in place instead, its new
+// length reserved first so that a full disk changes none of its old bytes. Symbolic links
+// keep pointing where they pointed; devices and FIFOs stay what they are.
+// Each step gives 0 or the system's error number.
 class SafeFile {
 public:
     explicit SafeFile(const QString& path);
     ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
 
-    // Refuses an existing target that the user may not write before anything is written.
+    // Chooses how the target is replaced, and refuses one the user may not write, before
+    // anything is written.
     int open();
-    int write(const char* data, qint64 size);
-    // Flushes, closes and renames over the target.
-    int commit();
+    // Puts the bytes in place of the target's contents.
+    int commit(std::string_view bytes);
 
 private:
-    int failure(int fallback) const;
+    bool openTwin(const struct stat& target);
+    int openInPlace(const struct stat& target);
+    int createTemporary(int mode);
+    int writeInPlace(std::string_view bytes);
+    int writeAndRename(std::string_view bytes);
+    void closeFile();
 
     QString path_;
-    QSaveFile file_;
+    // The file the path names, its symbolic links followed.
+    QByteArray target_;
+    // The new file renamed over the target; empty when the target is written in place.
+    QByteArray temporary_;
+    int fd_ = -1;
+    bool regular_ = false;
 };
 
 // Creates or replaces a picture file with the given bytes. Raises EFCreateError when the

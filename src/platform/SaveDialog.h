@@ -8,8 +8,10 @@ class QWidget;
 namespace platform {
 
 // A modal save-file dialog that asks before replacing an existing file, insists on a
-// folder that exists, and can be resized. Its settings are read before each showing; the
-// chosen name and file type are read back after it.
+// folder that exists and a name the file system can take, and can be resized. A name
+// accepted without an extension takes the one of the chosen file type. The dialog never
+// reads a listed file: it tells file types by their names. Its settings are read before
+// each showing; the chosen name and file type are read back after it.
 class SaveDialog {
 public:
     SaveDialog(QString title, QStringList nameFilters, QString defaultExt);
@@ -18,7 +20,8 @@ public:
     // "Description (*.ext)" entries; FilterIndex counts them from 1.
     QStringList NameFilters;
     int FilterIndex = 1;
-    // Added to a name typed without an extension; a leading dot is allowed.
+    // Added to a name typed without an extension when the chosen file type names none;
+    // a leading dot is allowed.
     QString DefaultExt;
     // Empty: the dialog opens in a folder of its own choice.
     QString InitialDir;

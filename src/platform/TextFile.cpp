@@ -5,16 +5,12 @@
 
 namespace platform {
 
-namespace {
-constexpr std::size_t FlushSize = 64 * 1024;
-}
-
 TextFile::TextFile(const QString& path) : file_(path) {
     check(file_.open());
 }
 
 void TextFile::write(std::string_view text) {
-    buffer_.append(text);
+    text_.append(text);
 }
 
 void TextFile::writeInt(std::int64_t value) {
@@ -23,18 +19,10 @@ void TextFile::writeInt(std::int64_t value) {
 
 void TextFile::endLine() {
     write("\r\n");
-    if (buffer_.size() >= FlushSize)
-        flush();
 }
 
 void TextFile::close() {
-    flush();
-    check(file_.commit());
-}
-
-void TextFile::flush() {
-    check(file_.write(buffer_.data(), qint64(buffer_.size())));
-    buffer_.clear();
+    check(file_.commit(text_));
 }
 
 void TextFile::check(int code) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QStyleFactory>
 
 namespace {
@@ -42,6 +43,12 @@ void setUpApplication(QApplication& app) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+
+    // The program keeps no state. The toolkit's file dialog stores its folder history in
+    // the user's settings when it closes; placed in the program's read-only resources,
+    // those settings are neither read from nor written to any disk.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral(":/no-settings"));
 
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Veltrane"));

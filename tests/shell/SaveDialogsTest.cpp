@@ -3,15 +3,87 @@
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <iostream>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace {
+
+// A file that cannot be opened at once: while this process holds a write lease on it, any
+// other open of it waits until the lease is given up, as a read of an empty /proc/kmsg
+// waits for the kernel's next message. A watchdog gives the lease up after a while, so
+// that a dialog that opens the file fails the test instead of hanging it.
+class LeasedFile {
+public:
+    explicit LeasedFile(const QString& path) {
+        TempFolder::write(path, "contents nobody may read yet");
+        previousSigio_ = std::signal(SIGIO, SIG_IGN);
+        fd_ = open(QFile::encodeName(path), O_WRONLY | O_CLOEXEC);
+        held_ = fd_ >= 0 && fcntl(fd_, F_SETLEASE, F_WRLCK) == 0;
+        watchdog_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!finished_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; }))
+                fcntl(fd_, F_SETLEASE, F_UNLCK);
+        });
+    }
+    ~LeasedFile() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        finished_.notify_one();
+        watchdog_.join();
+        if (fd_ >= 0)
+            close(fd_);
+        std::signal(SIGIO, previousSigio_);
+    }
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+    void (*previousSigio_)(int) = nullptr;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread watchdog_;
+};
+
+// The longest pause between two turns of the window's event loop.
+class Heartbeat {
+public:
+    Heartbeat() {
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longestPause_ = std::max(longestPause_, clock_.restart()); });
+        clock_.start();
+        timer_.start(10);
+    }
+    qint64 longestPauseMs() const { return longestPause_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longestPause_ = 0;
+};
 
 // Drives the save dialogs and message boxes the way a user does, while the window's
 // handler waits in them.
@@ -40,36 +112,65 @@ protected:
         platform::setErrorReportHook(previousReport);
     }
 
-    // Presses the button; in the dialog that opens, types the name and presses Enter, or
-    // cancels when the name is empty. Answers an overwrite question with the given button.
-    void save(QToolButton* button, const QString& name,
-              QMessageBox::StandardButton overwriteAnswer = QMessageBox::Yes) {
+    // Presses the button and, in the dialog that opens, takes the step: what a user does
+    // there. A message box that follows is answered with the given button, and a dialog
+    // that the step leaves open is cancelled.
+    void inDialog(QToolButton* button, const std::function<void(QFileDialog*)>& step,
+                  QMessageBox::StandardButton answer = QMessageBox::Yes) {
         QTimer::singleShot(0, [=, this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "no save dialog";
             dialogTitles << dialog->windowTitle();
-            offeredNames << dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            offeredNames << nameField(dialog)->text();
             filters = dialog->nameFilters();
             selectedFilter = dialog->selectedNameFilter();
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
             QTimer::singleShot(0, [=, this] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box)
                     return;
                 boxTexts << box->text();
-                QAbstractButton* answer = box->button(overwriteAnswer);
-                (answer ? answer : box->defaultButton())->click();
+                QAbstractButton* chosen = box->button(answer);
+                (chosen ? chosen : box->defaultButton())->click();
             });
-            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            edit->setText(name);
-            QTest::keyClick(edit, Qt::Key_Return);
+            step(dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Presses the button; in the dialog that opens, types the name and presses Enter, or
+    // cancels when the name is empty. Answers an overwrite question with the given button.
+    void save(QToolButton* button, const QString& name,
+              QMessageBox::StandardButton overwriteAnswer = QMessageBox::Yes) {
+        inDialog(
+            button,
+            [=](QFileDialog* dialog) {
+                if (!name.isEmpty())
+                    typeName(dialog, name);
+            },
+            overwriteAnswer);
+    }
+
+    static QPushButton* saveButton(QFileDialog* dialog) {
+        return dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save);
+    }
+    static QLineEdit* nameField(QFileDialog* dialog) {
+        return dialog->findChild<QLineEdit*>("fileNameEdit");
+    }
+    static void typeName(QFileDialog* dialog, const QString& name) {
+        nameField(dialog)->setText(name);
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    }
+    // Picks the file type from the dialog's list of types, as a user does with the mouse.
+    static void chooseType(QFileDialog* dialog, const QString& type) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        const int index = types->findText(type);
+        ASSERT_GE(index, 0) << type.toStdString();
+        types->showPopup();
+        types->view()->setCurrentIndex(types->model()->index(index, 0));
+        QTest::keyClick(types->view(), Qt::Key_Return);
     }
 };
 
@@ -143,6 +244,139 @@ TEST_F(SaveDialogs, SavingDuringARunLeavesItRunning) {
     EXPECT_EQ(lines.size(), 1 + savedAt + 1 + 1);
     EXPECT_TRUE(form->population().Running);
     ASSERT_TRUE(runUntil([&] { return form->population().StepCount > savedAt + 10; }));
+}
+
+TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
+    TempFolder slowFolder;
+    const LeasedFile slowFile(slowFolder.path("contents.unknown"));
+    QStringList folders{"/proc", "/dev"};
+    if (slowFile.held())
+        folders.prepend(slowFolder.path());
+    else
+        std::cerr << "No file lease on this file system: only /proc and /dev are listed\n";
+    // Far longer than listing a folder takes, far shorter than the watchdog's wait.
+    constexpr qint64 OnTimeMs = 5000;
+    const Heartbeat heartbeat;
+    QStringList listed;
+    inDialog(form->SpeedButton2, [&](QFileDialog* dialog) {
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        QObject::connect(model, &QFileSystemModel::directoryLoaded,
+                         [&](const QString& folder) { listed << folder; });
+        for (const QString& folder : folders) {
+            // A dialog that hung on the first folder would hang on /proc for good.
+            if (heartbeat.longestPauseMs() >= OnTimeMs)
+                return;
+            nameField(dialog)->clear();
+            QTest::keyClicks(nameField(dialog), folder + "/");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return listed.contains(folder); }, OnTimeMs))
+                << folder.toStdString() << " was not listed";
+            QTest::qWait(200);
+        }
+    });
+    EXPECT_LT(heartbeat.longestPauseMs(), OnTimeMs);
+}
+
+TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
+    struct TypeCase {
+        QToolButton* button;
+        const char* type;
+        const char* extension;
+        QByteArray start;
+    };
+    const TypeCase cases[] = {
+        {form->SpeedButton7, "Enhanced Metafile (*.emf)", ".emf", QByteArray("\x01\0\0\0", 4)},
+        {form->SpeedButton7, "Metafile (*.wmf)", ".wmf", "\xD7\xCD\xC6\x9A"},
+        {form->SpeedButton7, "Bitmap (*.bmp)", ".bmp", "BM"},
+        {form->SpeedButton7, "JPEG Image File (*.jpg)", ".jpg", "\xFF\xD8"},
+        {form->SpeedButton7, "CompuServe GIF Image (*.gif)", ".gif", "GIF87a"},
+        {form->SpeedButton2, "Text file (*.txt)", ".txt", "Time\t"},
+    };
+    const QString offered = "Veltrane  2011-06-19  16_57 ";
+    for (const TypeCase& typeCase : cases) {
+        SCOPED_TRACE(typeCase.type);
+        QString shownName;
+        inDialog(typeCase.button, [&](QFileDialog* dialog) {
+            nameField(dialog)->setText("graph.png");
+            chooseType(dialog, typeCase.type);
+            shownName = nameField(dialog)->text();
+            typeName(dialog, folder.path(offered));
+        });
+        EXPECT_EQ(shownName, QString("graph") + typeCase.extension);
+        const QByteArray saved = TempFolder::read(folder.path(offered + typeCase.extension));
+        EXPECT_EQ(saved.left(typeCase.start.size()), typeCase.start);
+        if (typeCase.button == form->SpeedButton7) {
+            const QString upper = QString(typeCase.extension).toUpper();
+            EXPECT_EQ(form->LastGraphExt, upper);
+            EXPECT_EQ(form->SavePictureDialog1.DefaultExt, upper);
+            EXPECT_EQ(
+                form->SavePictureDialog1.NameFilters[form->SavePictureDialog1.FilterIndex - 1],
+                typeCase.type);
+        }
+    }
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(boxTexts.isEmpty());
+}
+
+TEST_F(SaveDialogs, AFailedTypeLeavesNamesWithoutExtensionToTheChosenType) {
+    save(form->SpeedButton7, folder.path("graph.png"));
+    ASSERT_EQ(reports.size(), 1);
+    save(form->SpeedButton7, folder.path("graph"));
+    EXPECT_EQ(TempFolder::read(folder.path("graph.emf")).left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(form->LastGraphExt, ".EMF");
+    EXPECT_EQ(reports.size(), 1);
+}
+
+TEST_F(SaveDialogs, NamesTheFileSystemCannotTakeAreRefusedWithTheReason) {
+    QString deepPath = folder.path();
+    while (QFile::encodeName(deepPath).size() < 4200)
+        deepPath += "/" + QString(200, u'd');
+    const struct {
+        QString name;
+        const char* reason;
+    } cases[] = {
+        {folder.path("two\nlines"), "line break"},
+        {folder.path("a\ttab"), "tab"},
+        {folder.path(QString(264, u'x')), "255 bytes"},
+        {folder.path(QString(128, u'é')), "255 bytes"},
+        {deepPath + "/table", "4095 bytes"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.reason);
+        boxTexts.clear();
+        bool saveOffered = false;
+        inDialog(form->SpeedButton2, [&](QFileDialog* dialog) {
+            nameField(dialog)->setText(refused.name);
+            saveOffered = saveButton(dialog)->isEnabled();
+            QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        });
+        EXPECT_TRUE(saveOffered);
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(boxTexts[0].contains(refused.reason)) << boxTexts[0].toStdString();
+    }
+    EXPECT_TRUE(folder.entries().isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(SaveDialogs, SavingLeavesNoSettingsBehind) {
+    TempFolder home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path(".config")));
+    save(form->SpeedButton2, folder.path("table"));
+    save(form->SpeedButton7, folder.path("graph.bmp"));
+    save(form->SpeedButton7, {});
+    save(form->SpeedButton2, folder.path("other/table"));
+    qputenv("HOME", previousHome);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+    EXPECT_EQ(folder.entries(), QStringList({"graph.bmp", "table.txt"}));
+    EXPECT_TRUE(
+        QDir(home.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .isEmpty());
+    // Wherever the toolkit keeps its dialogs' settings, no file holds them.
+    EXPECT_FALSE(QFileInfo::exists(QSettings(QSettings::UserScope, "QtProject").fileName()));
 }
 
 } // namespace

@@ -15,6 +15,8 @@ void applyLimits(const ChildLimits& limits) {
         const rlimit limit{rlim_t(limits.fileSizeLimit), rlim_t(limits.fileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (limits.timeLimit > 0)
+        alarm(limits.timeLimit);
     if (limits.unprivileged && geteuid() == 0) {
         if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);

@@ -11,6 +11,9 @@ struct ChildLimits {
     bool unprivileged = false;
     // Largest file the child may write, in bytes; 0 for no limit.
     long fileSizeLimit = 0;
+    // Seconds after which a child that still runs is ended, so that a piece that hangs
+    // fails instead of holding up the tests; 0 for no limit.
+    unsigned timeLimit = 0;
 };
 
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& piece);

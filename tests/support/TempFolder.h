@@ -10,6 +10,7 @@ class TempFolder {
 public:
     TempFolder() { QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777)); }
 
+    QString path() const { return dir_.path(); }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     static QByteArray read(const QString& path) {
