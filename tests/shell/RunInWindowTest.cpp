@@ -1,6 +1,7 @@
 #include "shell/NumEdit.h"
 #include "support/WindowFixture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -124,6 +125,73 @@ TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone) {
     EXPECT_EQ(rabbitsField()->text(), "90000");
     EXPECT_EQ(timeReadout()->text(), time);
     EXPECT_EQ(model().PopulationLog[0].foxes, 7);
+}
+
+} // namespace
+
+namespace {
+
+// What a reader of the read-outs sees at any moment of a run: the widget's text and the
+// screen reader's value must be the newest step's, whether the reader is a timer firing
+// between two steps or the read-out's own paint.
+class ReadoutsDuringARun : public RunInWindow {
+protected:
+    int samples = 0;
+    int stale = 0;
+
+    void sample() {
+        const Population& m = model();
+        const std::pair<QLineEdit*, double> readouts[] = {{timeReadout(), m.ElapsedTime},
+                                                          {rabbitsReadout(), m.CurrentRabbits},
+                                                          {foxesReadout(), m.CurrentFoxes}};
+        for (const auto& [readout, value] : readouts) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
+            const QString expected = readoutText(value);
+            if (readout->text() != expected || spoken->text(QAccessible::Value) != expected)
+                ++stale;
+        }
+        ++samples;
+    }
+};
+
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            onPaint_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+TEST_F(ReadoutsDuringARun, EveryReaderSeesTheNewestStep) {
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [this] { sample(); });
+    probe.start(1);
+    PaintWatcher watcher([this] { sample(); });
+    rabbitsReadout()->installEventFilter(&watcher);
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().StepCount == MaxStepCount; }, 60000));
+    rabbitsReadout()->removeEventFilter(&watcher);
+    EXPECT_GT(samples, 50);
+    EXPECT_EQ(stale, 0) << "of " << samples << " samples";
+}
+
+TEST_F(ReadoutsDuringARun, PauseReturnAndEnterShowTheStateAtOnce) {
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 200; }));
+    click(pauseButton());
+    sample();
+    click(returnButton());
+    sample();
+    typeInto(foxesField(), "150");
+    QTest::keyClick(foxesField(), Qt::Key_Return);
+    sample();
+    EXPECT_EQ(foxesReadout()->text(), " 150");
+    EXPECT_EQ(stale, 0);
 }
 
 } // namespace
