@@ -66,7 +66,9 @@ Figure measuredPeriod(const Population& population) {
     }
     if (peakTimes.size() < 2)
         return undefined("fewer than two peaks");
-    return {roundedText((long double)peakTimes.back() - peakTimes[peakTimes.size() - 2]), {}};
+    return {
+        roundedText(static_cast<long double>(peakTimes.back()) - peakTimes[peakTimes.size() - 2]),
+        {}};
 }
 
 Figure smallOscillationPeriod(const Population& population) {

@@ -32,7 +32,8 @@ protected:
     void expectShowsTheRun(const char* moment) {
         const QImage headless =
             phasePlanePicture(model(), phasePlane->picture->size()).screenPicture;
-        QTest::qWaitFor([&] { return phasePlane->picture->picture() == headless; }, 2000);
+        if (QTest::qWaitFor([&] { return phasePlane->picture->picture() == headless; }, 2000))
+            return;
         EXPECT_EQ(sample::pixelDifference(phasePlane->picture->picture(), headless), "")
             << moment << ", step " << model().StepCount;
     }
@@ -61,9 +62,12 @@ TEST_F(PhasePlaneWindowTest, FollowsTheRunLikeTheMainGraph) {
     ASSERT_EQ(model().PopulationLog[0].foxes, 60);
     expectShowsTheRun("after a new start value");
     runTo(3000);
+    // Restore Defaults sets the start values; the next Return starts from them.
     QTest::mouseClick(restoreDefaultsButton(), Qt::LeftButton);
-    ASSERT_EQ(model().StepCount, 0);
     expectShowsTheRun("after Restore Defaults");
+    QTest::mouseClick(returnButton(), Qt::LeftButton);
+    ASSERT_EQ(model().PopulationLog[0].foxes, 200);
+    expectShowsTheRun("after Restore Defaults and Return");
 }
 
 TEST_F(PhasePlaneWindowTest, GrowsWhileTheRunGoesOn) {
