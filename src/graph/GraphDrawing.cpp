@@ -1,5 +1,6 @@
 #include "graph/GraphDrawing.h"
 
+#include "graph/GraphColors.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
@@ -9,13 +10,6 @@
 using platform::Canvas;
 
 namespace {
-
-constexpr platform::TColor BackgroundColor = platform::rgb(0xF8, 0xFE, 0xFF);
-constexpr platform::TColor PlotAreaColor = platform::rgb(0xEE, 0xF5, 0xFF);
-constexpr platform::TColor GridColor = platform::rgb(0xAA, 0xBB, 0xFF);
-constexpr platform::TColor BorderColor = platform::rgb(0x66, 0x77, 0xAA);
-constexpr platform::TColor FoxColor = platform::clMaroon;
-constexpr platform::TColor RabbitColor = platform::clBlue;
 
 // The plot area at scale 1.
 constexpr int PlotLeft = 57;

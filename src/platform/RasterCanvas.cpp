@@ -30,6 +30,8 @@ RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio,
     image_.fill(Qt::white);
 }
 
+RasterCanvas::RasterCanvas(const QImage& picture) : image_(picture), font_(defaultDialogFont()) {}
+
 void RasterCanvas::setBrushColor(TColor color) {
     brushColor_ = color;
     brushClear_ = false;

@@ -21,6 +21,10 @@ public:
     RasterCanvas(int width, int height, qreal devicePixelRatio = 1,
                  std::function<void()> drawn = {});
 
+    // A canvas that paints on a copy of the picture, at its size and pixel ratio, with the
+    // desktop's default dialog font: what is drawn over a picture kept as it stands.
+    explicit RasterCanvas(const QImage& picture);
+
     const QImage& image() const { return image_; }
 
     void setPenStyle(PenStyle style) override { penStyle_ = style; }
