@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Handlers.h"
+
 #include <QString>
 
 #include <exception>
@@ -20,8 +22,10 @@ void showErrorReport(const std::exception& error);
 // Installs a new hook and returns the one it replaces; the default shows a message box.
 ErrorReportHook setErrorReportHook(ErrorReportHook hook);
 
-// Runs a handler; an error it raises is reported, and the program goes on.
+// Runs a handler, counted as under way until it returns; an error it raises is reported,
+// and the program goes on.
 template <typename Handler> void runHandler(Handler&& handler) {
+    const HandlerScope scope;
     try {
         handler();
     } catch (const std::exception& error) {

@@ -69,14 +69,29 @@ PhasePlaneWindow::PhasePlaneWindow(const Population& population, QWidget* owner)
     frameClock_.setInterval(FrameIntervalMs);
     connect(&frameClock_, &QTimer::timeout, this,
             [this] { platform::runHandler([this] { follow(); }); });
+    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
+            &PhasePlaneWindow::keepUp);
 }
 
 PhasePlaneWindow::~PhasePlaneWindow() = default;
 
 void PhasePlaneWindow::showEvent(QShowEvent* event) {
-    follow();
-    frameClock_.start();
+    keepUp();
     QWidget::showEvent(event);
+}
+
+// Every handler of the program can change the model; a run changes it on every step. So
+// after each handler the picture catches up at once, or, while the model runs, at the
+// display's rate. A model that stands still costs the window nothing.
+void PhasePlaneWindow::keepUp() {
+    if (population_.Running) {
+        if (!frameClock_.isActive())
+            frameClock_.start();
+        return;
+    }
+    frameClock_.stop();
+    if (isVisible())
+        follow();
 }
 
 void PhasePlaneWindow::hideEvent(QHideEvent* event) {

@@ -14,8 +14,9 @@
 //          0      100     200   Rabbits (x 1000)
 //   [Save] [Copy]
 //
-// It follows the model without the model knowing: a frame clock looks at the log at the
-// display's rate and draws what is new, or everything anew after a reset or a new start.
+// It follows the model without the model knowing: after every handler of the program, and
+// while a run goes on at the display's rate, it looks at the log and draws what is new, or
+// everything anew after a reset or a new start.
 
 #include "export/GraphExport.h"
 #include "graph/PhasePlane.h"
@@ -60,6 +61,7 @@ private:
     // Brings the picture up to the model: the new records only where it can, all of it
     // after a reset, a new start, a new size or ranges that no longer hold the run.
     void follow();
+    void keepUp();
     void drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size, qreal ratio);
     void describe(const PhasePlane& plane);
 

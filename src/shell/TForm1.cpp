@@ -43,11 +43,18 @@ QTextCursor linkAt(const QTextEdit* text, const QPoint& position) {
 } // namespace
 
 void TForm1::bindEvents() {
-    // The idle pass is not held like the other handlers: it opens no event loop, and
-    // holding it would cost a timer restart on every step.
+    // Every handler, in this window or another, runs through platform::runHandler; when the
+    // last one under way returns, the idle passes go on as the run wants them.
+    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
+            &TForm1::syncRunState);
     connect(&idleTimer_, &QTimer::timeout, this, [this] {
+        // A handler's dialog, question or error report turns its own event loop, in which
+        // the model must not step: the idle passes wait until the handler has returned.
+        if (platform::Handlers::instance().running()) {
+            idleTimer_.stop();
+            return;
+        }
         platform::runHandler([this] { ApplicationIdle(); });
-        syncRunState();
     });
     bindHandler(Startbutton, &QPushButton::clicked, &TForm1::StartbuttonClick);
     bindHandler(Pauzebutton, &QPushButton::clicked, &TForm1::PauzebuttonClick);
@@ -58,30 +65,20 @@ void TForm1::bindEvents() {
     bindHandler(IntEdit2, &TIntEdit::OnExit, &TForm1::IntEdit2Exit);
     bindHandler(IntEdit3, &TIntEdit::OnExit, &TForm1::IntEdit3Exit);
     connect(IntEdit2, &TIntEdit::OnKeyPress, this,
-            [this](char16_t key) { handle([&] { IntEdit2KeyPress(key); }); });
+            [this](char16_t key) { platform::runHandler([&] { IntEdit2KeyPress(key); }); });
     connect(IntEdit3, &TIntEdit::OnKeyPress, this,
-            [this](char16_t key) { handle([&] { IntEdit3KeyPress(key); }); });
+            [this](char16_t key) { platform::runHandler([&] { IntEdit3KeyPress(key); }); });
     RichEdit1->viewport()->installEventFilter(this);
 }
 
 template <typename Sender, typename Signal>
 void TForm1::bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    connect(sender, signal, this, [this, handler] { handle([&] { (this->*handler)(); }); });
-}
-
-// A handler runs with the idle passes held: a save dialog, a question, the error report and
-// an export open event loops of their own, and the model must not step inside them. The
-// run, if one was going, goes on when the last handler returns.
-template <typename Handler> void TForm1::handle(Handler&& handler) {
-    ++handlersRunning_;
-    idleTimer_.stop();
-    platform::runHandler(handler);
-    --handlersRunning_;
-    syncRunState();
+    connect(sender, signal, this,
+            [this, handler] { platform::runHandler([&] { (this->*handler)(); }); });
 }
 
 void TForm1::syncRunState() {
-    if (runControl_.wantsIdle() && handlersRunning_ == 0) {
+    if (runControl_.wantsIdle() && !platform::Handlers::instance().running()) {
         if (!idleTimer_.isActive())
             idleTimer_.start();
     } else {

@@ -119,12 +119,11 @@ private:
     void bindEvents();
     template <typename Sender, typename Signal>
     void bindHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
-    template <typename Handler> void handle(Handler&& handler);
     void EnableLinkDetection(QTextEdit* richEdit);
     void openLinkAt(const QPoint& position);
     void showStartValues();
-    // After every handler: idle passes only while wanted, the graph's repaints held while
-    // running, the read-outs shown when not.
+    // After the last handler under way: idle passes only while wanted, the graph's repaints
+    // held while running, the read-outs shown when not.
     void syncRunState();
 
     // PopulationView
@@ -146,6 +145,4 @@ private:
     std::unique_ptr<Readouts> readouts_;
     Population population_;
     RunControl runControl_;
-    // Handlers under way, nested ones included; no idle pass runs while one is.
-    int handlersRunning_ = 0;
 };

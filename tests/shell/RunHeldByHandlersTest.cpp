@@ -2,6 +2,7 @@
 // itself) the model must not step, though each of them turns an event loop of its own;
 // afterwards the run goes on from where it stood.
 #include "platform/ErrorReport.h"
+#include "shell/PhasePlaneWindow.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -35,7 +36,7 @@ protected:
 
     // In the save dialog that the button opens: dwell, type the name, press Enter; in a
     // replace question that follows: dwell, then answer Yes.
-    void saveDuringTheRun(QToolButton* button, const QString& name) {
+    void saveDuringTheRun(QAbstractButton* button, const QString& name) {
         QTimer::singleShot(0, [=, this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -87,6 +88,20 @@ TEST_F(RunHeldByHandlers, TheErrorReportHoldsTheRun) {
     platform::setErrorReportHook(previous);
     ASSERT_EQ(stepsInside.size(), 2u) << "the dialog and the error report";
     expectNoStepInside();
+    expectTheRunGoesOn();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RunHeldByHandlers, ASaveInThePhasePlaneWindowHoldsTheRunToo) {
+    PhasePlaneWindow* plane = showPhasePlane(form->population(), form.get());
+    startRun();
+    saveDuringTheRun(plane->saveButton, folder.path("plane.gif"));
+    ASSERT_EQ(stepsInside.size(), 1u);
+    expectNoStepInside();
+    EXPECT_TRUE(TempFolder::read(folder.path("plane.gif")).startsWith("GIF87a"));
     expectTheRunGoesOn();
 }
 
