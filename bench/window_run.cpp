@@ -1,9 +1,11 @@
 // A full run in the real window, from Start to the end of its last step, beside a bare
-// zero-interval timer loop of as many passes, which is what the event loop itself costs.
+// zero-interval timer loop of as many passes, which is what the event loop itself costs;
+// and the same run with the phase plane's window open, beside the run without it.
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
 #include "graph/PopulationLog.h"
 #include "shell/ApplicationSetup.h"
+#include "shell/PhasePlaneWindow.h"
 #include "shell/TForm1.h"
 
 #include <QApplication>
@@ -43,14 +45,17 @@ std::unique_ptr<TForm1> shownWindow() {
 
 // Timed from the click on Start until the idle pass whose step fills the log has ended:
 // that pass stops the idle passes and paints the final state. The check runs once a pass,
-// after the window's own handler, as the counting does in the bare loop.
-void fullRunInWindow(benchmark::State& state) {
+// after the window's own handler, as the counting does in the bare loop. With the phase
+// plane open, its window follows the run live beside the main one.
+void fullRun(benchmark::State& state, bool withPhasePlane) {
     for (auto _ : state) {
         const auto form = shownWindow();
         if (!form) {
             state.SkipWithError("the window was never exposed");
             break;
         }
+        if (withPhasePlane)
+            showPhasePlane(form->population(), form.get());
         QEventLoop loop;
         const QTimer& idle = form->idleTimer();
         QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
@@ -66,6 +71,14 @@ void fullRunInWindow(benchmark::State& state) {
             break;
         }
     }
+}
+
+void fullRunInWindow(benchmark::State& state) {
+    fullRun(state, false);
+}
+
+void fullRunWithPhasePlane(benchmark::State& state) {
+    fullRun(state, true);
 }
 
 void bareZeroTimerLoop(benchmark::State& state) {
@@ -88,7 +101,9 @@ void bareZeroTimerLoop(benchmark::State& state) {
 // One run per repetition: the repetitions, interleaved, give the median and minimum.
 void registerBenchmarks() {
     const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
-        {"fullRunInWindow", fullRunInWindow}, {"bareZeroTimerLoop", bareZeroTimerLoop}};
+        {"fullRunInWindow", fullRunInWindow},
+        {"fullRunWithPhasePlane", fullRunWithPhasePlane},
+        {"bareZeroTimerLoop", bareZeroTimerLoop}};
     for (const auto& [name, body] : benchmarks)
         RatioReporter::withMinimum(benchmark::RegisterBenchmark(onPlatform(name).c_str(), body))
             ->Unit(benchmark::kMillisecond)
@@ -105,7 +120,8 @@ int main(int argc, char** argv) {
     setUpApplication(app);
     benchmark::Initialize(&argc, argv);
     registerBenchmarks();
-    RatioReporter reporter{{onPlatform("fullRunInWindow"), onPlatform("bareZeroTimerLoop")}};
+    RatioReporter reporter{{onPlatform("fullRunInWindow"), onPlatform("bareZeroTimerLoop")},
+                           {onPlatform("fullRunWithPhasePlane"), onPlatform("fullRunInWindow")}};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

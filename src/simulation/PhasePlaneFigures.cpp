@@ -40,11 +40,13 @@ std::optional<std::string> whyNoOrbit(const Population& population) {
 std::string percentText(long double ratio) {
     const std::int64_t hundredths = platform::Round(ratio * 10000);
     const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
-    std::string fraction = platform::intToText(magnitude % 100);
-    if (fraction.size() < 2)
-        fraction.insert(0, "0");
-    return std::string(hundredths < 0 ? "-" : "+") + platform::intToText(magnitude / 100) + "." +
-           fraction + " %";
+    const std::int64_t fraction = magnitude % 100;
+    std::string text(1, hundredths < 0 ? '-' : '+');
+    text += platform::intToText(magnitude / 100);
+    text += fraction < 10 ? ".0" : ".";
+    text += platform::intToText(fraction);
+    text += " %";
+    return text;
 }
 
 Figure drift(const Population& population) {
