@@ -2,7 +2,6 @@
 
 #include "platform/SafeFile.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,6 @@ public:
     explicit TextFile(const QString& path);
 
     void write(std::string_view text);
-    void writeTab() { write("\t"); }
-    void writeInt(std::int64_t value);
     // Ends the line, and checks for an error.
     void endLine();
     // Writes what is buffered and puts the file in place of the target.

@@ -1,12 +1,13 @@
 #include "export/GraphExport.h"
+#include "export/FileExtension.h"
 #include "formats/EmfReader.h"
 #include "formats/WmfReader.h"
 #include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "platform/RasterCanvas.h"
+#include "simulation/HeadlessView.h"
 #include "simulation/Population.h"
 #include "support/ExternalDecoder.h"
-#include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +26,7 @@ struct ExtensionCase {
 class GraphExtension : public ::testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(GraphExtension, IsTheUpperCasedTailFromTheLastDot) {
-    EXPECT_EQ(graphFileExtension(QString::fromUtf8(GetParam().name)), GetParam().extension);
+    EXPECT_EQ(fileExtension(QString::fromUtf8(GetParam().name)), GetParam().extension);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class GraphExportTest : public ::testing::Test {
 protected:
-    ScreenModel screen;
+    HeadlessView screen;
     std::unique_ptr<Population> model = startedModel(screen);
     TempFolder folder;
 
@@ -52,7 +53,7 @@ protected:
     // Saves the graph as the window does, under a name with the given extension.
     QByteArray save(const char* extension) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
-        SaveGraph(path, graphFileExtension(path), graph());
+        SaveGraph(path, fileExtension(path), graph());
         return TempFolder::read(path);
     }
     // The curve segments a metafile draws, as (x1, x2) of the blue lines.
@@ -71,10 +72,13 @@ TEST_F(GraphExportTest, EachExtensionWritesItsFormat) {
     EXPECT_EQ(save(".bmp").left(2), "BM");
     EXPECT_EQ(save(".jpg").left(2), QByteArray("\xFF\xD8"));
     EXPECT_EQ(save(".gif").left(6), "GIF87a");
+    EXPECT_TRUE(save(".svg").contains("<svg"));
+    EXPECT_EQ(save(".pdf").left(5), "%PDF-");
+    EXPECT_EQ(save(".png").left(8), QByteArray("\x89PNG\r\n\x1a\n"));
 }
 
 TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
-    for (const char* extension : {".JPEG", ".PNG", ".TXT", ""}) {
+    for (const char* extension : {".JPEG", ".TIFF", ".TXT", ""}) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
         try {
             SaveGraph(path, QString::fromLatin1(extension), graph());
@@ -83,18 +87,20 @@ TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
             const QString text = platform::errorReportText(QString::fromUtf8(error.what()));
             EXPECT_TRUE(text.contains(*extension ? QString::fromLatin1(extension)
                                                  : QStringLiteral("without an extension")));
-            EXPECT_TRUE(text.endsWith(".emf, .wmf, .bmp, .jpg or .gif.")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(".emf, .wmf, .bmp, .jpg, .gif, .svg, .pdf or .png."))
+                << text.toStdString();
         }
     }
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
-// The dialog lists the table's formats in its order, and each entry's pattern is the
-// extension that chooses the format.
+// The dialog lists the table's formats in its order, the five it always had first, and each
+// entry's pattern is the extension that chooses the format.
 TEST(GraphFormats, FiltersAndExtensionsComeFromOneTable) {
     EXPECT_EQ(graphFormatFilters(),
               QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
+                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
+                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
     for (const GraphFormat& format : graphFormats()) {
         const QString extension = QLatin1String(format.extension);
         EXPECT_TRUE(QLatin1String(format.filter).endsWith("(*" + extension.toLower() + ")"))
@@ -153,6 +159,10 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
                       .convertToFormat(QImage::Format_RGB888),
                   screenPicture)
             << "GIF after " << stepCount << " steps";
+        EXPECT_EQ(sample::decodeWith("convert", {"png:-", "ppm:-"}, save(".png"))
+                      .convertToFormat(QImage::Format_RGB888),
+                  screenPicture)
+            << "PNG after " << stepCount << " steps";
         const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
         EXPECT_EQ(jpeg.size(), QSize(909, 189));
     }

@@ -77,7 +77,7 @@ TEST_F(SaveDialogs, NumbersGoToTheChosenFileWithTheDefaultExtension) {
     save(saveNumbersButton(), folder.path("table"));
     EXPECT_EQ(dialogTitles, QStringList{"Save Numbers"});
     EXPECT_EQ(offeredNames, QStringList{"Veltrane  2011-06-19  16_57 "});
-    EXPECT_EQ(filters, QStringList{"Text file (*.txt)"});
+    EXPECT_EQ(filters, QStringList({"Text file (*.txt)", "CSV file (*.csv)"}));
     EXPECT_EQ(TempFolder::read(folder.path("table.txt")),
               "Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n");
     EXPECT_TRUE(reports.isEmpty());
@@ -113,7 +113,8 @@ TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
     save(saveGraphButton(), folder.path("graph.Emf"));
     EXPECT_EQ(filters,
               QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
+                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
+                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
     EXPECT_EQ(selectedFilter, "Enhanced Metafile (*.emf)");
     EXPECT_EQ(form->LastGraphExt, ".EMF");
     EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".EMF");
