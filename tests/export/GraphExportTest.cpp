@@ -11,6 +11,7 @@
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,6 +166,65 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
             << "PNG after " << stepCount << " steps";
         const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
         EXPECT_EQ(jpeg.size(), QSize(909, 189));
+    }
+}
+
+// Whether a reader's pixel shows a curve of the colour, smoothed edges left out.
+bool showsRabbits(QRgb pixel) {
+    return qBlue(pixel) >= 160 && qRed(pixel) <= 100 && qGreen(pixel) <= 100;
+}
+bool showsFoxes(QRgb pixel) {
+    return qRed(pixel) >= 90 && qRed(pixel) <= 170 && qGreen(pixel) <= 60 && qBlue(pixel) <= 60;
+}
+
+// The columns of the plot area where the screen picture shows the curve but the rendering
+// shows none of it within two rows.
+std::vector<int> columnsMissingTheCurve(const QImage& screen, const QImage& rendering,
+                                        bool (*showsCurve)(QRgb)) {
+    std::vector<int> missing;
+    for (int x = 58; x < 857; ++x) {
+        bool onScreen = false;
+        bool rendered = false;
+        for (int y = 5; y < 184; ++y) {
+            if (!showsCurve(screen.pixel(x, y)))
+                continue;
+            onScreen = true;
+            for (int near = std::max(0, y - 2); near <= std::min(188, y + 2); ++near)
+                rendered = rendered || showsCurve(rendering.pixel(x, near));
+        }
+        if (onScreen && !rendered)
+            missing.push_back(x);
+    }
+    return missing;
+}
+
+TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
+    steps(MaxStepCount);
+    const QByteArray svg = save(".svg");
+    const QByteArray pdf = save(".pdf");
+    // At its own size the SVG image is the graph at four times the screen's scale.
+    const sample::ReaderOutput natural = sample::readWith("rsvg-convert", {}, svg);
+    const QImage large = QImage::fromData(natural.output);
+    EXPECT_NEAR(large.width(), 3636, 1);
+    EXPECT_EQ(large.height(), 756);
+    const sample::ReaderOutput info = sample::readWith("pdfinfo", {"-"}, pdf);
+    EXPECT_TRUE(QString::fromUtf8(info.output)
+                    .contains(QRegularExpression("\nPage size: +2727 x 567 pts\n")));
+
+    const sample::ReaderOutput svgOnScreen =
+        sample::readWith("rsvg-convert", {"-w", "909", "-h", "189"}, svg);
+    const sample::ReaderOutput pdfOnScreen = sample::readWith("pdftoppm", {"-r", "24", "-"}, pdf);
+    for (const sample::ReaderOutput* read : {&natural, &info, &svgOnScreen, &pdfOnScreen})
+        EXPECT_TRUE(read->warnings.isEmpty()) << read->warnings.toStdString();
+    const QImage screenPicture = screen.picture();
+    for (const QImage& rendering :
+         {QImage::fromData(svgOnScreen.output), QImage::fromData(pdfOnScreen.output, "PPM")}) {
+        ASSERT_EQ(rendering.size(), QSize(909, 189));
+        // Of the 799 columns, only those where the curves cross may differ: there the one
+        // drawn last covers the other, on screen segment by segment, in the file curve by
+        // curve.
+        EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsRabbits).size(), 16u);
+        EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsFoxes).size(), 16u);
     }
 }
 

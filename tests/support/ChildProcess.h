@@ -13,4 +13,8 @@ struct ChildLimits {
     long fileSizeLimit = 0;
 };
 
+// Applies the limits to the calling process: a forked child, before it runs its piece or a
+// program.
+void applyChildLimits(const ChildLimits& limits);
+
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& piece);
