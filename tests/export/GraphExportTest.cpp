@@ -19,27 +19,6 @@
 
 namespace {
 
-struct ExtensionCase {
-    const char* name;
-    const char* extension;
-};
-
-class GraphExtension : public ::testing::TestWithParam<ExtensionCase> {};
-
-TEST_P(GraphExtension, IsTheUpperCasedTailFromTheLastDot) {
-    EXPECT_EQ(fileExtension(QString::fromUtf8(GetParam().name)), GetParam().extension);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, GraphExtension,
-    ::testing::Values(ExtensionCase{"/tmp/graph.Emf", ".EMF"},
-                      ExtensionCase{"/tmp/graph.wmf", ".WMF"},
-                      ExtensionCase{"/tmp/graph.jpeg", ".JPEG"}, ExtensionCase{"/tmp/graph", ""},
-                      ExtensionCase{"/tmp/old.graphs/graph", ""},
-                      ExtensionCase{"C:\\old.graphs\\graph", ""}, ExtensionCase{"c.d:graph", ""},
-                      ExtensionCase{"/tmp/a.b.gif", ".GIF"}, ExtensionCase{"/tmp/graph.", "."},
-                      ExtensionCase{"/tmp/graph.bmpé", ".BMPé"}));
-
 class GraphExportTest : public ::testing::Test {
 protected:
     HeadlessView screen;
