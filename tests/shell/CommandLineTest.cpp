@@ -242,6 +242,8 @@ TEST_F(CommandLineAndWindow, WriteWhatTheWindowSavesAfterTheSameRun) {
             EXPECT_FALSE(saved.isEmpty()) << name;
             EXPECT_TRUE(TempFolder::read(fromCommandLine.path(name)) == saved) << name;
         }
+        EXPECT_TRUE(
+            TempFolder::read(fromWindow.path("run.csv")).startsWith("Time,Rabbits,Foxes\r\n"));
         for (const char* name : samePixels) {
             const QImage saved = picture(fromWindow, name);
             EXPECT_FALSE(saved.isNull()) << name;
