@@ -1,4 +1,5 @@
 #include "shell/ApplicationSetup.h"
+#include "shell/CommandLine.h"
 #include "shell/TForm1.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // Any argument asks for a run without the window.
+    if (argc > 1)
+        return runCommandLine(argc, argv);
     QApplication app(argc, argv);
     setUpApplication(app);
     const auto Form1 = std::make_unique<TForm1>();

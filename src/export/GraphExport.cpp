@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MetafileScale = 4;
 
-// ".emf, .wmf, .bmp, .jpg or .gif", from the table.
+// ".emf, .wmf, .bmp, .jpg, .gif, .svg, .pdf or .png", from the table.
 QString supportedExtensions() {
     QStringList extensions;
     for (const GraphFormat& format : graphFormats())
@@ -28,20 +28,6 @@ QString unsupportedTypeMessage(const QString& extension) {
 EUnsupportedGraphType::EUnsupportedGraphType(const QString& extension)
     : std::runtime_error(unsupportedTypeMessage(extension).toStdString()) {}
 
-QString graphFileExtension(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return {};
-    QString extension = fileName.mid(dot);
-    if (extension.contains(QLatin1Char('/')) || extension.contains(QLatin1Char('\\')) ||
-        extension.contains(QLatin1Char(':')))
-        return {};
-    for (QChar& c : extension)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return extension;
-}
-
 GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size,
                              const QImage& screenPicture) {
     const auto draw = [&log, stepCount, size](platform::Canvas& canvas, int scale) {
@@ -56,21 +42,15 @@ void SaveGraph(const QString& fileName, const QString& LastGraphExt, const Graph
     const GraphFormat* format = graphFormatFor(LastGraphExt);
     if (!format)
         throw EUnsupportedGraphType(LastGraphExt);
-    if (std::holds_alternative<VectorWriter>(format->writer))
-        SaveGraphMetafile(fileName, *format, picture);
-    else
-        SaveGraphRaster(picture.screenPicture, fileName, *format);
+    platform::savePictureFile(fileName, graphFileBytes(*format, picture));
 }
 
-void SaveGraphMetafile(const QString& fileName, const GraphFormat& format,
-                       const GraphPicture& picture) {
+QByteArray graphFileBytes(const GraphFormat& format, const GraphPicture& picture) {
+    if (const auto* rasterWriter = std::get_if<RasterWriter>(&format.writer))
+        return (*rasterWriter)(picture.screenPicture);
     formats::MetafileCanvas canvas(MetafileScale * picture.size.width(),
                                    MetafileScale * picture.size.height(),
                                    QStringLiteral("times new roman"));
     picture.draw(canvas, MetafileScale);
-    platform::savePictureFile(fileName, std::get<VectorWriter>(format.writer)(canvas));
-}
-
-void SaveGraphRaster(const QImage& picture, const QString& fileName, const GraphFormat& format) {
-    platform::savePictureFile(fileName, std::get<RasterWriter>(format.writer)(picture));
+    return std::get<VectorWriter>(format.writer)(canvas);
 }

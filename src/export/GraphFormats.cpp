@@ -4,6 +4,9 @@
 #include "formats/EmfWriter.h"
 #include "formats/GifWriter.h"
 #include "formats/JpegWriter.h"
+#include "formats/PdfWriter.h"
+#include "formats/PngWriter.h"
+#include "formats/SvgWriter.h"
 #include "formats/WmfWriter.h"
 
 #include <algorithm>
@@ -16,6 +19,9 @@ const GraphFormat Formats[] = {
     {"Bitmap (*.bmp)", ".BMP", formats::bmpFileBytes},
     {"JPEG Image File (*.jpg)", ".JPG", formats::jpegFileBytes},
     {"CompuServe GIF Image (*.gif)", ".GIF", formats::gifFileBytes},
+    {"SVG Image (*.svg)", ".SVG", formats::svgFileBytes},
+    {"PDF Document (*.pdf)", ".PDF", formats::pdfFileBytes},
+    {"PNG Image (*.png)", ".PNG", formats::pngFileBytes},
 };
 
 } // namespace

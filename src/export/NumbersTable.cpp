@@ -1,5 +1,6 @@
 #include "export/NumbersTable.h"
 
+#include "export/FileExtension.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -9,38 +10,69 @@
 
 namespace {
 
-// The most characters one row can take: three 64-bit integers, two tabs and the line end.
-constexpr std::size_t LongestRow = 3 * 20 + 2 + 2;
+// The most characters one line can take: three 64-bit integers, two separators and a line
+// end; the header's line is shorter.
+constexpr std::size_t LongestLine = 3 * 20 + 2 + 2;
+
+char separator(TableFormat format) {
+    return format == TableFormat::CommaSeparated ? ',' : '\t';
+}
+
+char* put(char* at, std::string_view text) {
+    return std::copy(text.begin(), text.end(), at);
+}
 
 char* putField(char* at, double value) {
     return std::to_chars(at, at + 20, platform::Round(value)).ptr;
 }
 
-// Writes the rows of the logged states 0 to stepCount, formatted straight into one buffer.
-void writeRows(platform::TextFile& file, const PopulationLog& log, int stepCount) {
-    const auto rows =
-        std::make_unique_for_overwrite<char[]>(LongestRow * std::size_t(stepCount + 1));
-    char* at = rows.get();
-    for (int i = 0; i <= stepCount; ++i) {
-        const PopulationRecord& record = log[std::size_t(i)];
-        at = putField(at, record.time);
-        *at++ = '\t';
-        at = putField(at, record.rabbits);
-        *at++ = '\t';
-        at = putField(at, record.foxes);
-        *at++ = '\r';
-        *at++ = '\n';
+// The whole table, formatted straight into one buffer: the header, then every logged state,
+// the newest included (the one the read-outs show).
+class TableText {
+public:
+    TableText(const PopulationLog& log, int stepCount, char between, std::string_view lineEnd)
+        : text_(std::make_unique_for_overwrite<char[]>(LongestLine * std::size_t(stepCount + 2))) {
+        char* at = text_.get();
+        for (const std::string_view title : {"Time", "Rabbits", "Foxes"}) {
+            if (title != "Time")
+                *at++ = between;
+            at = put(at, title);
+        }
+        at = put(at, lineEnd);
+        for (int i = 0; i <= stepCount; ++i) {
+            const PopulationRecord& record = log[std::size_t(i)];
+            at = putField(at, record.time);
+            *at++ = between;
+            at = putField(at, record.rabbits);
+            *at++ = between;
+            at = putField(at, record.foxes);
+            at = put(at, lineEnd);
+        }
+        size_ = std::size_t(at - text_.get());
     }
-    file.write(std::string_view(rows.get(), std::size_t(at - rows.get())));
-}
+
+    std::string_view view() const { return {text_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> text_;
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
-void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount) {
+TableFormat tableFormatFor(const QString& fileName) {
+    return fileExtension(fileName) == QLatin1String(".CSV") ? TableFormat::CommaSeparated
+                                                            : TableFormat::TabSeparated;
+}
+
+void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount,
+                      TableFormat format) {
     platform::TextFile file(path);
-    file.write("Time\tRabbits\tFoxes");
-    file.endLine();
-    // Every logged state, the newest included: the one the read-outs show.
-    writeRows(file, log, stepCount);
+    file.write(TableText(log, stepCount, separator(format), "\r\n").view());
     file.close();
+}
+
+QString numbersTableText(const PopulationLog& log, int stepCount) {
+    const TableText table(log, stepCount, '\t', "\n");
+    return QString::fromLatin1(table.view().data(), qsizetype(table.view().size()));
 }

@@ -4,8 +4,23 @@
 
 #include <QString>
 
-// Writes the logged states 0 to stepCount as a tab-separated table: a header line, then
-// time, rabbits and foxes rounded half to even, every line ending in CR LF.
+
+// The logged states as a table: a header line, then time, rabbits and foxes rounded half to
+// even, one line per state.
+
+// How the fields of a line are separated: by tabs, the table the program always wrote, or
+// by commas, for spreadsheets that open CSV files.
+enum class TableFormat { TabSeparated, CommaSeparated };
+
+// The form a file name asks for: a ".csv" extension (in any case) gives comma-separated
+// values, anything else the tab-separated table.
+TableFormat tableFormatFor(const QString& fileName);
+
+// Writes the logged states 0 to stepCount, every line ending in CR LF.
 // Raises EInOutError when the file cannot be written; an existing file then keeps its
 // contents.
-void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount);
+void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount,
+                      TableFormat format = TableFormat::TabSeparated);
+
+// The same tab-separated table as text for the clipboard, every line ending in a line feed.
+QString numbersTableText(const PopulationLog& log, int stepCount);

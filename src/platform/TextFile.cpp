@@ -1,7 +1,6 @@
 #include "platform/TextFile.h"
 
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 namespace platform {
 
@@ -11,14 +10,6 @@ TextFile::TextFile(const QString& path) : file_(path) {
 
 void TextFile::write(std::string_view text) {
     text_.append(text);
-}
-
-void TextFile::writeInt(std::int64_t value) {
-    write(intToText(value));
-}
-
-void TextFile::endLine() {
-    write("\r\n");
 }
 
 void TextFile::close() {

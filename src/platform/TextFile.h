@@ -2,13 +2,12 @@
 
 #include "platform/SafeFile.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Text output to a file that is replaced safely. Lines end in CR LF. Every failure raises
+// Text output to a file that is replaced safely. Every failure raises
 // EInOutError with the system's error number; the target then keeps its old contents.
 // The whole text is kept until the file is closed: a file written in place needs its new
 // length before its first byte changes.
@@ -18,10 +17,8 @@ public:
     // existing file is replaced when the file is closed.
     explicit TextFile(const QString& path);
 
+    // Adds text; the caller writes the line ends.
     void write(std::string_view text);
-    void writeTab() { write("\t"); }
-    void writeInt(std::int64_t value);
-    void endLine();
     // Puts the text in place of the target.
     void close();
 

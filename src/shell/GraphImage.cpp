@@ -1,5 +1,7 @@
 #include "shell/GraphImage.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
@@ -22,4 +24,20 @@ const QImage& GraphImage::picture() const {
 void GraphImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(rect(), picture());
+}
+
+void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuRequested(event->globalPos());
+}
+
+// The desktop's context-menu key, and Shift+F10 where the keyboard has none; the menu then
+// opens in the middle of the graph.
+void GraphImage::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit menuRequested(mapToGlobal(rect().center()));
 }

@@ -9,6 +9,8 @@
 
 // The graph picture: shows, pixel for pixel, a picture that keeps everything drawn on it.
 // The picture is made, white, at the control's size the first time its canvas is asked for.
+// A right-click, or the context-menu key or Shift+F10 while it has the focus, asks for the
+// graph's menu.
 class GraphImage : public QWidget {
     Q_OBJECT
 public:
@@ -21,8 +23,13 @@ public:
     void holdRepaints() { throttle_.hold(); }
     void releaseRepaints() { throttle_.release(); }
 
+signals:
+    void menuRequested(const QPoint& globalPosition);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<platform::RasterCanvas> canvas_;

@@ -1,6 +1,7 @@
 #include "shell/PhasePlaneWindow.h"
 
 #include "export/DefaultExportName.h"
+#include "export/FileExtension.h"
 #include "export/GraphFormats.h"
 #include "export/PhasePlanePicture.h"
 #include "graph/PhasePlaneDrawing.h"
@@ -161,7 +162,7 @@ void PhasePlaneWindow::saveClicked() {
     saveDialog.FileName = DefaultExportName();
     if (!saveDialog.Execute(this))
         return;
-    const QString extension = graphFileExtension(saveDialog.FileName);
+    const QString extension = fileExtension(saveDialog.FileName);
     saveDialog.DefaultExt = extension;
     SaveGraph(saveDialog.FileName, extension, graphPicture());
 }

@@ -3,22 +3,28 @@
 #include "shell/TForm1.h"
 
 #include "export/DefaultExportName.h"
-#include "export/GraphExport.h"
+#include "export/FileExtension.h"
 #include "export/NumbersTable.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "platform/UrlOpener.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/GraphImage.h"
+#include "shell/GraphMenu.h"
 #include "shell/NumEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -62,6 +68,10 @@ void TForm1::bindEvents() {
     bindHandler(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     bindHandler(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
     bindHandler(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
+    bindHandler(PopupMenu1->CopyGraph, &QAction::triggered, &TForm1::CopyGraphClick);
+    bindHandler(PopupMenu1->CopyNumbers, &QAction::triggered, &TForm1::CopyNumbersClick);
+    connect(Image2, &GraphImage::menuRequested, PopupMenu1,
+            [this](const QPoint& position) { PopupMenu1->popup(position); });
     bindHandler(IntEdit2, &TIntEdit::OnExit, &TForm1::IntEdit2Exit);
     bindHandler(IntEdit3, &TIntEdit::OnExit, &TForm1::IntEdit3Exit);
     connect(IntEdit2, &TIntEdit::OnKeyPress, this,
@@ -187,7 +197,8 @@ void TForm1::SpeedButton2Click() {
     SaveDialog1.FileName = DefaultExportName();
     if (!SaveDialog1.Execute(this))
         return;
-    SaveNumbersTable(SaveDialog1.FileName, population_.PopulationLog, population_.StepCount);
+    SaveNumbersTable(SaveDialog1.FileName, population_.PopulationLog, population_.StepCount,
+                     tableFormatFor(SaveDialog1.FileName));
 }
 
 void TForm1::SpeedButton7Click() {
@@ -195,11 +206,30 @@ void TForm1::SpeedButton7Click() {
     SavePictureDialog1.FileName = DefaultExportName();
     if (!SavePictureDialog1.Execute(this))
         return;
-    LastGraphExt = graphFileExtension(SavePictureDialog1.FileName);
+    LastGraphExt = fileExtension(SavePictureDialog1.FileName);
     SavePictureDialog1.DefaultExt = LastGraphExt;
-    SaveGraph(SavePictureDialog1.FileName, LastGraphExt,
-              populationGraph(population_.PopulationLog, population_.StepCount, Image2->size(),
-                              Image2->picture()));
+    SaveGraph(SavePictureDialog1.FileName, LastGraphExt, windowGraph());
+}
+
+// The screen picture as an image, and the graph drawn anew as an SVG image for the
+// programs that paste vector pictures.
+void TForm1::CopyGraphClick() {
+    const GraphPicture graph = windowGraph();
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(graph.screenPicture);
+    data->setData(QStringLiteral("image/svg+xml"),
+                  graphFileBytes(*graphFormatFor(QStringLiteral(".SVG")), graph));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TForm1::CopyNumbersClick() {
+    QGuiApplication::clipboard()->setText(
+        numbersTableText(population_.PopulationLog, population_.StepCount));
+}
+
+GraphPicture TForm1::windowGraph() const {
+    return populationGraph(population_.PopulationLog, population_.StepCount, Image2->size(),
+                           Image2->picture());
 }
 
 void TForm1::setTimeReadout(double value) {

@@ -16,6 +16,7 @@
 // The controls keep the names of the window's design; they are the program's vocabulary.
 // TForm1Controls.cpp builds them; TForm1.cpp gives the window its behaviour.
 
+#include "export/GraphExport.h"
 #include "platform/SaveDialog.h"
 #include "shell/Readouts.h"
 #include "simulation/Population.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 class GraphImage;
+class GraphMenu;
 class TIntEdit;
 class QFrame;
 class QLabel;
@@ -83,6 +85,7 @@ public:
     // The graph, the full width of the lower band.
     QScrollArea* ScrollBox1; // the sunken frame around the graph; never scrolls
     GraphImage* Image2;      // the graph picture, drawn on as the model runs
+    GraphMenu* PopupMenu1;   // the graph's menu: copy the graph or the numbers
 
     platform::SaveDialog SaveDialog1;        // "Save Numbers"
     platform::SaveDialog SavePictureDialog1; // "Save Graph"
@@ -101,6 +104,8 @@ public:
     void IntEdit3KeyPress(char16_t key);
     void SpeedButton2Click();
     void SpeedButton7Click();
+    void CopyGraphClick();
+    void CopyNumbersClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +127,7 @@ private:
     void EnableLinkDetection(QTextEdit* richEdit);
     void openLinkAt(const QPoint& position);
     void showStartValues();
+    GraphPicture windowGraph() const;
     // After the last handler under way: idle passes only while wanted, the graph's repaints
     // held while running, the read-outs shown when not.
     void syncRunState();

@@ -3,6 +3,7 @@
 #include "export/GraphFormats.h"
 #include "platform/Color.h"
 #include "shell/GraphImage.h"
+#include "shell/GraphMenu.h"
 #include "shell/NumEdit.h"
 #include "shell/Pictures.h"
 #include "shell/TForm1.h"
@@ -110,8 +111,10 @@ QToolButton* makeSaveButton(QWidget* parent, const char* name, int left, const c
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), SaveDialog1(QStringLiteral("Save Numbers"),
-                                   {QStringLiteral("Text file (*.txt)")}, QStringLiteral("txt")),
+    : QWidget(parent),
+      SaveDialog1(QStringLiteral("Save Numbers"),
+                  {QStringLiteral("Text file (*.txt)"), QStringLiteral("CSV file (*.csv)")},
+                  QStringLiteral("txt")),
       SavePictureDialog1(QStringLiteral("Save Graph"), graphFormatFilters(), QStringLiteral("emf")),
       population_(*this), runControl_(population_, *this) {
     createControls();
@@ -212,8 +215,12 @@ void TForm1::createGraphArea() {
     Image2->setAccessibleName(QStringLiteral("Graph of the populations"));
     Image2->setAccessibleDescription(QStringLiteral(
         "Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
-        "scale, from time 0 to 160000"));
+        "scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or "
+        "Shift+F10, copies the graph or the numbers."));
+    // A click gives it the focus for its menu's keys; Tab passes it by, as before.
+    Image2->setFocusPolicy(Qt::ClickFocus);
     ScrollBox1->setWidget(Image2);
+    PopupMenu1 = named(new GraphMenu(this), "PopupMenu1");
 }
 
 void TForm1::setTabOrder() {

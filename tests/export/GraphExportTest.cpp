@@ -1,15 +1,17 @@
 #include "export/GraphExport.h"
+#include "export/FileExtension.h"
 #include "formats/EmfReader.h"
 #include "formats/WmfReader.h"
 #include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "platform/RasterCanvas.h"
+#include "simulation/HeadlessView.h"
 #include "simulation/Population.h"
 #include "support/ExternalDecoder.h"
-#include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,30 +19,9 @@
 
 namespace {
 
-struct ExtensionCase {
-    const char* name;
-    const char* extension;
-};
-
-class GraphExtension : public ::testing::TestWithParam<ExtensionCase> {};
-
-TEST_P(GraphExtension, IsTheUpperCasedTailFromTheLastDot) {
-    EXPECT_EQ(graphFileExtension(QString::fromUtf8(GetParam().name)), GetParam().extension);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, GraphExtension,
-    ::testing::Values(ExtensionCase{"/tmp/graph.Emf", ".EMF"},
-                      ExtensionCase{"/tmp/graph.wmf", ".WMF"},
-                      ExtensionCase{"/tmp/graph.jpeg", ".JPEG"}, ExtensionCase{"/tmp/graph", ""},
-                      ExtensionCase{"/tmp/old.graphs/graph", ""},
-                      ExtensionCase{"C:\\old.graphs\\graph", ""}, ExtensionCase{"c.d:graph", ""},
-                      ExtensionCase{"/tmp/a.b.gif", ".GIF"}, ExtensionCase{"/tmp/graph.", "."},
-                      ExtensionCase{"/tmp/graph.bmpé", ".BMPé"}));
-
 class GraphExportTest : public ::testing::Test {
 protected:
-    ScreenModel screen;
+    HeadlessView screen;
     std::unique_ptr<Population> model = startedModel(screen);
     TempFolder folder;
 
@@ -52,7 +33,7 @@ protected:
     // Saves the graph as the window does, under a name with the given extension.
     QByteArray save(const char* extension) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
-        SaveGraph(path, graphFileExtension(path), graph());
+        SaveGraph(path, fileExtension(path), graph());
         return TempFolder::read(path);
     }
     // The curve segments a metafile draws, as (x1, x2) of the blue lines.
@@ -71,10 +52,13 @@ TEST_F(GraphExportTest, EachExtensionWritesItsFormat) {
     EXPECT_EQ(save(".bmp").left(2), "BM");
     EXPECT_EQ(save(".jpg").left(2), QByteArray("\xFF\xD8"));
     EXPECT_EQ(save(".gif").left(6), "GIF87a");
+    EXPECT_TRUE(save(".svg").contains("<svg"));
+    EXPECT_EQ(save(".pdf").left(5), "%PDF-");
+    EXPECT_EQ(save(".png").left(8), QByteArray("\x89PNG\r\n\x1a\n"));
 }
 
 TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
-    for (const char* extension : {".JPEG", ".PNG", ".TXT", ""}) {
+    for (const char* extension : {".JPEG", ".TIFF", ".TXT", ""}) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
         try {
             SaveGraph(path, QString::fromLatin1(extension), graph());
@@ -83,18 +67,20 @@ TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
             const QString text = platform::errorReportText(QString::fromUtf8(error.what()));
             EXPECT_TRUE(text.contains(*extension ? QString::fromLatin1(extension)
                                                  : QStringLiteral("without an extension")));
-            EXPECT_TRUE(text.endsWith(".emf, .wmf, .bmp, .jpg or .gif.")) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(".emf, .wmf, .bmp, .jpg, .gif, .svg, .pdf or .png."))
+                << text.toStdString();
         }
     }
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
-// The dialog lists the table's formats in its order, and each entry's pattern is the
-// extension that chooses the format.
+// The dialog lists the table's formats in its order, the five it always had first, and each
+// entry's pattern is the extension that chooses the format.
 TEST(GraphFormats, FiltersAndExtensionsComeFromOneTable) {
     EXPECT_EQ(graphFormatFilters(),
               QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
+                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
+                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
     for (const GraphFormat& format : graphFormats()) {
         const QString extension = QLatin1String(format.extension);
         EXPECT_TRUE(QLatin1String(format.filter).endsWith("(*" + extension.toLower() + ")"))
@@ -153,8 +139,71 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
                       .convertToFormat(QImage::Format_RGB888),
                   screenPicture)
             << "GIF after " << stepCount << " steps";
+        EXPECT_EQ(sample::decodeWith("convert", {"png:-", "ppm:-"}, save(".png"))
+                      .convertToFormat(QImage::Format_RGB888),
+                  screenPicture)
+            << "PNG after " << stepCount << " steps";
         const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
         EXPECT_EQ(jpeg.size(), QSize(909, 189));
+    }
+}
+
+// Whether a reader's pixel shows a curve of the colour, smoothed edges left out.
+bool showsRabbits(QRgb pixel) {
+    return qBlue(pixel) >= 160 && qRed(pixel) <= 100 && qGreen(pixel) <= 100;
+}
+bool showsFoxes(QRgb pixel) {
+    return qRed(pixel) >= 90 && qRed(pixel) <= 170 && qGreen(pixel) <= 60 && qBlue(pixel) <= 60;
+}
+
+// The columns of the plot area where the screen picture shows the curve but the rendering
+// shows none of it within two rows.
+std::vector<int> columnsMissingTheCurve(const QImage& screen, const QImage& rendering,
+                                        bool (*showsCurve)(QRgb)) {
+    std::vector<int> missing;
+    for (int x = 58; x < 857; ++x) {
+        bool onScreen = false;
+        bool rendered = false;
+        for (int y = 5; y < 184; ++y) {
+            if (!showsCurve(screen.pixel(x, y)))
+                continue;
+            onScreen = true;
+            for (int near = std::max(0, y - 2); near <= std::min(188, y + 2); ++near)
+                rendered = rendered || showsCurve(rendering.pixel(x, near));
+        }
+        if (onScreen && !rendered)
+            missing.push_back(x);
+    }
+    return missing;
+}
+
+TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
+    steps(MaxStepCount);
+    const QByteArray svg = save(".svg");
+    const QByteArray pdf = save(".pdf");
+    // At its own size the SVG image is the graph at four times the screen's scale.
+    const sample::ReaderOutput natural = sample::readWith("rsvg-convert", {}, svg);
+    const QImage large = QImage::fromData(natural.output);
+    EXPECT_NEAR(large.width(), 3636, 1);
+    EXPECT_EQ(large.height(), 756);
+    const sample::ReaderOutput info = sample::readWith("pdfinfo", {"-"}, pdf);
+    EXPECT_TRUE(QString::fromUtf8(info.output)
+                    .contains(QRegularExpression("\nPage size: +2727 x 567 pts\n")));
+
+    const sample::ReaderOutput svgOnScreen =
+        sample::readWith("rsvg-convert", {"-w", "909", "-h", "189"}, svg);
+    const sample::ReaderOutput pdfOnScreen = sample::readWith("pdftoppm", {"-r", "24", "-"}, pdf);
+    for (const sample::ReaderOutput* read : {&natural, &info, &svgOnScreen, &pdfOnScreen})
+        EXPECT_TRUE(read->warnings.isEmpty()) << read->warnings.toStdString();
+    const QImage screenPicture = screen.picture();
+    for (const QImage& rendering :
+         {QImage::fromData(svgOnScreen.output), QImage::fromData(pdfOnScreen.output, "PPM")}) {
+        ASSERT_EQ(rendering.size(), QSize(909, 189));
+        // Of the 799 columns, only those where the curves cross may differ: there the one
+        // drawn last covers the other, on screen segment by segment, in the file curve by
+        // curve.
+        EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsRabbits).size(), 16u);
+        EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsFoxes).size(), 16u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,44 @@ TEST_F(NumbersTableTest, AfterAFullRunEndsWithTheFinalState) {
               "159995\t" +
                   QByteArray::number(qint64(platform::Round(model->PopulationLog[31999].rabbits))) +
                   "\t36\r");
+}
+
+TEST_F(NumbersTableTest, CsvHoldsTheSameRowsSeparatedByCommas) {
+    steps(2);
+    SaveNumbersTable(target, model->PopulationLog, model->StepCount, TableFormat::CommaSeparated);
+    EXPECT_EQ(TempFolder::read(target),
+              "Time,Rabbits,Foxes\r\n0,90000,200\r\n5,89980,200\r\n10,89960,200\r\n");
+}
+
+// Python's csv module reads the CSV of a full run back: every row, as whole numbers, equal
+// to the tab-separated table's.
+TEST_F(NumbersTableTest, CsvOfAFullRunReadsBackAsTheTable) {
+    steps(MaxStepCount);
+    save();
+    const QString csv = folder.path("table.csv");
+    SaveNumbersTable(csv, model->PopulationLog, model->StepCount, TableFormat::CommaSeparated);
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import csv, sys\n"
+                             "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                             "print(rows[0])\n"
+                             "for row in rows[1:]: print('\\t'.join(str(int(f)) for f in row))\n",
+                             csv});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QList<QByteArray> rows = python.readAllStandardOutput().split('\n');
+    const QList<QByteArray> table = TempFolder::read(target).split('\n');
+    ASSERT_EQ(rows.size(), 1 + 32001 + 1);
+    EXPECT_EQ(rows[0], "['Time', 'Rabbits', 'Foxes']");
+    for (qsizetype i = 1; i < rows.size() - 1; ++i)
+        ASSERT_EQ(rows[i] + '\r', table[i]) << "row " << i;
+}
+
+TEST_F(NumbersTableTest, ClipboardTextIsTheTableWithLineFeeds) {
+    steps(2);
+    save();
+    EXPECT_EQ(numbersTableText(model->PopulationLog, model->StepCount).toLatin1(),
+              TempFolder::read(target).replace("\r\n", "\n"));
 }
 
 TEST_F(NumbersTableTest, TiesRoundToEven) {

@@ -178,7 +178,7 @@ TEST_F(SaveDialogs, NumbersGoToTheChosenFileWithTheDefaultExtension) {
     save(saveNumbersButton(), folder.path("table"));
     EXPECT_EQ(dialogTitles, QStringList{"Save Numbers"});
     EXPECT_EQ(offeredNames, QStringList{"Veltrane  2011-06-19  16_57 "});
-    EXPECT_EQ(filters, QStringList{"Text file (*.txt)"});
+    EXPECT_EQ(filters, QStringList({"Text file (*.txt)", "CSV file (*.csv)"}));
     EXPECT_EQ(TempFolder::read(folder.path("table.txt")),
               "Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n");
     EXPECT_TRUE(reports.isEmpty());
@@ -214,7 +214,8 @@ TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
     save(saveGraphButton(), folder.path("graph.Emf"));
     EXPECT_EQ(filters,
               QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)"}));
+                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
+                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
     EXPECT_EQ(selectedFilter, "Enhanced Metafile (*.emf)");
     EXPECT_EQ(form->LastGraphExt, ".EMF");
     EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".EMF");
@@ -319,7 +320,7 @@ TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
 }
 
 TEST_F(SaveDialogs, AFailedTypeLeavesNamesWithoutExtensionToTheChosenType) {
-    save(form->SpeedButton7, folder.path("graph.png"));
+    save(form->SpeedButton7, folder.path("graph.jpeg"));
     ASSERT_EQ(reports.size(), 1);
     save(form->SpeedButton7, folder.path("graph"));
     EXPECT_EQ(TempFolder::read(folder.path("graph.emf")).left(4), QByteArray("\x01\0\0\0", 4));

@@ -1,10 +1,10 @@
 // A long session in one process: full run after full run, each saved as the table and as
 // every graph file. Nothing may pile up between runs, and since a run is deterministic,
-// every run must write exactly what the first one wrote.
+// every run must write exactly what the first one wrote, but for the moment a PDF records.
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
+#include "simulation/HeadlessView.h"
 #include "simulation/Population.h"
-#include "support/ScreenModel.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
@@ -43,12 +43,20 @@ long memoryInUse() {
 }
 #endif
 
-// The table and the five graph files of the run the model has made, by file name.
-std::map<QString, QByteArray> saveEverything(const ScreenModel& screen, const Population& model,
+// A PDF document holds the moment it was made; the rest of it is compared.
+QByteArray withoutCreationDate(QByteArray file) {
+    const qsizetype start = file.indexOf("/CreationDate (");
+    if (start >= 0)
+        file.remove(start, file.indexOf(')', start) + 1 - start);
+    return file;
+}
+
+// The table and every graph file of the run the model has made, by file name.
+std::map<QString, QByteArray> saveEverything(const HeadlessView& screen, const Population& model,
                                              const TempFolder& folder) {
     std::map<QString, QByteArray> files;
     const auto keep = [&](const QString& name) {
-        files[name] = TempFolder::read(folder.path(name));
+        files[name] = withoutCreationDate(TempFolder::read(folder.path(name)));
     };
     SaveNumbersTable(folder.path("table.txt"), model.PopulationLog, model.StepCount);
     keep("table.txt");
@@ -63,7 +71,7 @@ std::map<QString, QByteArray> saveEverything(const ScreenModel& screen, const Po
 }
 
 TEST(RepeatedRuns, TwentyFullRunsWithEveryExportNeitherGrowNorChange) {
-    ScreenModel screen;
+    HeadlessView screen;
     const auto model = std::make_unique<Population>(screen);
     TempFolder folder;
     std::map<QString, QByteArray> first;

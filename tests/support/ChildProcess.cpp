@@ -6,9 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-void applyLimits(const ChildLimits& limits) {
+void applyChildLimits(const ChildLimits& limits) {
     if (limits.fileSizeLimit > 0) {
         // Writing past the limit then fails with EFBIG instead of killing the child.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -23,8 +21,6 @@ void applyLimits(const ChildLimits& limits) {
     }
 }
 
-} // namespace
-
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& piece) {
     int channel[2];
     if (pipe(channel) != 0)
@@ -32,7 +28,7 @@ std::string runInChild(const ChildLimits& limits, const std::function<std::strin
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        applyLimits(limits);
+        applyChildLimits(limits);
         const std::string result = piece();
         const ssize_t written = write(channel[1], result.data(), result.size());
         _exit(written == ssize_t(result.size()) ? 0 : 4);

@@ -16,4 +16,8 @@ struct ChildLimits {
     unsigned timeLimit = 0;
 };
 
+// Applies the limits to the calling process: a forked child, before it runs its piece or a
+// program.
+void applyChildLimits(const ChildLimits& limits);
+
 std::string runInChild(const ChildLimits& limits, const std::function<std::string()>& piece);

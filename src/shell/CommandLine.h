@@ -1,0 +1,13 @@
+#pragma once
+
+// The program started with arguments: it runs the model without a window, on no display at
+// all, from the given start values for the given number of steps, then writes each file
+// named, as the window would save it at that point:
+//
+//   veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... [--graph FILE]...
+//   veltrane --help | --version
+//
+// Returns the program's exit status: 0 when every file was written; 1 when one could not
+// be, which stops the run there; 2 for a command line it does not understand, having
+// written nothing. Each problem is one line on standard error.
+int runCommandLine(int argc, char* argv[]);
