@@ -3,9 +3,11 @@
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
+#include "export/PhasePlanePicture.h"
 #include "platform/ErrorReport.h"
 #include "shell/ApplicationSetup.h"
 #include "simulation/HeadlessView.h"
+#include "simulation/PhasePlaneFigures.h"
 #include "simulation/Population.h"
 
 #include <QApplication>
@@ -27,6 +29,8 @@ struct Request {
     int steps = MaxStepCount;
     QStringList tables;
     QStringList graphs;
+    QStringList phasePlanes;
+    bool summary = false;
 };
 
 // A command line that cannot be run, with the line that says why.
@@ -58,6 +62,9 @@ public:
     QCommandLineOption table{"table", "Save the numbers: .csv as CSV, others tab-separated.",
                              "FILE"};
     QCommandLineOption graph{"graph", "Save the graph; the extension chooses the format.", "FILE"};
+    QCommandLineOption phasePlane{"phase-plane", "Save the phase plane, in any graph format.",
+                                  "FILE"};
+    QCommandLineOption summary{"summary", "Print the run's figures, one key: value a line."};
 
     explicit Options(QCommandLineParser& parser) {
         parser.setApplicationDescription(
@@ -65,14 +72,15 @@ public:
                            "and the graph.\nGraph files: %1\nWithout arguments the window "
                            "opens.")
                 .arg(graphExtensions()));
-        parser.addOptions({help, version, foxes, rabbits, steps, table, graph});
+        parser.addOptions(
+            {help, version, foxes, rabbits, steps, table, graph, phasePlane, summary});
     }
 };
 
 // In place of the toolkit's line, which would need the application object for the name.
 QString usageLine() {
     return QStringLiteral("Usage: veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... "
-                          "[--graph FILE]...\n");
+                          "[--graph FILE]... [--phase-plane FILE]... [--summary]\n");
 }
 
 // The one value of a whole-number option, or its default when it is not given.
@@ -134,7 +142,9 @@ Request readCommandLine(const QStringList& arguments, QString& helpText) {
     request.steps = wholeNumber(parser, options.steps, request.steps, MaxStepCount);
     request.tables = fileNames(parser, options.table);
     request.graphs = fileNames(parser, options.graph);
-    checkGraphFormats(request.graphs);
+    request.phasePlanes = fileNames(parser, options.phasePlane);
+    request.summary = parser.isSet(options.summary);
+    checkGraphFormats(request.graphs + request.phasePlanes);
     return request;
 }
 
@@ -176,6 +186,8 @@ int runAndWrite(char* program, const Request& request) {
     HeadlessView view;
     Population model(view);
     runModel(model, request);
+    if (request.summary)
+        std::fputs(runSummary(model).c_str(), stdout);
     for (const QString& name : request.tables) {
         if (!writeFile(name, [&] {
                 SaveNumbersTable(name, model.PopulationLog, model.StepCount, tableFormatFor(name));
@@ -187,6 +199,13 @@ int runAndWrite(char* program, const Request& request) {
     for (const QString& name : request.graphs) {
         if (!writeFile(name, [&] { SaveGraph(name, fileExtension(name), graph); }))
             return WriteFailed;
+    }
+    if (!request.phasePlanes.isEmpty()) {
+        const GraphPicture plane = phasePlanePicture(model);
+        for (const QString& name : request.phasePlanes) {
+            if (!writeFile(name, [&] { SaveGraph(name, fileExtension(name), plane); }))
+                return WriteFailed;
+        }
     }
     return Success;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The program started with arguments: it runs the model without a window, on no display at
-// all, from the given start values for the given number of steps, then writes each file
-// named, as the window would save it at that point:
+// all, from the given start values for the given number of steps, prints the run's figures
+// when asked, then writes each file named, as the windows would save it at that point:
 //
 //   veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... [--graph FILE]...
+//            [--phase-plane FILE]... [--summary]
 //   veltrane --help | --version
 //
 // Returns the program's exit status: 0 when every file was written; 1 when one could not

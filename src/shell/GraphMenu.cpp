@@ -5,4 +5,7 @@ GraphMenu::GraphMenu(QWidget* parent) : QMenu(parent) {
     CopyGraph->setObjectName(QStringLiteral("CopyGraph"));
     CopyNumbers = addAction(QStringLiteral("Copy &Numbers"));
     CopyNumbers->setObjectName(QStringLiteral("CopyNumbers"));
+    addSeparator();
+    PhasePlane = addAction(QStringLiteral("&Phase Plane"));
+    PhasePlane->setObjectName(QStringLiteral("PhasePlane"));
 }

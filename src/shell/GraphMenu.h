@@ -14,4 +14,5 @@ public:
 
     QAction* CopyGraph;   // the screen picture, and the graph as SVG, to the clipboard
     QAction* CopyNumbers; // the numbers table, tab-separated, to the clipboard
+    QAction* PhasePlane;  // opens the phase plane's window, or raises the open one
 };

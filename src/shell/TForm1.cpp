@@ -12,6 +12,7 @@
 #include "shell/GraphImage.h"
 #include "shell/GraphMenu.h"
 #include "shell/NumEdit.h"
+#include "shell/PhasePlaneWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ void TForm1::bindEvents() {
     bindHandler(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
     bindHandler(PopupMenu1->CopyGraph, &QAction::triggered, &TForm1::CopyGraphClick);
     bindHandler(PopupMenu1->CopyNumbers, &QAction::triggered, &TForm1::CopyNumbersClick);
+    bindHandler(PopupMenu1->PhasePlane, &QAction::triggered, &TForm1::PhasePlaneClick);
     connect(Image2, &GraphImage::menuRequested, PopupMenu1,
             [this](const QPoint& position) { PopupMenu1->popup(position); });
     bindHandler(IntEdit2, &TIntEdit::OnExit, &TForm1::IntEdit2Exit);
@@ -225,6 +227,10 @@ void TForm1::CopyGraphClick() {
 void TForm1::CopyNumbersClick() {
     QGuiApplication::clipboard()->setText(
         numbersTableText(population_.PopulationLog, population_.StepCount));
+}
+
+void TForm1::PhasePlaneClick() {
+    showPhasePlane(population_, this);
 }
 
 GraphPicture TForm1::windowGraph() const {

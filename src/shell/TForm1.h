@@ -85,7 +85,7 @@ public:
     // The graph, the full width of the lower band.
     QScrollArea* ScrollBox1; // the sunken frame around the graph; never scrolls
     GraphImage* Image2;      // the graph picture, drawn on as the model runs
-    GraphMenu* PopupMenu1;   // the graph's menu: copy the graph or the numbers
+    GraphMenu* PopupMenu1;   // the graph's menu: copy the graph or the numbers, phase plane
 
     platform::SaveDialog SaveDialog1;        // "Save Numbers"
     platform::SaveDialog SavePictureDialog1; // "Save Graph"
@@ -106,6 +106,7 @@ public:
     void SpeedButton7Click();
     void CopyGraphClick();
     void CopyNumbersClick();
+    void PhasePlaneClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -216,7 +216,7 @@ void TForm1::createGraphArea() {
     Image2->setAccessibleDescription(QStringLiteral(
         "Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
         "scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or "
-        "Shift+F10, copies the graph or the numbers."));
+        "Shift+F10, copies the graph or the numbers, or opens the phase plane."));
     // A click gives it the focus for its menu's keys; Tab passes it by, as before.
     Image2->setFocusPolicy(Qt::ClickFocus);
     ScrollBox1->setWidget(Image2);

@@ -1,6 +1,10 @@
 // The built program run from its command line, as a child process with no display, beside
 // the window driven as a user drives it.
+#include "export/PhasePlanePicture.h"
 #include "platform/ErrorReport.h"
+#include "shell/PhasePlaneWindow.h"
+#include "shell/PictureView.h"
+#include "simulation/PhasePlaneFigures.h"
 #include "support/ChildProcess.h"
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
@@ -57,8 +61,8 @@ TEST(CommandLine, HelpListsEveryOptionOnALineAndVersionNamesTheProgram) {
     // After the usage and the description, the options, each on a line of its own.
     const QStringList lines = linesOf(help.output);
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {"--help",  "--version", "--foxes", "--rabbits",
-                                   "--steps", "--table",   "--graph"};
+    const char* const options[] = {"--help",  "--version", "--foxes",       "--rabbits", "--steps",
+                                   "--table", "--graph",   "--phase-plane", "--summary"};
     ASSERT_EQ(optionLines.size(), std::ssize(options)) << help.output.toStdString();
     for (std::size_t i = 0; i < std::size(options); ++i) {
         EXPECT_TRUE(optionLines[qsizetype(i)].startsWith(QLatin1String("  -")));
@@ -186,7 +190,7 @@ protected:
     }
 
     // Saves through the button's dialog, typing the name as a user does.
-    void save(QToolButton* button, const QString& path) {
+    void save(QAbstractButton* button, const QString& path) {
         QTimer::singleShot(0, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "no save dialog";
@@ -250,6 +254,29 @@ TEST_F(CommandLineAndWindow, WriteWhatTheWindowSavesAfterTheSameRun) {
             EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, name), saved), "") << name;
         }
     }
+}
+
+// The phase plane's window as it first opens and the command line draw the same picture of
+// the same run, and the summary gives the window's figures.
+TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
+    enter(foxesField(), 150);
+    run(800);
+    PhasePlaneWindow* plane = showPhasePlane(form->population(), form.get());
+    // The command line draws the size the window asks for when it opens.
+    plane->resize(plane->size() + DefaultPhasePlaneSize - plane->picture->size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plane->picture->size() == DefaultPhasePlaneSize; }));
+    TempFolder fromWindow;
+    TempFolder fromCommandLine;
+    save(plane->saveButton, fromWindow.path("plane.png"));
+    const ProgramResult result =
+        veltrane({"--foxes", "150", "--steps", "800", "--summary", "--phase-plane", "plane.png"},
+                 fromCommandLine.path({}));
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_EQ(result.output.toStdString(), runSummary(form->population()));
+    const QImage saved = picture(fromWindow, "plane.png");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, "plane.png"), saved), "");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
 } // namespace

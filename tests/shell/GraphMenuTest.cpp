@@ -1,5 +1,6 @@
 #include "shell/GraphMenu.h"
 #include "export/NumbersTable.h"
+#include "shell/PhasePlaneWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -20,7 +21,8 @@ protected:
             return {};
         QStringList entries;
         for (const QAction* action : menu->actions())
-            entries << action->text().remove(QLatin1Char('&'));
+            if (!action->isSeparator())
+                entries << action->text().remove(QLatin1Char('&'));
         menu->close();
         return entries;
     }
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysWhenTheGraphHasTheFocus) {
-    const QStringList entries = {"Copy Graph", "Copy Numbers"};
+    const QStringList entries = {"Copy Graph", "Copy Numbers", "Phase Plane"};
     // Through the window, as the desktop delivers a click: the window makes the context
     // menu event of a right-click.
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
@@ -78,6 +80,28 @@ TEST_F(GraphMenuTest, CopyNumbersPutsTheTableOnTheClipboardAsTabSeparatedText) {
     EXPECT_EQ(copied.count('\n'), 1 + 4);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               numbersTableText(form->population().PopulationLog, 3));
+}
+
+} // namespace
+
+namespace {
+
+// P in the menu opens the phase plane's window; opening it again raises the same one.
+TEST_F(GraphMenuTest, PhasePlaneOpensOneWindowByItsMnemonic) {
+    const auto openByKeys = [&] {
+        QTest::mouseClick(graph(), Qt::LeftButton, {}, QPoint(400, 90));
+        QTest::keyClick(graph(), Qt::Key_Menu);
+        QMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_P);
+    };
+    openByKeys();
+    openByKeys();
+    QList<PhasePlaneWindow*> windows =
+        form->findChildren<PhasePlaneWindow*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(windows[0]->windowTitle(), "Veltrane Phase Plane");
 }
 
 } // namespace
