@@ -90,6 +90,13 @@ TEST_F(Window, FieldsAndReadoutsShowTheStartState) {
     EXPECT_EQ(rabbitsReadout()->palette().color(QPalette::Text), QColor(0, 0, 255));
     EXPECT_EQ(foxesField()->palette().color(QPalette::Text), QColor(128, 0, 0));
     EXPECT_EQ(rabbitsField()->palette().color(QPalette::Text), QColor(0, 0, 255));
+    // The read-outs' light edge colour lies between the button face and the highlight.
+    const QPalette& window = form->palette();
+    for (QLineEdit* readout : {timeReadout(), rabbitsReadout(), foxesReadout()}) {
+        const int lightness = readout->palette().color(QPalette::Base).lightness();
+        EXPECT_GT(lightness, window.color(QPalette::Button).lightness());
+        EXPECT_LT(lightness, window.color(QPalette::Light).lightness());
+    }
     const qreal ratio = graph()->picture().devicePixelRatio();
     EXPECT_EQ(graph()->picture().pixel(qRound(70 * ratio), qRound(20 * ratio)),
               QColor(0xEE, 0xF5, 0xFF).rgb());
@@ -163,6 +170,8 @@ TEST_F(CreditsLine, LeftPressOnTheLinkOpensExactlyTheLinkOnce) {
     const QPoint link = positionOf(QStringLiteral("mailto:"));
     QTest::mouseMove(viewport, link);
     QTest::mousePress(viewport, Qt::LeftButton, {}, link);
+    // The link is selected before it goes to the desktop.
+    EXPECT_EQ(creditsLine()->textCursor().selectedText(), "mailto:" VELTRANE_EMAIL_FOR_TESTS);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, link);
     EXPECT_EQ(opened, QStringList{"mailto:" VELTRANE_EMAIL_FOR_TESTS});
 }
