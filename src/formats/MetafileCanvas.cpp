@@ -45,9 +45,9 @@ void MetafileCanvas::LineTo(int x, int y) {
 void MetafileCanvas::TextOut(int x, int y, std::string_view text) {
     QString qtext = toQString(text);
     std::vector<int> measured = advances(qtext);
-    drawing_.push_back(
-        TextOutOp{x, y, font_.pixelSize(), fontColor_, brush(),
-                  std::make_shared<const MeasuredText>(std::move(qtext), std::move(measured))});
+    drawing_.push_back(TextOutOp{
+        x, y, font_.pixelSize(), fontColor_, brush(),
+        std::make_shared<const MeasuredText>(MeasuredText{std::move(qtext), std::move(measured)})});
 }
 
 int MetafileCanvas::TextWidth(std::string_view text) {

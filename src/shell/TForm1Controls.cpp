@@ -77,11 +77,6 @@ QLineEdit* makeReadout(QWidget* parent, const char* name, const char* spokenName
     palette.setColor(QPalette::Base, lightEdgeColor(palette));
     palette.setColor(QPalette::Text, color);
     readout->setPalette(palette);
-    // A read-out takes new digits on every step of a run; shaping them is most of a step's
-    // cost, and digits and a space need no shaping.
-    QFont font = readout->font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    readout->setFont(font);
     return readout;
 }
 
