@@ -54,8 +54,13 @@ void fullRun(benchmark::State& state, bool withPhasePlane) {
             state.SkipWithError("the window was never exposed");
             break;
         }
-        if (withPhasePlane)
-            showPhasePlane(form->population(), form.get());
+        // The phase plane is open and shown before the run starts: its opening is not the
+        // run's cost.
+        if (withPhasePlane &&
+            !QTest::qWaitForWindowExposed(showPhasePlane(form->population(), form.get()))) {
+            state.SkipWithError("the phase plane was never exposed");
+            break;
+        }
         QEventLoop loop;
         const QTimer& idle = form->idleTimer();
         QObject::connect(&idle, &QTimer::timeout, &loop, [&] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
 #include "formats/MetafileDrawing.h"
+#include "platform/Canvas.h"
 
 #include <QFont>
 #include <QString>

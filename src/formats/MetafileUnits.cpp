@@ -16,7 +16,8 @@ int hundredthsOfMillimetre(int units) {
 }
 
 int unitsFromHundredths(int hundredthsOfMillimetre) {
-    return int(platform::Round(hundredthsOfMillimetre * UnitsPerInch / HundredthsOfMillimetrePerInch));
+    return int(
+        platform::Round(hundredthsOfMillimetre * UnitsPerInch / HundredthsOfMillimetrePerInch));
 }
 
 } // namespace formats
