@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace formats {
 
@@ -105,6 +106,14 @@ void paintDrawing(const Drawing& drawing, const QString& fontFace, QPainter& pai
     for (const DrawingOp& op : drawing)
         std::visit(playback, op);
     playback.drawPolylines();
+}
+
+void paintRecording(const MetafileCanvas& picture, QPaintDevice& device, const char* failure) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw std::runtime_error(failure);
+    paintDrawing(picture.drawing(), picture.fontFace(), painter);
+    painter.end();
 }
 
 } // namespace formats

@@ -4,10 +4,7 @@
 
 #include <QBuffer>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
-
-#include <stdexcept>
 
 namespace formats {
 
@@ -29,11 +26,7 @@ QByteArray pdfFileBytes(const MetafileCanvas& picture) {
                             picture.height() * PointsPerInch / UnitsPerInch);
         writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF());
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw std::runtime_error("The PDF document cannot be drawn");
-        paintDrawing(picture.drawing(), picture.fontFace(), painter);
-        painter.end();
+        paintRecording(picture, writer, "The PDF document cannot be drawn");
     }
     return bytes;
 }

@@ -3,10 +3,7 @@
 #include "formats/PainterPlayback.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QSvgGenerator>
-
-#include <stdexcept>
 
 namespace formats {
 
@@ -25,11 +22,7 @@ QByteArray svgFileBytes(const MetafileCanvas& picture) {
     generator.setResolution(UnitsPerInch);
     generator.setTitle(QStringLiteral("Veltrane graph"));
     generator.setDescription(QStringLiteral("Foxes and rabbits over time"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        throw std::runtime_error("The SVG image cannot be drawn");
-    paintDrawing(picture.drawing(), picture.fontFace(), painter);
-    painter.end();
+    paintRecording(picture, generator, "The SVG image cannot be drawn");
     return bytes;
 }
 
