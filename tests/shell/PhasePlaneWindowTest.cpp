@@ -7,6 +7,7 @@
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
+#include "support/WithoutCreationDate.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -114,7 +115,9 @@ TEST_F(PhasePlaneWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
                   phasePlanePicture(model(), phasePlane->picture->size()));
         const QByteArray saved = TempFolder::read(windowFile);
         EXPECT_FALSE(saved.isEmpty()) << format.extension;
-        EXPECT_TRUE(saved == TempFolder::read(headlessFile)) << format.extension;
+        EXPECT_TRUE(withoutCreationDate(saved) ==
+                    withoutCreationDate(TempFolder::read(headlessFile)))
+            << format.extension;
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
     platform::setClockHook(previousClock);

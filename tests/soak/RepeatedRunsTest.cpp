@@ -7,6 +7,7 @@
 #include "simulation/Population.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
+#include "support/WithoutCreationDate.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,6 @@ long memoryInUse() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 #endif
-
-// A PDF document holds the moment it was made; the rest of it is compared.
-QByteArray withoutCreationDate(QByteArray file) {
-    const qsizetype start = file.indexOf("/CreationDate (");
-    if (start >= 0)
-        file.remove(start, file.indexOf(')', start) + 1 - start);
-    return file;
-}
 
 // The table and every graph file of the run the model has made, by file name.
 std::map<QString, QByteArray> saveEverything(const HeadlessView& screen, const Population& model,
