@@ -32,8 +32,7 @@ GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size
                              const QImage& screenPicture) {
     const auto draw = [&log, stepCount, size](platform::Canvas& canvas, int scale) {
         DrawGraphFrame(canvas, scale, size.width(), size.height());
-        for (int index = 0; index <= stepCount; ++index)
-            PlotStepSegment(index, canvas, scale, log);
+        PlotLoggedSegments(stepCount, canvas, scale, log);
     };
     return GraphPicture{size, draw, screenPicture};
 }

@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
-#include <charconv>
 #include <memory>
 #include <string_view>
 
@@ -12,7 +11,7 @@ namespace {
 
 // The most characters one line can take: three 64-bit integers, two separators and a line
 // end; the header's line is shorter.
-constexpr std::size_t LongestLine = 3 * 20 + 2 + 2;
+constexpr std::size_t LongestLine = 3 * platform::LongestDecimal + 2 + 2;
 
 char separator(TableFormat format) {
     return format == TableFormat::CommaSeparated ? ',' : '\t';
@@ -22,8 +21,16 @@ char* put(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
 
+// One or two characters, written without a call per line.
+char* putLineEnd(char* at, std::string_view lineEnd) {
+    at[0] = lineEnd[0];
+    if (lineEnd.size() > 1)
+        at[1] = lineEnd[1];
+    return at + lineEnd.size();
+}
+
 char* putField(char* at, double value) {
-    return std::to_chars(at, at + 20, platform::Round(value)).ptr;
+    return platform::putDecimal(at, platform::Round(value));
 }
 
 // The whole table, formatted straight into one buffer: the header, then every logged state,
@@ -46,7 +53,7 @@ public:
             at = putField(at, record.rabbits);
             *at++ = between;
             at = putField(at, record.foxes);
-            at = put(at, lineEnd);
+            at = putLineEnd(at, lineEnd);
         }
         size_ = std::size_t(at - text_.get());
     }

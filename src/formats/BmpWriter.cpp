@@ -65,7 +65,7 @@ QByteArray bmpFileBytes(const QImage& image) {
     writeFileHeader(out, PixelOffset + pixelSize);
     writeInfoHeader(out, bgr.width(), bgr.height(), pixelSize);
     writeRowsBottomUp(out, bgr);
-    return out.data();
+    return out.take();
 }
 
 } // namespace formats

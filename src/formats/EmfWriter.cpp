@@ -142,7 +142,7 @@ QByteArray EmfWriter::file() {
     playBack(picture_.drawing(), *this);
     writeEof();
     setHeaderTotals();
-    return out_.data();
+    return out_.take();
 }
 
 void EmfWriter::selectPen(const PenState& pen) {

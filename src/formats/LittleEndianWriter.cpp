@@ -1,38 +1,32 @@
 #include "formats/LittleEndianWriter.h"
 
-#include <QtEndian>
-
+#include <algorithm>
 #include <bit>
 
 namespace formats {
 
-void LittleEndianWriter::u16(std::uint16_t value) {
-    char field[2];
-    qToLittleEndian(value, field);
-    data_.append(field, sizeof field);
-}
-
-void LittleEndianWriter::u32(std::uint32_t value) {
-    char field[4];
-    qToLittleEndian(value, field);
-    data_.append(field, sizeof field);
+void LittleEndianWriter::reserve(qsizetype size) {
+    if (size > buffer_.size())
+        grow(size);
 }
 
 void LittleEndianWriter::f32(float value) {
     u32(std::bit_cast<std::uint32_t>(value));
 }
 
-void LittleEndianWriter::padTo(int alignment) {
-    while (data_.size() % alignment != 0)
-        u8(0);
+QByteArray LittleEndianWriter::take() {
+    buffer_.truncate(size_);
+    QByteArray bytes = std::move(buffer_);
+    buffer_ = QByteArray();
+    begin_ = nullptr;
+    size_ = 0;
+    return bytes;
 }
 
-void LittleEndianWriter::setU16At(int offset, std::uint16_t value) {
-    qToLittleEndian(value, data_.data() + offset);
-}
-
-void LittleEndianWriter::setU32At(int offset, std::uint32_t value) {
-    qToLittleEndian(value, data_.data() + offset);
+// At least doubles, so that a file written field by field is copied a few times at most.
+void LittleEndianWriter::grow(qsizetype needed) {
+    buffer_.resize(std::max(needed, 2 * buffer_.size()));
+    begin_ = buffer_.data();
 }
 
 } // namespace formats

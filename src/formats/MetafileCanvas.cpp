@@ -2,6 +2,11 @@
 
 #include <QFontMetrics>
 
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <tuple>
+
 namespace formats {
 
 namespace {
@@ -43,15 +48,35 @@ void MetafileCanvas::LineTo(int x, int y) {
 }
 
 void MetafileCanvas::TextOut(int x, int y, std::string_view text) {
-    QString qtext = toQString(text);
-    std::vector<int> measured = advances(qtext);
-    drawing_.push_back(TextOutOp{
-        x, y, font_.pixelSize(), fontColor_, brush(),
-        std::make_shared<const MeasuredText>(MeasuredText{std::move(qtext), std::move(measured)})});
+    drawing_.push_back(
+        TextOutOp{x, y, font_.pixelSize(), fontColor_, brush(), measure(toQString(text))});
 }
 
+// The advances add up to the width of the whole text, which is what the font gives.
 int MetafileCanvas::TextWidth(std::string_view text) {
-    return QFontMetrics(font_).horizontalAdvance(toQString(text));
+    const std::vector<int>& advances = measure(toQString(text))->advances;
+    return std::accumulate(advances.begin(), advances.end(), 0);
+}
+
+// Measuring shapes the text with the font engine, the costliest part of recording a graph,
+// and every graph brings back the same labels in the same few sizes; so each measure is
+// kept for the program's life (a long session makes at most some thousand different ones).
+std::shared_ptr<const MeasuredText> MetafileCanvas::measure(const QString& text) const {
+    using Key = std::tuple<QString, int, QString>;
+    static std::mutex guard;
+    static std::map<Key, std::shared_ptr<const MeasuredText>> measured;
+    constexpr std::size_t MostKept = 4096;
+
+    const std::lock_guard lock(guard);
+    Key key{fontFace_, font_.pixelSize(), text};
+    const auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
+    if (measured.size() >= MostKept)
+        measured.clear();
+    auto made = std::make_shared<const MeasuredText>(MeasuredText{text, advances(text)});
+    measured.emplace(std::move(key), made);
+    return made;
 }
 
 PenState MetafileCanvas::pen() const {

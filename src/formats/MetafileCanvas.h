@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace formats {
 
 // A canvas that records what is drawn on it, for the vector picture files. Coordinates
@@ -38,6 +41,7 @@ public:
 private:
     PenState pen() const;
     BrushState brush() const;
+    std::shared_ptr<const MeasuredText> measure(const QString& text) const;
     std::vector<int> advances(const QString& text) const;
 
     int width_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace formats {
@@ -14,7 +15,9 @@ public:
     int size() const { return int(used_.size()); }
 
 private:
-    std::vector<bool> used_;
+    // One byte a slot rather than a bit: the table is searched for every pen a graph's
+    // curves change to.
+    std::vector<std::uint8_t> used_;
 };
 
 } // namespace formats

@@ -159,7 +159,7 @@ QByteArray WmfWriter::file() {
     playBack(picture_.drawing(), *this);
     append(MetaEof, {});
     setHeaderTotals();
-    return out_.data();
+    return out_.take();
 }
 
 // The picture's size at 96 units per inch, as its frame in hundredths of a millimetre gives it.
@@ -175,8 +175,7 @@ void WmfWriter::writePlaceableHeader() {
     out_.u32(0);            // Reserved
     std::uint16_t checksum = 0;
     for (int i = 0; i < PlaceableChecksummedBytes; i += 2)
-        checksum ^=
-            std::uint16_t(std::uint8_t(out_.data()[i]) | std::uint8_t(out_.data()[i + 1]) << 8);
+        checksum ^= out_.u16At(i);
     out_.u16(checksum); // Checksum
 }
 

@@ -106,3 +106,8 @@ void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log)
     canvas.MoveTo(x1, foxY(from.foxes, s));
     canvas.LineTo(x2, foxY(to.foxes, s));
 }
+
+void PlotLoggedSegments(int stepCount, Canvas& canvas, int s, const PopulationLog& log) {
+    for (int index = RecordsPerColumn; index <= stepCount; index += RecordsPerColumn)
+        PlotStepSegment(index, canvas, s, log);
+}

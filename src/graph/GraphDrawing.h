@@ -14,6 +14,11 @@ void DrawGraphFrame(platform::Canvas& canvas, int GraphScale, int pictureWidth, 
 // positive multiple of 40; any other index draws nothing and leaves the canvas as it is.
 void PlotStepSegment(int index, platform::Canvas& canvas, int GraphScale, const PopulationLog& log);
 
+// Draws what PlotStepSegment draws for every index from 0 to stepCount, in that order,
+// without visiting the indexes that draw nothing.
+void PlotLoggedSegments(int stepCount, platform::Canvas& canvas, int GraphScale,
+                        const PopulationLog& log);
+
 // The y of a population at the given scale: a grid row stands for 100 foxes or 100000
 // rabbits, and zero lies at 183, one unit above the plot area's bottom edge.
 int rabbitY(double rabbits, int GraphScale);

@@ -1,6 +1,5 @@
 #include "platform/Numbers.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -11,9 +10,8 @@ std::int64_t Round(long double value) {
 }
 
 std::string intToText(std::int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
+    char digits[LongestDecimal];
+    return std::string(digits, putDecimal(digits, value));
 }
 
 } // namespace platform

@@ -3,16 +3,14 @@
 #include "graph/GraphDrawing.h"
 #include "platform/Numbers.h"
 
-#include <charconv>
-
 namespace {
 constexpr int ScreenScale = 1;
 }
 
 QString readoutText(double value) {
-    char text[24] = {' '};
-    const auto digits = std::to_chars(text + 1, text + sizeof text, platform::Round(value));
-    return QString::fromLatin1(text, digits.ptr - text);
+    char text[1 + platform::LongestDecimal] = {' '};
+    const char* const end = platform::putDecimal(text + 1, platform::Round(value));
+    return QString::fromLatin1(text, end - text);
 }
 
 Population::Population(PopulationView& view) : view_(view) {}

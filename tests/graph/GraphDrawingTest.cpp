@@ -54,6 +54,22 @@ TEST(PlotStepSegment, IndexPastTheLogIsARangeError) {
     EXPECT_THROW(PlotStepSegment(32040, canvas, 1, *log), platform::ERangeError);
 }
 
+// The whole curve in one call draws what the window draws one step at a time, up to a
+// column's end, just short of one and over the whole log.
+TEST(PlotLoggedSegments, DrawsWhatEveryStepsSegmentDraws) {
+    auto log = std::make_unique<PopulationLog>();
+    for (std::size_t i = 0; i < log->size(); ++i)
+        (*log)[i] = {5.0 * double(i), 90000 + 37.0 * double(i % 997), 200 - 0.5 * double(i % 331)};
+    for (const int stepCount : {0, 39, 40, 85, 32000}) {
+        RecordingCanvas stepByStep;
+        for (int index = 0; index <= stepCount; ++index)
+            PlotStepSegment(index, stepByStep, 4, *log);
+        RecordingCanvas atOnce;
+        PlotLoggedSegments(stepCount, atOnce, 4, *log);
+        EXPECT_EQ(atOnce.calls, stepByStep.calls) << stepCount << " steps";
+    }
+}
+
 struct YCase {
     double foxes;
     double rabbits;
