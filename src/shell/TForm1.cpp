@@ -11,6 +11,7 @@
 #include "shell/ApplicationSetup.h"
 #include "shell/GraphImage.h"
 #include "shell/GraphMenu.h"
+#include "shell/LinkText.h"
 #include "shell/NumEdit.h"
 #include "shell/PhasePlaneWindow.h"
 
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -117,18 +117,8 @@ void TForm1::FormCreate() {
 
 void TForm1::EnableLinkDetection(QTextEdit* richEdit) {
     // Text in the form of a URL, the mail link included, is shown and reported as a link.
-    static const QRegularExpression url(QStringLiteral(R"((?:mailto:|https?://)[^\s<>"]+)"));
-    const QString text = richEdit->toPlainText();
-    QString html;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : url.globalMatch(text)) {
-        html += text.mid(done, match.capturedStart() - done).toHtmlEscaped();
-        const QString link = match.captured().toHtmlEscaped();
-        html += QStringLiteral("<a href=\"%1\">%1</a>").arg(link);
-        done = match.capturedEnd();
-    }
-    html += text.mid(done).toHtmlEscaped();
-    richEdit->setHtml(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(html));
+    richEdit->setHtml(QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+                          .arg(htmlWithLinks(richEdit->toPlainText())));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
