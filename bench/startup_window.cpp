@@ -1,6 +1,7 @@
 // The program's start-up for bench_startup: the window started exactly as the program
 // starts it, ending once its first paint has ended.
 #include "FirstPaintReport.h"
+#include "platform/FontWarmUp.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/TForm1.h"
 
@@ -9,8 +10,10 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     setUpApplication(app);
+    fonts.wait();
     const auto Form1 = std::make_unique<TForm1>();
     new FirstPaintReport(*Form1);
     Form1->show();

@@ -1,3 +1,4 @@
+#include "platform/FontWarmUp.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
@@ -10,8 +11,10 @@ int main(int argc, char* argv[]) {
     // Any argument asks for a run without the window.
     if (argc > 1)
         return runCommandLine(argc, argv);
+    platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     setUpApplication(app);
+    fonts.wait();
     const auto Form1 = std::make_unique<TForm1>();
     Form1->show();
     return app.exec();
