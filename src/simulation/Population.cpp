@@ -3,9 +3,22 @@
 #include "graph/GraphDrawing.h"
 #include "platform/Numbers.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace {
+
 constexpr int ScreenScale = 1;
+
+// calloc's memory holds the log's records, all zero, without writing to its pages.
+::PopulationLog* zeroedLog() {
+    void* storage = std::calloc(1, sizeof(::PopulationLog));
+    if (!storage)
+        throw std::bad_alloc();
+    return static_cast<::PopulationLog*>(storage);
 }
+
+} // namespace
 
 QString readoutText(double value) {
     char text[1 + platform::LongestDecimal] = {' '};
@@ -13,7 +26,12 @@ QString readoutText(double value) {
     return QString::fromLatin1(text, end - text);
 }
 
-Population::Population(PopulationView& view) : view_(view) {}
+void Population::FreeLog::operator()(::PopulationLog* log) const noexcept {
+    std::free(log);
+}
+
+Population::Population(PopulationView& view)
+    : logStorage_(zeroedLog()), PopulationLog(*logStorage_), view_(view) {}
 
 void Population::setStartValuesToDefaults() {
     StartFoxes = DefaultStartFoxes;

@@ -5,9 +5,18 @@
 
 #include <QString>
 
+#include <memory>
+
 // The one simulation the program runs: foxes living on rabbits, a Lotka-Volterra system
 // integrated by explicit Euler steps of TimeStep time units, every state kept in the log.
 class Population {
+    // The log's storage comes zero-filled from the system, so the pages a run has not yet
+    // reached take no memory: the whole log is three quarters of a megabyte.
+    struct FreeLog {
+        void operator()(::PopulationLog* log) const noexcept;
+    };
+    std::unique_ptr<::PopulationLog, FreeLog> logStorage_;
+
 public:
     static constexpr double DefaultStartRabbits = 90000;
     static constexpr double DefaultStartFoxes = 200;
@@ -27,7 +36,7 @@ public:
     // Computes, logs and shows the next state. Does nothing on a full log.
     void AdvanceOneStep();
 
-    ::PopulationLog PopulationLog{};
+    ::PopulationLog& PopulationLog;
     int StepCount = 0;
     double ElapsedTime = 0;
     double CurrentRabbits = 0;
