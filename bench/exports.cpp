@@ -50,15 +50,8 @@ void tableExport(benchmark::State& state, const FullRunFiles& run) {
         SaveNumbersTable(path, run.model.PopulationLog, MaxStepCount);
 }
 
-// extension is ".EMF" or ".WMF".
-void metafileExport(benchmark::State& state, const FullRunFiles& run, const QString& extension) {
-    const QString path = run.path("graph" + extension);
-    for (auto _ : state)
-        SaveGraph(path, extension, run.graph());
-}
-
-// extension is ".JPG" or ".GIF".
-void rasterExport(benchmark::State& state, const FullRunFiles& run, const QString& extension) {
+// extension is one of the graph's formats, ".EMF" or ".JPG" for instance.
+void graphExport(benchmark::State& state, const FullRunFiles& run, const QString& extension) {
     const QString path = run.path("graph" + extension);
     for (auto _ : state)
         SaveGraph(path, extension, run.graph());
@@ -66,7 +59,7 @@ void rasterExport(benchmark::State& state, const FullRunFiles& run, const QStrin
 
 // The safe replacement an export makes, with nothing else: a temporary file beside the
 // target, the bytes written with as few calls as possible, flushed to disk, renamed over
-// the target. The export's file flushes its data with fdatasync, so this one does too.
+// the target. The export's file is flushed with fsync, so this one is too.
 bool replaceSafely(const std::string& path, const QByteArray& bytes) {
     std::string temporary = path + ".XXXXXX";
     const int file = mkstemp(temporary.data());
@@ -78,7 +71,7 @@ bool replaceSafely(const std::string& path, const QByteArray& bytes) {
         written = n > 0;
         done += n;
     }
-    written = written && fdatasync(file) == 0;
+    written = written && fsync(file) == 0;
     if (close(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
@@ -118,7 +111,7 @@ bool commitToolOutput(const std::string& written, const std::string& target) {
     const int file = open(written.c_str(), O_WRONLY);
     if (file < 0)
         return false;
-    const bool flushed = fdatasync(file) == 0;
+    const bool flushed = fsync(file) == 0;
     return close(file) == 0 && flushed && std::rename(written.c_str(), target.c_str()) == 0;
 }
 
@@ -193,7 +186,7 @@ void registerBenchmarks(const FullRunFiles& run) {
             SaveGraph(path, extension, run.graph());
         });
         add(name + "/export",
-            [&run, extension](benchmark::State& state) { metafileExport(state, run, extension); });
+            [&run, extension](benchmark::State& state) { graphExport(state, run, extension); });
         add(name + "/safeWrite",
             [=](benchmark::State& state) { safeWrite(state, referencePath, bytes); });
     }
@@ -213,7 +206,7 @@ void registerBenchmarks(const FullRunFiles& run) {
         const QString name = extension.mid(1).toLower();
         const QString reference = name + '/' + toolName;
         add(name + "/export",
-            [&run, extension](benchmark::State& state) { rasterExport(state, run, extension); });
+            [&run, extension](benchmark::State& state) { graphExport(state, run, extension); });
         add(reference, [&run, extension, tool](benchmark::State& state) {
             toolExport(state, run, extension, tool);
         });
