@@ -33,37 +33,32 @@ char* putField(char* at, double value) {
     return platform::putDecimal(at, platform::Round(value));
 }
 
-// The whole table, formatted straight into one buffer: the header, then every logged state,
+// The most characters a table of these states can take.
+std::size_t longestTable(int stepCount) {
+    return LongestLine * std::size_t(stepCount + 2);
+}
+
+// The whole table from `at` on, and where it ends: the header, then every logged state,
 // the newest included (the one the read-outs show).
-class TableText {
-public:
-    TableText(const PopulationLog& log, int stepCount, char between, std::string_view lineEnd)
-        : text_(std::make_unique_for_overwrite<char[]>(LongestLine * std::size_t(stepCount + 2))) {
-        char* at = text_.get();
-        for (const std::string_view title : {"Time", "Rabbits", "Foxes"}) {
-            if (title != "Time")
-                *at++ = between;
-            at = put(at, title);
-        }
-        at = put(at, lineEnd);
-        for (int i = 0; i <= stepCount; ++i) {
-            const PopulationRecord& record = log[std::size_t(i)];
-            at = putField(at, record.time);
+char* putTable(char* at, const PopulationLog& log, int stepCount, char between,
+               std::string_view lineEnd) {
+    for (const std::string_view title : {"Time", "Rabbits", "Foxes"}) {
+        if (title != "Time")
             *at++ = between;
-            at = putField(at, record.rabbits);
-            *at++ = between;
-            at = putField(at, record.foxes);
-            at = putLineEnd(at, lineEnd);
-        }
-        size_ = std::size_t(at - text_.get());
+        at = put(at, title);
     }
-
-    std::string_view view() const { return {text_.get(), size_}; }
-
-private:
-    std::unique_ptr<char[]> text_;
-    std::size_t size_ = 0;
-};
+    at = put(at, lineEnd);
+    for (int i = 0; i <= stepCount; ++i) {
+        const PopulationRecord& record = log[std::size_t(i)];
+        at = putField(at, record.time);
+        *at++ = between;
+        at = putField(at, record.rabbits);
+        *at++ = between;
+        at = putField(at, record.foxes);
+        at = putLineEnd(at, lineEnd);
+    }
+    return at;
+}
 
 } // namespace
 
@@ -75,11 +70,14 @@ TableFormat tableFormatFor(const QString& fileName) {
 void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount,
                       TableFormat format) {
     platform::TextFile file(path);
-    file.write(TableText(log, stepCount, separator(format), "\r\n").view());
+    file.writeFormatted(longestTable(stepCount), [&](char* at) {
+        return putTable(at, log, stepCount, separator(format), "\r\n");
+    });
     file.close();
 }
 
 QString numbersTableText(const PopulationLog& log, int stepCount) {
-    const TableText table(log, stepCount, '\t', "\n");
-    return QString::fromLatin1(table.view().data(), qsizetype(table.view().size()));
+    const auto text = std::make_unique_for_overwrite<char[]>(longestTable(stepCount));
+    const char* const end = putTable(text.get(), log, stepCount, '\t', "\n");
+    return QString::fromLatin1(text.get(), end - text.get());
 }

@@ -15,6 +15,10 @@ struct Point {
     int y;
 };
 
+bool contains(const ClipBox& box, int x, int y) {
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
 // The point a fraction t along the segment, pulled into the box should rounding push it
 // out by a unit.
 Point pointAlong(const Segment& s, long double t, const ClipBox& box) {
@@ -29,6 +33,9 @@ Point pointAlong(const Segment& s, long double t, const ClipBox& box) {
 // Liang-Barsky: the segment is x1 + t dx, y1 + t dy for t in [0, 1]; each edge of the box
 // narrows the range of t to the side of it that lies inside.
 std::optional<Segment> clipSegment(const Segment& s, const ClipBox& box) {
+    // What nearly every line of a graph is, and what the arithmetic below gives it too.
+    if (contains(box, s.x1, s.y1) && contains(box, s.x2, s.y2))
+        return s;
     const long double dx = (long double)s.x2 - s.x1;
     const long double dy = (long double)s.y2 - s.y1;
     const std::array<std::array<long double, 2>, 4> edges{{

@@ -309,11 +309,14 @@ void WmfWriter::endRecord(int start) {
     maxRecordWords_ = std::max(maxRecordWords_, words);
 }
 
+// A record of 16-bit parameters only: its size is known before it is written.
 void WmfWriter::append(Function function, std::initializer_list<std::uint16_t> parameters) {
-    const int record = beginRecord(function);
+    const auto words = RecordHeadWords + std::uint32_t(parameters.size());
+    out_.u32(words);    // rdSize
+    out_.u16(function); // rdFunction
     for (const std::uint16_t word : parameters)
         out_.u16(word);
-    endRecord(record);
+    maxRecordWords_ = std::max(maxRecordWords_, words);
 }
 
 void WmfWriter::appendColor(Function function, platform::TColor color) {

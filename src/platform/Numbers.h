@@ -30,27 +30,22 @@ std::string intToText(std::int64_t value);
 constexpr int LongestDecimal = 20;
 
 namespace detail {
-// "00", "01", ... "99": two digits at a time halve the divisions.
-inline constexpr std::array<char, 200> DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[std::size_t(2 * i)] = char('0' + i / 10);
-        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
-    }
+// "00" to "99", each as the two bytes it takes in memory, first digit first.
+static_assert(std::endian::native == std::endian::little, "digits are assembled in a word");
+inline constexpr std::array<std::uint16_t, 100> DigitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int i = 0; i < 100; ++i)
+        pairs[std::size_t(i)] = std::uint16_t(('0' + i / 10) | ('0' + i % 10) << 8);
     return pairs;
 }();
 
-// Digits of a number below 10^8, whose count the caller knows, written backwards from end.
-inline void putDigitsBefore(char* end, std::uint32_t value) {
-    while (value >= 100) {
-        end -= 2;
-        std::memcpy(end, &DigitPairs[2 * (value % 100)], 2);
-        value /= 100;
-    }
-    if (value >= 10)
-        std::memcpy(end - 2, &DigitPairs[2 * value], 2);
-    else
-        end[-1] = char('0' + value);
+// The eight digits of a number below 10^8, leading zeros included, as the eight bytes they
+// take in memory. The four pairs come from divisions that do not wait for one another.
+inline std::uint64_t eightDigits(std::uint32_t value) {
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    return std::uint64_t(DigitPairs[high / 100]) | std::uint64_t(DigitPairs[high % 100]) << 16 |
+           std::uint64_t(DigitPairs[low / 100]) << 32 | std::uint64_t(DigitPairs[low % 100]) << 48;
 }
 
 // 1233 / 4096 is just above log10(2), so the bit count gives the digit count or one less,
@@ -75,9 +70,12 @@ inline char* putDecimal(char* at, std::int64_t value) {
     if (magnitude >= 100'000'000)
         return std::to_chars(at, at + LongestDecimal, magnitude).ptr;
     const auto small = std::uint32_t(magnitude);
-    char* const end = at + detail::digitCount(small);
-    detail::putDigitsBefore(end, small);
-    return end;
+    const int count = detail::digitCount(small);
+    // The leading zeros shifted out, all eight bytes are stored at once; those after the
+    // digits are zeros past the end returned, within the room the caller gives.
+    const std::uint64_t digits = detail::eightDigits(small) >> (8 * (8 - count));
+    std::memcpy(at, &digits, sizeof digits);
+    return at + count;
 }
 
 } // namespace platform

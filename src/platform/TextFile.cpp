@@ -2,18 +2,28 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
+
 namespace platform {
 
 TextFile::TextFile(const QString& path) : file_(path) {
     check(file_.open());
 }
 
-void TextFile::write(std::string_view text) {
-    text_.append(text);
+void TextFile::close() {
+    check(file_.commit({text_.get(), size_}));
 }
 
-void TextFile::close() {
-    check(file_.commit(text_));
+// Room for `most` more characters after the kept text, which moves only when it must grow.
+char* TextFile::room(std::size_t most) {
+    if (size_ + most > capacity_) {
+        const std::size_t capacity = std::max(size_ + most, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::copy_n(text_.get(), size_, grown.get());
+        text_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    return text_.get() + size_;
 }
 
 void TextFile::check(int code) {

@@ -2,8 +2,8 @@
 
 #include "platform/SafeFile.h"
 
-#include <string>
-#include <string_view>
+#include <cstddef>
+#include <memory>
 
 namespace platform {
 
@@ -17,16 +17,24 @@ public:
     // existing file is replaced when the file is closed.
     explicit TextFile(const QString& path);
 
-    // Adds text; the caller writes the line ends.
-    void write(std::string_view text);
+    // Adds text of at most `most` characters, which put writes straight into the kept text
+    // from the pointer it is given, returning where it ended; the caller writes the line
+    // ends. A long text formatted in place is not copied once more.
+    template <typename Put> void writeFormatted(std::size_t most, Put&& put) {
+        char* const at = room(most);
+        size_ = std::size_t(put(at) - text_.get());
+    }
     // Puts the text in place of the target.
     void close();
 
 private:
+    char* room(std::size_t most);
     void check(int code);
 
     SafeFile file_;
-    std::string text_;
+    std::unique_ptr<char[]> text_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 } // namespace platform
