@@ -62,13 +62,14 @@ inline int digitCount(std::uint32_t value) {
 // characters, and returns the end. Inline, for the table's 96000 fields: the numbers a run
 // logs stay below 10^8 and take the short way.
 inline char* putDecimal(char* at, std::int64_t value) {
+    char* const roomEnd = at + LongestDecimal;
     std::uint64_t magnitude = std::uint64_t(value);
     if (value < 0) {
         *at++ = '-';
         magnitude = 0 - magnitude;
     }
     if (magnitude >= 100'000'000)
-        return std::to_chars(at, at + LongestDecimal, magnitude).ptr;
+        return std::to_chars(at, roomEnd, magnitude).ptr;
     const auto small = std::uint32_t(magnitude);
     const int count = detail::digitCount(small);
     // The leading zeros shifted out, all eight bytes are stored at once; those after the
