@@ -6,8 +6,8 @@
 #include "TestFailureAbort.h"
 
 #include "formats/MetafileCanvas.h"
-#include "formats/WmfWriter.h"
 #include "formats/WmfReader.h"
+#include "formats/WmfWriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,8 +20,6 @@ namespace {
 constexpr int PictureWidth = 640;
 constexpr int PictureHeight = 480;
 constexpr std::size_t MostLines = 1000;
-
-enum : std::uint16_t { Eof = 0x0000 };
 
 struct RecordedLine {
     PlaneSegment segment;
@@ -65,20 +63,20 @@ std::vector<RecordedLine> record(FuzzInput& input, formats::MetafileCanvas& canv
 
 void checkHeader(const QByteArray& file, const std::vector<WmfRecord>& records,
                  const PlayedPicture& played) {
-    if (records.empty() || records.back().function != Eof)
+    if (records.empty() || records.back().function != wmf::Eof)
         fail("the last record is no end of file");
     if (std::count_if(records.begin(), records.end(),
-                      [](const WmfRecord& r) { return r.function == Eof; }) != 1)
+                      [](const WmfRecord& r) { return r.function == wmf::Eof; }) != 1)
         fail("an end of file before the last record");
     const int header = PlaceableHeaderBytes;
-    if (readU32(file, header + 6) != std::uint32_t(file.size() - header) / 2)
+    if (readU32(file, header + wmf::header::mtSize) != std::uint32_t(file.size() - header) / 2)
         fail("the header's file size differs from the file's");
-    if (readU16(file, header + 10) != played.peakObjects)
+    if (readU16(file, header + wmf::header::mtNoObjects) != played.peakObjects)
         fail("the header's object count differs from the objects alive at once");
     const auto largest = std::max_element(
         records.begin(), records.end(),
         [](const WmfRecord& a, const WmfRecord& b) { return a.words() < b.words(); });
-    if (readU32(file, header + 12) != largest->words())
+    if (readU32(file, header + wmf::header::mtMaxRecord) != largest->words())
         fail("the header's largest record differs from the largest record");
 }
 
