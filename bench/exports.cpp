@@ -222,8 +222,7 @@ void registerBenchmarks(const FullRunFiles& run) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication(app);
+    VeltraneApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const auto run = std::make_unique<const FullRunFiles>();
     registerBenchmarks(*run);

@@ -1,19 +1,13 @@
 // The program's start-up for bench_startup: the window started exactly as the program
 // starts it, ending once its first paint has ended.
 #include "FirstPaintReport.h"
-#include "platform/FontWarmUp.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/TForm1.h"
-
-#include <QApplication>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    platform::FontWarmUp fonts;
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    fonts.wait();
+    VeltraneApplication app(argc, argv);
     const auto Form1 = std::make_unique<TForm1>();
     new FirstPaintReport(*Form1);
     Form1->show();

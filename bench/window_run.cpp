@@ -121,8 +121,7 @@ void registerBenchmarks() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication(app);
+    VeltraneApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerBenchmarks();
     RatioReporter reporter{{onPlatform("fullRunInWindow"), onPlatform("bareZeroTimerLoop")},

@@ -1,9 +1,6 @@
-#include "platform/FontWarmUp.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
 #include "shell/TForm1.h"
-
-#include <QApplication>
 
 #include <memory>
 
@@ -11,10 +8,7 @@ int main(int argc, char* argv[]) {
     // Any argument asks for a run without the window.
     if (argc > 1)
         return runCommandLine(argc, argv);
-    platform::FontWarmUp fonts;
-    QApplication app(argc, argv);
-    setUpApplication(app);
-    fonts.wait();
+    VeltraneApplication app(argc, argv);
     const auto Form1 = std::make_unique<TForm1>();
     Form1->show();
     return app.exec();

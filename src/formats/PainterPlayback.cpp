@@ -1,5 +1,7 @@
 #include "formats/PainterPlayback.h"
 
+#include "platform/ScreenFonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -112,6 +114,9 @@ void paintRecording(const MetafileCanvas& picture, QPaintDevice& device, const c
     QPainter painter;
     if (!painter.begin(&device))
         throw std::runtime_error(failure);
+    // An SVG names the painter's font on each of its groups: the window's font by its own
+    // name, whatever face stands in for it on the screen.
+    painter.setFont(platform::windowFont());
     paintDrawing(picture.drawing(), picture.fontFace(), painter);
     painter.end();
 }

@@ -1,5 +1,7 @@
 #include "platform/RasterCanvas.h"
 
+#include "platform/ScreenFonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -15,7 +17,7 @@ QString toQString(std::string_view text) {
 } // namespace
 
 QFont defaultDialogFont() {
-    QFont font(QStringLiteral("MS Shell Dlg 2"));
+    QFont font(screenFace(QStringLiteral("MS Shell Dlg 2")));
     font.setPixelSize(fontPixelHeight(8));
     font.setStyleStrategy(QFont::NoAntialias);
     return font;

@@ -1,5 +1,6 @@
 #include "shell/ApplicationSetup.h"
 
+#include "platform/ScreenFonts.h"
 #include "shell/Pictures.h"
 
 #include <QApplication>
@@ -33,16 +34,12 @@ void setHintPause(int milliseconds) {
     hintPauseMs = milliseconds;
 }
 
-void setUpApplication(QApplication& app) {
+VeltraneApplication::VeltraneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The window is laid out for these faces; fontconfig alone maps them to DejaVu Sans.
     for (const char* face : {"MS Sans Serif", "MS Shell Dlg 2"})
         QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new VeltraneStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
-
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
 
     // The program keeps no state. The toolkit's file dialog stores its folder history in
     // the user's settings when it closes; placed in the program's read-only resources,
@@ -52,5 +49,11 @@ void setUpApplication(QApplication& app) {
 
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Veltrane"));
-    app.setWindowIcon(QIcon(QPixmap::fromImage(foxHeadPicture())));
+    setWindowIcon(QIcon(QPixmap::fromImage(foxHeadPicture())));
+
+    // The font configuration, loaded meanwhile on the second thread, is needed from here on.
+    wait();
+    QFont font = platform::windowFont();
+    font.setFamily(platform::screenFace(font.family()));
+    QApplication::setFont(font);
 }

@@ -180,8 +180,7 @@ int runAndWrite(char* program, const Request& request) {
     // from its arguments, and a file name must never be read as one.
     int applicationArgc = 1;
     char* applicationArgv[] = {program, nullptr};
-    QApplication app(applicationArgc, applicationArgv);
-    setUpApplication(app);
+    VeltraneApplication app(applicationArgc, applicationArgv);
 
     HeadlessView view;
     Population model(view);

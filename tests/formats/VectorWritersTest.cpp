@@ -11,12 +11,13 @@
 
 namespace {
 
-// What an SVG image draws: each polyline's points by its stroke colour, and each text
-// with its typeface.
+// What an SVG image draws: each polyline's points by its stroke colour, each text with its
+// typeface, and the typefaces its groups name.
 struct SvgContent {
     QString viewBox;
     QStringList polylines;
     QStringList texts;
+    QStringList groupFaces;
 };
 
 SvgContent readSvg(const QByteArray& file) {
@@ -32,8 +33,11 @@ SvgContent readSvg(const QByteArray& file) {
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == u"svg")
             content.viewBox = attributes.value(QLatin1String("viewBox")).toString();
-        if (reader.name() == u"g")
+        if (reader.name() == u"g") {
             strokes << attributes.value(QLatin1String("stroke")).toString();
+            if (attributes.hasAttribute(QLatin1String("font-family")))
+                content.groupFaces << attributes.value(QLatin1String("font-family")).toString();
+        }
         if (reader.name() == u"polyline")
             content.polylines << strokes.last() + QLatin1Char(' ') +
                                      attributes.value(QLatin1String("points")).toString().trimmed();
@@ -56,6 +60,11 @@ TEST(SvgWriter, CurvesArePolylinesAndTextIsText) {
     EXPECT_EQ(svg.polylines.filter("#aabbff").size(), 24);
     for (const char* label : {"Foxes", "Rabbits", "(x 1000)", "500"})
         EXPECT_TRUE(svg.texts.contains(QStringLiteral("times new roman:") + label)) << label;
+    // The groups name the window's font by the program's name for it, as its SVG files
+    // always have, not by the face that stands in for it on the screen.
+    QStringList groupFaces = svg.groupFaces;
+    groupFaces.removeDuplicates();
+    EXPECT_EQ(groupFaces.join(u','), "MS Sans Serif,times new roman");
 }
 
 TEST(PdfWriter, OnePageOfThePictureSizeWithTextAsText) {

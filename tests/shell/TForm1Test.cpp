@@ -73,7 +73,8 @@ TEST_F(Window, LabelsShowTheirCaptionsInTheirFontsAndColours) {
         EXPECT_EQ(shown->font().pixelSize(), c.pixelHeight) << c.caption;
         EXPECT_EQ(shown->font().bold(), c.bold) << c.caption;
         EXPECT_EQ(shown->palette().color(QPalette::WindowText), c.color) << c.caption;
-        EXPECT_EQ(shown->font().family(), "MS Sans Serif");
+        // Asked for by the stand-in's name, as "MS Sans Serif" is not installed here.
+        EXPECT_EQ(shown->font().family(), "Liberation Sans");
         EXPECT_EQ(QFontInfo(shown->font()).family(), "Liberation Sans");
     }
 }

@@ -2,14 +2,12 @@
 // offscreen platform unless another one is asked for.
 #include "shell/ApplicationSetup.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    setUpApplication(app);
+    VeltraneApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,31 @@
+#include "platform/ScreenFonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace platform {
+
+QString screenFace(const QString& face) {
+    // Substitutes are kept in lower case: the answer is the name as the database spells it.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : {face, QFont::substitute(face)}) {
+        const auto found =
+            std::find_if(installed.begin(), installed.end(), [&](const QString& family) {
+                return family.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        if (found != installed.end())
+            return *found;
+    }
+    return face;
+}
+
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace platform
