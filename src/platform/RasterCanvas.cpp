@@ -16,13 +16,6 @@ QString toQString(std::string_view text) {
 
 } // namespace
 
-QFont defaultDialogFont() {
-    QFont font(screenFace(QStringLiteral("MS Shell Dlg 2")));
-    font.setPixelSize(fontPixelHeight(8));
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio,
                            std::function<void()> drawn)
     : image_(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),

@@ -56,7 +56,4 @@ private:
     QPoint penPos_;
 };
 
-// The typeface the desktop uses for dialogs; the screen graph's labels use it.
-QFont defaultDialogFont();
-
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ScreenFonts.h"
 
+#include "platform/Canvas.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -25,6 +27,13 @@ QString screenFace(const QString& face) {
 QFont windowFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+    return font;
+}
+
+QFont defaultDialogFont() {
+    QFont font(screenFace(QStringLiteral("MS Shell Dlg 2")));
+    font.setPixelSize(fontPixelHeight(8));
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

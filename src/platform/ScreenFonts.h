@@ -17,4 +17,8 @@ QString screenFace(const QString& face);
 // at 11 pixels. The application's font is this font in its screen face.
 QFont windowFont();
 
+// The typeface the desktop uses for dialogs, in its screen face, at 8 points and without
+// smoothing: the screen graph's labels use it.
+QFont defaultDialogFont();
+
 } // namespace platform
