@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int ScreenScale = 1;
-
 FigureLine figureLine(const char* caption, const Figure& figure) {
     return {caption, figure.value, figure.reason};
 }
@@ -37,6 +35,6 @@ GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& scree
 GraphPicture phasePlanePicture(const Population& population, QSize size) {
     PhasePlane plane = phasePlaneOf(population, trueOrbit(population));
     platform::RasterCanvas screen(size.width(), size.height());
-    DrawPhasePlane(screen, ScreenScale, size.width(), size.height(), plane);
+    DrawPhasePlane(screen, platform::ScreenScale, size.width(), size.height(), plane);
     return phasePlanePicture(std::move(plane), size, screen.image());
 }

@@ -35,6 +35,10 @@ public:
     virtual int TextWidth(std::string_view text) = 0;
 };
 
+// The scale of the pictures shown on the screen: one canvas unit a logical pixel. The vector
+// exports draw at a larger one.
+inline constexpr int ScreenScale = 1;
+
 // Character height in canvas units of a font of the given size in points.
 constexpr int fontPixelHeight(int points) {
     return (points * 96 * 2 + 72) / (72 * 2);

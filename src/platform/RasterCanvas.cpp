@@ -27,6 +27,23 @@ RasterCanvas::RasterCanvas(int width, int height, qreal devicePixelRatio,
 
 RasterCanvas::RasterCanvas(const QImage& picture) : image_(picture), font_(defaultDialogFont()) {}
 
+RasterCanvas::RasterCanvas(QPainter& painter)
+    : outsidePainter_(&painter), font_(defaultDialogFont()) {}
+
+// Every drawing sets the painter's pen, brush and font it relies on, so one outside painter
+// serves a whole series of drawings.
+template <typename Drawing> void RasterCanvas::paint(Drawing&& drawing) {
+    if (outsidePainter_) {
+        drawing(*outsidePainter_);
+        return;
+    }
+    QPainter painter(&image_);
+    drawing(painter);
+    painter.end();
+    if (drawn_)
+        drawn_();
+}
+
 void RasterCanvas::setBrushColor(TColor color) {
     brushColor_ = color;
     brushClear_ = false;
@@ -41,49 +58,43 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    QPainter painter(&image_);
-    const bool outlined = penStyle_ == PenStyle::Solid;
-    if (!brushClear_) {
-        // The fill stops one unit short of the exclusive edge, where the outline would run.
-        painter.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), toQColor(brushColor_));
-    }
-    if (outlined) {
-        QPen pen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        // A stroked QRect grows by the pen: this outline runs along columns x1 and x2 - 1.
-        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    }
-    changed();
+    paint([&](QPainter& painter) {
+        if (!brushClear_) {
+            // The fill stops one unit short of the exclusive edge, where the outline would run.
+            painter.fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), toQColor(brushColor_));
+        }
+        if (penStyle_ == PenStyle::Solid) {
+            painter.setPen(
+                QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            // A stroked QRect grows by the pen: this outline runs along columns x1 and x2 - 1.
+            painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        }
+    });
 }
 
 void RasterCanvas::LineTo(int x, int y) {
     if (penStyle_ == PenStyle::Solid) {
-        QPainter painter(&image_);
-        painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(penPos_, QPoint(x, y));
-        changed();
+        paint([&](QPainter& painter) {
+            painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(penPos_, QPoint(x, y));
+        });
     }
     penPos_ = {x, y};
 }
 
 void RasterCanvas::TextOut(int x, int y, std::string_view text) {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(toQColor(fontColor_));
     const QFontMetrics metrics(font_);
     const QString qtext = toQString(text);
-    if (!brushClear_) {
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                         toQColor(brushColor_));
-    }
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
-    changed();
-}
-
-void RasterCanvas::changed() const {
-    if (drawn_)
-        drawn_();
+    paint([&](QPainter& painter) {
+        painter.setFont(font_);
+        painter.setPen(toQColor(fontColor_));
+        if (!brushClear_) {
+            painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+                             toQColor(brushColor_));
+        }
+        painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    });
 }
 
 int RasterCanvas::TextWidth(std::string_view text) {

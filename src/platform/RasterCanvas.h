@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace platform {
 
 // A canvas that paints on a picture held in memory: the screen picture of the graph.
@@ -24,6 +26,11 @@ public:
     // A canvas that paints on a copy of the picture, at its size and pixel ratio, with the
     // desktop's default dialog font: what is drawn over a picture kept as it stands.
     explicit RasterCanvas(const QImage& picture);
+
+    // A canvas that paints through a painter already open on another surface, such as a
+    // control's during its paint, exactly as it would paint on a picture; it keeps no
+    // picture of its own.
+    explicit RasterCanvas(QPainter& painter);
 
     const QImage& image() const { return image_; }
 
@@ -42,9 +49,11 @@ public:
     int TextWidth(std::string_view text) override;
 
 private:
-    void changed() const;
+    // Runs one drawing with a painter on the surface, then tells whoever shows the picture.
+    template <typename Drawing> void paint(Drawing&& drawing);
 
     QImage image_;
+    QPainter* outsidePainter_ = nullptr;
     std::function<void()> drawn_;
     PenStyle penStyle_ = PenStyle::Solid;
     int penWidth_ = 1;

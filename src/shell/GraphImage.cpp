@@ -1,5 +1,7 @@
 #include "shell/GraphImage.h"
 
+#include "graph/GraphDrawing.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -9,21 +11,40 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
 }
 
 platform::RasterCanvas& GraphImage::canvas() {
-    // What is drawn shows at the control's next paint.
-    if (!canvas_)
+    if (!canvas_) {
+        // What is drawn shows at the control's next paint.
         canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF(),
                                                            [this] { throttle_.requestRepaint(); });
+        if (emptyGraph_)
+            DrawGraphFrame(*canvas_, platform::ScreenScale, width(), height());
+    }
     return *canvas_;
 }
 
-const QImage& GraphImage::picture() const {
-    static const QImage none;
-    return canvas_ ? canvas_->image() : none;
+const QImage& GraphImage::picture() {
+    return canvas().image();
+}
+
+void GraphImage::drawEmptyGraph() {
+    if (canvas_) {
+        DrawGraphFrame(*canvas_, platform::ScreenScale, width(), height());
+        return;
+    }
+    emptyGraph_ = true;
+    throttle_.requestRepaint();
 }
 
 void GraphImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(rect(), picture());
+    if (canvas_) {
+        painter.drawImage(rect(), canvas_->image());
+        return;
+    }
+    painter.fillRect(rect(), Qt::white);
+    if (emptyGraph_) {
+        platform::RasterCanvas screen(painter);
+        DrawGraphFrame(screen, platform::ScreenScale, width(), height());
+    }
 }
 
 void GraphImage::contextMenuEvent(QContextMenuEvent* event) {

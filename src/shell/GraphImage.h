@@ -8,17 +8,21 @@
 #include <memory>
 
 // The graph picture: shows, pixel for pixel, a picture that keeps everything drawn on it.
-// The picture is made, white, at the control's size the first time its canvas is asked for.
-// A right-click, or the context-menu key or Shift+F10 while it has the focus, asks for the
-// graph's menu.
+// The picture is made, white, at the control's size the first time it or its canvas is
+// asked for. Until then the control paints what the picture would hold, the empty graph
+// when it was drawn, straight onto the screen: a window that has not run yet holds no
+// picture. A right-click, or the context-menu key or Shift+F10 while it has the focus, asks
+// for the graph's menu.
 class GraphImage : public QWidget {
     Q_OBJECT
 public:
     explicit GraphImage(QWidget* parent = nullptr);
 
     platform::RasterCanvas& canvas();
-    // The picture as it stands; null before the canvas was first asked for.
-    const QImage& picture() const;
+    // The picture as it stands.
+    const QImage& picture();
+    // Paints the empty graph over the picture, or on the screen while there is none.
+    void drawEmptyGraph();
     // While held, what is drawn shows at the display's rate rather than at once.
     void holdRepaints() { throttle_.hold(); }
     void releaseRepaints() { throttle_.release(); }
@@ -33,5 +37,7 @@ protected:
 
 private:
     std::unique_ptr<platform::RasterCanvas> canvas_;
+    // The empty graph was drawn while there was no picture.
+    bool emptyGraph_ = false;
     RepaintThrottle throttle_{this};
 };

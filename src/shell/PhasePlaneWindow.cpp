@@ -20,7 +20,6 @@ namespace {
 // About the display's refresh rate, as the main window's repaints while it runs.
 constexpr int FrameIntervalMs = 16;
 constexpr QSize SmallestPicture{320, 240};
-constexpr int ScreenScale = 1;
 
 QPushButton* makeButton(QWidget* parent, const char* caption, const char* spokenName) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -122,11 +121,11 @@ void PhasePlaneWindow::follow() {
         ratio != drawing_->image().devicePixelRatio() || layout != shownLayout_)
         drawAnew(plane, layout, size, ratio);
     else
-        PlotOrbit(*drawing_, ScreenScale, layout, population_.PopulationLog, shownPlane_.stepCount,
-                  steps);
+        PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.PopulationLog,
+                  shownPlane_.stepCount, steps);
 
     platform::RasterCanvas shown(drawing_->image());
-    DrawPhasePlaneMarks(shown, ScreenScale, layout, plane);
+    DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
     picture->setPicture(shown.image());
     describe(plane);
     shownPlane_ = std::move(plane);
@@ -137,8 +136,10 @@ void PhasePlaneWindow::follow() {
 void PhasePlaneWindow::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size,
                                 qreal ratio) {
     drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
-    DrawPhasePlaneFrame(*drawing_, ScreenScale, size.width(), size.height(), layout, plane);
-    PlotOrbit(*drawing_, ScreenScale, layout, population_.PopulationLog, 0, plane.stepCount);
+    DrawPhasePlaneFrame(*drawing_, platform::ScreenScale, size.width(), size.height(), layout,
+                        plane);
+    PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.PopulationLog, 0,
+              plane.stepCount);
 }
 
 // A screen reader hears the figures the picture shows.

@@ -244,12 +244,8 @@ platform::Canvas& TForm1::graphCanvas() {
     return Image2->canvas();
 }
 
-int TForm1::graphWidth() const {
-    return Image2->width();
-}
-
-int TForm1::graphHeight() const {
-    return Image2->height();
+void TForm1::drawEmptyGraph() {
+    Image2->drawEmptyGraph();
 }
 
 void TForm1::setStartEnabled(bool enabled) {

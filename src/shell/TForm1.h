@@ -138,8 +138,7 @@ private:
     void setRabbitsReadout(double value) override;
     void setFoxesReadout(double value) override;
     platform::Canvas& graphCanvas() override;
-    int graphWidth() const override;
-    int graphHeight() const override;
+    void drawEmptyGraph() override;
 
     // RunButtons
     void setStartEnabled(bool enabled) override;

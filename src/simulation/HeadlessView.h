@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphDrawing.h"
 #include "platform/RasterCanvas.h"
 #include "simulation/PopulationView.h"
 
@@ -22,6 +23,7 @@ public:
     void setRabbitsReadout(double) override {}
     void setFoxesReadout(double) override {}
     platform::Canvas& graphCanvas() override { return canvas; }
-    int graphWidth() const override { return GraphSize.width(); }
-    int graphHeight() const override { return GraphSize.height(); }
+    void drawEmptyGraph() override {
+        DrawGraphFrame(canvas, platform::ScreenScale, GraphSize.width(), GraphSize.height());
+    }
 };

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int ScreenScale = 1;
-
 // calloc's memory holds the log's records, all zero, without writing to its pages.
 ::PopulationLog* zeroedLog() {
     void* storage = std::calloc(1, sizeof(::PopulationLog));
@@ -59,7 +57,7 @@ void Population::ResetSimulation() {
     ElapsedTime = 0;
     PopulationLog[0] = {0, CurrentRabbits, CurrentFoxes};
     showReadouts();
-    DrawGraphFrame(view_.graphCanvas(), ScreenScale, view_.graphWidth(), view_.graphHeight());
+    view_.drawEmptyGraph();
 }
 
 void Population::AdvanceOneStep() {
@@ -73,7 +71,7 @@ void Population::AdvanceOneStep() {
     CurrentRabbits =
         double((RabbitGrowthCoef * R - (PredationCoef * R) * F) * L(TimeStep) + CurrentRabbits);
     CurrentFoxes = double(((FoxGainCoef * R) * F - FoxDeathCoef * F) * L(TimeStep) + CurrentFoxes);
-    PlotStepSegment(n, view_.graphCanvas(), ScreenScale, PopulationLog);
+    PlotStepSegment(n, view_.graphCanvas(), platform::ScreenScale, PopulationLog);
     StepCount = n + 1;
     ElapsedTime = double(L(ElapsedTime) + L(TimeStep));
     PopulationLog[StepCount] = {ElapsedTime, CurrentRabbits, CurrentFoxes};

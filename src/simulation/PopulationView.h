@@ -14,7 +14,8 @@ public:
     virtual void setRabbitsReadout(double value) = 0;
     virtual void setFoxesReadout(double value) = 0;
 
+    // The screen picture of the graph, for the curves.
     virtual platform::Canvas& graphCanvas() = 0;
-    virtual int graphWidth() const = 0;
-    virtual int graphHeight() const = 0;
+    // Paints the empty graph over the screen picture, at the picture's size.
+    virtual void drawEmptyGraph() = 0;
 };

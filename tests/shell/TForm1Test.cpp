@@ -1,6 +1,7 @@
 #include "platform/UrlOpener.h"
 #include "shell/GraphImage.h"
 #include "shell/NumEdit.h"
+#include "support/PixelDifference.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -42,6 +43,14 @@ TEST_F(Window, EveryControlHasItsPlaceAndSize) {
         EXPECT_EQ(control->geometry(), geometry) << control->objectName().toStdString();
     EXPECT_EQ(graph()->size(), QSize(909, 189));
     EXPECT_EQ(graph()->picture().deviceIndependentSize(), QSizeF(909, 189));
+}
+
+// Until something needs its picture, the graph paints the empty graph straight onto the
+// screen; the picture, once made, holds exactly what was shown.
+TEST_F(Window, ShowsTheEmptyGraphAsItsPictureHoldsIt) {
+    const QImage shown = graph()->grab().toImage();
+    EXPECT_EQ(sample::pixelDifference(shown, graph()->picture()), "");
+    EXPECT_EQ(sample::pixelDifference(graph()->grab().toImage(), graph()->picture()), "");
 }
 
 TEST_F(Window, LabelsShowTheirCaptionsInTheirFontsAndColours) {

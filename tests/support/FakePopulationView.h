@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphDrawing.h"
 #include "simulation/Population.h"
 #include "simulation/PopulationView.h"
 #include "support/RecordingCanvas.h"
@@ -19,8 +20,7 @@ public:
     void setRabbitsReadout(double value) override { write(rabbits, "R:", value); }
     void setFoxesReadout(double value) override { write(foxes, "F:", value); }
     platform::Canvas& graphCanvas() override { return canvas; }
-    int graphWidth() const override { return 909; }
-    int graphHeight() const override { return 189; }
+    void drawEmptyGraph() override { DrawGraphFrame(canvas, platform::ScreenScale, 909, 189); }
 
 private:
     void write(std::string& readout, const char* tag, double value) {
