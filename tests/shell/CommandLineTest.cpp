@@ -26,7 +26,8 @@ struct ProgramResult {
 // Runs the program in the folder, without a display and without the platform the tests
 // choose; as root, Qt wants a runtime folder of the user's own.
 ProgramResult veltrane(const QStringList& arguments, const QString& folder,
-                       const ChildLimits& limits = {}) {
+                       const ChildLimits& limits = {},
+                       const QString& program = QStringLiteral(VELTRANE_PROGRAM)) {
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -41,7 +42,7 @@ ProgramResult veltrane(const QStringList& arguments, const QString& folder,
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.setChildProcessModifier([limits] { applyChildLimits(limits); });
-    process.start(QStringLiteral(VELTRANE_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "veltrane did not finish: " << process.errorString().toStdString();
         return {};
@@ -145,6 +146,29 @@ TEST(CommandLine, ReadOnlyFolderFailsWithStatusOneAndLeavesNothing) {
             << lines[0].toStdString();
     }
     EXPECT_TRUE(QDir(folder.path("shelf")).isEmpty());
+}
+
+// A program without its codec library beside it starts and writes the formats it holds
+// itself; a JPEG then fails, saying what is missing, and writes nothing.
+TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
+    TempFolder folder;
+    QDir(folder.path({})).mkdir(QStringLiteral("bin"));
+    const QString moved = folder.path("bin/veltrane");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_PROGRAM), moved));
+
+    const ProgramResult bitmap =
+        veltrane({"--steps", "80", "--graph", "run.bmp"}, folder.path({}), {}, moved);
+    EXPECT_EQ(bitmap.status, 0) << bitmap.errors.toStdString();
+    const ProgramResult jpeg =
+        veltrane({"--steps", "80", "--graph", "run.jpg"}, folder.path({}), {}, moved);
+    EXPECT_EQ(jpeg.status, 1);
+    const QStringList lines = linesOf(jpeg.errors);
+    ASSERT_EQ(lines.size(), 1) << jpeg.errors.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("veltrane: run.jpg: ")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("libveltrane-codecs.so")))
+        << lines[0].toStdString();
+    EXPECT_EQ(folder.entries(), QStringList({"run.bmp"}));
 }
 
 // The window and the command line after the same start values and steps.

@@ -1,0 +1,63 @@
+// The program's side of the codec library: the writers it declares, each passed on to the
+// library's own, which is loaded at the first call.
+#include "formats/CodecLibrary.h"
+
+#include "formats/GifWriter.h"
+#include "formats/JpegWriter.h"
+#include "formats/SvgWriter.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace formats {
+
+namespace {
+
+// The library's folder lies at the same path from the running program's own folder, built
+// or installed; the program's real file is found through the system, never a search path.
+std::string codecLibraryPath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        throw std::runtime_error("cannot find the running program: " + error.message());
+    return program.parent_path() / VELTRANE_CODEC_DIR_FROM_PROGRAM / CodecLibraryName;
+}
+
+const CodecTable& loadCodecTable() {
+    void* library = dlopen(codecLibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        throw std::runtime_error(dlerror());
+    const void* table = dlsym(library, CodecTableName);
+    if (!table) {
+        const std::runtime_error error(dlerror());
+        dlclose(library);
+        throw error;
+    }
+    return *static_cast<const CodecTable*>(table);
+}
+
+// Loaded once and kept for the program's life. When the library cannot be loaded, the
+// writer throws std::runtime_error with the loader's message, and the next call tries again.
+const CodecTable& codecTable() {
+    static const CodecTable& table = loadCodecTable();
+    return table;
+}
+
+} // namespace
+
+QByteArray jpegFileBytes(const QImage& image) {
+    return codecTable().jpegFileBytes(image);
+}
+
+QByteArray gifFileBytes(const QImage& image) {
+    return codecTable().gifFileBytes(image);
+}
+
+QByteArray svgFileBytes(const MetafileCanvas& picture) {
+    return codecTable().svgFileBytes(picture);
+}
+
+} // namespace formats
