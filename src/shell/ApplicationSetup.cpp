@@ -1,7 +1,7 @@
 #include "shell/ApplicationSetup.h"
 
 #include "platform/ScreenFonts.h"
-#include "shell/Pictures.h"
+#include "shell/WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,7 +49,7 @@ VeltraneApplication::VeltraneApplication(int& argc, char** argv) : QApplication(
 
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Veltrane"));
-    setWindowIcon(QIcon(QPixmap::fromImage(foxHeadPicture())));
+    setWindowIcon(QIcon(QPixmap::fromImage(windowIconPicture())));
 
     // The font configuration, loaded meanwhile on the second thread, is needed from here on.
     wait();

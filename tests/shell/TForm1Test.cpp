@@ -1,6 +1,8 @@
 #include "platform/UrlOpener.h"
 #include "shell/GraphImage.h"
 #include "shell/NumEdit.h"
+#include "shell/Pictures.h"
+#include "shell/WindowIcon.h"
 #include "support/PixelDifference.h"
 #include "support/WindowFixture.h"
 
@@ -26,6 +28,10 @@ TEST_F(Window, IsAFixedSizeWindowWithoutMaximising) {
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_EQ(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+TEST(WindowIcon, IsTheFoxHeadAsDrawnNow) {
+    EXPECT_EQ(windowIconPicture(), foxHeadPicture(32));
 }
 
 TEST_F(Window, EveryControlHasItsPlaceAndSize) {
