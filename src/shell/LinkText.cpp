@@ -1,15 +1,8 @@
 #include "shell/LinkText.h"
 
 #include <QLatin1StringView>
-#include <QStringView>
 
 namespace {
-
-// Where a link found in the text starts and how long it is; empty when there is none.
-struct Span {
-    qsizetype start = 0;
-    qsizetype length = 0;
-};
 
 bool endsLink(QChar c) {
     return c.isSpace() || c == u'<' || c == u'>' || c == u'"';
@@ -18,7 +11,7 @@ bool endsLink(QChar c) {
 // The link starting at this position, if a scheme stands there with something after it.
 // A plain scan rather than a regular expression: the credits line is laid out at start-up,
 // and the expression engine would be loaded and compiled for this one line.
-Span linkAt(QStringView text, qsizetype start) {
+TextLink linkAt(QStringView text, qsizetype start) {
     static constexpr QLatin1StringView schemes[] = {
         QLatin1StringView("mailto:"), QLatin1StringView("http://"), QLatin1StringView("https://")};
     for (const QLatin1StringView scheme : schemes) {
@@ -33,9 +26,9 @@ Span linkAt(QStringView text, qsizetype start) {
     return {};
 }
 
-Span nextLink(QStringView text, qsizetype from) {
+TextLink nextLink(QStringView text, qsizetype from) {
     for (qsizetype start = from; start < text.size(); ++start) {
-        const Span link = linkAt(text, start);
+        const TextLink link = linkAt(text, start);
         if (link.length > 0)
             return link;
     }
@@ -44,17 +37,10 @@ Span nextLink(QStringView text, qsizetype from) {
 
 } // namespace
 
-QString htmlWithLinks(const QString& text) {
-    QString html;
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const Span link = nextLink(text, done);
-        html += text.mid(done, link.start - done).toHtmlEscaped();
-        if (link.length == 0)
-            break;
-        const QString target = text.mid(link.start, link.length).toHtmlEscaped();
-        html += QStringLiteral("<a href=\"%1\">%1</a>").arg(target);
-        done = link.start + link.length;
-    }
-    return html;
+QList<TextLink> linksIn(QStringView text) {
+    QList<TextLink> links;
+    for (TextLink link = nextLink(text, 0); link.length > 0;
+         link = nextLink(text, link.start + link.length))
+        links.append(link);
+    return links;
 }

@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -115,10 +117,33 @@ void TForm1::FormCreate() {
     syncRunState();
 }
 
+// Text in the form of a URL, the mail link included, is shown and reported as a link: in the
+// desktop's link colour, underlined. The text is one paragraph of rich text, 12 pixels of
+// margin above and below, its spaces kept. The formats are set on the text in place, as
+// the rich-text importer would set them, without loading the importer for one line.
 void TForm1::EnableLinkDetection(QTextEdit* richEdit) {
-    // Text in the form of a URL, the mail link included, is shown and reported as a link.
-    richEdit->setHtml(QStringLiteral("<p style=\"white-space:pre\">%1</p>")
-                          .arg(htmlWithLinks(richEdit->toPlainText())));
+    QTextDocument* document = richEdit->document();
+    const bool undoRedoEnabled = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat paragraph;
+    paragraph.setTopMargin(12);
+    paragraph.setBottomMargin(12);
+    paragraph.setNonBreakableLines(true);
+    cursor.setBlockFormat(paragraph);
+    const QString text = richEdit->toPlainText();
+    for (const TextLink& link : linksIn(text)) {
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorHref(text.sliced(link.start, link.length));
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        format.setForeground(QGuiApplication::palette().link());
+        cursor.setPosition(int(link.start));
+        cursor.setPosition(int(link.start + link.length), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undoRedoEnabled);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -7,13 +7,17 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QDebug>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QToolButton>
 
 namespace {
@@ -162,6 +166,21 @@ TEST_F(Window, TabCyclesThroughTheStopsAndSkipsADisabledPause) {
     EXPECT_EQ(cycle(), withPause);
 }
 
+// A document's root frame, paragraphs and pieces of text, each with every property of its
+// format, a line each.
+std::string documentStructure(const QTextDocument& document) {
+    QString structure;
+    QDebug out(&structure);
+    out << "frame" << document.rootFrame()->frameFormat().properties() << "\n";
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        out << "paragraph" << block.blockFormat().properties() << block.charFormat().properties()
+            << "\n";
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            out << piece.fragment().text() << piece.fragment().charFormat().properties() << "\n";
+    }
+    return structure.toStdString();
+}
+
 class CreditsLine : public WindowFixture {
 protected:
     QStringList opened;
@@ -202,6 +221,18 @@ TEST_F(CreditsLine, RightClicksMovesAndTheCreditOpenNothing) {
     EXPECT_TRUE(creditsLine()->isReadOnly());
     EXPECT_EQ(creditsLine()->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(creditsLine()->palette().color(QPalette::Text), QColor(0, 128, 0));
+}
+
+// The credits line holds what the toolkit's rich text makes of the same line with its link
+// marked up, so it looks and reads as that paragraph would.
+TEST_F(CreditsLine, IsTheParagraphItsMarkupMakes) {
+    const QString text = creditsLine()->toPlainText();
+    const qsizetype link = text.indexOf(QStringLiteral("mailto:"));
+    ASSERT_GT(link, 0);
+    QTextDocument markedUp;
+    markedUp.setHtml(QStringLiteral("<p style=\"white-space:pre\">%1<a href=\"%2\">%2</a></p>")
+                         .arg(text.first(link).toHtmlEscaped(), text.sliced(link).toHtmlEscaped()));
+    EXPECT_EQ(documentStructure(*creditsLine()->document()), documentStructure(markedUp));
 }
 
 } // namespace
