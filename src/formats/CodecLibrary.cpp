@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace formats {
 
@@ -27,16 +28,19 @@ std::string codecLibraryPath() {
 }
 
 const CodecTable& loadCodecTable() {
-    void* library = dlopen(codecLibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::string path = codecLibraryPath();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw std::runtime_error(dlerror());
-    const void* table = dlsym(library, CodecTableName);
-    if (!table) {
-        const std::runtime_error error(dlerror());
+    try {
+        const void* table = dlsym(library, CodecTableName);
+        if (!table)
+            throw std::runtime_error(dlerror());
+        return acceptedCodecTable(*static_cast<const CodecTable*>(table), path);
+    } catch (...) {
         dlclose(library);
-        throw error;
+        throw;
     }
-    return *static_cast<const CodecTable*>(table);
 }
 
 // Loaded once and kept for the program's life. When the library cannot be loaded, the
@@ -47,6 +51,14 @@ const CodecTable& codecTable() {
 }
 
 } // namespace
+
+const CodecTable& acceptedCodecTable(const CodecTable& table, const std::string& libraryPath) {
+    if (std::string_view(table.programVersion) != VELTRANE_VERSION)
+        throw std::runtime_error(libraryPath + " belongs to version " + table.programVersion +
+                                 " of the program, not " VELTRANE_VERSION
+                                 ": start the program again");
+    return table;
+}
 
 QByteArray jpegFileBytes(const QImage& image) {
     return codecTable().jpegFileBytes(image);

@@ -7,6 +7,7 @@
 #include "formats/SvgWriter.h"
 
 extern "C" Q_DECL_EXPORT const formats::CodecTable veltraneCodecTable = {
+    VELTRANE_VERSION,
     formats::jpegFileBytes,
     formats::gifFileBytes,
     formats::svgFileBytes,
