@@ -16,7 +16,7 @@ platform::RasterCanvas& GraphImage::canvas() {
         canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF(),
                                                            [this] { throttle_.requestRepaint(); });
         if (emptyGraph_)
-            DrawGraphFrame(*canvas_, platform::ScreenScale, width(), height());
+            paintEmptyGraph(*canvas_);
     }
     return *canvas_;
 }
@@ -27,11 +27,15 @@ const QImage& GraphImage::picture() {
 
 void GraphImage::drawEmptyGraph() {
     if (canvas_) {
-        DrawGraphFrame(*canvas_, platform::ScreenScale, width(), height());
+        paintEmptyGraph(*canvas_);
         return;
     }
     emptyGraph_ = true;
     throttle_.requestRepaint();
+}
+
+void GraphImage::paintEmptyGraph(platform::Canvas& canvas) const {
+    DrawGraphFrame(canvas, platform::ScreenScale, width(), height());
 }
 
 void GraphImage::paintEvent(QPaintEvent*) {
@@ -43,7 +47,7 @@ void GraphImage::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     if (emptyGraph_) {
         platform::RasterCanvas screen(painter);
-        DrawGraphFrame(screen, platform::ScreenScale, width(), height());
+        paintEmptyGraph(screen);
     }
 }
 

@@ -36,6 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The empty graph at the control's size, on the picture or on the screen.
+    void paintEmptyGraph(platform::Canvas& canvas) const;
+
     std::unique_ptr<platform::RasterCanvas> canvas_;
     // The empty graph was drawn while there was no picture.
     bool emptyGraph_ = false;
