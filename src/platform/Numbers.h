@@ -30,31 +30,28 @@ std::string intToText(std::int64_t value);
 constexpr int LongestDecimal = 20;
 
 namespace detail {
-// "00" to "99", each as the two bytes it takes in memory, first digit first.
+// "0000" to "9999", each as the four bytes it takes in memory, first digit first: 40 KB that
+// turn a number below 10^8 into text with one division and two look-ups.
 static_assert(std::endian::native == std::endian::little, "digits are assembled in a word");
-inline constexpr std::array<std::uint16_t, 100> DigitPairs = [] {
-    std::array<std::uint16_t, 100> pairs{};
-    for (int i = 0; i < 100; ++i)
-        pairs[std::size_t(i)] = std::uint16_t(('0' + i / 10) | ('0' + i % 10) << 8);
-    return pairs;
+inline constexpr std::array<std::uint32_t, 10000> DigitQuads = [] {
+    std::array<std::uint32_t, 10000> quads{};
+    for (std::uint32_t i = 0; i < 10000; ++i)
+        quads[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 |
+                   ('0' + i % 10) << 24;
+    return quads;
 }();
 
 // The eight digits of a number below 10^8, leading zeros included, as the eight bytes they
-// take in memory. The four pairs come from divisions that do not wait for one another.
+// take in memory.
 inline std::uint64_t eightDigits(std::uint32_t value) {
-    const std::uint32_t high = value / 10000;
-    const std::uint32_t low = value % 10000;
-    return std::uint64_t(DigitPairs[high / 100]) | std::uint64_t(DigitPairs[high % 100]) << 16 |
-           std::uint64_t(DigitPairs[low / 100]) << 32 | std::uint64_t(DigitPairs[low % 100]) << 48;
+    return DigitQuads[value / 10000] | std::uint64_t(DigitQuads[value % 10000]) << 32;
 }
 
-// 1233 / 4096 is just above log10(2), so the bit count gives the digit count or one less,
-// told apart by one comparison instead of a loop; Bounds[0] is 0 so that 0 to 7 take one.
-inline int digitCount(std::uint32_t value) {
-    static constexpr std::uint32_t Bounds[] = {0,      10,      100,      1000,      10000,
-                                               100000, 1000000, 10000000, 100000000, 1000000000};
-    const int guess = (std::bit_width(value | 1) * 1233) >> 12;
-    return guess + (value >= Bounds[guess]);
+// How many of those eight digits are leading zeros, the last digit never counted, so that
+// zero keeps its one digit: the first byte that is not '0' tells.
+inline int leadingZeros(std::uint64_t digits) {
+    const std::uint64_t notZero = digits ^ 0x30303030'30303030;
+    return notZero == 0 ? 7 : std::countr_zero(notZero) / 8;
 }
 } // namespace detail
 
@@ -70,13 +67,13 @@ inline char* putDecimal(char* at, std::int64_t value) {
     }
     if (magnitude >= 100'000'000)
         return std::to_chars(at, roomEnd, magnitude).ptr;
-    const auto small = std::uint32_t(magnitude);
-    const int count = detail::digitCount(small);
+    const std::uint64_t digits = detail::eightDigits(std::uint32_t(magnitude));
+    const int leading = detail::leadingZeros(digits);
     // The leading zeros shifted out, all eight bytes are stored at once; those after the
     // digits are zeros past the end returned, within the room the caller gives.
-    const std::uint64_t digits = detail::eightDigits(small) >> (8 * (8 - count));
-    std::memcpy(at, &digits, sizeof digits);
-    return at + count;
+    const std::uint64_t shifted = digits >> (8 * leading);
+    std::memcpy(at, &shifted, sizeof shifted);
+    return at + 8 - leading;
 }
 
 } // namespace platform
