@@ -6,10 +6,9 @@
 #include "RatioReporter.h"
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
+#include "graph/HeadlessGraph.h"
 #include "shell/ApplicationSetup.h"
 #include "simulation/Population.h"
-#include "support/ScreenModel.h"
-#include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -32,22 +31,25 @@ namespace {
 
 // One full run's log and screen picture, and a folder for the files made from them.
 struct FullRunFiles {
-    ScreenModel screen;
-    Population model{screen};
+    HeadlessGraph screen;
+    Population model;
     TempFolder folder;
 
-    FullRunFiles() { fullRun(model); }
+    FullRunFiles() {
+        model.addObserver(screen);
+        model.start(defaultParameters(), DefaultStart);
+        advance(model, MaxStepCount);
+    }
     QString path(const QString& name) const { return folder.path(name); }
     GraphPicture graph() const {
-        return populationGraph(model.PopulationLog, MaxStepCount, {909, 189},
-                               screen.canvas.image());
+        return populationGraph(model.log(), MaxStepCount, HeadlessGraph::Size, screen.picture());
     }
 };
 
 void tableExport(benchmark::State& state, const FullRunFiles& run) {
     const QString path = run.path("table.txt");
     for (auto _ : state)
-        SaveNumbersTable(path, run.model.PopulationLog, MaxStepCount);
+        SaveNumbersTable(path, run.model.log(), MaxStepCount);
 }
 
 // extension is one of the graph's formats, ".EMF" or ".JPG" for instance.
@@ -173,7 +175,7 @@ void registerBenchmarks(const FullRunFiles& run) {
     };
     const QString referenceTable = run.path("reference.txt");
     const QByteArray table = exported("table.txt", [&](const QString& path) {
-        SaveNumbersTable(path, run.model.PopulationLog, MaxStepCount);
+        SaveNumbersTable(path, run.model.log(), MaxStepCount);
     });
     add("table/export", [&run](benchmark::State& state) { tableExport(state, run); });
     add("table/safeWrite",
@@ -191,7 +193,7 @@ void registerBenchmarks(const FullRunFiles& run) {
             [=](benchmark::State& state) { safeWrite(state, referencePath, bytes); });
     }
 
-    run.screen.canvas.image().save(run.path("screen.ppm"), "PPM");
+    run.screen.picture().save(run.path("screen.ppm"), "PPM");
     QImage dot(1, 1, QImage::Format_RGB32);
     dot.fill(Qt::white);
     dot.save(run.path("dot.ppm"), "PPM");

@@ -2,14 +2,14 @@
 // starts it, ending once its first paint has ended.
 #include "FirstPaintReport.h"
 #include "shell/ApplicationSetup.h"
-#include "shell/TForm1.h"
+#include "shell/MainWindow.h"
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     VeltraneApplication app(argc, argv);
-    const auto Form1 = std::make_unique<TForm1>();
-    new FirstPaintReport(*Form1);
-    Form1->show();
+    const auto window = std::make_unique<MainWindow>();
+    new FirstPaintReport(*window);
+    window->show();
     return app.exec();
 }

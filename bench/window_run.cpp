@@ -3,10 +3,10 @@
 // and the same run with the phase plane's window open, beside the run without it.
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
-#include "graph/PopulationLog.h"
 #include "shell/ApplicationSetup.h"
+#include "shell/MainWindow.h"
 #include "shell/PhasePlaneWindow.h"
-#include "shell/TForm1.h"
+#include "simulation/PopulationLog.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -33,14 +33,14 @@ double secondsSince(Clock::time_point start) {
 }
 
 // The window as a user finds it: shown, exposed, its first idle pass done.
-std::unique_ptr<TForm1> shownWindow() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+std::unique_ptr<MainWindow> shownWindow() {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    while (form->idleTimer().isActive())
+    while (window->idleTimer().isActive())
         QApplication::processEvents();
-    return form;
+    return window;
 }
 
 // Timed from the click on Start until the idle pass whose step fills the log has ended:
@@ -49,29 +49,29 @@ std::unique_ptr<TForm1> shownWindow() {
 // plane open, its window follows the run live beside the main one.
 void fullRun(benchmark::State& state, bool withPhasePlane) {
     for (auto _ : state) {
-        const auto form = shownWindow();
-        if (!form) {
+        const auto window = shownWindow();
+        if (!window) {
             state.SkipWithError("the window was never exposed");
             break;
         }
         // The phase plane is open and shown before the run starts: its opening is not the
         // run's cost.
-        if (withPhasePlane &&
-            !QTest::qWaitForWindowExposed(showPhasePlane(form->population(), form.get()))) {
+        if (withPhasePlane && !QTest::qWaitForWindowExposed(showPhasePlane(
+                                  window->population(), window->runControl(), window.get()))) {
             state.SkipWithError("the phase plane was never exposed");
             break;
         }
         QEventLoop loop;
-        const QTimer& idle = form->idleTimer();
+        const QTimer& idle = window->idleTimer();
         QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
             if (!idle.isActive())
                 loop.quit();
         });
         const auto start = Clock::now();
-        form->Startbutton->click();
+        window->startButton()->click();
         loop.exec();
         state.SetIterationTime(secondsSince(start));
-        if (form->population().StepCount != MaxStepCount) {
+        if (window->population().stepCount() != MaxStepCount) {
             state.SkipWithError("the run stopped before the log was full");
             break;
         }

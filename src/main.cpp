@@ -1,6 +1,6 @@
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
-#include "shell/TForm1.h"
+#include "shell/MainWindow.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1)
         return runCommandLine(argc, argv);
     VeltraneApplication app(argc, argv);
-    const auto Form1 = std::make_unique<TForm1>();
-    Form1->show();
+    const auto window = std::make_unique<MainWindow>();
+    window->show();
     return app.exec();
 }

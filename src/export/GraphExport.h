@@ -1,8 +1,8 @@
 #pragma once
 
 #include "export/GraphFormats.h"
-#include "graph/PopulationLog.h"
 #include "platform/Canvas.h"
+#include "simulation/PopulationLog.h"
 
 #include <QByteArray>
 #include <QImage>

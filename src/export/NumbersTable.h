@@ -1,9 +1,8 @@
 #pragma once
 
-#include "graph/PopulationLog.h"
+#include "simulation/PopulationLog.h"
 
 #include <QString>
-
 
 // The logged states as a table: a header line, then time, rabbits and foxes rounded half to
 // even, one line per state.

@@ -1,28 +1,36 @@
 #include "export/PhasePlanePicture.h"
 
+#include "analysis/ConservedQuantity.h"
+#include "analysis/RunFigures.h"
+#include "analysis/TrueOrbit.h"
+#include "export/FigureText.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "platform/RasterCanvas.h"
-#include "simulation/ConservedQuantity.h"
-#include "simulation/PhasePlaneFigures.h"
-#include "simulation/TrueOrbit.h"
 
 namespace {
 
-FigureLine figureLine(const char* caption, const Figure& figure) {
-    return {caption, figure.value, figure.reason};
+FigureLine figureLine(const char* caption, std::string value, const RunFigure& figure) {
+    return {caption, std::move(value), figure.reason};
 }
 
 } // namespace
 
-PhasePlane phasePlaneOf(const Population& population, std::vector<PhasePoint> trueOrbit) {
-    const PhasePlaneFigures figures = phasePlaneFigures(population);
-    return {&population.PopulationLog,
-            population.StepCount,
-            equilibrium(population),
+PhasePlane phasePlaneOf(const Coefficients& k, const PopulationLog& log, int stepCount,
+                        std::vector<PhasePoint> trueOrbit) {
+    const RunFigures figures = runFigures(k, std::span(log.data(), std::size_t(stepCount) + 1));
+    return {&log,
+            stepCount,
+            equilibrium(k),
             std::move(trueOrbit),
-            {figureLine("Drift: ", figures.drift),
-             figureLine("Measured period: ", figures.measuredPeriod),
-             figureLine("Small-oscillation period: ", figures.smallOscillationPeriod)}};
+            {figureLine("Drift: ", driftText(figures.drift), figures.drift),
+             figureLine("Measured period: ", periodText(figures.measuredPeriod),
+                        figures.measuredPeriod),
+             {"Small-oscillation period: ", roundedText(smallOscillationPeriod(k)), {}}}};
+}
+
+PhasePlane phasePlaneOf(const Population& population, std::vector<PhasePoint> trueOrbit) {
+    return phasePlaneOf(population.parameters().coefficients, population.log(),
+                        population.stepCount(), std::move(trueOrbit));
 }
 
 GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& screenPicture) {
@@ -33,7 +41,9 @@ GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& scree
 }
 
 GraphPicture phasePlanePicture(const Population& population, QSize size) {
-    PhasePlane plane = phasePlaneOf(population, trueOrbit(population));
+    const PhasePoint start{population.first().rabbits, population.first().foxes};
+    PhasePlane plane =
+        phasePlaneOf(population, trueOrbit(population.parameters().coefficients, start));
     platform::RasterCanvas screen(size.width(), size.height());
     DrawPhasePlane(screen, platform::ScreenScale, size.width(), size.height(), plane);
     return phasePlanePicture(std::move(plane), size, screen.image());

@@ -14,8 +14,10 @@
 // The picture's size when nobody chose one: the window's at its opening.
 inline constexpr QSize DefaultPhasePlaneSize{640, 480};
 
-// What the phase plane shows of the population's run, around the given true orbit (worked
-// out once per start; see trueOrbit).
+// What the phase plane shows of a run's records 0 to stepCount under the coefficients,
+// around the given true orbit (worked out once per start and model; see trueOrbit).
+PhasePlane phasePlaneOf(const Coefficients& k, const PopulationLog& log, int stepCount,
+                        std::vector<PhasePoint> trueOrbit);
 PhasePlane phasePlaneOf(const Population& population, std::vector<PhasePoint> trueOrbit);
 
 // The picture of a phase plane whose screen picture is already drawn.

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "graph/PopulationLog.h"
 #include "platform/Canvas.h"
+#include "simulation/PopulationLog.h"
+
+// The graph's picture on screen: the window's sunken frame of 913 x 193 less its border.
+inline constexpr int GraphPictureWidth = 909;
+inline constexpr int GraphPictureHeight = 189;
 
 // The graph's two drawing operations. Every coordinate, pen width and font size is
 // multiplied by the scale: 1 on screen, 4 in the vector export.

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "graph/PopulationLog.h"
+#include "simulation/PopulationLog.h"
 
 #include <string>
 #include <vector>
 
 // What the phase plane shows: the run as rabbits against foxes, around the equilibrium,
 // beside the closed orbit the true system would follow from the same start, with three
-// figures. The simulation works these out; the graph only draws them.
-
-struct PhasePoint {
-    double rabbits = 0;
-    double foxes = 0;
-};
+// figures. The analysis works these out; the graph only draws them.
 
 // One figure as shown: its caption and value, or, where the run does not define it, no
 // value and the reason.

@@ -4,10 +4,10 @@
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "export/PhasePlanePicture.h"
+#include "export/RunSummary.h"
+#include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
 #include "shell/ApplicationSetup.h"
-#include "simulation/HeadlessView.h"
-#include "simulation/PhasePlaneFigures.h"
 #include "simulation/Population.h"
 
 #include <QApplication>
@@ -24,8 +24,8 @@ enum ExitStatus { Success = 0, WriteFailed = 1, NotUnderstood = 2 };
 // What a command line asks for.
 struct Request {
     enum class Action { Run, Help, Version } action = Action::Run;
-    int foxes = int(Population::DefaultStartFoxes);
-    int rabbits = int(Population::DefaultStartRabbits);
+    int foxes = int(DefaultStart.foxes);
+    int rabbits = int(DefaultStart.rabbits);
     int steps = MaxStepCount;
     QStringList tables;
     QStringList graphs;
@@ -136,9 +136,8 @@ Request readCommandLine(const QStringList& arguments, QString& helpText) {
         request.action = Request::Action::Help;
     else if (parser.isSet(options.version))
         request.action = Request::Action::Version;
-    request.foxes = wholeNumber(parser, options.foxes, request.foxes, Population::MaxStartFoxes);
-    request.rabbits =
-        wholeNumber(parser, options.rabbits, request.rabbits, Population::MaxStartRabbits);
+    request.foxes = wholeNumber(parser, options.foxes, request.foxes, MaxStartFoxes);
+    request.rabbits = wholeNumber(parser, options.rabbits, request.rabbits, MaxStartRabbits);
     request.steps = wholeNumber(parser, options.steps, request.steps, MaxStepCount);
     request.tables = fileNames(parser, options.table);
     request.graphs = fileNames(parser, options.graph);
@@ -146,19 +145,6 @@ Request readCommandLine(const QStringList& arguments, QString& helpText) {
     request.summary = parser.isSet(options.summary);
     checkGraphFormats(request.graphs + request.phasePlanes);
     return request;
-}
-
-// The run the window makes: the start-up set-up with the default start values, whose
-// coefficients stay; then the start values entered in the two fields; then the steps.
-void runModel(Population& model, const Request& request) {
-    model.setStartValuesToDefaults();
-    model.setUpCoefficients();
-    model.ResetSimulation();
-    model.StartFoxes = request.foxes;
-    model.StartRabbits = request.rabbits;
-    model.ResetSimulation();
-    for (int step = 0; step < request.steps; ++step)
-        model.AdvanceOneStep();
 }
 
 // Writes one file; a failure is reported with the file's name.
@@ -182,19 +168,21 @@ int runAndWrite(char* program, const Request& request) {
     char* applicationArgv[] = {program, nullptr};
     VeltraneApplication app(applicationArgc, applicationArgv);
 
-    HeadlessView view;
-    Population model(view);
-    runModel(model, request);
+    HeadlessGraph view;
+    Population model;
+    model.addObserver(view);
+    model.start(defaultParameters(), {double(request.rabbits), double(request.foxes)});
+    advance(model, request.steps);
     if (request.summary)
         std::fputs(runSummary(model).c_str(), stdout);
     for (const QString& name : request.tables) {
         if (!writeFile(name, [&] {
-                SaveNumbersTable(name, model.PopulationLog, model.StepCount, tableFormatFor(name));
+                SaveNumbersTable(name, model.log(), model.stepCount(), tableFormatFor(name));
             }))
             return WriteFailed;
     }
-    const GraphPicture graph = populationGraph(model.PopulationLog, model.StepCount,
-                                               HeadlessView::GraphSize, view.picture());
+    const GraphPicture graph =
+        populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size, view.picture());
     for (const QString& name : request.graphs) {
         if (!writeFile(name, [&] { SaveGraph(name, fileExtension(name), graph); }))
             return WriteFailed;

@@ -1,11 +1,11 @@
 #include "shell/GraphMenu.h"
 
 GraphMenu::GraphMenu(QWidget* parent) : QMenu(parent) {
-    CopyGraph = addAction(QStringLiteral("Copy &Graph"));
-    CopyGraph->setObjectName(QStringLiteral("CopyGraph"));
-    CopyNumbers = addAction(QStringLiteral("Copy &Numbers"));
-    CopyNumbers->setObjectName(QStringLiteral("CopyNumbers"));
+    copyGraph_ = addAction(QStringLiteral("Copy &Graph"));
+    copyGraph_->setObjectName(QStringLiteral("copyGraph"));
+    copyNumbers_ = addAction(QStringLiteral("Copy &Numbers"));
+    copyNumbers_->setObjectName(QStringLiteral("copyNumbers"));
     addSeparator();
-    PhasePlane = addAction(QStringLiteral("&Phase Plane"));
-    PhasePlane->setObjectName(QStringLiteral("PhasePlane"));
+    phasePlane_ = addAction(QStringLiteral("&Phase Plane"));
+    phasePlane_->setObjectName(QStringLiteral("phasePlane"));
 }

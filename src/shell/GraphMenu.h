@@ -4,15 +4,23 @@
 
 class QAction;
 
-// The graph's menu, opened by a right-click on the graph or, while the graph has the focus,
-// by the context-menu key or Shift+F10. Each entry is one action; the window gives them
-// their handlers.
+// The graph's menu, opened by a right-click on the graph or by the context-menu key or
+// Shift+F10 anywhere in the main window but the credits line. Each entry is one action; the
+// window gives them their handlers.
 class GraphMenu : public QMenu {
     Q_OBJECT
 public:
     explicit GraphMenu(QWidget* parent);
 
-    QAction* CopyGraph;   // the screen picture, and the graph as SVG, to the clipboard
-    QAction* CopyNumbers; // the numbers table, tab-separated, to the clipboard
-    QAction* PhasePlane;  // opens the phase plane's window, or raises the open one
+    // The screen picture, and the graph as SVG, to the clipboard.
+    QAction* copyGraphAction() const { return copyGraph_; }
+    // The numbers table, tab-separated, to the clipboard.
+    QAction* copyNumbersAction() const { return copyNumbers_; }
+    // Opens the phase plane's window, or raises the open one.
+    QAction* phasePlaneAction() const { return phasePlane_; }
+
+private:
+    QAction* copyGraph_;
+    QAction* copyNumbers_;
+    QAction* phasePlane_;
 };

@@ -1,5 +1,6 @@
 #include "shell/PhasePlaneWindow.h"
 
+#include "analysis/TrueOrbit.h"
 #include "export/DefaultExportName.h"
 #include "export/FileExtension.h"
 #include "export/GraphFormats.h"
@@ -7,7 +8,6 @@
 #include "graph/PhasePlaneDrawing.h"
 #include "platform/ErrorReport.h"
 #include "shell/PictureView.h"
-#include "simulation/TrueOrbit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,10 +37,11 @@ QString figureText(const FigureLine& figure) {
 
 } // namespace
 
-PhasePlaneWindow::PhasePlaneWindow(const Population& population, QWidget* owner)
+PhasePlaneWindow::PhasePlaneWindow(const Population& population, const RunControl& runControl,
+                                   QWidget* owner)
     : QWidget(owner, Qt::Window),
       saveDialog(QStringLiteral("Save Phase Plane"), graphFormatFilters(), QStringLiteral("emf")),
-      population_(population) {
+      population_(population), runControl_(runControl) {
     setObjectName(QStringLiteral("PhasePlane"));
     setWindowTitle(QStringLiteral("Veltrane Phase Plane"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,7 +85,7 @@ void PhasePlaneWindow::showEvent(QShowEvent* event) {
 // after each handler the picture catches up at once, or, while the model runs, at the
 // display's rate. A model that stands still costs the window nothing.
 void PhasePlaneWindow::keepUp() {
-    if (population_.Running) {
+    if (runControl_.running()) {
         if (!frameClock_.isActive())
             frameClock_.start();
         return;
@@ -100,18 +101,21 @@ void PhasePlaneWindow::hideEvent(QHideEvent* event) {
 }
 
 void PhasePlaneWindow::follow() {
-    const PopulationRecord& start = population_.PopulationLog[0];
-    const bool newStart =
-        !drawing_ || start.rabbits != start_.rabbits || start.foxes != start_.foxes;
-    const int steps = population_.StepCount;
+    const PhasePoint start{population_.first().rabbits, population_.first().foxes};
+    const ModelParameters& parameters = population_.parameters();
+    const bool newStart = !drawing_ || start != start_ || parameters != parameters_;
+    const int steps = population_.stepCount();
     const QSize size = picture->size();
     const qreal ratio = picture->devicePixelRatioF();
     if (!newStart && steps == shownPlane_.stepCount && size == shownSize_ &&
         ratio == drawing_->image().devicePixelRatio())
         return;
     if (newStart) {
+        // The true orbit depends on the start and the coefficients alone.
+        if (!drawing_ || start != start_ || parameters.coefficients != parameters_.coefficients)
+            trueOrbit_ = trueOrbit(parameters.coefficients, start);
         start_ = start;
-        trueOrbit_ = trueOrbit(population_);
+        parameters_ = parameters;
     }
     PhasePlane plane = phasePlaneOf(population_, trueOrbit_);
     const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
@@ -121,7 +125,7 @@ void PhasePlaneWindow::follow() {
         ratio != drawing_->image().devicePixelRatio() || layout != shownLayout_)
         drawAnew(plane, layout, size, ratio);
     else
-        PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.PopulationLog,
+        PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.log(),
                   shownPlane_.stepCount, steps);
 
     platform::RasterCanvas shown(drawing_->image());
@@ -138,8 +142,7 @@ void PhasePlaneWindow::drawAnew(const PhasePlane& plane, const PhasePlaneLayout&
     drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
     DrawPhasePlaneFrame(*drawing_, platform::ScreenScale, size.width(), size.height(), layout,
                         plane);
-    PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.PopulationLog, 0,
-              plane.stepCount);
+    PlotOrbit(*drawing_, platform::ScreenScale, layout, population_.log(), 0, plane.stepCount);
 }
 
 // A screen reader hears the figures the picture shows.
@@ -172,7 +175,8 @@ void PhasePlaneWindow::copyClicked() {
     QGuiApplication::clipboard()->setImage(graphPicture().screenPicture);
 }
 
-PhasePlaneWindow* showPhasePlane(const Population& population, QWidget* owner) {
+PhasePlaneWindow* showPhasePlane(const Population& population, const RunControl& runControl,
+                                 QWidget* owner) {
     PhasePlaneWindow* window = nullptr;
     // A closed window goes away at the next pass of the event loop: it is not the open one.
     for (PhasePlaneWindow* child :
@@ -180,7 +184,7 @@ PhasePlaneWindow* showPhasePlane(const Population& population, QWidget* owner) {
         if (child->isVisible())
             window = child;
     if (!window)
-        window = new PhasePlaneWindow(population, owner);
+        window = new PhasePlaneWindow(population, runControl, owner);
     window->show();
     window->raise();
     window->activateWindow();

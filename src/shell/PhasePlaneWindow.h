@@ -24,6 +24,7 @@
 #include "platform/RasterCanvas.h"
 #include "platform/SaveDialog.h"
 #include "simulation/Population.h"
+#include "simulation/RunControl.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -38,7 +39,7 @@ class PhasePlaneWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own, owned by the main window and deleted when closed.
-    PhasePlaneWindow(const Population& population, QWidget* owner);
+    PhasePlaneWindow(const Population& population, const RunControl& runControl, QWidget* owner);
     ~PhasePlaneWindow() override;
 
     PictureView* picture;    // the phase plane, at the screen's pixel density
@@ -59,16 +60,18 @@ protected:
 
 private:
     // Brings the picture up to the model: the new records only where it can, all of it
-    // after a reset, a new start, a new size or ranges that no longer hold the run.
+    // after a reset, a new start or model, a new size or ranges that no longer hold the run.
     void follow();
     void keepUp();
     void drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size, qreal ratio);
     void describe(const PhasePlane& plane);
 
     const Population& population_;
+    const RunControl& runControl_;
     QTimer frameClock_;
-    // The start the true orbit was worked out for, and that orbit.
-    PopulationRecord start_;
+    // The start and model of the run drawn; the true orbit worked out for them.
+    PhasePoint start_;
+    ModelParameters parameters_;
     std::vector<PhasePoint> trueOrbit_;
     // Frame and orbit as drawn so far, without the marks; the shown picture is a copy of it
     // with the marks drawn over.
@@ -80,4 +83,5 @@ private:
 
 // Opens the phase plane of the population beside its owner, the main window, or raises the
 // one that is open: there is one at a time.
-PhasePlaneWindow* showPhasePlane(const Population& population, QWidget* owner);
+PhasePlaneWindow* showPhasePlane(const Population& population, const RunControl& runControl,
+                                 QWidget* owner);

@@ -1,11 +1,16 @@
 #include "shell/Readouts.h"
 
 #include "platform/Numbers.h"
-#include "simulation/Population.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+
+QString readoutText(double value) {
+    char text[1 + platform::LongestDecimal] = {' '};
+    const char* const end = platform::putDecimal(text + 1, platform::Round(value));
+    return QString::fromLatin1(text, end - text);
+}
 
 Readouts::Readouts(QLineEdit* time, QLineEdit* rabbits, QLineEdit* foxes, const QObject* idlePass)
     : time_{time, 0, {}}, rabbits_{rabbits, 0, {}}, foxes_{foxes, 0, {}}, idlePass_(idlePass) {

@@ -6,6 +6,10 @@
 #include <optional>
 
 class QLineEdit;
+class QString;
+
+// A read-out's text: a space and the value rounded half to even, in plain decimal.
+QString readoutText(double value);
 
 // The results panel's three read-outs. A run gives them new values on every step, far more
 // often than anything can look at them, and handing a line edit new text costs several

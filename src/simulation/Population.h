@@ -1,65 +1,56 @@
 #pragma once
 
-#include "graph/PopulationLog.h"
-#include "simulation/PopulationView.h"
-
-#include <QString>
+#include "simulation/IntegrationMethod.h"
+#include "simulation/ModelParameters.h"
+#include "simulation/PopulationLog.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
-// The one simulation the program runs: foxes living on rabbits, a Lotka-Volterra system
-// integrated by explicit Euler steps of TimeStep time units, every state kept in the log.
+class RunObserver;
+
+// A run of the model: its parameters, and every state from its start at time 0 to the
+// newest, in the log. Advancing it integrates one step and logs it; whoever shows the run
+// observes it.
 class Population {
+public:
+    Population();
+    Population(const Population&) = delete;
+    Population& operator=(const Population&) = delete;
+
+    // Begins the run anew at time 0 from the start values, with the given parameters.
+    void start(const ModelParameters& parameters, PhasePoint startValues);
+    // Computes and logs the next state. Returns false, having logged nothing, on a full log.
+    bool advance();
+    bool full() const { return stepCount_ >= MaxStepCount; }
+
+    const ModelParameters& parameters() const { return parameters_; }
+    const PopulationLog& log() const { return *log_; }
+    // The index of the newest record.
+    int stepCount() const { return stepCount_; }
+    const PopulationRecord& newest() const { return (*log_)[std::size_t(stepCount_)]; }
+    const PopulationRecord& first() const { return (*log_)[0]; }
+    // Records 0 to the newest.
+    std::span<const PopulationRecord> records() const {
+        return {log_->data(), std::size_t(stepCount_) + 1};
+    }
+
+    void addObserver(RunObserver& observer);
+    void removeObserver(RunObserver& observer);
+
+private:
     // The log's storage comes zero-filled from the system, so the pages a run has not yet
     // reached take no memory: the whole log is three quarters of a megabyte.
     struct FreeLog {
-        void operator()(::PopulationLog* log) const noexcept;
+        void operator()(PopulationLog* log) const noexcept;
     };
-    std::unique_ptr<::PopulationLog, FreeLog> logStorage_;
-
-public:
-    static constexpr double DefaultStartRabbits = 90000;
-    static constexpr double DefaultStartFoxes = 200;
-    static constexpr int MaxStartRabbits = 900000;
-    static constexpr int MaxStartFoxes = 2000;
-    static constexpr double TimeStep = 5;
-
-    explicit Population(PopulationView& view);
-
-    // The start-up set-up: default start values, base rates, and the coefficients derived
-    // from them, computed here once for the life of the program.
-    void setStartValuesToDefaults();
-    void setUpCoefficients();
-
-    // Back to time 0 from the start values; repaints the empty graph.
-    void ResetSimulation();
-    // Computes, logs and shows the next state. Does nothing on a full log.
-    void AdvanceOneStep();
-
-    ::PopulationLog& PopulationLog;
-    int StepCount = 0;
-    double ElapsedTime = 0;
-    double CurrentRabbits = 0;
-    double CurrentFoxes = 0;
-    double StartRabbits = 0;
-    double StartFoxes = 0;
-    bool Running = false;
-
-    double BaseRabbitBirths = 0;
-    double BaseRabbitsEaten = 0;
-    double BaseFoxBirths = 0;
-    double BaseFoxDeaths = 0;
-
-    double RabbitGrowthCoef = 0;
-    double PredationCoef = 0;
-    double FoxGainCoef = 0;
-    double FoxDeathCoef = 0;
-
-private:
-    void showReadouts();
-
-    PopulationView& view_;
+    std::unique_ptr<PopulationLog, FreeLog> log_;
+    int stepCount_ = 0;
+    ModelParameters parameters_;
+    AnyMethod method_;
+    std::vector<RunObserver*> observers_;
 };
 
-// A read-out's text: a space and the value rounded half to even, in plain decimal.
-QString readoutText(double value);
+// Advances the run by up to `steps` steps, fewer where it ends first.
+void advance(Population& population, int steps);

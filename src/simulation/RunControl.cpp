@@ -1,61 +1,63 @@
 #include "simulation/RunControl.h"
 
-RunControl::RunControl(Population& population, RunButtons& buttons)
-    : population_(population), buttons_(buttons) {}
+#include <algorithm>
 
-void RunControl::ApplicationIdle() {
-    if (population_.Running)
-        population_.AdvanceOneStep();
-    if (!FirstIdleDone) {
-        FirstIdleDone = true;
-        buttons_.focusStart();
-    }
+RunControl::RunControl(Population& population) : population_(population) {}
+
+RunState RunControl::state() const {
+    if (running_)
+        return RunState::Running;
+    if (population_.stepCount() == 0)
+        return RunState::Ready;
+    return population_.full() ? RunState::Finished : RunState::Paused;
+}
+
+void RunControl::startUp() {
+    startValues_ = DefaultStart;
+    beginRun();
+}
+
+void RunControl::idlePass() {
+    if (running_ && (!population_.advance() || population_.full()))
+        running_ = false;
 }
 
 void RunControl::start() {
-    // A full log stays full: Start then only swaps the buttons.
-    if (population_.StepCount < MaxStepCount)
-        population_.Running = true;
-    buttons_.setPauseEnabled(true);
-    buttons_.focusPause();
-    buttons_.setStartEnabled(false);
+    // A run at its end stays there: the next idle pass finds it so and stops.
+    running_ = true;
 }
 
 void RunControl::pause() {
-    population_.Running = false;
-    buttons_.setStartEnabled(true);
-    buttons_.focusStart();
-    buttons_.setPauseEnabled(false);
+    running_ = false;
 }
 
 void RunControl::returnToStart() {
-    population_.ResetSimulation();
-    buttons_.setStartEnabled(true);
-    buttons_.focusStart();
-    buttons_.setPauseEnabled(false);
+    beginRun();
 }
 
 void RunControl::restoreDefaults() {
-    population_.setStartValuesToDefaults();
+    startValues_ = DefaultStart;
 }
 
 std::int64_t RunControl::applyStartFoxes(std::int64_t fieldValue) {
-    return applyStartValue(fieldValue, Population::MaxStartFoxes, population_.StartFoxes);
+    return applyStartValue(fieldValue, MaxStartFoxes, startValues_.foxes);
 }
 
 std::int64_t RunControl::applyStartRabbits(std::int64_t fieldValue) {
-    return applyStartValue(fieldValue, Population::MaxStartRabbits, population_.StartRabbits);
+    return applyStartValue(fieldValue, MaxStartRabbits, startValues_.rabbits);
 }
 
 std::int64_t RunControl::applyStartValue(std::int64_t value, std::int64_t upperBound,
                                          double& startValue) {
-    if (value > upperBound)
-        value = upperBound;
-    if (value < 0)
-        value = 0;
+    value = std::clamp<std::int64_t>(value, 0, upperBound);
     startValue = double(value);
-    // While running the new value waits for the next reset; the coefficients never change.
-    if (!population_.Running)
-        population_.ResetSimulation();
+    // While running the new value waits for the next return to time 0.
+    if (!running_)
+        beginRun();
     return value;
+}
+
+void RunControl::beginRun() {
+    running_ = false;
+    population_.start(model_, startValues_);
 }

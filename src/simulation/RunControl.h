@@ -1,47 +1,52 @@
 #pragma once
 
+#include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
 
 #include <cstdint>
 
-// The run buttons as run control sees them: which of Start and Pause is enabled, and
-// which one has the keyboard focus.
-class RunButtons {
-public:
-    virtual ~RunButtons() = default;
-    virtual void setStartEnabled(bool enabled) = 0;
-    virtual void setPauseEnabled(bool enabled) = 0;
-    virtual void focusStart() = 0;
-    virtual void focusPause() = 0;
-};
+// Where a run stands: at time 0 (Ready), stepping (Running), stopped on the way (Paused), or
+// at its end (Finished).
+enum class RunState { Ready, Running, Paused, Finished };
 
 // When the model advances: one step per idle pass while it runs, steered by Start, Pause,
-// Return, Restore Defaults and the two start-value fields.
+// Return, Restore Defaults and the two start values. It holds the model and the start values
+// the next run from time 0 takes; whoever shows the controls asks it for the state.
 class RunControl {
 public:
-    RunControl(Population& population, RunButtons& buttons);
+    explicit RunControl(Population& population);
 
-    // One idle pass: a step while running; the first pass also focuses Start.
-    void ApplicationIdle();
-    // Whether idle passes are wanted at all. When false the program waits for input.
-    bool wantsIdle() const { return population_.Running || !FirstIdleDone; }
+    RunState state() const;
+    bool running() const { return running_; }
 
+    // The program's start: the run at time 0 from the default start values and model.
+    void startUp();
+    // One idle pass: a step while running; the run's end stops it.
+    void idlePass();
+
+    // Run, or go on after a pause. A run at its end stays there.
     void start();
     void pause();
+    // Back to time 0 from the start values, with the model as it is now.
     void returnToStart();
+    // The default start values, taken at the next return to time 0.
     void restoreDefaults();
 
     // A start field's value applied: clamped to its range, stored as the start value, and,
-    // unless the model runs, the model reset to it. Returns the value the field shows.
+    // unless the model runs, the run begun anew from it. Returns the value the field shows.
     std::int64_t applyStartFoxes(std::int64_t fieldValue);
     std::int64_t applyStartRabbits(std::int64_t fieldValue);
 
-    bool FirstIdleDone = false;
+    PhasePoint startValues() const { return startValues_; }
+    const ModelParameters& model() const { return model_; }
 
 private:
     std::int64_t applyStartValue(std::int64_t fieldValue, std::int64_t upperBound,
                                  double& startValue);
+    void beginRun();
 
     Population& population_;
-    RunButtons& buttons_;
+    ModelParameters model_ = defaultParameters();
+    PhasePoint startValues_ = DefaultStart;
+    bool running_ = false;
 };

@@ -3,9 +3,9 @@
 #include "formats/EmfReader.h"
 #include "formats/WmfReader.h"
 #include "graph/GraphDrawing.h"
+#include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
 #include "platform/RasterCanvas.h"
-#include "simulation/HeadlessView.h"
 #include "simulation/Population.h"
 #include "support/ExternalDecoder.h"
 #include "support/StartedModel.h"
@@ -21,14 +21,14 @@ namespace {
 
 class GraphExportTest : public ::testing::Test {
 protected:
-    HeadlessView screen;
+    HeadlessGraph screen;
     std::unique_ptr<Population> model = startedModel(screen);
     TempFolder folder;
 
     void steps(int count) { advance(*model, count); }
     GraphPicture graph() const {
-        return populationGraph(model->PopulationLog, model->StepCount, {909, 189},
-                               screen.canvas.image());
+        return populationGraph(model->log(), model->stepCount(), HeadlessGraph::Size,
+                               screen.picture());
     }
     // Saves the graph as the window does, under a name with the given extension.
     QByteArray save(const char* extension) {
@@ -106,31 +106,30 @@ TEST_F(GraphExportTest, MetafileDrawsTheSegmentThatTheScreenStillLacks) {
     EXPECT_EQ(rabbitSegments(playEmf(save(".emf"))), segments);
     EXPECT_EQ(rabbitSegments(playWmf(save(".wmf"))), segments);
     // The screen picture shows only the first: the step from record 80 has not come yet.
-    const QImage picture = screen.canvas.image();
-    EXPECT_EQ(picture.pixel(57, rabbitY(model->PopulationLog[0].rabbits, 1)) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_NE(picture.pixel(59, rabbitY(model->PopulationLog[80].rabbits, 1)) & 0xFFFFFF,
-              0x0000FFu);
+    const QImage picture = screen.picture();
+    EXPECT_EQ(picture.pixel(57, rabbitY(model->log()[0].rabbits, 1)) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_NE(picture.pixel(59, rabbitY(model->log()[80].rabbits, 1)) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(GraphExportTest, AfterAFullRunTheMetafileReachesTheRightEdge) {
     steps(MaxStepCount);
-    const PopulationLog before = model->PopulationLog;
+    const PopulationLog before = model->log();
     const auto segments = rabbitSegments(playEmf(save(".emf")));
     ASSERT_EQ(segments.size(), 800u);
     EXPECT_EQ(segments.back(), std::make_pair(3424, 3428));
     EXPECT_EQ(rabbitSegments(playWmf(save(".wmf"))).size(), 800u);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), model->PopulationLog.begin(),
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), model->log().begin(),
                            [](const PopulationRecord& a, const PopulationRecord& b) {
                                return a.time == b.time && a.rabbits == b.rabbits &&
                                       a.foxes == b.foxes;
                            }));
-    EXPECT_EQ(model->StepCount, MaxStepCount);
+    EXPECT_EQ(model->stepCount(), MaxStepCount);
 }
 
 TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
     for (int stepCount : {0, 80, MaxStepCount}) {
-        steps(stepCount - model->StepCount);
-        const QImage screenPicture = screen.canvas.image().convertToFormat(QImage::Format_RGB888);
+        steps(stepCount - model->stepCount());
+        const QImage screenPicture = screen.picture().convertToFormat(QImage::Format_RGB888);
         EXPECT_EQ(sample::decodeWith("convert", {"bmp:-", "ppm:-"}, save(".bmp"))
                       .convertToFormat(QImage::Format_RGB888),
                   screenPicture)

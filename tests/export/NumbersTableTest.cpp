@@ -3,7 +3,6 @@
 #include "platform/Numbers.h"
 #include "simulation/Population.h"
 #include "support/ChildProcess.h"
-#include "support/FakePopulationView.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
@@ -16,13 +15,12 @@ namespace {
 
 class NumbersTableTest : public ::testing::Test {
 protected:
-    FakePopulationView view;
-    std::unique_ptr<Population> model = startedModel(view);
+    std::unique_ptr<Population> model = startedModel();
     TempFolder folder;
     QString target = folder.path("table.txt");
 
     void steps(int count) { advance(*model, count); }
-    void save() { SaveNumbersTable(target, model->PopulationLog, model->StepCount); }
+    void save() { SaveNumbersTable(target, model->log(), model->stepCount()); }
     std::string saveAndCatch() {
         try {
             save();
@@ -54,13 +52,13 @@ TEST_F(NumbersTableTest, AfterAFullRunEndsWithTheFinalState) {
     EXPECT_EQ(lines[1 + 32000], "160000\t98523\t36\r");
     EXPECT_EQ(lines[1 + 31999],
               "159995\t" +
-                  QByteArray::number(qint64(platform::Round(model->PopulationLog[31999].rabbits))) +
+                  QByteArray::number(qint64(platform::Round(model->log()[31999].rabbits))) +
                   "\t36\r");
 }
 
 TEST_F(NumbersTableTest, CsvHoldsTheSameRowsSeparatedByCommas) {
     steps(2);
-    SaveNumbersTable(target, model->PopulationLog, model->StepCount, TableFormat::CommaSeparated);
+    SaveNumbersTable(target, model->log(), model->stepCount(), TableFormat::CommaSeparated);
     EXPECT_EQ(TempFolder::read(target),
               "Time,Rabbits,Foxes\r\n0,90000,200\r\n5,89980,200\r\n10,89960,200\r\n");
 }
@@ -71,7 +69,7 @@ TEST_F(NumbersTableTest, CsvOfAFullRunReadsBackAsTheTable) {
     steps(MaxStepCount);
     save();
     const QString csv = folder.path("table.csv");
-    SaveNumbersTable(csv, model->PopulationLog, model->StepCount, TableFormat::CommaSeparated);
+    SaveNumbersTable(csv, model->log(), model->stepCount(), TableFormat::CommaSeparated);
     QProcess python;
     python.start("python3", {"-c",
                              "import csv, sys\n"
@@ -92,15 +90,15 @@ TEST_F(NumbersTableTest, CsvOfAFullRunReadsBackAsTheTable) {
 TEST_F(NumbersTableTest, ClipboardTextIsTheTableWithLineFeeds) {
     steps(2);
     save();
-    EXPECT_EQ(numbersTableText(model->PopulationLog, model->StepCount).toLatin1(),
+    EXPECT_EQ(numbersTableText(model->log(), model->stepCount()).toLatin1(),
               TempFolder::read(target).replace("\r\n", "\n"));
 }
 
 TEST_F(NumbersTableTest, TiesRoundToEven) {
-    model->PopulationLog[0] = {0, 198.5, 199.5};
-    model->PopulationLog[1] = {5, 2.5, -0.5};
-    model->StepCount = 1;
-    save();
+    auto log = std::make_unique<PopulationLog>();
+    (*log)[0] = {0, 198.5, 199.5};
+    (*log)[1] = {5, 2.5, -0.5};
+    SaveNumbersTable(target, *log, 1);
     EXPECT_EQ(TempFolder::read(target), "Time\tRabbits\tFoxes\r\n0\t198\t200\r\n5\t2\t0\r\n");
 }
 

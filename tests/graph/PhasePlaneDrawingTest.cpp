@@ -1,7 +1,6 @@
 #include "graph/PhasePlaneDrawing.h"
+#include "analysis/TrueOrbit.h"
 #include "export/PhasePlanePicture.h"
-#include "simulation/TrueOrbit.h"
-#include "support/FakePopulationView.h"
 #include "support/RecordingCanvas.h"
 #include "support/StartedModel.h"
 
@@ -44,14 +43,15 @@ std::vector<Point> linePointsInColor(const std::vector<std::string>& calls,
 
 class PhasePlaneDrawing : public ::testing::Test {
 protected:
-    FakePopulationView view;
-    std::unique_ptr<Population> model = startedModel(view);
+    const Coefficients k = defaultParameters().coefficients;
+    std::unique_ptr<Population> model = startedModel();
 
     void runFrom(double rabbits, double foxes, int steps) {
-        model->StartRabbits = rabbits;
-        model->StartFoxes = foxes;
-        model->ResetSimulation();
+        model = startedModel(nullptr, {rabbits, foxes});
         advance(*model, steps);
+    }
+    std::vector<PhasePoint> orbit() const {
+        return trueOrbit(k, {model->first().rabbits, model->first().foxes});
     }
 };
 
@@ -70,13 +70,12 @@ class TrueOrbitDrawn : public PhasePlaneDrawing, public ::testing::WithParamInte
 TEST_P(TrueOrbitDrawn, LiesOnTheLevelCurveThroughTheStartWithinAPixel) {
     const OrbitCase c = GetParam();
     runFrom(c.rabbits, c.foxes, 3000);
-    const PhasePlane plane = phasePlaneOf(*model, trueOrbit(*model));
+    const PhasePlane plane = phasePlaneOf(*model, orbit());
     RecordingCanvas canvas;
     DrawPhasePlane(canvas, c.scale, Width, Height, plane);
     const std::vector<Point> dashes = linePointsInColor(canvas.calls, TrueOrbitColor);
 
-    const long double a = model->RabbitGrowthCoef, b = model->PredationCoef,
-                      cc = model->FoxGainCoef, d = model->FoxDeathCoef;
+    const long double a = k.rabbitGrowth, b = k.predation, cc = k.foxGain, d = k.foxDeath;
     const auto H = [&](long double R, long double F) {
         return cc * R - d * std::log(R) + b * F - a * std::log(F);
     };
@@ -128,8 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Starts, TrueOrbitDrawn,
 // Whatever the run, every line, rectangle and text starts inside the picture: the ranges
 // hold the whole run, the true orbit and the equilibrium.
 TEST_F(PhasePlaneDrawing, EverythingDrawnLiesInsideThePicture) {
+    // A log written record by record, as no start in the fields' ranges can make it.
+    std::unique_ptr<PopulationLog> written;
     const auto expectInside = [&](const char* run) {
-        const PhasePlane plane = phasePlaneOf(*model, trueOrbit(*model));
+        const PhasePlane plane =
+            written ? phasePlaneOf(k, *written, 2, orbit()) : phasePlaneOf(*model, orbit());
         for (int scale : {1, 4}) {
             RecordingCanvas canvas;
             DrawPhasePlane(canvas, scale, Width, Height, plane);
@@ -153,9 +155,10 @@ TEST_F(PhasePlaneDrawing, EverythingDrawnLiesInsideThePicture) {
     expectInside("no foxes, the rabbits growing to 3.85e10");
     runFrom(135000, 120, MaxStepCount);
     expectInside("start at the equilibrium");
-    model->PopulationLog[1] = {5, -3000, 50};
-    model->PopulationLog[2] = {10, 1000, -40};
-    model->StepCount = 2;
+    written = std::make_unique<PopulationLog>();
+    (*written)[0] = model->first();
+    (*written)[1] = {5, -3000, 50};
+    (*written)[2] = {10, 1000, -40};
     expectInside("populations below zero");
 }
 
@@ -163,7 +166,7 @@ TEST_F(PhasePlaneDrawing, EverythingDrawnLiesInsideThePicture) {
 TEST_F(PhasePlaneDrawing, UndefinedFigureIsAStrokeAndItsReason) {
     runFrom(90000, 0, 10);
     RecordingCanvas canvas;
-    DrawPhasePlane(canvas, 1, Width, Height, phasePlaneOf(*model, trueOrbit(*model)));
+    DrawPhasePlane(canvas, 1, Width, Height, phasePlaneOf(*model, orbit()));
     const auto at = std::find(canvas.calls.begin(), canvas.calls.end(), "TextOut 57,4 Drift: ");
     ASSERT_NE(at, canvas.calls.end());
     // "Drift: " is 7 characters of 5 units on the recording canvas, "M" one.

@@ -1,10 +1,10 @@
 // The built program run from its command line, as a child process with no display, beside
 // the window driven as a user drives it.
 #include "export/PhasePlanePicture.h"
+#include "export/RunSummary.h"
 #include "platform/ErrorReport.h"
 #include "shell/PhasePlaneWindow.h"
 #include "shell/PictureView.h"
-#include "simulation/PhasePlaneFigures.h"
 #include "support/ChildProcess.h"
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
@@ -190,7 +190,7 @@ protected:
     }
     void TearDown() override { platform::setErrorReportHook(previousReport); }
 
-    void enter(TIntEdit* field, int value) {
+    void enter(IntegerField* field, int value) {
         QTest::mouseClick(field, Qt::LeftButton);
         field->selectAll();
         QTest::keyClicks(field, QString::number(value));
@@ -204,13 +204,13 @@ protected:
             return;
         QTest::mouseClick(startButton(), Qt::LeftButton);
         if (steps == MaxStepCount) {
-            ASSERT_TRUE(runUntil([&] { return !form->population().Running; }, 60000));
+            ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
         } else {
             for (int i = 0; i < steps; ++i)
-                form->ApplicationIdle();
+                window->onIdle();
             QTest::mouseClick(pauseButton(), Qt::LeftButton);
         }
-        ASSERT_EQ(form->population().StepCount, steps);
+        ASSERT_EQ(window->population().stepCount(), steps);
     }
 
     // Saves through the button's dialog, typing the name as a user does.
@@ -285,7 +285,8 @@ TEST_F(CommandLineAndWindow, WriteWhatTheWindowSavesAfterTheSameRun) {
 TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
     enter(foxesField(), 150);
     run(800);
-    PhasePlaneWindow* plane = showPhasePlane(form->population(), form.get());
+    PhasePlaneWindow* plane =
+        showPhasePlane(window->population(), window->runControl(), window.get());
     // The command line draws the size the window asks for when it opens.
     plane->resize(plane->size() + DefaultPhasePlaneSize - plane->picture->size());
     ASSERT_TRUE(QTest::qWaitFor([&] { return plane->picture->size() == DefaultPhasePlaneSize; }));
@@ -296,7 +297,7 @@ TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
         veltrane({"--foxes", "150", "--steps", "800", "--summary", "--phase-plane", "plane.png"},
                  fromCommandLine.path({}));
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
-    EXPECT_EQ(result.output.toStdString(), runSummary(form->population()));
+    EXPECT_EQ(result.output.toStdString(), runSummary(window->population()));
     const QImage saved = picture(fromWindow, "plane.png");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, "plane.png"), saved), "");

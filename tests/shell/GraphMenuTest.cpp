@@ -31,7 +31,7 @@ protected:
     void runSteps(int steps) {
         QTest::mouseClick(startButton(), Qt::LeftButton);
         for (int i = 0; i < steps; ++i)
-            form->ApplicationIdle();
+            window->onIdle();
         QTest::mouseClick(pauseButton(), Qt::LeftButton);
     }
 };
@@ -40,8 +40,8 @@ TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysWhenTheGraphHasTheFocus) {
     const QStringList entries = {"Copy Graph", "Copy Numbers", "Phase Plane"};
     // Through the window, as the desktop delivers a click: the window makes the context
     // menu event of a right-click.
-    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
-                      graph()->mapTo(form.get(), QPoint(400, 90)));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      graph()->mapTo(window.get(), QPoint(400, 90)));
     EXPECT_EQ(entriesOfOpenMenu(), entries);
 
     EXPECT_EQ(graph()->focusPolicy(), Qt::ClickFocus);
@@ -62,7 +62,7 @@ TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysWhenTheGraphHasTheFocus) {
 
 TEST_F(GraphMenuTest, CopyGraphPutsTheScreenPictureAndAnSvgImageOnTheClipboard) {
     runSteps(400);
-    form->PopupMenu1->CopyGraph->trigger();
+    window->graphMenu()->copyGraphAction()->trigger();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()), graph()->picture());
@@ -73,13 +73,13 @@ TEST_F(GraphMenuTest, CopyGraphPutsTheScreenPictureAndAnSvgImageOnTheClipboard) 
 
 TEST_F(GraphMenuTest, CopyNumbersPutsTheTableOnTheClipboardAsTabSeparatedText) {
     runSteps(3);
-    form->PopupMenu1->CopyNumbers->trigger();
+    window->graphMenu()->copyNumbersAction()->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Time\tRabbits\tFoxes\n0\t90000\t200\n5\t89980\t200\n"))
         << copied.toStdString();
     EXPECT_EQ(copied.count('\n'), 1 + 4);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              numbersTableText(form->population().PopulationLog, 3));
+              numbersTableText(window->population().log(), 3));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ TEST_F(GraphMenuTest, PhasePlaneOpensOneWindowByItsMnemonic) {
     openByKeys();
     openByKeys();
     QList<PhasePlaneWindow*> windows =
-        form->findChildren<PhasePlaneWindow*>(Qt::FindDirectChildrenOnly);
+        window->findChildren<PhasePlaneWindow*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(windows[0]->windowTitle(), "Veltrane Phase Plane");

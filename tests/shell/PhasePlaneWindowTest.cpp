@@ -22,11 +22,11 @@ protected:
 
     void SetUp() override {
         WindowFixture::SetUp();
-        phasePlane = showPhasePlane(form->population(), form.get());
+        phasePlane = showPhasePlane(window->population(), window->runControl(), window.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(phasePlane));
     }
 
-    const Population& model() { return form->population(); }
+    const Population& model() { return window->population(); }
 
     // The window catches up within a few frames and then shows exactly what is drawn
     // without a window for the same run and size.
@@ -36,13 +36,13 @@ protected:
         if (QTest::qWaitFor([&] { return phasePlane->picture->picture() == headless; }, 2000))
             return;
         EXPECT_EQ(sample::pixelDifference(phasePlane->picture->picture(), headless), "")
-            << moment << ", step " << model().StepCount;
+            << moment << ", step " << model().stepCount();
     }
 
     void runTo(int steps) {
         QTest::mouseClick(startButton(), Qt::LeftButton);
-        ASSERT_TRUE(runUntil([&] { return model().StepCount >= steps; }));
-        if (model().Running)
+        ASSERT_TRUE(runUntil([&] { return model().stepCount() >= steps; }));
+        if (window->runControl().running())
             QTest::mouseClick(pauseButton(), Qt::LeftButton);
     }
 };
@@ -60,23 +60,23 @@ TEST_F(PhasePlaneWindowTest, FollowsTheRunLikeTheMainGraph) {
     foxesField()->selectAll();
     QTest::keyClicks(foxesField(), "60");
     QTest::keyClick(foxesField(), Qt::Key_Return);
-    ASSERT_EQ(model().PopulationLog[0].foxes, 60);
+    ASSERT_EQ(model().log()[0].foxes, 60);
     expectShowsTheRun("after a new start value");
     runTo(3000);
     // Restore Defaults sets the start values; the next Return starts from them.
     QTest::mouseClick(restoreDefaultsButton(), Qt::LeftButton);
     expectShowsTheRun("after Restore Defaults");
     QTest::mouseClick(returnButton(), Qt::LeftButton);
-    ASSERT_EQ(model().PopulationLog[0].foxes, 200);
+    ASSERT_EQ(model().log()[0].foxes, 200);
     expectShowsTheRun("after Restore Defaults and Return");
 }
 
 TEST_F(PhasePlaneWindowTest, GrowsWhileTheRunGoesOn) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 500; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
     const QImage early = phasePlane->picture->picture();
     ASSERT_TRUE(runUntil([&] { return phasePlane->picture->picture() != early; }, 2000));
-    EXPECT_TRUE(model().Running);
+    EXPECT_TRUE(window->runControl().running());
 }
 
 // Save takes every format of the graph's table, through the same dialog as the graph; each
@@ -135,7 +135,7 @@ TEST_F(PhasePlaneWindowTest, CopyPutsThePictureOnTheClipboard) {
 // display's own pixels at every size the window is given.
 TEST_F(PhasePlaneWindowTest, OneAtATimeResizableSharpAndNamed) {
     EXPECT_EQ(phasePlane->windowTitle(), "Veltrane Phase Plane");
-    EXPECT_EQ(showPhasePlane(model(), form.get()), phasePlane);
+    EXPECT_EQ(showPhasePlane(model(), window->runControl(), window.get()), phasePlane);
 
     phasePlane->resize(900, 700);
     ASSERT_TRUE(QTest::qWaitFor([&] { return phasePlane->picture->width() > 800; }));
@@ -156,7 +156,7 @@ TEST_F(PhasePlaneWindowTest, OneAtATimeResizableSharpAndNamed) {
                     .contains("Small-oscillation period: 28099."));
 
     phasePlane->close();
-    PhasePlaneWindow* reopened = showPhasePlane(model(), form.get());
+    PhasePlaneWindow* reopened = showPhasePlane(model(), window->runControl(), window.get());
     EXPECT_NE(reopened, phasePlane);
     EXPECT_TRUE(reopened->isVisible());
 }

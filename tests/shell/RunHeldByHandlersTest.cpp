@@ -19,7 +19,7 @@ protected:
     // StepCount when each modal window opened, and when it was closed again.
     std::vector<std::pair<int, int>> stepsInside;
 
-    int steps() { return form->population().StepCount; }
+    int steps() { return window->population().stepCount(); }
 
     void startRun() {
         QTest::mouseClick(startButton(), Qt::LeftButton);
@@ -60,7 +60,7 @@ protected:
     }
 
     void expectTheRunGoesOn() {
-        EXPECT_TRUE(form->population().Running);
+        EXPECT_TRUE(window->runControl().running());
         const int after = steps();
         EXPECT_TRUE(runUntil([&] { return steps() > after + 10; }));
     }
@@ -96,7 +96,8 @@ TEST_F(RunHeldByHandlers, TheErrorReportHoldsTheRun) {
 namespace {
 
 TEST_F(RunHeldByHandlers, ASaveInThePhasePlaneWindowHoldsTheRunToo) {
-    PhasePlaneWindow* plane = showPhasePlane(form->population(), form.get());
+    PhasePlaneWindow* plane =
+        showPhasePlane(window->population(), window->runControl(), window.get());
     startRun();
     saveDuringTheRun(plane->saveButton, folder.path("plane.gif"));
     ASSERT_EQ(stepsInside.size(), 1u);

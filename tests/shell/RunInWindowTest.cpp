@@ -1,4 +1,4 @@
-#include "shell/NumEdit.h"
+#include "shell/IntegerField.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -9,9 +9,10 @@ namespace {
 
 class RunInWindow : public WindowFixture {
 protected:
-    Population& model() { return form->population(); }
+    const Population& model() { return window->population(); }
+    bool running() { return window->runControl().running(); }
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void typeInto(TIntEdit* field, const char* text) {
+    void typeInto(IntegerField* field, const char* text) {
         click(field);
         field->selectAll();
         QTest::keyClicks(field, text);
@@ -20,54 +21,137 @@ protected:
 
 TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped) {
     click(startButton());
-    EXPECT_TRUE(model().Running);
+    EXPECT_TRUE(running());
     EXPECT_EQ(focused(), pauseButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount == MaxStepCount; }, 60000));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() == MaxStepCount; }, 60000));
     QApplication::processEvents();
-    EXPECT_FALSE(model().Running);
+    EXPECT_FALSE(running());
     EXPECT_FALSE(startButton()->isEnabled());
     EXPECT_TRUE(pauseButton()->isEnabled());
-    EXPECT_FALSE(form->idleTimer().isActive());
+    EXPECT_FALSE(window->idleTimer().isActive());
     EXPECT_EQ(timeReadout()->text(), " 160000");
     EXPECT_EQ(rabbitsReadout()->text(), " 98523");
     EXPECT_EQ(foxesReadout()->text(), " 36");
 
+    // Start at the end swaps the buttons; the next idle pass finds the end and steps no
+    // further.
     click(pauseButton());
     EXPECT_TRUE(startButton()->isEnabled());
     click(startButton());
-    EXPECT_FALSE(model().Running);
     EXPECT_TRUE(pauseButton()->isEnabled());
-    EXPECT_FALSE(form->idleTimer().isActive());
+    EXPECT_FALSE(startButton()->isEnabled());
+    ASSERT_TRUE(runUntil([&] { return !window->idleTimer().isActive(); }));
+    EXPECT_FALSE(running());
+    EXPECT_EQ(model().stepCount(), MaxStepCount);
+    EXPECT_EQ(timeReadout()->text(), " 160000");
 
     click(returnButton());
-    EXPECT_EQ(model().StepCount, 0);
+    EXPECT_EQ(model().stepCount(), 0);
     EXPECT_EQ(timeReadout()->text(), " 0");
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_EQ(focused(), startButton());
 }
 
+// The run buttons after each command a user can give in each state of the run: which is
+// enabled and which has the focus. A run that ends by itself, or a new start value, leaves
+// them as they were.
+struct ButtonsCase {
+    const char* name;
+    RunState from;
+    const char* command;
+    RunState to;
+    bool startEnabled;
+    const char* focus;
+};
+
+class RunButtons : public RunInWindow, public ::testing::WithParamInterface<ButtonsCase> {
+protected:
+    void bringTo(RunState state) {
+        if (state == RunState::Ready)
+            return;
+        click(startButton());
+        if (state != RunState::Finished) {
+            ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 10; }));
+            if (state == RunState::Paused)
+                click(pauseButton());
+            return;
+        }
+        ASSERT_TRUE(runUntil([&] { return model().full(); }, 60000));
+        QApplication::processEvents();
+    }
+    void give(const std::string& command) {
+        if (command == "Start")
+            click(startButton());
+        else if (command == "Pause")
+            click(pauseButton());
+        else if (command == "Return")
+            click(returnButton());
+        else if (command == "StartField") {
+            typeInto(foxesField(), "150");
+            QTest::keyClick(foxesField(), Qt::Key_Return);
+        }
+    }
+    QString focusName() const {
+        const QWidget* widget = focused();
+        if (widget == startButton())
+            return "Start";
+        if (widget == pauseButton())
+            return "Pause";
+        if (widget == foxesField())
+            return "field";
+        return "other";
+    }
+};
+
+TEST_P(RunButtons, FollowTheCommand) {
+    const ButtonsCase& c = GetParam();
+    bringTo(c.from);
+    ASSERT_EQ(window->runControl().state(), c.from);
+    give(c.command);
+    EXPECT_EQ(window->runControl().state(), c.to);
+    EXPECT_EQ(startButton()->isEnabled(), c.startEnabled);
+    EXPECT_EQ(pauseButton()->isEnabled(), !c.startEnabled);
+    EXPECT_EQ(focusName(), c.focus);
+}
+
+using S = RunState;
+INSTANTIATE_TEST_SUITE_P(
+    StateTable, RunButtons,
+    ::testing::Values(
+        ButtonsCase{"StartWhenReady", S::Ready, "Start", S::Running, false, "Pause"},
+        ButtonsCase{"StartWhenPaused", S::Paused, "Start", S::Running, false, "Pause"},
+        ButtonsCase{"PauseWhenRunning", S::Running, "Pause", S::Paused, true, "Start"},
+        ButtonsCase{"PauseAtTheEnd", S::Finished, "Pause", S::Finished, true, "Start"},
+        ButtonsCase{"ReturnWhenRunning", S::Running, "Return", S::Ready, true, "Start"},
+        ButtonsCase{"ReturnWhenPaused", S::Paused, "Return", S::Ready, true, "Start"},
+        ButtonsCase{"ReturnAtTheEnd", S::Finished, "Return", S::Ready, true, "Start"},
+        ButtonsCase{"StartValueWhenPaused", S::Paused, "StartField", S::Ready, true, "field"},
+        ButtonsCase{"StartValueAtTheEnd", S::Finished, "StartField", S::Ready, false, "field"},
+        ButtonsCase{"StartValueWhenRunning", S::Running, "StartField", S::Running, false, "field"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun) {
-    EXPECT_FALSE(form->idleTimer().isActive());
+    EXPECT_FALSE(window->idleTimer().isActive());
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 100; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 100; }));
     click(pauseButton());
-    const int paused = model().StepCount;
-    EXPECT_EQ(timeReadout()->text(), readoutText(model().ElapsedTime));
-    EXPECT_EQ(rabbitsReadout()->text(), readoutText(model().CurrentRabbits));
-    EXPECT_FALSE(form->idleTimer().isActive());
+    const int paused = model().stepCount();
+    EXPECT_EQ(timeReadout()->text(), readoutText(model().newest().time));
+    EXPECT_EQ(rabbitsReadout()->text(), readoutText(model().newest().rabbits));
+    EXPECT_FALSE(window->idleTimer().isActive());
     QTest::qWait(50);
-    EXPECT_EQ(model().StepCount, paused);
+    EXPECT_EQ(model().stepCount(), paused);
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount > paused; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() > paused; }));
     for (int i = 1; i <= paused + 1; ++i)
-        ASSERT_EQ(model().PopulationLog[std::size_t(i)].time, 5.0 * i);
+        ASSERT_EQ(model().log()[std::size_t(i)].time, 5.0 * i);
 }
 
 TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus) {
     typeInto(foxesField(), "5000");
     QTest::keyClick(foxesField(), Qt::Key_Return);
     EXPECT_EQ(foxesField()->text(), "2000");
-    EXPECT_EQ(model().StartFoxes, 2000);
+    EXPECT_EQ(window->runControl().startValues().foxes, 2000);
     EXPECT_EQ(foxesReadout()->text(), " 2000");
     EXPECT_EQ(focused(), foxesField());
 
@@ -93,22 +177,22 @@ TEST_F(RunInWindow, LeavingAFieldAppliesItsValue) {
 
 TEST_F(RunInWindow, ClickingIntoAFieldThenStartRestartsAPausedRunFromZero) {
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 50; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 50; }));
     click(pauseButton());
     click(rabbitsField());
     click(startButton());
-    EXPECT_LT(model().StepCount, 5);
-    EXPECT_TRUE(model().Running);
+    EXPECT_LT(model().stepCount(), 5);
+    EXPECT_TRUE(running());
 }
 
 TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits) {
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 20; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 20; }));
     typeInto(foxesField(), "3");
     QTest::keyClick(foxesField(), Qt::Key_Return);
-    EXPECT_EQ(model().StartFoxes, 3);
-    EXPECT_TRUE(model().Running);
-    EXPECT_GE(model().StepCount, 20);
+    EXPECT_EQ(window->runControl().startValues().foxes, 3);
+    EXPECT_TRUE(running());
+    EXPECT_GE(model().stepCount(), 20);
     click(returnButton());
     EXPECT_EQ(foxesReadout()->text(), " 3");
 }
@@ -117,14 +201,14 @@ TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone) {
     typeInto(foxesField(), "7");
     QTest::keyClick(foxesField(), Qt::Key_Return);
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 10; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 10; }));
     click(pauseButton());
     const QString time = timeReadout()->text();
     click(restoreDefaultsButton());
     EXPECT_EQ(foxesField()->text(), "200");
     EXPECT_EQ(rabbitsField()->text(), "90000");
     EXPECT_EQ(timeReadout()->text(), time);
-    EXPECT_EQ(model().PopulationLog[0].foxes, 7);
+    EXPECT_EQ(model().log()[0].foxes, 7);
 }
 
 } // namespace
@@ -141,9 +225,9 @@ protected:
 
     void sample() {
         const Population& m = model();
-        const std::pair<QLineEdit*, double> readouts[] = {{timeReadout(), m.ElapsedTime},
-                                                          {rabbitsReadout(), m.CurrentRabbits},
-                                                          {foxesReadout(), m.CurrentFoxes}};
+        const std::pair<QLineEdit*, double> readouts[] = {{timeReadout(), m.newest().time},
+                                                          {rabbitsReadout(), m.newest().rabbits},
+                                                          {foxesReadout(), m.newest().foxes}};
         for (const auto& [readout, value] : readouts) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(readout);
             const QString expected = readoutText(value);
@@ -174,7 +258,7 @@ TEST_F(ReadoutsDuringARun, EveryReaderSeesTheNewestStep) {
     PaintWatcher watcher([this] { sample(); });
     rabbitsReadout()->installEventFilter(&watcher);
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount == MaxStepCount; }, 60000));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() == MaxStepCount; }, 60000));
     rabbitsReadout()->removeEventFilter(&watcher);
     EXPECT_GT(samples, 50);
     EXPECT_EQ(stale, 0) << "of " << samples << " samples";
@@ -182,7 +266,7 @@ TEST_F(ReadoutsDuringARun, EveryReaderSeesTheNewestStep) {
 
 TEST_F(ReadoutsDuringARun, PauseReturnAndEnterShowTheStateAtOnce) {
     click(startButton());
-    ASSERT_TRUE(runUntil([&] { return model().StepCount >= 200; }));
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 200; }));
     click(pauseButton());
     sample();
     click(returnButton());

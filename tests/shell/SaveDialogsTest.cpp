@@ -189,8 +189,8 @@ TEST_F(SaveDialogs, CancelWritesNothing) {
     save(saveGraphButton(), {});
     EXPECT_EQ(dialogTitles, QStringList({"Save Numbers", "Save Graph"}));
     EXPECT_TRUE(folder.entries().isEmpty());
-    EXPECT_TRUE(form->LastGraphExt.isEmpty());
-    EXPECT_EQ(form->SavePictureDialog1.DefaultExt, "emf");
+    EXPECT_TRUE(window->lastGraphExtension().isEmpty());
+    EXPECT_EQ(window->saveGraphDialog().DefaultExt, "emf");
 }
 
 TEST_F(SaveDialogs, OverwriteIsAskedAndRefusalKeepsTheFile) {
@@ -217,20 +217,20 @@ TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
                            "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
                            "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
     EXPECT_EQ(selectedFilter, "Enhanced Metafile (*.emf)");
-    EXPECT_EQ(form->LastGraphExt, ".EMF");
-    EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".EMF");
+    EXPECT_EQ(window->lastGraphExtension(), ".EMF");
+    EXPECT_EQ(window->saveGraphDialog().DefaultExt, ".EMF");
     EXPECT_EQ(TempFolder::read(folder.path("graph.Emf")).mid(40, 4), " EMF");
 
     save(saveGraphButton(), folder.path("picture.gif"));
     EXPECT_EQ(TempFolder::read(folder.path("picture.gif")).left(6), "GIF87a");
-    EXPECT_EQ(form->LastGraphExt, ".GIF");
+    EXPECT_EQ(window->lastGraphExtension(), ".GIF");
     EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(SaveDialogs, UnsupportedGraphTypeIsReportedAndWritesNothing) {
     save(saveGraphButton(), folder.path("graph.jpeg"));
-    EXPECT_EQ(form->LastGraphExt, ".JPEG");
-    EXPECT_EQ(form->SavePictureDialog1.DefaultExt, ".JPEG");
+    EXPECT_EQ(window->lastGraphExtension(), ".JPEG");
+    EXPECT_EQ(window->saveGraphDialog().DefaultExt, ".JPEG");
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(".JPEG"));
     EXPECT_TRUE(folder.entries().isEmpty());
@@ -238,13 +238,13 @@ TEST_F(SaveDialogs, UnsupportedGraphTypeIsReportedAndWritesNothing) {
 
 TEST_F(SaveDialogs, SavingDuringARunLeavesItRunning) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
-    ASSERT_TRUE(runUntil([&] { return form->population().StepCount >= 100; }));
+    ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 100; }));
     save(saveNumbersButton(), folder.path("running.txt"));
-    const int savedAt = form->population().StepCount;
+    const int savedAt = window->population().stepCount();
     const QList<QByteArray> lines = TempFolder::read(folder.path("running.txt")).split('\n');
     EXPECT_EQ(lines.size(), 1 + savedAt + 1 + 1);
-    EXPECT_TRUE(form->population().Running);
-    ASSERT_TRUE(runUntil([&] { return form->population().StepCount > savedAt + 10; }));
+    EXPECT_TRUE(window->runControl().running());
+    ASSERT_TRUE(runUntil([&] { return window->population().stepCount() > savedAt + 10; }));
 }
 
 TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
@@ -259,7 +259,7 @@ TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
     constexpr qint64 OnTimeMs = 5000;
     const Heartbeat heartbeat;
     QStringList listed;
-    inDialog(form->SpeedButton2, [&](QFileDialog* dialog) {
+    inDialog(window->saveNumbersButton(), [&](QFileDialog* dialog) {
         auto* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
         QObject::connect(model, &QFileSystemModel::directoryLoaded,
@@ -286,12 +286,13 @@ TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
         QByteArray start;
     };
     const TypeCase cases[] = {
-        {form->SpeedButton7, "Enhanced Metafile (*.emf)", ".emf", QByteArray("\x01\0\0\0", 4)},
-        {form->SpeedButton7, "Metafile (*.wmf)", ".wmf", "\xD7\xCD\xC6\x9A"},
-        {form->SpeedButton7, "Bitmap (*.bmp)", ".bmp", "BM"},
-        {form->SpeedButton7, "JPEG Image File (*.jpg)", ".jpg", "\xFF\xD8"},
-        {form->SpeedButton7, "CompuServe GIF Image (*.gif)", ".gif", "GIF87a"},
-        {form->SpeedButton2, "Text file (*.txt)", ".txt", "Time\t"},
+        {window->saveGraphButton(), "Enhanced Metafile (*.emf)", ".emf",
+         QByteArray("\x01\0\0\0", 4)},
+        {window->saveGraphButton(), "Metafile (*.wmf)", ".wmf", "\xD7\xCD\xC6\x9A"},
+        {window->saveGraphButton(), "Bitmap (*.bmp)", ".bmp", "BM"},
+        {window->saveGraphButton(), "JPEG Image File (*.jpg)", ".jpg", "\xFF\xD8"},
+        {window->saveGraphButton(), "CompuServe GIF Image (*.gif)", ".gif", "GIF87a"},
+        {window->saveNumbersButton(), "Text file (*.txt)", ".txt", "Time\t"},
     };
     const QString offered = "Veltrane  2011-06-19  16_57 ";
     for (const TypeCase& typeCase : cases) {
@@ -306,12 +307,12 @@ TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
         EXPECT_EQ(shownName, QString("graph") + typeCase.extension);
         const QByteArray saved = TempFolder::read(folder.path(offered + typeCase.extension));
         EXPECT_EQ(saved.left(typeCase.start.size()), typeCase.start);
-        if (typeCase.button == form->SpeedButton7) {
+        if (typeCase.button == window->saveGraphButton()) {
             const QString upper = QString(typeCase.extension).toUpper();
-            EXPECT_EQ(form->LastGraphExt, upper);
-            EXPECT_EQ(form->SavePictureDialog1.DefaultExt, upper);
+            EXPECT_EQ(window->lastGraphExtension(), upper);
+            EXPECT_EQ(window->saveGraphDialog().DefaultExt, upper);
             EXPECT_EQ(
-                form->SavePictureDialog1.NameFilters[form->SavePictureDialog1.FilterIndex - 1],
+                window->saveGraphDialog().NameFilters[window->saveGraphDialog().FilterIndex - 1],
                 typeCase.type);
         }
     }
@@ -320,11 +321,11 @@ TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
 }
 
 TEST_F(SaveDialogs, AFailedTypeLeavesNamesWithoutExtensionToTheChosenType) {
-    save(form->SpeedButton7, folder.path("graph.jpeg"));
+    save(window->saveGraphButton(), folder.path("graph.jpeg"));
     ASSERT_EQ(reports.size(), 1);
-    save(form->SpeedButton7, folder.path("graph"));
+    save(window->saveGraphButton(), folder.path("graph"));
     EXPECT_EQ(TempFolder::read(folder.path("graph.emf")).left(4), QByteArray("\x01\0\0\0", 4));
-    EXPECT_EQ(form->LastGraphExt, ".EMF");
+    EXPECT_EQ(window->lastGraphExtension(), ".EMF");
     EXPECT_EQ(reports.size(), 1);
 }
 
@@ -346,7 +347,7 @@ TEST_F(SaveDialogs, NamesTheFileSystemCannotTakeAreRefusedWithTheReason) {
         SCOPED_TRACE(refused.reason);
         boxTexts.clear();
         bool saveOffered = false;
-        inDialog(form->SpeedButton2, [&](QFileDialog* dialog) {
+        inDialog(window->saveNumbersButton(), [&](QFileDialog* dialog) {
             nameField(dialog)->setText(refused.name);
             saveOffered = saveButton(dialog)->isEnabled();
             QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
@@ -365,10 +366,10 @@ TEST_F(SaveDialogs, SavingLeavesNoSettingsBehind) {
     const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path(".config")));
-    save(form->SpeedButton2, folder.path("table"));
-    save(form->SpeedButton7, folder.path("graph.bmp"));
-    save(form->SpeedButton7, {});
-    save(form->SpeedButton2, folder.path("other/table"));
+    save(window->saveNumbersButton(), folder.path("table"));
+    save(window->saveGraphButton(), folder.path("graph.bmp"));
+    save(window->saveGraphButton(), {});
+    save(window->saveNumbersButton(), folder.path("other/table"));
     qputenv("HOME", previousHome);
     qputenv("XDG_CONFIG_HOME", previousConfig);
     EXPECT_EQ(folder.entries(), QStringList({"graph.bmp", "table.txt"}));

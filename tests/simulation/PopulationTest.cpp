@@ -1,6 +1,7 @@
 #include "simulation/Population.h"
 #include "graph/GraphDrawing.h"
-#include "support/FakePopulationView.h"
+#include "support/FakeRunObserver.h"
+#include "support/StartedModel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,101 +13,89 @@ namespace {
 
 class PopulationTest : public ::testing::Test {
 protected:
-    FakePopulationView view;
-    std::unique_ptr<Population> model = std::make_unique<Population>(view);
+    FakeRunObserver view;
+    std::unique_ptr<Population> model;
 
-    // The start-up set-up, with other start values set after the coefficients.
+    // The program's model from the given start values.
     void startUp(double rabbits = 90000, double foxes = 200) {
-        model->setStartValuesToDefaults();
-        model->setUpCoefficients();
-        model->StartRabbits = rabbits;
-        model->StartFoxes = foxes;
-        model->ResetSimulation();
+        model = startedModel(view, {rabbits, foxes});
     }
-    void steps(int count) {
-        for (int i = 0; i < count; ++i)
-            model->AdvanceOneStep();
-    }
-    void expectInvariant() const {
-        const PopulationRecord& newest = model->PopulationLog[std::size_t(model->StepCount)];
-        EXPECT_EQ(model->ElapsedTime, newest.time);
-        EXPECT_EQ(model->CurrentRabbits, newest.rabbits);
-        EXPECT_EQ(model->CurrentFoxes, newest.foxes);
-        EXPECT_EQ(model->ElapsedTime, 5.0 * model->StepCount);
-    }
+    void steps(int count) { advance(*model, count); }
+    double rabbits() const { return model->newest().rabbits; }
+    double foxes() const { return model->newest().foxes; }
+    void expectTimeOfNewest() const { EXPECT_EQ(model->newest().time, 5.0 * model->stepCount()); }
 };
 
-TEST_F(PopulationTest, StartUpShowsTheDefaultStartState) {
+TEST_F(PopulationTest, StartShowsTheStartState) {
     startUp();
-    EXPECT_EQ(model->StepCount, 0);
-    EXPECT_FALSE(model->Running);
-    EXPECT_EQ(model->PopulationLog[0].rabbits, 90000);
-    EXPECT_EQ(model->PopulationLog[0].foxes, 200);
+    EXPECT_EQ(model->stepCount(), 0);
+    EXPECT_EQ(model->first().rabbits, 90000);
+    EXPECT_EQ(model->first().foxes, 200);
     EXPECT_EQ(view.readoutWrites, (std::vector<std::string>{"T: 0", "R: 90000", "F: 200"}));
     EXPECT_EQ(view.canvas.calls.at(3), "Rectangle 0,0,909,189");
-    expectInvariant();
+    expectTimeOfNewest();
 }
 
-TEST_F(PopulationTest, CoefficientsComeFromTheDefaults) {
-    startUp();
-    EXPECT_EQ(model->RabbitGrowthCoef, double(6.0L / 90000));
-    EXPECT_EQ(model->PredationCoef, double(10.0L / 90000 / 200));
-    EXPECT_EQ(model->FoxGainCoef, double(0.1L / 90000 / 200));
-    EXPECT_EQ(model->FoxDeathCoef, double(0.15L / 200));
+TEST(ModelParameters, DefaultsAreTheProgramsSystem) {
+    const ModelParameters defaults = defaultParameters();
+    EXPECT_EQ(defaults.coefficients.rabbitGrowth, double(6.0L / 90000));
+    EXPECT_EQ(defaults.coefficients.predation, double(10.0L / 90000 / 200));
+    EXPECT_EQ(defaults.coefficients.foxGain, double(0.1L / 90000 / 200));
+    EXPECT_EQ(defaults.coefficients.foxDeath, double(0.15L / 200));
+    EXPECT_EQ(defaults.step, 5);
+    EXPECT_EQ(defaults.method, Method::Euler);
 }
 
 TEST_F(PopulationTest, FirstTwoStepsFromTheDefaults) {
     startUp();
     view.readoutWrites.clear();
     steps(1);
-    EXPECT_EQ(model->CurrentRabbits, 89980.0);
-    EXPECT_EQ(model->CurrentFoxes, 199.75);
+    EXPECT_EQ(rabbits(), 89980.0);
+    EXPECT_EQ(foxes(), 199.75);
     EXPECT_EQ(view.readoutWrites, (std::vector<std::string>{"T: 5", "R: 89980", "F: 200"}));
     steps(1);
-    EXPECT_NEAR(model->CurrentRabbits, 89960.0669, 5e-5);
-    EXPECT_NEAR(model->CurrentFoxes, 199.5002, 5e-5);
-    EXPECT_EQ(model->ElapsedTime, 10);
-    expectInvariant();
+    EXPECT_NEAR(rabbits(), 89960.0669, 5e-5);
+    EXPECT_NEAR(foxes(), 199.5002, 5e-5);
+    EXPECT_EQ(model->newest().time, 10);
+    expectTimeOfNewest();
 }
 
 TEST_F(PopulationTest, FullRunFromTheDefaults) {
     startUp();
-    model->Running = true;
     double lowest = 1e9, highest = 0;
     for (int i = 0; i < MaxStepCount; ++i) {
-        ASSERT_TRUE(model->Running) << "stopped early at step " << i;
-        model->AdvanceOneStep();
-        lowest = std::min(lowest, model->CurrentFoxes);
-        highest = std::max(highest, model->CurrentFoxes);
+        ASSERT_TRUE(model->advance()) << "stopped early at step " << i;
+        lowest = std::min(lowest, foxes());
+        highest = std::max(highest, foxes());
     }
-    EXPECT_FALSE(model->Running);
-    EXPECT_EQ(model->StepCount, 32000);
-    EXPECT_EQ(model->ElapsedTime, 160000);
-    EXPECT_NEAR(model->CurrentRabbits, 98523.42, 0.005);
-    EXPECT_NEAR(model->CurrentFoxes, 36.156, 0.0005);
+    EXPECT_TRUE(model->full());
+    EXPECT_EQ(model->stepCount(), 32000);
+    EXPECT_EQ(model->newest().time, 160000);
+    EXPECT_NEAR(rabbits(), 98523.42, 0.005);
+    EXPECT_NEAR(foxes(), 36.156, 0.0005);
     EXPECT_NEAR(lowest, 19.07, 0.005);
     EXPECT_NEAR(highest, 377.9, 0.05);
     EXPECT_EQ(view.time, " 160000");
     EXPECT_EQ(view.rabbits, " 98523");
     EXPECT_EQ(view.foxes, " 36");
-    expectInvariant();
+    expectTimeOfNewest();
 
     // The segment ending at record 32000 is never drawn on screen: 799 segments.
     const auto segments = std::count(view.canvas.calls.begin(), view.canvas.calls.end(),
                                      std::string("PenColor FF0000"));
     EXPECT_EQ(segments, 799);
     EXPECT_EQ(view.canvas.calls.back(),
-              "LineTo 856," + std::to_string(foxY(model->PopulationLog[31960].foxes, 1)));
+              "LineTo 856," + std::to_string(foxY(model->log()[31960].foxes, 1)));
 }
 
 TEST_F(PopulationTest, StepOnAFullLogDoesNothing) {
     startUp();
     steps(MaxStepCount);
-    const PopulationRecord last = model->PopulationLog.back();
+    const PopulationRecord last = model->log().back();
     view.readoutWrites.clear();
-    steps(1);
-    EXPECT_EQ(model->StepCount, MaxStepCount);
-    EXPECT_EQ(model->PopulationLog.back().rabbits, last.rabbits);
+    EXPECT_FALSE(model->advance());
+    EXPECT_EQ(model->stepCount(), MaxStepCount);
+    EXPECT_EQ(model->log().back().rabbits, last.rabbits);
     EXPECT_TRUE(view.readoutWrites.empty());
 }
 
@@ -128,8 +117,8 @@ TEST_F(PopulationTest, RunMatchesAnExtendedPrecisionEvaluationBitForBit) {
         const double nextRd = (ca * rd - (cb * rd) * fd) * 5 + rd;
         fd = ((cc * rd) * fd - cd * fd) * 5 + fd;
         rd = nextRd;
-        ASSERT_EQ(model->PopulationLog[std::size_t(n + 1)].rabbits, r) << "record " << n + 1;
-        ASSERT_EQ(model->PopulationLog[std::size_t(n + 1)].foxes, f) << "record " << n + 1;
+        ASSERT_EQ(model->log()[std::size_t(n + 1)].rabbits, r) << "record " << n + 1;
+        ASSERT_EQ(model->log()[std::size_t(n + 1)].foxes, f) << "record " << n + 1;
         differsFromDoubles = differsFromDoubles || rd != r || fd != f;
     }
     EXPECT_TRUE(differsFromDoubles) << "the run cannot tell extended from double precision";
@@ -149,8 +138,8 @@ TEST_P(StartValues, KeepTheDefaultCoefficients) {
     const StartCase& c = GetParam();
     startUp(c.rabbits, c.foxes);
     steps(1);
-    EXPECT_DOUBLE_EQ(model->CurrentRabbits, c.rabbitsAfterOneStep);
-    EXPECT_DOUBLE_EQ(model->CurrentFoxes, c.foxesAfterOneStep);
+    EXPECT_DOUBLE_EQ(rabbits(), c.rabbitsAfterOneStep);
+    EXPECT_DOUBLE_EQ(foxes(), c.foxesAfterOneStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,33 +153,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PopulationTest, WithoutFoxesTheRabbitsGrowGeometrically) {
     startUp(900000, 0);
     steps(MaxStepCount);
-    EXPECT_EQ(model->CurrentFoxes, 0);
-    EXPECT_NEAR(model->CurrentRabbits / 3.854e10, 1, 0.0005);
+    EXPECT_EQ(foxes(), 0);
+    EXPECT_NEAR(rabbits() / 3.854e10, 1, 0.0005);
 }
 
 TEST_F(PopulationTest, WithoutRabbitsTheFoxesDie) {
     startUp(0, 2000);
     steps(1000);
-    EXPECT_EQ(model->CurrentRabbits, 0);
-    EXPECT_NEAR(model->CurrentFoxes, 2000 * std::pow(0.99625, 1000), 1e-9);
+    EXPECT_EQ(rabbits(), 0);
+    EXPECT_NEAR(foxes(), 2000 * std::pow(0.99625, 1000), 1e-9);
 }
 
-TEST_F(PopulationTest, ResetKeepsOlderRecordsAndStartsAgain) {
+TEST_F(PopulationTest, StartingAgainKeepsOlderRecordsAndTellsTheObserver) {
     startUp();
     steps(100);
-    const double old = model->PopulationLog[50].rabbits;
-    model->ResetSimulation();
-    EXPECT_EQ(model->StepCount, 0);
-    EXPECT_EQ(model->PopulationLog[50].rabbits, old);
-    expectInvariant();
+    const double old = model->log()[50].rabbits;
+    view.readoutWrites.clear();
+    model->start(defaultParameters(), {1000, 20});
+    EXPECT_EQ(model->stepCount(), 0);
+    EXPECT_EQ(model->log()[50].rabbits, old);
+    EXPECT_EQ(view.readoutWrites, (std::vector<std::string>{"T: 0", "R: 1000", "F: 20"}));
 }
 
-TEST(ReadoutText, IsASpaceAndTheValueRoundedHalfToEven) {
-    EXPECT_EQ(readoutText(198.5), QStringLiteral(" 198"));
-    EXPECT_EQ(readoutText(199.5), QStringLiteral(" 200"));
-    EXPECT_EQ(readoutText(0), QStringLiteral(" 0"));
-    EXPECT_EQ(readoutText(-3.5), QStringLiteral(" -4"));
-    EXPECT_EQ(readoutText(3.854e10), QStringLiteral(" 38540000000"));
+TEST_F(PopulationTest, AnObserverRemovedHearsNoMore) {
+    startUp();
+    model->removeObserver(view);
+    view.readoutWrites.clear();
+    steps(3);
+    EXPECT_TRUE(view.readoutWrites.empty());
+    EXPECT_EQ(model->stepCount(), 3);
 }
 
 } // namespace

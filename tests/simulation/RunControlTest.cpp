@@ -1,6 +1,4 @@
 #include "simulation/RunControl.h"
-#include "support/FakePopulationView.h"
-#include "support/StartedModel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,30 +6,15 @@
 
 namespace {
 
-// The buttons as run control leaves them: which is enabled, which has the focus.
-class FakeRunButtons : public RunButtons {
-public:
-    bool startEnabled = true;
-    bool pauseEnabled = false;
-    std::string focus = "none";
-
-    void setStartEnabled(bool enabled) override { startEnabled = enabled; }
-    void setPauseEnabled(bool enabled) override { pauseEnabled = enabled; }
-    void focusStart() override { focus = "Start"; }
-    void focusPause() override { focus = "Pause"; }
-};
-
-enum class State { Ready, Running, Paused, Finished };
-
-const char* name(State s) {
+const char* name(RunState s) {
     switch (s) {
-    case State::Ready:
+    case RunState::Ready:
         return "Ready";
-    case State::Running:
+    case RunState::Running:
         return "Running";
-    case State::Paused:
+    case RunState::Paused:
         return "Paused";
-    case State::Finished:
+    case RunState::Finished:
         return "Finished";
     }
     return "?";
@@ -39,65 +22,54 @@ const char* name(State s) {
 
 class RunControlTest : public ::testing::Test {
 protected:
-    FakePopulationView view;
-    std::unique_ptr<Population> model = startedModel(view);
-    FakeRunButtons buttons;
-    RunControl control{*model, buttons};
+    Population model;
+    RunControl control{model};
+
+    void SetUp() override { control.startUp(); }
 
     void idle(int passes) {
         for (int i = 0; i < passes; ++i)
-            control.ApplicationIdle();
+            control.idlePass();
     }
 
-    void bringTo(State state) {
+    void bringTo(RunState state) {
         switch (state) {
-        case State::Ready:
+        case RunState::Ready:
             break;
-        case State::Running:
+        case RunState::Running:
             control.start();
             idle(10);
             break;
-        case State::Paused:
+        case RunState::Paused:
             control.start();
             idle(10);
             control.pause();
             break;
-        case State::Finished:
+        case RunState::Finished:
             control.start();
             idle(MaxStepCount);
             break;
         }
     }
-
-    State state() const {
-        if (model->Running)
-            return State::Running;
-        if (model->StepCount == 0)
-            return State::Ready;
-        return model->StepCount == MaxStepCount ? State::Finished : State::Paused;
-    }
 };
 
-TEST_F(RunControlTest, FirstIdlePassFocusesStartAndIdleIsWantedOnlyWhileRunning) {
-    EXPECT_TRUE(control.wantsIdle());
-    idle(1);
-    EXPECT_EQ(buttons.focus, "Start");
-    EXPECT_EQ(model->StepCount, 0);
-    EXPECT_FALSE(control.wantsIdle());
-    control.start();
-    EXPECT_TRUE(control.wantsIdle());
+TEST_F(RunControlTest, StepsOnlyWhileRunning) {
+    EXPECT_EQ(control.state(), RunState::Ready);
     idle(3);
-    EXPECT_EQ(model->StepCount, 3);
+    EXPECT_EQ(model.stepCount(), 0);
+    control.start();
+    idle(3);
+    EXPECT_EQ(model.stepCount(), 3);
     control.pause();
-    EXPECT_FALSE(control.wantsIdle());
+    idle(3);
+    EXPECT_EQ(model.stepCount(), 3);
 }
 
-TEST_F(RunControlTest, RunStopsByItselfAfterTheLastRecordWithPauseEnabled) {
-    bringTo(State::Finished);
-    EXPECT_EQ(state(), State::Finished);
-    EXPECT_FALSE(buttons.startEnabled);
-    EXPECT_TRUE(buttons.pauseEnabled);
-    EXPECT_FALSE(control.wantsIdle());
+TEST_F(RunControlTest, RunStopsByItselfAfterTheLastRecord) {
+    bringTo(RunState::Finished);
+    EXPECT_EQ(control.state(), RunState::Finished);
+    EXPECT_FALSE(control.running());
+    EXPECT_EQ(model.stepCount(), MaxStepCount);
 }
 
 TEST_F(RunControlTest, PauseAndStartContinueWithoutAGap) {
@@ -105,21 +77,18 @@ TEST_F(RunControlTest, PauseAndStartContinueWithoutAGap) {
     idle(15);
     control.pause();
     idle(5);
-    EXPECT_EQ(model->StepCount, 15);
+    EXPECT_EQ(model.stepCount(), 15);
     control.start();
     idle(5);
-    EXPECT_EQ(model->StepCount, 20);
+    EXPECT_EQ(model.stepCount(), 20);
     for (int i = 1; i <= 20; ++i)
-        EXPECT_EQ(model->PopulationLog[std::size_t(i)].time, 5.0 * i);
+        EXPECT_EQ(model.log()[std::size_t(i)].time, 5.0 * i);
 }
 
 struct Transition {
-    State from;
+    RunState from;
     const char* event;
-    State to;
-    bool startEnabled;
-    bool pauseEnabled;
-    const char* focus;
+    RunState to;
 };
 
 class Transitions : public RunControlTest, public ::testing::WithParamInterface<Transition> {};
@@ -127,7 +96,6 @@ class Transitions : public RunControlTest, public ::testing::WithParamInterface<
 TEST_P(Transitions, FollowTheRunsStateTable) {
     const Transition& t = GetParam();
     bringTo(t.from);
-    buttons.focus = "none";
     const std::string event = t.event;
     if (event == "Start")
         control.start();
@@ -140,32 +108,35 @@ TEST_P(Transitions, FollowTheRunsStateTable) {
     else if (event == "StartField")
         control.applyStartFoxes(150);
     else if (event == "idle")
-        control.ApplicationIdle();
-    idle(0);
-    EXPECT_EQ(name(state()), std::string(name(t.to)));
-    EXPECT_EQ(buttons.startEnabled, t.startEnabled);
-    EXPECT_EQ(buttons.pauseEnabled, t.pauseEnabled);
-    EXPECT_EQ(buttons.focus, t.focus);
+        control.idlePass();
+    EXPECT_EQ(name(control.state()), std::string(name(t.to)));
 }
 
-using S = State;
+using S = RunState;
 INSTANTIATE_TEST_SUITE_P(
     StateTable, Transitions,
-    ::testing::Values(Transition{S::Ready, "Start", S::Running, false, true, "Pause"},
-                      Transition{S::Paused, "Start", S::Running, false, true, "Pause"},
-                      Transition{S::Finished, "Start", S::Finished, false, true, "Pause"},
-                      Transition{S::Running, "idle", S::Running, false, true, "none"},
-                      Transition{S::Running, "Pause", S::Paused, true, false, "Start"},
-                      Transition{S::Ready, "Pause", S::Ready, true, false, "Start"},
-                      Transition{S::Finished, "Pause", S::Finished, true, false, "Start"},
-                      Transition{S::Running, "Return", S::Ready, true, false, "Start"},
-                      Transition{S::Paused, "Return", S::Ready, true, false, "Start"},
-                      Transition{S::Finished, "Return", S::Ready, true, false, "Start"},
-                      Transition{S::Paused, "StartField", S::Ready, true, false, "none"},
-                      Transition{S::Finished, "StartField", S::Ready, false, true, "none"},
-                      Transition{S::Running, "StartField", S::Running, false, true, "none"},
-                      Transition{S::Paused, "RestoreDefaults", S::Paused, true, false, "none"},
-                      Transition{S::Running, "RestoreDefaults", S::Running, false, true, "none"}));
+    ::testing::Values(
+        Transition{S::Ready, "Start", S::Running}, Transition{S::Paused, "Start", S::Running},
+        // Start at the end: running until the next idle pass finds the end.
+        Transition{S::Finished, "Start", S::Running}, Transition{S::Running, "idle", S::Running},
+        Transition{S::Running, "Pause", S::Paused}, Transition{S::Ready, "Pause", S::Ready},
+        Transition{S::Finished, "Pause", S::Finished}, Transition{S::Running, "Return", S::Ready},
+        Transition{S::Paused, "Return", S::Ready}, Transition{S::Finished, "Return", S::Ready},
+        Transition{S::Paused, "StartField", S::Ready},
+        Transition{S::Finished, "StartField", S::Ready},
+        Transition{S::Running, "StartField", S::Running},
+        Transition{S::Paused, "RestoreDefaults", S::Paused},
+        Transition{S::Running, "RestoreDefaults", S::Running}));
+
+TEST_F(RunControlTest, StartAtTheEndStepsNoFurther) {
+    bringTo(RunState::Finished);
+    const PopulationRecord last = model.newest();
+    control.start();
+    idle(1);
+    EXPECT_EQ(control.state(), RunState::Finished);
+    EXPECT_EQ(model.stepCount(), MaxStepCount);
+    EXPECT_EQ(model.newest().rabbits, last.rabbits);
+}
 
 struct Clamp {
     bool foxes;
@@ -183,9 +154,10 @@ TEST_P(StartFieldValues, AreClampedStoredAndResetTheModel) {
     const std::int64_t shown =
         c.foxes ? control.applyStartFoxes(c.typed) : control.applyStartRabbits(c.typed);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(c.foxes ? model->StartFoxes : model->StartRabbits, double(c.shown));
-    EXPECT_EQ(model->StepCount, 0);
-    EXPECT_EQ(c.foxes ? model->CurrentFoxes : model->CurrentRabbits, double(c.shown));
+    EXPECT_EQ(c.foxes ? control.startValues().foxes : control.startValues().rabbits,
+              double(c.shown));
+    EXPECT_EQ(model.stepCount(), 0);
+    EXPECT_EQ(c.foxes ? model.first().foxes : model.first().rabbits, double(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartFieldValues,
@@ -197,23 +169,19 @@ TEST_F(RunControlTest, StartValueWhileRunningWaitsForTheNextReset) {
     control.start();
     idle(5);
     control.applyStartRabbits(1000);
-    EXPECT_EQ(state(), State::Running);
+    EXPECT_EQ(control.state(), RunState::Running);
     idle(5);
-    EXPECT_EQ(model->StepCount, 10);
+    EXPECT_EQ(model.stepCount(), 10);
     control.returnToStart();
-    EXPECT_EQ(model->CurrentRabbits, 1000);
+    EXPECT_EQ(model.first().rabbits, 1000);
 }
 
-TEST_F(RunControlTest, NewStartValuesNeverChangeTheCoefficients) {
-    const double before[] = {model->RabbitGrowthCoef, model->PredationCoef, model->FoxGainCoef,
-                             model->FoxDeathCoef};
+TEST_F(RunControlTest, NewStartValuesNeverChangeTheModel) {
     control.applyStartFoxes(17);
     control.applyStartRabbits(12345);
     control.restoreDefaults();
     control.returnToStart();
-    const double after[] = {model->RabbitGrowthCoef, model->PredationCoef, model->FoxGainCoef,
-                            model->FoxDeathCoef};
-    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
+    EXPECT_EQ(model.parameters(), defaultParameters());
 }
 
 TEST_F(RunControlTest, RestoreDefaultsTakesEffectAtTheNextReset) {
@@ -222,11 +190,11 @@ TEST_F(RunControlTest, RestoreDefaultsTakesEffectAtTheNextReset) {
     idle(3);
     control.pause();
     control.restoreDefaults();
-    EXPECT_EQ(model->StartFoxes, 200);
-    EXPECT_EQ(model->StepCount, 3);
-    EXPECT_EQ(model->PopulationLog[0].foxes, 17);
+    EXPECT_EQ(control.startValues().foxes, 200);
+    EXPECT_EQ(model.stepCount(), 3);
+    EXPECT_EQ(model.first().foxes, 17);
     control.returnToStart();
-    EXPECT_EQ(model->CurrentFoxes, 200);
+    EXPECT_EQ(model.first().foxes, 200);
 }
 
 } // namespace

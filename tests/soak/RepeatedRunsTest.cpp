@@ -3,7 +3,7 @@
 // every run must write exactly what the first one wrote, but for the moment a PDF records.
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
-#include "simulation/HeadlessView.h"
+#include "graph/HeadlessGraph.h"
 #include "simulation/Population.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
@@ -45,16 +45,16 @@ long memoryInUse() {
 #endif
 
 // The table and every graph file of the run the model has made, by file name.
-std::map<QString, QByteArray> saveEverything(const HeadlessView& screen, const Population& model,
+std::map<QString, QByteArray> saveEverything(const HeadlessGraph& screen, const Population& model,
                                              const TempFolder& folder) {
     std::map<QString, QByteArray> files;
     const auto keep = [&](const QString& name) {
         files[name] = withoutCreationDate(TempFolder::read(folder.path(name)));
     };
-    SaveNumbersTable(folder.path("table.txt"), model.PopulationLog, model.StepCount);
+    SaveNumbersTable(folder.path("table.txt"), model.log(), model.stepCount());
     keep("table.txt");
     const GraphPicture graph =
-        populationGraph(model.PopulationLog, model.StepCount, {909, 189}, screen.canvas.image());
+        populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size, screen.picture());
     for (const GraphFormat& format : graphFormats()) {
         const QString name = QStringLiteral("graph") + QLatin1String(format.extension);
         SaveGraph(folder.path(name), QLatin1String(format.extension), graph);
@@ -64,16 +64,18 @@ std::map<QString, QByteArray> saveEverything(const HeadlessView& screen, const P
 }
 
 TEST(RepeatedRuns, TwentyFullRunsWithEveryExportNeitherGrowNorChange) {
-    HeadlessView screen;
-    const auto model = std::make_unique<Population>(screen);
+    HeadlessGraph screen;
+    Population model;
+    model.addObserver(screen);
     TempFolder folder;
     std::map<QString, QByteArray> first;
     // Taken at the same point of runs 2 and 20, with that run's files still held.
     long inUseAfterSecondRun = 0;
     long inUseAfterLastRun = 0;
     for (int run = 1; run <= Runs; ++run) {
-        fullRun(*model);
-        const std::map<QString, QByteArray> files = saveEverything(screen, *model, folder);
+        model.start(defaultParameters(), DefaultStart);
+        advance(model, MaxStepCount);
+        const std::map<QString, QByteArray> files = saveEverything(screen, model, folder);
         if (run == 1)
             first = files;
         if (run == 2)

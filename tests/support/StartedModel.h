@@ -1,30 +1,30 @@
 #pragma once
 
-#include "graph/PopulationLog.h"
+#include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
+#include "simulation/RunObserver.h"
 
 #include <memory>
 
-// The program's start-up set-up of a model: default start values, coefficients, reset.
-inline void startUp(Population& model) {
-    model.setStartValuesToDefaults();
-    model.setUpCoefficients();
-    model.ResetSimulation();
-}
-
-inline std::unique_ptr<Population> startedModel(PopulationView& view) {
-    auto model = std::make_unique<Population>(view);
-    startUp(*model);
+// A run at time 0 from the given start values with the program's model, shown to the
+// observer when one is given.
+inline std::unique_ptr<Population> startedModel(RunObserver* observer = nullptr,
+                                                PhasePoint start = DefaultStart) {
+    auto model = std::make_unique<Population>();
+    if (observer)
+        model->addObserver(*observer);
+    model->start(defaultParameters(), start);
     return model;
 }
-
-inline void advance(Population& model, int steps) {
-    for (int i = 0; i < steps; ++i)
-        model.AdvanceOneStep();
+inline std::unique_ptr<Population> startedModel(RunObserver& observer,
+                                                PhasePoint start = DefaultStart) {
+    return startedModel(&observer, start);
 }
 
-// A run as the window makes one: the start-up set-up, then every step up to the full log.
-inline void fullRun(Population& model) {
-    startUp(model);
-    advance(model, MaxStepCount);
+// A full run of the program's model from the given start values.
+inline std::unique_ptr<Population> fullRun(RunObserver* observer = nullptr,
+                                           PhasePoint start = DefaultStart) {
+    auto model = startedModel(observer, start);
+    advance(*model, MaxStepCount);
+    return model;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/GraphImage.h"
-#include "shell/NumEdit.h"
-#include "shell/TForm1.h"
+#include "shell/IntegerField.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,12 +23,12 @@
 // The program's window, built and shown as at start-up, with its first idle pass done.
 class WindowFixture : public ::testing::Test {
 protected:
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
 
     void SetUp() override {
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::qWait(1);
         QApplication::processEvents();
     }
@@ -52,22 +52,22 @@ protected:
     QWidget* focused() const { return QApplication::focusWidget(); }
 
     // The window's controls by what they are for.
-    QFrame* startValueFrame() const { return form->Bevel1; }
-    TIntEdit* foxesField() const { return form->IntEdit2; }
-    TIntEdit* rabbitsField() const { return form->IntEdit3; }
-    QPushButton* restoreDefaultsButton() const { return form->Button1; }
-    QPushButton* startButton() const { return form->Startbutton; }
-    QPushButton* pauseButton() const { return form->Pauzebutton; }
-    QPushButton* returnButton() const { return form->Nummernieuwbutton; }
-    QFrame* resultsPanel() const { return form->Panel1; }
-    QLineEdit* timeReadout() const { return form->Edit1; }
-    QLineEdit* foxesReadout() const { return form->Edit3; }
-    QLineEdit* rabbitsReadout() const { return form->Edit2; }
-    QToolButton* saveNumbersButton() const { return form->SpeedButton2; }
-    QToolButton* saveGraphButton() const { return form->SpeedButton7; }
-    QTextEdit* creditsLine() const { return form->RichEdit1; }
-    QScrollArea* graphFrame() const { return form->ScrollBox1; }
-    GraphImage* graph() const { return form->Image2; }
+    QFrame* startValueFrame() const { return window->startValueFrame(); }
+    IntegerField* foxesField() const { return window->foxesField(); }
+    IntegerField* rabbitsField() const { return window->rabbitsField(); }
+    QPushButton* restoreDefaultsButton() const { return window->restoreDefaultsButton(); }
+    QPushButton* startButton() const { return window->startButton(); }
+    QPushButton* pauseButton() const { return window->pauseButton(); }
+    QPushButton* returnButton() const { return window->returnButton(); }
+    QFrame* resultsPanel() const { return window->resultsPanel(); }
+    QLineEdit* timeReadout() const { return window->timeReadout(); }
+    QLineEdit* foxesReadout() const { return window->foxesReadout(); }
+    QLineEdit* rabbitsReadout() const { return window->rabbitsReadout(); }
+    QToolButton* saveNumbersButton() const { return window->saveNumbersButton(); }
+    QToolButton* saveGraphButton() const { return window->saveGraphButton(); }
+    QTextEdit* creditsLine() const { return window->creditsLine(); }
+    QScrollArea* graphFrame() const { return window->graphFrame(); }
+    GraphImage* graph() const { return window->graph(); }
     // The label that shows a caption, among the direct children of a control.
     QLabel* label(const QWidget* parent, const char* caption) const {
         for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))

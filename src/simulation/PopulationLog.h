@@ -2,7 +2,7 @@
 
 #include <array>
 
-// One logged state of the population model. The graph plots the log; the model fills it.
+// One logged state of the population model: the time and both populations.
 struct PopulationRecord {
     double time = 0;
     double rabbits = 0;
@@ -13,3 +13,11 @@ struct PopulationRecord {
 inline constexpr int MaxStepCount = 32000;
 
 using PopulationLog = std::array<PopulationRecord, MaxStepCount + 1>;
+
+// A state of both populations without its time: a point of the phase plane.
+struct PhasePoint {
+    double rabbits = 0;
+    double foxes = 0;
+
+    bool operator==(const PhasePoint&) const = default;
+};

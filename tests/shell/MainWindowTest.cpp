@@ -1,6 +1,6 @@
 #include "platform/UrlOpener.h"
 #include "shell/GraphImage.h"
-#include "shell/NumEdit.h"
+#include "shell/IntegerField.h"
 #include "shell/Pictures.h"
 #include "shell/WindowIcon.h"
 #include "support/PixelDifference.h"
@@ -25,11 +25,11 @@ namespace {
 using Window = WindowFixture;
 
 TEST_F(Window, IsAFixedSizeWindowWithoutMaximising) {
-    EXPECT_EQ(form->windowTitle(), "Veltrane");
-    EXPECT_EQ(form->size(), QSize(913, 303));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), "Veltrane");
+    EXPECT_EQ(window->size(), QSize(913, 303));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_EQ(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
 }
@@ -72,18 +72,18 @@ TEST_F(Window, LabelsShowTheirCaptionsInTheirFontsAndColours) {
         bool bold;
         QColor color;
     };
-    const QColor text = form->palette().color(QPalette::WindowText);
+    const QColor text = window->palette().color(QPalette::WindowText);
     const LabelCase labels[] = {
-        {form.get(), "Parameters", {32, 5}, 13, true, Qt::black},
-        {form.get(), "Start with", {30, 33}, 12, true, Qt::black},
-        {form.get(), "Foxes", {150, 33}, 12, false, QColor(128, 0, 0)},
-        {form.get(), "Rabbits", {150, 55}, 12, false, QColor(0, 0, 255)},
+        {window.get(), "Parameters", {32, 5}, 13, true, Qt::black},
+        {window.get(), "Start with", {30, 33}, 12, true, Qt::black},
+        {window.get(), "Foxes", {150, 33}, 12, false, QColor(128, 0, 0)},
+        {window.get(), "Rabbits", {150, 55}, 12, false, QColor(0, 0, 255)},
         {resultsPanel(), "Results", {44, 5}, 13, true, Qt::black},
         {resultsPanel(), "Time", {126, 28}, 12, false, text},
         {resultsPanel(), "Foxes", {126, 52}, 12, false, QColor(128, 0, 0)},
         {resultsPanel(), "Rabbits", {126, 76}, 12, false, QColor(0, 0, 255)},
-        {form.get(), "Numbers", {554, 35}, 12, false, text},
-        {form.get(), "Graph", {616, 35}, 12, false, text},
+        {window.get(), "Numbers", {554, 35}, 12, false, text},
+        {window.get(), "Graph", {616, 35}, 12, false, text},
     };
     for (const LabelCase& c : labels) {
         const QLabel* shown = label(c.parent, c.caption);
@@ -111,11 +111,11 @@ TEST_F(Window, FieldsAndReadoutsShowTheStartState) {
     EXPECT_EQ(foxesField()->palette().color(QPalette::Text), QColor(128, 0, 0));
     EXPECT_EQ(rabbitsField()->palette().color(QPalette::Text), QColor(0, 0, 255));
     // The read-outs' light edge colour lies between the button face and the highlight.
-    const QPalette& window = form->palette();
+    const QPalette& windowPalette = window->palette();
     for (QLineEdit* readout : {timeReadout(), rabbitsReadout(), foxesReadout()}) {
         const int lightness = readout->palette().color(QPalette::Base).lightness();
-        EXPECT_GT(lightness, window.color(QPalette::Button).lightness());
-        EXPECT_LT(lightness, window.color(QPalette::Light).lightness());
+        EXPECT_GT(lightness, windowPalette.color(QPalette::Button).lightness());
+        EXPECT_LT(lightness, windowPalette.color(QPalette::Light).lightness());
     }
     const qreal ratio = graph()->picture().devicePixelRatio();
     EXPECT_EQ(graph()->picture().pixel(qRound(70 * ratio), qRound(20 * ratio)),
@@ -133,9 +133,9 @@ TEST_F(Window, ButtonsHintsAndFocusAtStartUp) {
     EXPECT_EQ(saveGraphButton()->toolTip(), "Save the graph");
     for (QWidget* silent :
          {static_cast<QWidget*>(restoreDefaultsButton()), static_cast<QWidget*>(foxesField()),
-          static_cast<QWidget*>(label(form.get(), "Parameters"))})
+          static_cast<QWidget*>(label(window.get(), "Parameters"))})
         EXPECT_TRUE(silent->toolTip().isEmpty());
-    EXPECT_EQ(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+    EXPECT_EQ(window->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
     for (QToolButton* save : {saveNumbersButton(), saveGraphButton()}) {
         EXPECT_EQ(save->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(save->iconSize(), QSize(15, 15));
@@ -265,10 +265,10 @@ TEST_F(Window, ScreenReadersHearANameForEveryControlWithoutWords) {
 // Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the layout is in logical
 // pixels and must not move, while the screen picture takes the display's own pixels.
 TEST_F(Window, LayoutIsTheSameAtEveryScaleAndThePictureStaysSharp) {
-    EXPECT_EQ(form->size(), QSize(913, 303));
+    EXPECT_EQ(window->size(), QSize(913, 303));
     EXPECT_EQ(graph()->geometry(), QRect(0, 0, 909, 189));
     EXPECT_EQ(creditsLine()->geometry(), QRect(528, 64, 377, 41));
-    const qreal ratio = form->devicePixelRatioF();
+    const qreal ratio = window->devicePixelRatioF();
     EXPECT_EQ(graph()->picture().size(), QSize(qRound(909 * ratio), qRound(189 * ratio)));
     EXPECT_EQ(graph()->picture().devicePixelRatio(), ratio);
 }

@@ -1,6 +1,6 @@
-#include "simulation/TrueOrbit.h"
+#include "analysis/TrueOrbit.h"
 
-#include "simulation/ConservedQuantity.h"
+#include "analysis/ConservedQuantity.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,11 +23,9 @@ PhasePoint stateAt(PhasePoint rest, long double p, long double q) {
 // How far along the ray (dp, dq) from the equilibrium the orbit of the given size lies. E is
 // convex in the logarithms and grows without bound along every ray, so doubling brackets
 // the one crossing and halving finds it.
-long double rayLength(const Population& population, PhasePoint rest, long double dp, long double dq,
+long double rayLength(const Coefficients& k, PhasePoint rest, long double dp, long double dq,
                       long double size) {
-    const auto sizeAt = [&](long double t) {
-        return orbitSize(population, stateAt(rest, t * dp, t * dq));
-    };
+    const auto sizeAt = [&](long double t) { return orbitSize(k, stateAt(rest, t * dp, t * dq)); };
     long double low = 0;
     long double high = 1;
     while (sizeAt(high) < size) {
@@ -43,19 +41,18 @@ long double rayLength(const Population& population, PhasePoint rest, long double
 
 } // namespace
 
-std::vector<PhasePoint> trueOrbit(const Population& population) {
-    const PopulationRecord& start = population.PopulationLog[0];
-    if (!(start.rabbits > 0) || !(start.foxes > 0) || startsAtEquilibrium(population))
+std::vector<PhasePoint> trueOrbit(const Coefficients& k, PhasePoint start) {
+    if (!(start.rabbits > 0) || !(start.foxes > 0) || isEquilibrium(k, start))
         return {};
-    const PhasePoint rest = equilibrium(population);
-    const long double size = orbitSize(population, {start.rabbits, start.foxes});
+    const PhasePoint rest = equilibrium(k);
+    const long double size = orbitSize(k, start);
     std::vector<PhasePoint> orbit;
     orbit.reserve(RayCount);
-    for (int k = 0; k < RayCount; ++k) {
-        const long double angle = 2 * std::numbers::pi_v<long double> * k / RayCount;
+    for (int ray = 0; ray < RayCount; ++ray) {
+        const long double angle = 2 * std::numbers::pi_v<long double> * ray / RayCount;
         const long double dp = std::cos(angle);
         const long double dq = std::sin(angle);
-        const long double t = rayLength(population, rest, dp, dq, size);
+        const long double t = rayLength(k, rest, dp, dq, size);
         orbit.push_back(stateAt(rest, t * dp, t * dq));
     }
     return orbit;

@@ -1,4 +1,4 @@
-#include "shell/NumEdit.h"
+#include "shell/IntegerField.h"
 #include "platform/Beep.h"
 
 #include <QKeyEvent>
@@ -15,9 +15,9 @@ struct ValueCase {
 class ValueRead : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueRead, ParsesTheTextAsA32BitInteger) {
-    TIntEdit field;
+    IntegerField field;
     field.setText(QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(field.Value(), GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(field.value(), GetParam().value) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,15 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"$G", 0}, ValueCase{"1F", 0}, ValueCase{"00000000000000000012", 12},
                       ValueCase{"\u0661\u0662", 0}));
 
-TEST(TIntEdit, NewFieldShowsZeroAndIs33Wide) {
-    TIntEdit field;
+TEST(IntegerField, NewFieldShowsZeroAndIs33Wide) {
+    IntegerField field;
     EXPECT_EQ(field.text(), "0");
-    EXPECT_EQ(field.Value(), 0);
+    EXPECT_EQ(field.value(), 0);
     EXPECT_EQ(field.width(), 33);
 }
 
-TEST(TIntEdit, WritesPlainDecimal) {
-    TIntEdit field;
+TEST(IntegerField, WritesPlainDecimal) {
+    IntegerField field;
     for (const auto& [value, text] : {std::pair<std::int64_t, const char*>{-7, "-7"},
                                       {0, "0"},
                                       {90000, "90000"},
@@ -51,7 +51,7 @@ TEST(TIntEdit, WritesPlainDecimal) {
         field.setValue(value);
         EXPECT_EQ(field.text(), text);
     }
-    EXPECT_EQ(field.Value(), 0) << "a value past 32 bits reads back as 0";
+    EXPECT_EQ(field.value(), 0) << "a value past 32 bits reads back as 0";
 }
 
 struct KeyCase {
@@ -64,13 +64,14 @@ class KeyFilter : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyFilter, PassesOnlyDigitsSignsBackspaceAndEnter) {
     const KeyCase& c = GetParam();
-    TIntEdit field;
+    IntegerField field;
     field.setText(QStringLiteral("12"));
     field.setCursorPosition(2);
     int beeps = 0;
     const auto previous = platform::setBeepHook([&] { ++beeps; });
     std::vector<char16_t> handled;
-    QObject::connect(&field, &TIntEdit::OnKeyPress, [&](char16_t key) { handled.push_back(key); });
+    QObject::connect(&field, &IntegerField::keyTyped,
+                     [&](char16_t key) { handled.push_back(key); });
 
     const Qt::Key key = c.code == 8    ? Qt::Key_Backspace
                         : c.code == 13 ? Qt::Key_Return
@@ -99,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"tabCharacter", 9, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TIntEdit, TypedDigitsAndSignsGoIntoTheText) {
-    TIntEdit field;
+TEST(IntegerField, TypedDigitsAndSignsGoIntoTheText) {
+    IntegerField field;
     field.clear();
     QTest::keyClicks(&field, "-12+3a");
     EXPECT_EQ(field.text(), "-12+3");
-    EXPECT_EQ(field.Value(), 0);
+    EXPECT_EQ(field.value(), 0);
     QTest::keyClick(&field, Qt::Key_Backspace);
     QTest::keyClick(&field, Qt::Key_Home);
     QTest::keyClick(&field, Qt::Key_Delete);

@@ -1,4 +1,4 @@
-#include "shell/NumEdit.h"
+#include "shell/IntegerField.h"
 
 #include "platform/Beep.h"
 #include "platform/Numbers.h"
@@ -71,22 +71,22 @@ std::optional<std::int32_t> parseInt32(const QString& text) {
     return std::int32_t(value);
 }
 
-TIntEdit::TIntEdit(QWidget* parent) : QLineEdit(parent) {
+IntegerField::IntegerField(QWidget* parent) : QLineEdit(parent) {
     setText(QStringLiteral("0"));
     resize(DefaultWidth, height());
 }
 
-std::int64_t TIntEdit::Value() const {
+std::int64_t IntegerField::value() const {
     return parseInt32(text()).value_or(0);
 }
 
-void TIntEdit::setValue(std::int64_t value) {
+void IntegerField::setValue(std::int64_t value) {
     const QString newText = QString::fromStdString(platform::intToText(value));
     if (newText != text())
         setText(newText);
 }
 
-void TIntEdit::keyPressEvent(QKeyEvent* event) {
+void IntegerField::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     // Keys that type no character (arrows, Home, End, Delete) keep their usual function.
     if (typed.isEmpty() || event->key() == Qt::Key_Delete) {
@@ -101,13 +101,13 @@ void TIntEdit::keyPressEvent(QKeyEvent* event) {
         }
     }
     for (const QChar c : typed)
-        emit OnKeyPress(c.unicode());
+        emit keyTyped(c.unicode());
     QLineEdit::keyPressEvent(event);
 }
 
-void TIntEdit::focusOutEvent(QFocusEvent* event) {
+void IntegerField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Another window taking over (a dialog, a context menu) is no exit from the field.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit OnExit();
+        emit exited();
 }

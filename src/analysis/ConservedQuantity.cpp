@@ -1,4 +1,4 @@
-#include "simulation/ConservedQuantity.h"
+#include "analysis/ConservedQuantity.h"
 
 #include <cmath>
 
@@ -17,27 +17,25 @@ long double offEquilibrium(long double p) {
 
 } // namespace
 
-PhasePoint equilibrium(const Population& population) {
+PhasePoint equilibrium(const Coefficients& k) {
     using L = long double;
-    return {double(L(population.FoxDeathCoef) / population.FoxGainCoef),
-            double(L(population.RabbitGrowthCoef) / population.PredationCoef)};
+    return {double(L(k.foxDeath) / k.foxGain), double(L(k.rabbitGrowth) / k.predation)};
 }
 
-long double orbitSize(const Population& population, PhasePoint state) {
+long double orbitSize(const Coefficients& k, PhasePoint state) {
     using L = long double;
     // With c·R* = d and b·F* = a, H(R, F) − H(R*, F*) = d·(u − 1 − ln u) + a·(v − 1 − ln v)
     // for u = R / R*, v = F / F*.
-    const L rabbitsAtRest = L(population.FoxDeathCoef) / population.FoxGainCoef;
-    const L foxesAtRest = L(population.RabbitGrowthCoef) / population.PredationCoef;
-    return population.FoxDeathCoef * offEquilibrium(std::log(state.rabbits / rabbitsAtRest)) +
-           population.RabbitGrowthCoef * offEquilibrium(std::log(state.foxes / foxesAtRest));
+    const L rabbitsAtRest = L(k.foxDeath) / k.foxGain;
+    const L foxesAtRest = L(k.rabbitGrowth) / k.predation;
+    return k.foxDeath * offEquilibrium(std::log(state.rabbits / rabbitsAtRest)) +
+           k.rabbitGrowth * offEquilibrium(std::log(state.foxes / foxesAtRest));
 }
 
-bool startsAtEquilibrium(const Population& population) {
-    const PhasePoint rest = equilibrium(population);
-    const PopulationRecord& start = population.PopulationLog[0];
+bool isEquilibrium(const Coefficients& k, PhasePoint state) {
+    const PhasePoint rest = equilibrium(k);
     const auto near = [](long double value, long double target) {
         return std::fabs(value - target) <= EquilibriumTolerance * target;
     };
-    return near(start.rabbits, rest.rabbits) && near(start.foxes, rest.foxes);
+    return near(state.rabbits, rest.rabbits) && near(state.foxes, rest.foxes);
 }

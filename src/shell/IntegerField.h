@@ -12,21 +12,21 @@ std::optional<std::int32_t> parseInt32(const QString& text);
 
 // A single-line field for whole numbers: refuses, with a warning beep, every typed
 // character that cannot belong to a signed decimal number.
-class TIntEdit : public QLineEdit {
+class IntegerField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TIntEdit(QWidget* parent = nullptr);
+    explicit IntegerField(QWidget* parent = nullptr);
 
     // The text read as a number; 0 when it is not one.
-    std::int64_t Value() const;
+    std::int64_t value() const;
     // Shows the value in plain decimal.
     void setValue(std::int64_t value);
 
 signals:
     // A typed character that passed the filter, before the field acts on it.
-    void OnKeyPress(char16_t key);
+    void keyTyped(char16_t key);
     // The keyboard focus moved from the field to another control of the window.
-    void OnExit();
+    void exited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

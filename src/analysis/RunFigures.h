@@ -1,0 +1,32 @@
+#pragma once
+
+#include "simulation/ModelParameters.h"
+#include "simulation/PopulationLog.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+// The figures the phase plane shows of a run: how far Euler's orbit drifted from the true
+// one, and the periods.
+
+// A figure's value, or, where the run does not define it, the reason.
+struct RunFigure {
+    std::optional<long double> value;
+    std::string reason;
+};
+
+struct RunFigures {
+    // How much the orbit grew over the run: E(newest) / E(record 0) − 1.
+    RunFigure drift;
+    // The time between the run's last two rabbit peaks, in time units.
+    RunFigure measuredPeriod;
+};
+
+// The figures of a run's records 0 to newest. Drift and measured period are undefined for a
+// run in which a population is at or below zero anywhere, and for a start at the
+// equilibrium; the measured period also for fewer than two peaks.
+RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> records);
+
+// The period of the true system's small orbits around the equilibrium, 2π / √(a·d).
+long double smallOscillationPeriod(const Coefficients& k);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "simulation/Population.h"
+
+#include <string>
+
+// The run's summary that the command line prints: one "key: value" line each for steps,
+// time, rabbits, foxes, the equilibrium, both periods and the drift, the populations rounded
+// as the read-outs show them.
+std::string runSummary(const Population& population);

@@ -1,0 +1,298 @@
+// The window's behaviour: its start-up, the handlers of its controls, and what the model
+// shows on it. The controls themselves are made in TForm1Controls.cpp.
+#include "shell/MainWindow.h"
+
+#include "export/DefaultExportName.h"
+#include "export/FileExtension.h"
+#include "export/NumbersTable.h"
+#include "graph/GraphDrawing.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+#include "platform/UrlOpener.h"
+#include "shell/ApplicationSetup.h"
+#include "shell/GraphImage.h"
+#include "shell/GraphMenu.h"
+#include "shell/IntegerField.h"
+#include "shell/LinkText.h"
+#include "shell/PhasePlaneWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The link under a position of a text control, selected; an empty cursor when there is
+// none.
+QTextCursor linkAt(const QTextEdit* text, const QPoint& position) {
+    const QTextCursor under = text->cursorForPosition(position);
+    if (text->anchorAt(position).isEmpty())
+        return {};
+    for (auto fragment = under.block().begin(); !fragment.atEnd(); ++fragment) {
+        const QTextFragment piece = fragment.fragment();
+        if (piece.charFormat().isAnchor() && piece.contains(under.position())) {
+            QTextCursor link(text->document());
+            link.setPosition(piece.position());
+            link.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+            return link;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::bindEvents() {
+    // Every handler, in this window or another, runs through platform::runHandler; when the
+    // last one under way returns, the idle passes go on as the run wants them.
+    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
+            &MainWindow::syncRunState);
+    connect(&idleTimer_, &QTimer::timeout, this, [this] {
+        // A handler's dialog, question or error report turns its own event loop, in which
+        // the model must not step: the idle passes wait until the handler has returned.
+        if (platform::Handlers::instance().running()) {
+            idleTimer_.stop();
+            return;
+        }
+        platform::runHandler([this] { onIdle(); });
+    });
+    bindHandler(startButton_, &QPushButton::clicked, &MainWindow::onStartClicked);
+    bindHandler(pauseButton_, &QPushButton::clicked, &MainWindow::onPauseClicked);
+    bindHandler(returnButton_, &QPushButton::clicked, &MainWindow::onReturnClicked);
+    bindHandler(restoreDefaultsButton_, &QPushButton::clicked,
+                &MainWindow::onRestoreDefaultsClicked);
+    bindHandler(saveNumbersButton_, &QToolButton::clicked, &MainWindow::onSaveNumbersClicked);
+    bindHandler(saveGraphButton_, &QToolButton::clicked, &MainWindow::onSaveGraphClicked);
+    bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
+    bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
+    bindHandler(graphMenu_->phasePlaneAction(), &QAction::triggered, &MainWindow::onPhasePlane);
+    connect(graph_, &GraphImage::menuRequested, graphMenu_,
+            [this](const QPoint& position) { graphMenu_->popup(position); });
+    bindHandler(foxesField_, &IntegerField::exited, &MainWindow::onFoxesFieldExited);
+    bindHandler(rabbitsField_, &IntegerField::exited, &MainWindow::onRabbitsFieldExited);
+    connect(foxesField_, &IntegerField::keyTyped, this,
+            [this](char16_t key) { platform::runHandler([&] { onFoxesFieldKey(key); }); });
+    connect(rabbitsField_, &IntegerField::keyTyped, this,
+            [this](char16_t key) { platform::runHandler([&] { onRabbitsFieldKey(key); }); });
+    creditsLine_->viewport()->installEventFilter(this);
+}
+
+template <typename Sender, typename Signal>
+void MainWindow::bindHandler(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { platform::runHandler([&] { (this->*handler)(); }); });
+}
+
+void MainWindow::syncRunState() {
+    const bool wantsIdle = runControl_.running() || !startFocused_;
+    if (wantsIdle && !platform::Handlers::instance().running()) {
+        if (!idleTimer_.isActive())
+            idleTimer_.start();
+    } else {
+        idleTimer_.stop();
+    }
+    if (runControl_.running()) {
+        graph_->holdRepaints();
+    } else {
+        readouts_->show();
+        graph_->releaseRepaints();
+    }
+}
+
+// The window's start: the credits' link, the hint timing, the start values in their fields,
+// and the run at time 0.
+void MainWindow::startUp() {
+    enableLinkDetection();
+    idleTimer_.setInterval(0);
+    setHintPause(0);
+    population_.addObserver(*this);
+    runControl_.startUp();
+    showStartValues();
+    syncRunState();
+}
+
+// Text in the form of a URL, the mail link included, is shown and reported as a link: in the
+// desktop's link colour, underlined. The text is one paragraph of rich text, 12 pixels of
+// margin above and below, its spaces kept. The formats are set on the text in place, as
+// the rich-text importer would set them, without loading the importer for one line.
+void MainWindow::enableLinkDetection() {
+    QTextDocument* document = creditsLine_->document();
+    const bool undoRedoEnabled = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat paragraph;
+    paragraph.setTopMargin(12);
+    paragraph.setBottomMargin(12);
+    paragraph.setNonBreakableLines(true);
+    cursor.setBlockFormat(paragraph);
+    const QString text = creditsLine_->toPlainText();
+    for (const TextLink& link : linksIn(text)) {
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorHref(text.sliced(link.start, link.length));
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        format.setForeground(QGuiApplication::palette().link());
+        cursor.setPosition(int(link.start));
+        cursor.setPosition(int(link.start + link.length), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undoRedoEnabled);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == creditsLine_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            openLinkAt(mouse->position().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A left press over the credits line's link selects the link, and the selected text, the
+// whole link from its scheme on, goes to the desktop.
+void MainWindow::openLinkAt(const QPoint& position) {
+    const QTextCursor link = linkAt(creditsLine_, position);
+    if (link.isNull())
+        return;
+    creditsLine_->setTextCursor(link);
+    platform::openUrl(creditsLine_->textCursor().selectedText());
+}
+
+void MainWindow::showStartValues() {
+    const PhasePoint start = runControl_.startValues();
+    foxesField_->setValue(platform::Round(start.foxes));
+    rabbitsField_->setValue(platform::Round(start.rabbits));
+}
+
+// After Start, Pause or Return. Running: Pause enabled and focused, then Start disabled.
+// Standing still: the other way round. The focus moves before its button is disabled, so it
+// never falls elsewhere. A run that ends by itself leaves the buttons as they are.
+void MainWindow::showRunButtons() {
+    if (runControl_.state() == RunState::Running) {
+        pauseButton_->setEnabled(true);
+        pauseButton_->setFocus();
+        startButton_->setEnabled(false);
+    } else {
+        startButton_->setEnabled(true);
+        startButton_->setFocus();
+        pauseButton_->setEnabled(false);
+    }
+}
+
+void MainWindow::onIdle() {
+    runControl_.idlePass();
+    if (!startFocused_) {
+        startFocused_ = true;
+        startButton_->setFocus();
+    }
+}
+
+void MainWindow::onStartClicked() {
+    runControl_.start();
+    showRunButtons();
+}
+
+void MainWindow::onPauseClicked() {
+    runControl_.pause();
+    showRunButtons();
+}
+
+void MainWindow::onReturnClicked() {
+    runControl_.returnToStart();
+    showRunButtons();
+}
+
+void MainWindow::onRestoreDefaultsClicked() {
+    runControl_.restoreDefaults();
+    showStartValues();
+}
+
+void MainWindow::onFoxesFieldExited() {
+    foxesField_->setValue(runControl_.applyStartFoxes(foxesField_->value()));
+}
+
+void MainWindow::onRabbitsFieldExited() {
+    rabbitsField_->setValue(runControl_.applyStartRabbits(rabbitsField_->value()));
+}
+
+void MainWindow::onFoxesFieldKey(char16_t key) {
+    if (key == u'\r')
+        onFoxesFieldExited();
+}
+
+void MainWindow::onRabbitsFieldKey(char16_t key) {
+    if (key == u'\r')
+        onRabbitsFieldExited();
+}
+
+void MainWindow::onSaveNumbersClicked() {
+    saveNumbersDialog_.InitialDir.clear();
+    saveNumbersDialog_.FileName = DefaultExportName();
+    if (!saveNumbersDialog_.Execute(this))
+        return;
+    SaveNumbersTable(saveNumbersDialog_.FileName, population_.log(), population_.stepCount(),
+                     tableFormatFor(saveNumbersDialog_.FileName));
+}
+
+void MainWindow::onSaveGraphClicked() {
+    saveGraphDialog_.InitialDir.clear();
+    saveGraphDialog_.FileName = DefaultExportName();
+    if (!saveGraphDialog_.Execute(this))
+        return;
+    lastGraphExtension_ = fileExtension(saveGraphDialog_.FileName);
+    saveGraphDialog_.DefaultExt = lastGraphExtension_;
+    SaveGraph(saveGraphDialog_.FileName, lastGraphExtension_, windowGraph());
+}
+
+// The screen picture as an image, and the graph drawn anew as an SVG image for the
+// programs that paste vector pictures.
+void MainWindow::onCopyGraph() {
+    const GraphPicture graph = windowGraph();
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(graph.screenPicture);
+    data->setData(QStringLiteral("image/svg+xml"),
+                  graphFileBytes(*graphFormatFor(QStringLiteral(".SVG")), graph));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void MainWindow::onCopyNumbers() {
+    QGuiApplication::clipboard()->setText(
+        numbersTableText(population_.log(), population_.stepCount()));
+}
+
+void MainWindow::onPhasePlane() {
+    showPhasePlane(population_, runControl_, this);
+}
+
+GraphPicture MainWindow::windowGraph() const {
+    return populationGraph(population_.log(), population_.stepCount(), graph_->size(),
+                           graph_->picture());
+}
+
+void MainWindow::runStarted(const Population& population) {
+    showReadouts(population.first());
+    graph_->drawEmptyGraph();
+}
+
+void MainWindow::stepLogged(const Population& population) {
+    PlotStepSegment(population.stepCount() - 1, graph_->canvas(), platform::ScreenScale,
+                    population.log());
+    showReadouts(population.newest());
+}
+
+void MainWindow::showReadouts(const PopulationRecord& record) {
+    readouts_->setTime(record.time);
+    readouts_->setRabbits(record.rabbits);
+    readouts_->setFoxes(record.foxes);
+}
