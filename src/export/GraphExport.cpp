@@ -34,7 +34,8 @@ GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size
         DrawGraphFrame(canvas, scale, size.width(), size.height());
         PlotLoggedSegments(stepCount, canvas, scale, log);
     };
-    return GraphPicture{size, draw, screenPicture};
+    return GraphPicture{size, draw, screenPicture, QStringLiteral("Veltrane graph"),
+                        QStringLiteral("Foxes and rabbits over time")};
 }
 
 void SaveGraph(const QString& fileName, const QString& LastGraphExt, const GraphPicture& picture) {
@@ -51,5 +52,6 @@ QByteArray graphFileBytes(const GraphFormat& format, const GraphPicture& picture
                                    MetafileScale * picture.size.height(),
                                    QStringLiteral("times new roman"));
     picture.draw(canvas, MetafileScale);
-    return std::get<VectorWriter>(format.writer)(canvas);
+    return std::get<VectorWriter>(format.writer)(
+        canvas, formats::PictureInfo{picture.size, picture.title, picture.description});
 }

@@ -17,11 +17,14 @@
 // scale, raster formats copy the screen picture as it stands.
 
 // What a picture file is made from: the picture's size on screen, how to draw all of it
-// at a scale (for vector formats), and the screen picture (for raster formats).
+// at a scale (for vector formats), the screen picture (for raster formats), and the title
+// and description the SVG and PDF files give it.
 struct GraphPicture {
     QSize size;
     std::function<void(platform::Canvas& canvas, int scale)> draw;
     QImage screenPicture;
+    QString title;
+    QString description;
 };
 
 // The window's graph: the empty graph, then every segment up to stepCount.
@@ -33,8 +36,9 @@ GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size
 void SaveGraph(const QString& fileName, const QString& LastGraphExt, const GraphPicture& picture);
 
 // The picture's file in the format. A vector picture is drawn whole at four times its size,
-// in "times new roman", recorded, then written by the format's writer; a raster picture is
-// the screen picture, written by the format's writer.
+// in "times new roman", recorded, then written by the format's writer with the picture's
+// size on screen, title and description; a raster picture is the screen picture, written by
+// the format's writer.
 QByteArray graphFileBytes(const GraphFormat& format, const GraphPicture& picture);
 
 // A graph file name whose extension is none of the formats the graph can be saved as.

@@ -13,9 +13,16 @@
 
 namespace {
 
+// A metafile's frame is its recording's, and it carries no title: its files stay what they
+// always were.
+template <QByteArray (*writeMetafile)(const formats::MetafileCanvas&)>
+QByteArray metafileBytes(const formats::MetafileCanvas& recording, const formats::PictureInfo&) {
+    return writeMetafile(recording);
+}
+
 const GraphFormat Formats[] = {
-    {"Enhanced Metafile (*.emf)", ".EMF", formats::enhancedMetafileBytes},
-    {"Metafile (*.wmf)", ".WMF", formats::placeableMetafileBytes},
+    {"Enhanced Metafile (*.emf)", ".EMF", metafileBytes<formats::enhancedMetafileBytes>},
+    {"Metafile (*.wmf)", ".WMF", metafileBytes<formats::placeableMetafileBytes>},
     {"Bitmap (*.bmp)", ".BMP", formats::bmpFileBytes},
     {"JPEG Image File (*.jpg)", ".JPG", formats::jpegFileBytes},
     {"CompuServe GIF Image (*.gif)", ".GIF", formats::gifFileBytes},

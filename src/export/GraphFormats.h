@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/MetafileCanvas.h"
+#include "formats/PictureInfo.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,8 +16,9 @@
 // this table: a new format is one row and one writer.
 
 // A vector picture is drawn anew from the log at four times the screen's scale, recorded,
-// and written from the recording.
-using VectorWriter = QByteArray (*)(const formats::MetafileCanvas& recording);
+// and written from the recording, with what the file says of the picture.
+using VectorWriter = QByteArray (*)(const formats::MetafileCanvas& recording,
+                                    const formats::PictureInfo& info);
 // A raster picture is the screen picture as it stands.
 using RasterWriter = QByteArray (*)(const QImage& screenPicture);
 

@@ -37,7 +37,9 @@ GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& scree
     const auto draw = [plane = std::move(plane), size](platform::Canvas& canvas, int scale) {
         DrawPhasePlane(canvas, scale, size.width(), size.height(), plane);
     };
-    return GraphPicture{size, draw, screenPicture};
+    return GraphPicture{size, draw, screenPicture, QStringLiteral("Veltrane phase plane"),
+                        QStringLiteral("Rabbits against foxes: the run's orbit and the true "
+                                       "system's closed orbit")};
 }
 
 GraphPicture phasePlanePicture(const Population& population, QSize size) {

@@ -68,8 +68,8 @@ QByteArray gifFileBytes(const QImage& image) {
     return codecTable().gifFileBytes(image);
 }
 
-QByteArray svgFileBytes(const MetafileCanvas& picture) {
-    return codecTable().svgFileBytes(picture);
+QByteArray svgFileBytes(const MetafileCanvas& picture, const PictureInfo& info) {
+    return codecTable().svgFileBytes(picture, info);
 }
 
 } // namespace formats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/MetafileCanvas.h"
+#include "formats/PictureInfo.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,7 +21,7 @@ struct CodecTable {
     const char* programVersion;
     QByteArray (*jpegFileBytes)(const QImage& image);
     QByteArray (*gifFileBytes)(const QImage& image);
-    QByteArray (*svgFileBytes)(const MetafileCanvas& picture);
+    QByteArray (*svgFileBytes)(const MetafileCanvas& picture, const PictureInfo& info);
 };
 
 // The library's file, in its folder, and the table's name in it.

@@ -1,5 +1,6 @@
 #include "export/GraphExport.h"
 #include "export/FileExtension.h"
+#include "export/PhasePlanePicture.h"
 #include "formats/EmfReader.h"
 #include "formats/WmfReader.h"
 #include "graph/GraphDrawing.h"
@@ -12,9 +13,11 @@
 #include "support/TempFolder.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -30,12 +33,13 @@ protected:
         return populationGraph(model->log(), model->stepCount(), HeadlessGraph::Size,
                                screen.picture());
     }
-    // Saves the graph as the window does, under a name with the given extension.
-    QByteArray save(const char* extension) {
+    // Saves the picture as the window does, under a name with the given extension.
+    QByteArray save(const char* extension, const GraphPicture& picture) {
         const QString path = folder.path(QStringLiteral("graph") + extension);
-        SaveGraph(path, fileExtension(path), graph());
+        SaveGraph(path, fileExtension(path), picture);
         return TempFolder::read(path);
     }
+    QByteArray save(const char* extension) { return save(extension, graph()); }
     // The curve segments a metafile draws, as (x1, x2) of the blue lines.
     static std::vector<std::pair<int, int>> rabbitSegments(const PlayedPicture& picture) {
         std::vector<std::pair<int, int>> segments;
@@ -178,21 +182,11 @@ std::vector<int> columnsMissingTheCurve(const QImage& screen, const QImage& rend
 
 TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
     steps(MaxStepCount);
-    const QByteArray svg = save(".svg");
-    const QByteArray pdf = save(".pdf");
-    // At its own size the SVG image is the graph at four times the screen's scale.
-    const sample::ReaderOutput natural = sample::readWith("rsvg-convert", {}, svg);
-    const QImage large = QImage::fromData(natural.output);
-    EXPECT_NEAR(large.width(), 3636, 1);
-    EXPECT_EQ(large.height(), 756);
-    const sample::ReaderOutput info = sample::readWith("pdfinfo", {"-"}, pdf);
-    EXPECT_TRUE(QString::fromUtf8(info.output)
-                    .contains(QRegularExpression("\nPage size: +2727 x 567 pts\n")));
-
-    const sample::ReaderOutput svgOnScreen =
-        sample::readWith("rsvg-convert", {"-w", "909", "-h", "189"}, svg);
-    const sample::ReaderOutput pdfOnScreen = sample::readWith("pdftoppm", {"-r", "24", "-"}, pdf);
-    for (const sample::ReaderOutput* read : {&natural, &info, &svgOnScreen, &pdfOnScreen})
+    // At 96 pixels per inch, the readers' default for SVG, both files are the screen's size.
+    const sample::ReaderOutput svgOnScreen = sample::readWith("rsvg-convert", {}, save(".svg"));
+    const sample::ReaderOutput pdfOnScreen =
+        sample::readWith("pdftoppm", {"-r", "96", "-"}, save(".pdf"));
+    for (const sample::ReaderOutput* read : {&svgOnScreen, &pdfOnScreen})
         EXPECT_TRUE(read->warnings.isEmpty()) << read->warnings.toStdString();
     const QImage screenPicture = screen.picture();
     for (const QImage& rendering :
@@ -203,6 +197,82 @@ TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
         // curve.
         EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsRabbits).size(), 16u);
         EXPECT_LE(columnsMissingTheCurve(screenPicture, rendering, showsFoxes).size(), 16u);
+    }
+}
+
+// What an SVG image's root and head say of it.
+struct SvgHeading {
+    double widthMillimetres = 0;
+    double heightMillimetres = 0;
+    QString viewBox;
+    QString title;
+    QString description;
+};
+
+// A length in millimetres, as "240.506mm"; NaN for any other unit.
+double millimetres(QStringView length) {
+    bool isNumber = false;
+    const double value = length.endsWith(u"mm") ? length.chopped(2).toDouble(&isNumber) : 0;
+    return isNumber ? value : std::nan("");
+}
+
+SvgHeading svgHeading(const QByteArray& svg) {
+    SvgHeading heading;
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement()) {
+        if (reader.name() == u"svg") {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            heading.widthMillimetres = millimetres(attributes.value(QLatin1String("width")));
+            heading.heightMillimetres = millimetres(attributes.value(QLatin1String("height")));
+            heading.viewBox = attributes.value(QLatin1String("viewBox")).toString();
+        } else if (reader.name() == u"title") {
+            heading.title = reader.readElementText();
+        } else if (reader.name() == u"desc") {
+            heading.description = reader.readElementText();
+        } else {
+            break;
+        }
+    }
+    return heading;
+}
+
+// The time graph and the phase plane arrive in a document at their size on the screen, at
+// 96 pixels per inch, drawn at four times its scale, each under its own title.
+TEST_F(GraphExportTest, SvgAndPdfTakeTheScreenSizeAndThePicturesOwnWords) {
+    steps(80);
+    struct Case {
+        GraphPicture picture;
+        QString title;
+        QString description;
+    };
+    const Case cases[] = {
+        {graph(), "Veltrane graph", "Foxes and rabbits over time"},
+        {phasePlanePicture(*model), "Veltrane phase plane",
+         "Rabbits against foxes: the run's orbit and the true system's closed orbit"},
+    };
+    for (const Case& c : cases) {
+        const QSize size = c.picture.size;
+        const SvgHeading svg = svgHeading(save(".svg", c.picture));
+        // The generator writes six significant digits.
+        EXPECT_NEAR(svg.widthMillimetres, size.width() / 96.0 * 25.4, 5e-4)
+            << c.title.toStdString();
+        EXPECT_NEAR(svg.heightMillimetres, size.height() / 96.0 * 25.4, 5e-4);
+        EXPECT_EQ(svg.viewBox,
+                  QStringLiteral("0 0 %1 %2").arg(4 * size.width()).arg(4 * size.height()));
+        EXPECT_EQ(svg.title, c.title);
+        EXPECT_EQ(svg.description, c.description);
+
+        // pdfinfo's lines, each with its spaces run together.
+        QStringList info;
+        for (const QString& line :
+             QString::fromUtf8(sample::readWith("pdfinfo", {"-"}, save(".pdf", c.picture)).output)
+                 .split(u'\n'))
+            info << line.simplified();
+        EXPECT_TRUE(info.contains("Title: " + c.title)) << info.join(u'\n').toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("Page size: %1 x %2 pts")
+                                      .arg(size.width() * 72 / 96.0)
+                                      .arg(size.height() * 72 / 96.0)))
+            << info.join(u'\n').toStdString();
     }
 }
 
