@@ -54,15 +54,3 @@ void GraphImage::paintEvent(QPaintEvent*) {
 void GraphImage::contextMenuEvent(QContextMenuEvent* event) {
     emit menuRequested(event->globalPos());
 }
-
-// The desktop's context-menu key, and Shift+F10 where the keyboard has none; the menu then
-// opens in the middle of the graph.
-void GraphImage::keyPressEvent(QKeyEvent* event) {
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (!menuKey) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    emit menuRequested(mapToGlobal(rect().center()));
-}

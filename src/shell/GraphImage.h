@@ -11,8 +11,7 @@
 // The picture is made, white, at the control's size the first time it or its canvas is
 // asked for. Until then the control paints what the picture would hold, the empty graph
 // when it was drawn, straight onto the screen: a window that has not run yet holds no
-// picture. A right-click, or the context-menu key or Shift+F10 while it has the focus, asks
-// for the graph's menu.
+// picture. A right-click asks for the graph's menu; the window opens it from the keyboard.
 class GraphImage : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +32,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The empty graph at the control's size, on the picture or on the screen.

@@ -2,10 +2,12 @@
 
 GraphMenu::GraphMenu(QWidget* parent) : QMenu(parent) {
     copyGraph_ = addAction(QStringLiteral("Copy &Graph"));
-    copyGraph_->setObjectName(QStringLiteral("copyGraph"));
     copyNumbers_ = addAction(QStringLiteral("Copy &Numbers"));
-    copyNumbers_->setObjectName(QStringLiteral("copyNumbers"));
+    addSeparator();
+    saveNumbers_ = addAction(QStringLiteral("&Save Numbers\u2026"));
+    saveNumbers_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveGraph_ = addAction(QStringLiteral("Save Gr&aph\u2026"));
+    saveGraph_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator();
     phasePlane_ = addAction(QStringLiteral("&Phase Plane"));
-    phasePlane_->setObjectName(QStringLiteral("phasePlane"));
 }

@@ -6,7 +6,7 @@ class QAction;
 
 // The graph's menu, opened by a right-click on the graph or by the context-menu key or
 // Shift+F10 anywhere in the main window but the credits line. Each entry is one action; the
-// window gives them their handlers.
+// window gives them their handlers, and the save entries' shortcuts work in the whole window.
 class GraphMenu : public QMenu {
     Q_OBJECT
 public:
@@ -16,11 +16,17 @@ public:
     QAction* copyGraphAction() const { return copyGraph_; }
     // The numbers table, tab-separated, to the clipboard.
     QAction* copyNumbersAction() const { return copyNumbers_; }
+    // The Save Numbers and Save Graph dialogs, as the two save buttons open them: Ctrl+S and
+    // Ctrl+Shift+S.
+    QAction* saveNumbersAction() const { return saveNumbers_; }
+    QAction* saveGraphAction() const { return saveGraph_; }
     // Opens the phase plane's window, or raises the open one.
     QAction* phasePlaneAction() const { return phasePlane_; }
 
 private:
     QAction* copyGraph_;
     QAction* copyNumbers_;
+    QAction* saveNumbers_;
+    QAction* saveGraph_;
     QAction* phasePlane_;
 };

@@ -15,11 +15,12 @@
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
 #include "shell/PhasePlaneWindow.h"
+#include "shell/PictureClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
@@ -50,6 +51,17 @@ QTextCursor linkAt(const QTextEdit* text, const QPoint& position) {
     return {};
 }
 
+// The context-menu key, and Shift+F10 where the keyboard has none, open the graph's menu in
+// the middle of the graph wherever the focus is but in the credits line, whose text is left
+// to itself.
+bool isMenuKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
 } // namespace
 
 void MainWindow::bindEvents() {
@@ -76,8 +88,19 @@ void MainWindow::bindEvents() {
     bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
     bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
     bindHandler(graphMenu_->phasePlaneAction(), &QAction::triggered, &MainWindow::onPhasePlane);
+    bindHandler(graphMenu_->saveNumbersAction(), &QAction::triggered,
+                &MainWindow::onSaveNumbersClicked);
+    bindHandler(graphMenu_->saveGraphAction(), &QAction::triggered,
+                &MainWindow::onSaveGraphClicked);
+    // The save entries' shortcuts work wherever the focus is in the window; they add no tab
+    // stop and move no focus.
+    addAction(graphMenu_->saveNumbersAction());
+    addAction(graphMenu_->saveGraphAction());
     connect(graph_, &GraphImage::menuRequested, graphMenu_,
             [this](const QPoint& position) { graphMenu_->popup(position); });
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     bindHandler(foxesField_, &IntegerField::exited, &MainWindow::onFoxesFieldExited);
     bindHandler(rabbitsField_, &IntegerField::exited, &MainWindow::onRabbitsFieldExited);
     connect(foxesField_, &IntegerField::keyTyped, this,
@@ -151,6 +174,10 @@ void MainWindow::enableLinkDetection() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (isMenuKey(event) && focusWidget() != creditsLine_) {
+        graphMenu_->popup(graph_->mapToGlobal(graph_->rect().center()));
+        return true;
+    }
     if (watched == creditsLine_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
@@ -255,15 +282,8 @@ void MainWindow::onSaveGraphClicked() {
     SaveGraph(saveGraphDialog_.FileName, lastGraphExtension_, windowGraph());
 }
 
-// The screen picture as an image, and the graph drawn anew as an SVG image for the
-// programs that paste vector pictures.
 void MainWindow::onCopyGraph() {
-    const GraphPicture graph = windowGraph();
-    auto data = std::make_unique<QMimeData>();
-    data->setImageData(graph.screenPicture);
-    data->setData(QStringLiteral("image/svg+xml"),
-                  graphFileBytes(*graphFormatFor(QStringLiteral(".SVG")), graph));
-    QGuiApplication::clipboard()->setMimeData(data.release());
+    copyPicture(windowGraph());
 }
 
 void MainWindow::onCopyNumbers() {

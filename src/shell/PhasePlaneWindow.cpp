@@ -7,12 +7,12 @@
 #include "export/PhasePlanePicture.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "platform/ErrorReport.h"
+#include "shell/PictureClipboard.h"
 #include "shell/PictureView.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,6 +67,10 @@ PhasePlaneWindow::PhasePlaneWindow(const Population& population, const RunContro
             [this] { platform::runHandler([this] { saveClicked(); }); });
     connect(copyButton, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { copyClicked(); }); });
+    // Escape and Ctrl+W close it, as they close the desktop's other secondary windows.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     frameClock_.setInterval(FrameIntervalMs);
     connect(&frameClock_, &QTimer::timeout, this,
             [this] { platform::runHandler([this] { follow(); }); });
@@ -172,7 +176,7 @@ void PhasePlaneWindow::saveClicked() {
 }
 
 void PhasePlaneWindow::copyClicked() {
-    QGuiApplication::clipboard()->setImage(graphPicture().screenPicture);
+    copyPicture(graphPicture());
 }
 
 PhasePlaneWindow* showPhasePlane(const Population& population, const RunControl& runControl,

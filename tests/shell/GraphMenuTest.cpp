@@ -36,8 +36,9 @@ protected:
     }
 };
 
-TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysWhenTheGraphHasTheFocus) {
-    const QStringList entries = {"Copy Graph", "Copy Numbers", "Phase Plane"};
+TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysAnywhereButTheCreditsLine) {
+    const QStringList entries = {"Copy Graph", "Copy Numbers", "Save Numbers\u2026",
+                                 "Save Graph\u2026", "Phase Plane"};
     // Through the window, as the desktop delivers a click: the window makes the context
     // menu event of a right-click.
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
@@ -46,18 +47,56 @@ TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysWhenTheGraphHasTheFocus) {
 
     EXPECT_EQ(graph()->focusPolicy(), Qt::ClickFocus);
     QTest::mouseClick(graph(), Qt::LeftButton, {}, QPoint(400, 90));
-    EXPECT_EQ(focused(), graph());
-    QTest::keyClick(graph(), Qt::Key_Menu);
-    EXPECT_EQ(entriesOfOpenMenu(), entries);
-    QTest::keyClick(graph(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(entriesOfOpenMenu(), entries);
+    QWidget* const focusable[] = {graph(),        startButton(),   restoreDefaultsButton(),
+                                  foxesField(),   rabbitsField(),  timeReadout(),
+                                  foxesReadout(), rabbitsReadout()};
+    for (QWidget* control : focusable) {
+        control->setFocus();
+        ASSERT_EQ(focused(), control);
+        QTest::keyClick(control, Qt::Key_Menu);
+        EXPECT_EQ(entriesOfOpenMenu(), entries) << control->accessibleName().toStdString();
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(entriesOfOpenMenu(), entries) << control->accessibleName().toStdString();
+        EXPECT_EQ(focused(), control);
+    }
     QTest::keyClick(graph(), Qt::Key_F10);
+    EXPECT_EQ(openMenu(), nullptr);
+    // The credits line is left to itself.
+    creditsLine()->setFocus();
+    QTest::keyClick(creditsLine(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(openMenu(), nullptr);
 
     const QString description =
         QAccessible::queryAccessibleInterface(graph())->text(QAccessible::Description);
     EXPECT_TRUE(description.contains("menu")) << description.toStdString();
     EXPECT_TRUE(description.contains("Shift+F10"));
+}
+
+// Ctrl+S and Ctrl+Shift+S open the two save dialogs wherever the focus is, and leave it
+// where it was.
+TEST_F(GraphMenuTest, SaveShortcutsOpenTheSaveDialogsFromAnyControl) {
+    for (QWidget* control : {static_cast<QWidget*>(foxesField()), static_cast<QWidget*>(graph()),
+                             static_cast<QWidget*>(startButton())}) {
+        for (const auto& [modifiers, title] :
+             {std::pair{Qt::KeyboardModifiers(Qt::ControlModifier), "Save Numbers"},
+              std::pair{Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier),
+                        "Save Graph"}}) {
+            control->setFocus();
+            QString opened;
+            QTimer::singleShot(0, [&opened] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                opened = dialog->windowTitle();
+                dialog->close();
+            });
+            QTest::keyClick(control, Qt::Key_S, modifiers);
+            EXPECT_EQ(opened, title) << control->accessibleName().toStdString();
+            QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            EXPECT_EQ(focused(), control);
+        }
+    }
 }
 
 TEST_F(GraphMenuTest, CopyGraphPutsTheScreenPictureAndAnSvgImageOnTheClipboard) {

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QMimeData>
 
 namespace {
 
@@ -124,11 +125,28 @@ TEST_F(PhasePlaneWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
     platform::setErrorReportHook(previousReport);
 }
 
-TEST_F(PhasePlaneWindowTest, CopyPutsThePictureOnTheClipboard) {
+// The same kinds of picture as Copy Graph: the image (which the clipboard offers as PNG and
+// BMP) and the phase plane as SVG.
+TEST_F(PhasePlaneWindowTest, CopyPutsThePictureOnTheClipboardAsImageAndSvg) {
     runTo(2000);
     QTest::mouseClick(phasePlane->copyButton, Qt::LeftButton);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(sample::pixelDifference(copied, phasePlane->picture->picture()), "");
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(sample::pixelDifference(qvariant_cast<QImage>(copied->imageData()),
+                                      phasePlane->picture->picture()),
+              "");
+    const QByteArray svg = copied->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains("<title>Veltrane phase plane</title>")) << svg.left(300).toStdString();
+}
+
+TEST_F(PhasePlaneWindowTest, EscapeAndCtrlWCloseIt) {
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        PhasePlaneWindow* plane = showPhasePlane(model(), window->runControl(), window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(plane));
+        QTest::keyClick(plane->saveButton, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(plane->isVisible());
+    }
 }
 
 // Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the picture takes the
