@@ -1,3 +1,4 @@
+#include "platform/BrokenPipes.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
@@ -5,6 +6,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    platform::ignoreBrokenPipes();
     // Any argument asks for a run without the window.
     if (argc > 1)
         return runCommandLine(argc, argv);

@@ -7,6 +7,25 @@ namespace platform {
 
 namespace {
 
+// The description of a cause: the system's for its error numbers, without the trailing
+// blanks and periods that would clash with the full stop the error report adds.
+std::string causeText(int code) {
+    switch (code) {
+    case TargetIsAPipe:
+        return "That name is a pipe, not a file";
+    case TargetIsASocket:
+        return "That name is a socket, not a file";
+    default:
+        break;
+    }
+    std::string text = std::strerror(code);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+
+// The platform's own words where it has them, the cause's description otherwise: a user
+// can act on "No such file or directory", not on its number.
 std::string inOutMessage(int code) {
     switch (code) {
     case EACCES:
@@ -18,17 +37,8 @@ std::string inOutMessage(int code) {
     case EFBIG:
         return "Disk full";
     default:
-        return "I/O error " + std::to_string(code);
+        return causeText(code);
     }
-}
-
-// The system's description of a cause, without the trailing blanks and periods that
-// would clash with the full stop the error report adds.
-std::string causeText(int code) {
-    std::string text = std::strerror(code);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
-        text.pop_back();
-    return text;
 }
 
 } // namespace

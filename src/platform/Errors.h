@@ -7,7 +7,12 @@ namespace platform {
 
 // The errors a handler may raise; the application's error report shows their messages.
 
-// Writing a text file failed; code is the system's error number.
+// Causes a save finds itself, numbered apart from the system's error numbers, which are all
+// positive.
+inline constexpr int TargetIsAPipe = -1;
+inline constexpr int TargetIsASocket = -2;
+
+// Writing a text file failed; code is the system's error number or one of the causes above.
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -18,5 +19,8 @@ enum class FileNameProblem {
 };
 
 FileNameProblem fileNameProblem(const QString& path);
+// The same for a name given as the bytes the file system stores; bytes that are no valid
+// text are taken as they are.
+FileNameProblem fileNameProblem(const QByteArray& native);
 
 } // namespace platform

@@ -1,15 +1,21 @@
 #include "platform/SafeFile.h"
 
+#include "platform/AllBytes.h"
+#include "platform/BackupCopy.h"
 #include "platform/Errors.h"
 #include "platform/FileNameCheck.h"
+#include "platform/NativePath.h"
+#include "platform/PipeTargets.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,8 +27,8 @@ namespace {
 constexpr int MaxLinkHops = 40;
 constexpr int NewFileMode = 0666;
 
-int nameError(const QString& path) {
-    switch (fileNameProblem(path)) {
+int nameError(const QByteArray& native) {
+    switch (fileNameProblem(native)) {
     case FileNameProblem::None:
         return 0;
     case FileNameProblem::ControlCharacter:
@@ -34,11 +40,12 @@ int nameError(const QString& path) {
     return EINVAL;
 }
 
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+// The system's own links to open files (/proc/self/fd/1, which /dev/stdout names) point at
+// names such as "pipe:[1234]" that are no path. Opened themselves, they open the very file
+// they stand for, which a new file put in its place would not be.
+bool isLinkToAnOpenFile(const QByteArray& link) {
+    struct statfs system;
+    return ::statfs(folderOf(link).constData(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
 // Follows symbolic links to the name the last one points at, which need not exist yet:
@@ -46,7 +53,8 @@ QByteArray folderOf(const QByteArray& path) {
 int followLinks(QByteArray& path) {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat link;
-        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
+            isLinkToAnOpenFile(path))
             return 0;
         char target[PATH_MAX];
         const ssize_t size = ::readlink(path.constData(), target, sizeof target);
@@ -60,21 +68,36 @@ int followLinks(QByteArray& path) {
     return ELOOP;
 }
 
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        bytes.remove_prefix(std::size_t(written));
+// The cause for which a FIFO or a socket is refused where pipe targets are not allowed.
+int pipeRefusal(mode_t mode) {
+    if (pipeTargetsAllowed())
+        return 0;
+    if (S_ISFIFO(mode))
+        return TargetIsAPipe;
+    if (S_ISSOCK(mode))
+        return TargetIsASocket;
+    return 0;
+}
+
+// Reserves the new length before the first byte changes: a full disk then fails the save
+// while the file still holds all its old contents.
+int rewrite(int fd, std::string_view bytes) {
+    if (!bytes.empty()) {
+        const int code = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+        // A file system that cannot reserve space is written all the same.
+        if (code != 0 && code != EOPNOTSUPP)
+            return code;
     }
+    if (const int code = writeAll(fd, bytes))
+        return code;
+    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0)
+        return errno;
     return 0;
 }
 
 } // namespace
 
-SafeFile::SafeFile(const QString& path) : path_(path), target_(QFile::encodeName(path)) {}
+SafeFile::SafeFile(const SaveTarget& name) : name_(name), target_(name.native()) {}
 
 SafeFile::~SafeFile() {
     closeFile();
@@ -82,19 +105,35 @@ SafeFile::~SafeFile() {
         ::unlink(temporary_.constData());
 }
 
+int SafeFile::open() {
+    return name_.isStandardOutput() ? openStandardOutput() : openNamed();
+}
+
+int SafeFile::commit(std::string_view bytes) {
+    int code = 0;
+    if (name_.isStandardOutput())
+        code = writeToStandardOutput(bytes);
+    else
+        code = temporary_.isEmpty() ? writeInPlace(bytes) : writeAndRename(bytes);
+    closeFile();
+    return code;
+}
+
 // Renaming a new file over the target is atomic, but the new file is a different file:
 // it has one name, our owner and our mode. So a target is replaced that way only when
 // nobody could tell: a plain file with a single name whose owner, group and permission
 // bits the new file can take over, in a folder that takes a new file. Every other target
 // is written in place, which keeps its links, owner and mode, and keeps a device a device.
-int SafeFile::open() {
-    if (const int code = nameError(path_))
+int SafeFile::openNamed() {
+    if (const int code = nameError(target_))
         return code;
     if (const int code = followLinks(target_))
         return code;
     struct stat target;
     if (::stat(target_.constData(), &target) != 0)
         return errno == ENOENT ? createTemporary(NewFileMode) : errno;
+    if (const int code = pipeRefusal(target.st_mode))
+        return code;
     if (::access(target_.constData(), W_OK) != 0)
         return errno;
     if (S_ISREG(target.st_mode) && target.st_nlink == 1 && openTwin(target))
@@ -102,10 +141,10 @@ int SafeFile::open() {
     return openInPlace(target);
 }
 
-int SafeFile::commit(std::string_view bytes) {
-    const int code = temporary_.isEmpty() ? writeInPlace(bytes) : writeAndRename(bytes);
-    closeFile();
-    return code;
+// A descriptor of its own, so that closing it leaves standard output open.
+int SafeFile::openStandardOutput() {
+    fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    return fd_ < 0 ? errno : 0;
 }
 
 // A new file beside the target that owns what the target owns and has its mode.
@@ -124,12 +163,13 @@ bool SafeFile::openTwin(const struct stat& target) {
 
 int SafeFile::openInPlace(const struct stat& target) {
     regular_ = S_ISREG(target.st_mode);
-    // A FIFO that nobody reads would block the window's thread in open(); without
-    // O_NONBLOCK it fails at once with ENXIO instead.
+    // A FIFO that nobody reads would block the thread in open(); without O_NONBLOCK it
+    // fails at once with ENXIO instead.
     fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0)
         return errno;
-    if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0)
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return errno;
     return 0;
 }
@@ -150,20 +190,18 @@ int SafeFile::createTemporary(int mode) {
     }
 }
 
-// Reserves the new length before the first byte changes: a full disk then fails the save
-// while the file still holds all its old contents.
+// A plain file keeps its old contents in a copy beside it until the new ones are flushed;
+// a save that fails puts them back, and keeps the copy only when that fails too. Where no
+// copy can be made (a read-only folder, among others: see BackupCopy.h), the file is written
+// with its new length reserved only, as it always was.
 int SafeFile::writeInPlace(std::string_view bytes) {
-    if (regular_ && !bytes.empty()) {
-        const int code = ::posix_fallocate(fd_, 0, off_t(bytes.size()));
-        // A file system that cannot reserve space is written all the same.
-        if (code != 0 && code != EOPNOTSUPP)
-            return code;
-    }
-    if (const int code = writeAll(fd_, bytes))
-        return code;
-    if (regular_ && (::ftruncate(fd_, off_t(bytes.size())) != 0 || ::fsync(fd_) != 0))
-        return errno;
-    return 0;
+    if (!regular_)
+        return writeAll(fd_, bytes);
+    BackupCopy copy(target_);
+    const int code = rewrite(fd_, bytes);
+    if (code != 0 && copy.made() && copy.putBack(fd_) != 0)
+        copy.keep();
+    return code;
 }
 
 int SafeFile::writeAndRename(std::string_view bytes) {
@@ -180,15 +218,22 @@ int SafeFile::writeAndRename(std::string_view bytes) {
     return 0;
 }
 
+// What the program printed before through the C library's buffer comes first.
+int SafeFile::writeToStandardOutput(std::string_view bytes) {
+    if (std::fflush(stdout) != 0)
+        return errno;
+    return writeAll(fd_, bytes);
+}
+
 void SafeFile::closeFile() {
     if (fd_ >= 0)
         ::close(std::exchange(fd_, -1));
 }
 
-void savePictureFile(const QString& path, const QByteArray& bytes) {
-    SafeFile file(path);
+void savePictureFile(const SaveTarget& name, const QByteArray& bytes) {
+    SafeFile file(name);
     if (const int code = file.open())
-        throw EFCreateError(path.toStdString(), code);
+        throw EFCreateError(name.shown().toStdString(), code);
     if (const int code = file.commit(std::string_view(bytes.constData(), bytes.size())))
         throw EInOutError(code);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/SaveTarget.h"
+
 #include <QByteArray>
-#include <QString>
 
 #include <string_view>
 
@@ -12,13 +13,17 @@ namespace platform {
 // A file saved without losing what a user would notice. A plain file is replaced by a new
 // file renamed over it, so a failed save leaves the old one as it was and no temporary
 // file behind. Where a new file would change the target's owner, group, mode or links,
-// or where the folder takes no new file, the target is written in place instead, its new
-// length reserved first so that a full disk changes none of its old bytes. Symbolic links
-// keep pointing where they pointed; devices and FIFOs stay what they are.
-// Each step gives 0 or the system's error number.
+// or where the folder takes no new file, the target is written in place instead: its old
+// contents are first copied beside it (BackupCopy.h) and its new length is reserved, so
+// that neither a full disk nor a crash halfway loses them. Symbolic links keep pointing
+// where they pointed; devices and FIFOs stay what they are, and FIFOs and sockets are
+// written only where pipe targets are allowed (PipeTargets.h). The system's links to open
+// files, such as /dev/stdout, write the file they stand for; standard output itself is
+// written from where it stands, after what the program printed before.
+// Each step gives 0, the system's error number, or one of the causes of Errors.h.
 class SafeFile {
 public:
-    explicit SafeFile(const QString& path);
+    explicit SafeFile(const SaveTarget& name);
     ~SafeFile();
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
@@ -30,15 +35,18 @@ public:
     int commit(std::string_view bytes);
 
 private:
+    int openNamed();
+    int openStandardOutput();
     bool openTwin(const struct stat& target);
     int openInPlace(const struct stat& target);
     int createTemporary(int mode);
     int writeInPlace(std::string_view bytes);
     int writeAndRename(std::string_view bytes);
+    int writeToStandardOutput(std::string_view bytes);
     void closeFile();
 
-    QString path_;
-    // The file the path names, its symbolic links followed.
+    SaveTarget name_;
+    // The file the name stands for, its symbolic links followed.
     QByteArray target_;
     // The new file renamed over the target; empty when the target is written in place.
     QByteArray temporary_;
@@ -48,6 +56,6 @@ private:
 
 // Creates or replaces a picture file with the given bytes. Raises EFCreateError when the
 // file cannot be created and EInOutError when writing it fails.
-void savePictureFile(const QString& path, const QByteArray& bytes);
+void savePictureFile(const SaveTarget& name, const QByteArray& bytes);
 
 } // namespace platform

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-TextFile::TextFile(const QString& path) : file_(path) {
+TextFile::TextFile(const SaveTarget& name) : file_(name) {
     check(file_.open());
 }
 

@@ -7,15 +7,15 @@
 
 namespace platform {
 
-// Text output to a file that is replaced safely. Every failure raises
-// EInOutError with the system's error number; the target then keeps its old contents.
+// Text output to a file that is replaced safely (see SafeFile). Every failure raises
+// EInOutError with its cause; the target then keeps its old contents.
 // The whole text is kept until the file is closed: a file written in place needs its new
 // length before its first byte changes.
 class TextFile {
 public:
     // Opens the file for writing, refusing one that cannot or may not be written; an
     // existing file is replaced when the file is closed.
-    explicit TextFile(const QString& path);
+    explicit TextFile(const SaveTarget& name);
 
     // Adds text of at most `most` characters, which put writes straight into the kept text
     // from the pointer it is given, returning where it ended; the caller writes the line

@@ -6,12 +6,13 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
 TEST(ErrorReport, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(platform::errorReportText("File access denied"), "File access denied.");
-    EXPECT_EQ(platform::errorReportText("I/O error 32"), "I/O error 32.");
+    EXPECT_EQ(platform::errorReportText("Broken pipe"), "Broken pipe.");
     EXPECT_EQ(platform::errorReportText("Done."), "Done.");
     EXPECT_EQ(platform::errorReportText("Odd -"), "Odd -");
     EXPECT_EQ(platform::errorReportText(""), "");
@@ -28,16 +29,39 @@ TEST(ErrorReport, RunHandlerReportsWhatEscapesAndGoesOn) {
     EXPECT_TRUE(after);
 }
 
+// The platform's own words where it has them, the system's description of every other
+// cause, never a bare number.
 TEST(Errors, InOutMessagesNameTheCause) {
-    EXPECT_STREQ(platform::EInOutError(EACCES).what(), "File access denied");
-    EXPECT_STREQ(platform::EInOutError(ENOSPC).what(), "Disk full");
-    EXPECT_STREQ(platform::EInOutError(EBUSY).what(),
-                 ("I/O error " + std::to_string(EBUSY)).c_str());
+    const std::pair<int, const char*> cases[] = {
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},
+        {EFBIG, "Disk full"},
+        {ENOENT, "No such file or directory"},
+        {EISDIR, "Is a directory"},
+        {ENAMETOOLONG, "File name too long"},
+        {ELOOP, "Too many levels of symbolic links"},
+        {ENXIO, "No such device or address"},
+        {EPIPE, "Broken pipe"},
+        {EBUSY, "Device or resource busy"},
+        {EIO, "Input/output error"},
+        {platform::TargetIsAPipe, "That name is a pipe, not a file"},
+        {platform::TargetIsASocket, "That name is a socket, not a file"},
+    };
+    for (const auto& [code, message] : cases) {
+        const platform::EInOutError error(code);
+        EXPECT_STREQ(error.what(), message) << code;
+        EXPECT_EQ(error.code(), code);
+    }
 }
 
 TEST(Errors, CreateErrorQuotesThePathAndDropsTrailingPeriods) {
     const std::string message = platform::EFCreateError("/tmp/x/graph.emf", ENOENT).what();
     EXPECT_EQ(message, "Cannot create file \"/tmp/x/graph.emf\". No such file or directory");
+    EXPECT_STREQ(platform::EFCreateError("/tmp/x/fifo", platform::TargetIsAPipe).what(),
+                 "Cannot create file \"/tmp/x/fifo\". That name is a pipe, not a file");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/SafeFile.h"
+#include "platform/PipeTargets.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -8,10 +9,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -27,8 +31,10 @@ struct Scene {
     TempFolder folder;
     // Set when this system does not let the test build the case.
     std::string skip;
-    // The reading end of a FIFO, for the case that has a reader.
+    // The reading end of a FIFO, for the cases that have a reader.
     int reader = -1;
+    // Whether the save may write into a FIFO or a socket, as the command line may.
+    bool pipesAllowed = false;
 
     ~Scene() {
         if (reader >= 0)
@@ -54,12 +60,30 @@ struct Scene {
         return result;
     }
     QString linkTarget(const char* name) const { return QFileInfo(path(name)).symLinkTarget(); }
+    void socket(const char* name) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        std::strncpy(address.sun_path, native(name).constData(), sizeof address.sun_path - 1);
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            skip = std::string("a socket cannot be made here: ") + std::strerror(errno);
+        close(fd);
+    }
+    // The names in the folder byte for byte, as the file system stores them.
+    QList<QByteArray> nativeEntries() const {
+        QList<QByteArray> names;
+        DIR* folder = opendir(QFile::encodeName(this->folder.path()));
+        while (const dirent* entry = readdir(folder))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        closedir(folder);
+        return names;
+    }
 };
 
 struct SaveCase {
     const char* name;
     // Sets the case up and gives the name to save to.
-    std::function<QString(Scene&)> arrange;
+    std::function<platform::SaveTarget(Scene&)> arrange;
     ChildLimits limits;
     // "saved", or a part of the error's message.
     const char* outcome;
@@ -72,7 +96,7 @@ void PrintTo(const SaveCase& saveCase, std::ostream* out) {
     *out << saveCase.name;
 }
 
-std::string saveAndCatch(const QString& path, const QByteArray& bytes) {
+std::string saveAndCatch(const platform::SaveTarget& path, const QByteArray& bytes) {
     try {
         platform::savePictureFile(path, bytes);
         return "saved";
@@ -92,11 +116,12 @@ TEST_P(SafeFileSave, KeepsWhatTheUserWouldNotice) {
         GTEST_SKIP() << "the cases switch users and change owners, which needs root";
     const SaveCase& saveCase = GetParam();
     Scene scene;
-    const QString target = saveCase.arrange(scene);
+    const platform::SaveTarget target = saveCase.arrange(scene);
     if (!scene.skip.empty())
         GTEST_SKIP() << scene.skip;
     const std::string result = runInChild(saveCase.limits, [&] {
         umask(022);
+        platform::setPipeTargetsAllowed(scene.pipesAllowed);
         return saveAndCatch(target, saveCase.bytes);
     });
     if (std::strcmp(saveCase.outcome, "saved") == 0)
@@ -167,6 +192,42 @@ const SaveCase saveCases[] = {
          EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
          EXPECT_EQ(TempFolder::read(s.path("other name")), NewBytes);
          EXPECT_EQ(s.status("target").st_nlink, 2u);
+         EXPECT_EQ(s.folder.entries(), QStringList({"other name", "target"}));
+     }},
+    {"InPlaceSaveLeavesAnEditorsCopyAlone",
+     [](Scene& s) {
+         const QString target = s.oldFile("target");
+         link(s.native("target"), s.native("other name"));
+         TempFolder::write(s.path("target~"), "the user's own copy");
+         return target;
+     },
+     AsRoot, "saved",
+     [](const Scene& s) {
+         EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
+         EXPECT_EQ(TempFolder::read(s.path("target~")), "the user's own copy");
+         EXPECT_EQ(s.folder.entries(), QStringList({"other name", "target", "target~"}));
+     }},
+    {"WriteOnlyFileThatCannotBeCopiedIsWrittenInPlace",
+     [](Scene& s) {
+         chmod(QFile::encodeName(s.folder.path()), 01777);
+         return s.oldFile("target", 0222);
+     },
+     AsNobody, "saved",
+     [](const Scene& s) {
+         EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
+         EXPECT_EQ(s.status("target").st_uid, 0u);
+         EXPECT_EQ(s.folder.entries(), QStringList{"target"});
+     }},
+    {"DiskTooFullForTheCopyStillSavesInPlace",
+     [](Scene& s) {
+         TempFolder::write(s.path("target"), TooManyBytes);
+         link(s.native("target"), s.native("other name"));
+         return s.path("target");
+     },
+     OnAFullDisk, "saved",
+     [](const Scene& s) {
+         EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
+         EXPECT_EQ(s.folder.entries(), QStringList({"other name", "target"}));
      }},
     {"LinkToAFileStaysALinkAndItsFileIsWritten",
      [](Scene& s) {
@@ -203,9 +264,40 @@ const SaveCase saveCases[] = {
          EXPECT_TRUE(S_ISCHR(s.status("full").st_mode));
          EXPECT_TRUE(S_ISLNK(s.status("link").st_mode));
      }},
+    {"FifoHeldOpenButNotReadIsRefused",
+     [](Scene& s) {
+         mkfifo(s.native("fifo"), 0666);
+         s.reader = open(s.native("fifo"), O_RDONLY | O_NONBLOCK);
+         return s.path("fifo");
+     },
+     AsRoot, "That name is a pipe, not a file",
+     [](const Scene& s) {
+         // Nothing came through it.
+         char received[256];
+         EXPECT_EQ(read(s.reader, received, sizeof received), 0);
+         EXPECT_TRUE(S_ISFIFO(s.status("fifo").st_mode));
+         EXPECT_EQ(s.folder.entries(), QStringList{"fifo"});
+     }},
+    {"LinkToAFifoIsRefused",
+     [](Scene& s) {
+         mkfifo(s.native("fifo"), 0666);
+         symlink("fifo", s.native("link"));
+         return s.path("link");
+     },
+     AsRoot, "That name is a pipe, not a file",
+     [](const Scene& s) { EXPECT_TRUE(S_ISFIFO(s.status("fifo").st_mode)); }},
+    {"SocketIsRefused",
+     [](Scene& s) {
+         s.socket("socket");
+         return s.path("socket");
+     },
+     AsRoot, "That name is a socket, not a file",
+     [](const Scene& s) { EXPECT_TRUE(S_ISSOCK(s.status("socket").st_mode)); }},
+    // Where pipe targets are allowed, as on the command line:
     {"FifoWithoutAReaderIsRefusedAtOnce",
      [](Scene& s) {
          mkfifo(s.native("fifo"), 0666);
+         s.pipesAllowed = true;
          return s.path("fifo");
      },
      AsRoot, "No such device or address",
@@ -217,6 +309,7 @@ const SaveCase saveCases[] = {
      [](Scene& s) {
          mkfifo(s.native("fifo"), 0666);
          s.reader = open(s.native("fifo"), O_RDONLY | O_NONBLOCK);
+         s.pipesAllowed = true;
          return s.path("fifo");
      },
      AsRoot, "saved",
@@ -247,6 +340,18 @@ const SaveCase saveCases[] = {
      TooManyBytes},
     {"NameWithALineBreakIsRefused", [](Scene& s) { return s.path("two\nlines"); }, AsRoot,
      "Invalid argument", [](const Scene& s) { EXPECT_TRUE(s.folder.entries().isEmpty()); }},
+    {"NameThatIsNoValidTextIsTakenByteForByte",
+     [](Scene& s) {
+         return platform::SaveTarget::fromNative(QFile::encodeName(s.folder.path()) + "/caf\xe9");
+     },
+     AsRoot, "saved",
+     [](const Scene& s) {
+         EXPECT_EQ(s.nativeEntries(), QList<QByteArray>{"caf\xe9"});
+         QFile file;
+         const int fd = open(QFile::encodeName(s.folder.path()) + "/caf\xe9", O_RDONLY);
+         ASSERT_TRUE(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+         EXPECT_EQ(file.readAll(), NewBytes);
+     }},
     {"NameOfMoreThan255BytesIsRefused", [](Scene& s) { return s.folder.path(QString(128, u'é')); },
      AsRoot, "File name too long",
      [](const Scene& s) { EXPECT_TRUE(s.folder.entries().isEmpty()); }},
