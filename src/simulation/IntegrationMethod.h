@@ -1,8 +1,14 @@
 #pragma once
 
-#include "simulation/Euler.h"
+#include "simulation/EulerMethod.h"
+#include "simulation/HeunMethod.h"
+#include "simulation/Rk45Method.h"
+#include "simulation/Rk4Method.h"
+#include "simulation/SemiImplicitEulerMethod.h"
 
 #include <concepts>
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 // An integration method takes a run from one logged state to the next, one step width
@@ -10,18 +16,23 @@
 //
 //     PhasePoint advance(PhasePoint from);
 //
-// evaluated in extended precision and stored as doubles. A new method is one such class and
-// one entry in AnyMethod and makeMethod; the log, the run control and the views never see
-// which method runs.
+// evaluated in extended precision and stored as doubles. A method that takes internal steps
+// of its own also says how many it took. A new method is one such class and one entry in
+// AnyMethod and makeMethod; the log, the run control and the views never see which method
+// runs.
 template <typename M>
 concept IntegrationMethod = requires(M method, PhasePoint from) {
     { method.advance(from) } -> std::same_as<PhasePoint>;
 };
 
-using AnyMethod = std::variant<EulerMethod>;
+using AnyMethod =
+    std::variant<EulerMethod, SemiImplicitEulerMethod, HeunMethod, Rk4Method, Rk45Method>;
 
 // The method the parameters name, set up for them.
 AnyMethod makeMethod(const ModelParameters& parameters);
+
+// The internal steps the method has taken, for a method that takes any.
+std::optional<std::int64_t> internalSteps(const AnyMethod& method);
 
 // Runs body(method) with the parameters' method as its own type, so that a loop over many
 // steps inside it calls the method directly.

@@ -2,6 +2,10 @@
 
 #include "simulation/PopulationLog.h"
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 // The model the program runs: dR/dt = a·R − b·R·F, dF/dt = c·R·F − d·F for R rabbits and F
 // foxes, advanced in steps of a width by an integration method. One value holds all of it,
 // so that a run is made from parameters and start values alone.
@@ -16,13 +20,31 @@ struct Coefficients {
     bool operator==(const Coefficients&) const = default;
 };
 
-enum class Method { Euler };
+// How a run gets from one logged state to the next.
+enum class Method {
+    Euler,        // explicit Euler, the program's own
+    SemiImplicit, // symplectic Euler: rabbits first, foxes from the new rabbits
+    Heun,         // second order
+    Rk4,          // classic fourth order
+    Rk45,         // adaptive Dormand–Prince 5(4), to a relative tolerance
+};
+
+struct MethodName {
+    Method method;
+    std::string_view name;
+};
+// Every method with the name the command line and the files use, in the order offered.
+std::span<const MethodName> methodNames();
+std::string_view nameOf(Method method);
+std::optional<Method> methodNamed(std::string_view name);
 
 struct ModelParameters {
     Coefficients coefficients;
     // Time units between two logged states.
     double step = 5;
     Method method = Method::Euler;
+    // The adaptive method's relative tolerance; the others ignore it.
+    double tolerance = 1e-10;
 
     bool operator==(const ModelParameters&) const = default;
 };
@@ -31,6 +53,16 @@ struct ModelParameters {
 // and 0.15 fox deaths per time unit at the default start of 90000 rabbits and 200 foxes,
 // divided out to coefficients in extended precision; explicit Euler steps of 5.
 ModelParameters defaultParameters();
+
+// The values a model takes. A coefficient is any finite number at or above zero.
+inline constexpr double SmallestStep = 0.001;
+inline constexpr double LargestStep = 50;
+inline constexpr double SmallestTolerance = 1e-14;
+inline constexpr double LargestTolerance = 1e-2;
+
+bool isCoefficient(double value);
+bool isStep(double value);
+bool isTolerance(double value);
 
 // The start values a run begins from when nobody chose others, and the largest the window
 // takes.

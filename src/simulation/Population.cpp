@@ -3,6 +3,7 @@
 #include "simulation/RunObserver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -29,13 +30,14 @@ void Population::start(const ModelParameters& parameters, PhasePoint startValues
     parameters_ = parameters;
     method_ = makeMethod(parameters);
     stepCount_ = 0;
+    leftRangeAt_.reset();
     (*log_)[0] = {0, startValues.rabbits, startValues.foxes};
     for (RunObserver* observer : observers_)
         observer->runStarted(*this);
 }
 
 bool Population::advance() {
-    if (full())
+    if (ended())
         return false;
     const PopulationRecord& from = newest();
     const PhasePoint next = std::visit(
@@ -43,12 +45,20 @@ bool Population::advance() {
             return method.advance({from.rabbits, from.foxes});
         },
         method_);
+    if (!inRange(next)) {
+        leftRangeAt_ = stepCount_ + 1;
+        return false;
+    }
     ++stepCount_;
     const double time = double((long double)stepCount_ * parameters_.step);
     (*log_)[std::size_t(stepCount_)] = {time, next.rabbits, next.foxes};
     for (RunObserver* observer : observers_)
         observer->stepLogged(*this);
     return true;
+}
+
+std::optional<std::int64_t> Population::internalSteps() const {
+    return ::internalSteps(method_);
 }
 
 void Population::addObserver(RunObserver& observer) {
@@ -58,6 +68,11 @@ void Population::addObserver(RunObserver& observer) {
 void Population::removeObserver(RunObserver& observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer),
                      observers_.end());
+}
+
+bool inRange(PhasePoint state) {
+    return std::fabs(state.rabbits) <= LargestPopulation &&
+           std::fabs(state.foxes) <= LargestPopulation;
 }
 
 void advance(Population& population, int steps) {

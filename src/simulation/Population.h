@@ -4,7 +4,9 @@
 #include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,9 +23,17 @@ public:
 
     // Begins the run anew at time 0 from the start values, with the given parameters.
     void start(const ModelParameters& parameters, PhasePoint startValues);
-    // Computes and logs the next state. Returns false, having logged nothing, on a full log.
+    // Computes and logs the next state. Returns false, having logged nothing, at the run's
+    // end: a full log, or a next state out of range.
     bool advance();
     bool full() const { return stepCount_ >= MaxStepCount; }
+    // The step whose state left the range a population may take — no finite number, or beyond
+    // ±1e300 — which the log does not hold: it ends at the step before. Nothing while the
+    // run stays in range.
+    std::optional<int> leftRangeAt() const { return leftRangeAt_; }
+    bool ended() const { return full() || leftRangeAt_; }
+    // The internal steps the method took in this run, for a method that takes any.
+    std::optional<std::int64_t> internalSteps() const;
 
     const ModelParameters& parameters() const { return parameters_; }
     const PopulationLog& log() const { return *log_; }
@@ -47,6 +57,7 @@ private:
     };
     std::unique_ptr<PopulationLog, FreeLog> log_;
     int stepCount_ = 0;
+    std::optional<int> leftRangeAt_;
     ModelParameters parameters_;
     AnyMethod method_;
     std::vector<RunObserver*> observers_;
@@ -54,3 +65,8 @@ private:
 
 // Advances the run by up to `steps` steps, fewer where it ends first.
 void advance(Population& population, int steps);
+
+// The largest population a run may reach; beyond it, or at a value that is no number, it
+// has left the range a double keeps meaningful through a step.
+inline constexpr double LargestPopulation = 1e300;
+bool inRange(PhasePoint state);

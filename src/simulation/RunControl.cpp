@@ -9,7 +9,7 @@ RunState RunControl::state() const {
         return RunState::Running;
     if (population_.stepCount() == 0)
         return RunState::Ready;
-    return population_.full() ? RunState::Finished : RunState::Paused;
+    return population_.ended() ? RunState::Finished : RunState::Paused;
 }
 
 void RunControl::startUp() {
@@ -18,7 +18,7 @@ void RunControl::startUp() {
 }
 
 void RunControl::idlePass() {
-    if (running_ && (!population_.advance() || population_.full()))
+    if (running_ && (!population_.advance() || population_.ended()))
         running_ = false;
 }
 

@@ -1,0 +1,211 @@
+// Each integration method against the same method written out plainly here, step by step in
+// extended precision, and against what the true system does.
+#include "simulation/Population.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using L = long double;
+
+struct State {
+    L r, f;
+};
+
+// The program's coefficients, worked out here from the base rates.
+const L A = 6.0L / 90000, B = 10.0L / 90000 / 200, C = 0.1L / 90000 / 200, D = 0.15L / 200;
+
+L dR(const State& s) {
+    return L(double(A)) * s.r - (L(double(B)) * s.r) * s.f;
+}
+L dF(const State& s) {
+    return (L(double(C)) * s.r) * s.f - L(double(D)) * s.f;
+}
+State rounded(const State& s) {
+    return {L(double(s.r)), L(double(s.f))};
+}
+
+// One step of each method as its textbook states it; every state stored as doubles.
+State semiImplicitStep(State s, L h) {
+    const L r = s.r + h * dR(s);
+    return rounded({r, s.f + h * dF({r, s.f})});
+}
+State heunStep(State s, L h) {
+    const State trial{s.r + h * dR(s), s.f + h * dF(s)};
+    return rounded({s.r + h / 2 * (dR(s) + dR(trial)), s.f + h / 2 * (dF(s) + dF(trial))});
+}
+State rk4Step(State s, L h) {
+    const State k1{dR(s), dF(s)};
+    const State k2{dR({s.r + h / 2 * k1.r, s.f + h / 2 * k1.f}),
+                   dF({s.r + h / 2 * k1.r, s.f + h / 2 * k1.f})};
+    const State k3{dR({s.r + h / 2 * k2.r, s.f + h / 2 * k2.f}),
+                   dF({s.r + h / 2 * k2.r, s.f + h / 2 * k2.f})};
+    const State k4{dR({s.r + h * k3.r, s.f + h * k3.f}), dF({s.r + h * k3.r, s.f + h * k3.f})};
+    return rounded({s.r + h / 6 * (k1.r + 2 * k2.r + 2 * k3.r + k4.r),
+                    s.f + h / 6 * (k1.f + 2 * k2.f + 2 * k3.f + k4.f)});
+}
+
+// The quantity the true system keeps along every orbit.
+L conserved(L r, L f) {
+    return L(double(C)) * r - L(double(D)) * std::log(r) + L(double(B)) * f -
+           L(double(A)) * std::log(f);
+}
+
+std::unique_ptr<Population> runOf(Method method, double step, int steps, double tolerance = 1e-10,
+                                  PhasePoint start = DefaultStart,
+                                  ModelParameters parameters = defaultParameters()) {
+    parameters.method = method;
+    parameters.step = step;
+    parameters.tolerance = tolerance;
+    auto run = std::make_unique<Population>();
+    run->start(parameters, start);
+    advance(*run, steps);
+    return run;
+}
+
+struct FixedStepCase {
+    const char* name;
+    Method method;
+    std::function<State(State, L)> step;
+};
+
+class FixedStepMethods : public ::testing::TestWithParam<FixedStepCase> {};
+
+TEST_P(FixedStepMethods, MatchTheTextbookStepToTheBitOverAFullRun) {
+    const FixedStepCase& c = GetParam();
+    const auto run = runOf(c.method, 5, MaxStepCount);
+    ASSERT_EQ(run->stepCount(), MaxStepCount);
+    State s{90000, 200};
+    for (int n = 1; n <= MaxStepCount; ++n) {
+        s = c.step(s, 5);
+        ASSERT_EQ(run->log()[std::size_t(n)].rabbits, double(s.r)) << "record " << n;
+        ASSERT_EQ(run->log()[std::size_t(n)].foxes, double(s.f)) << "record " << n;
+        ASSERT_EQ(run->log()[std::size_t(n)].time, 5.0 * n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FixedStepMethods,
+                         ::testing::Values(FixedStepCase{"SemiImplicit", Method::SemiImplicit,
+                                                         semiImplicitStep},
+                                           FixedStepCase{"Heun", Method::Heun, heunStep},
+                                           FixedStepCase{"Rk4", Method::Rk4, rk4Step}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Far from the equilibrium the foxes' rate depends strongly on the rabbits: the foxes of
+// the first step come from the rabbits after it, not before.
+TEST(SemiImplicitEuler, FoxesAdvanceFromTheNewRabbits) {
+    const auto run = runOf(Method::SemiImplicit, 50, 1, 1e-10, {600000, 1500});
+    const State start{600000, 1500};
+    const L newRabbits = start.r + 50 * dR(start);
+    EXPECT_EQ(run->newest().rabbits, double(newRabbits));
+    EXPECT_EQ(run->newest().foxes, double(start.f + 50 * dF({newRabbits, start.f})));
+    EXPECT_NE(run->newest().foxes, double(start.f + 50 * dF(start)));
+}
+
+TEST(Rk45, KeepsTheTrueOrbitToItsToleranceAndCountsItsSteps) {
+    const auto run = runOf(Method::Rk45, 5, MaxStepCount, 1e-10);
+    ASSERT_EQ(run->stepCount(), MaxStepCount);
+    const L h0 = conserved(90000, 200);
+    L worst = 0;
+    for (const PopulationRecord& record : run->records())
+        worst = std::max(worst, std::fabs(conserved(record.rabbits, record.foxes) - h0) / h0);
+    EXPECT_LT(worst, 1e-8);
+    // Every multiple of the step width is logged, and more internal steps than that taken.
+    EXPECT_EQ(run->newest().time, 160000);
+    ASSERT_TRUE(run->internalSteps());
+    EXPECT_GE(*run->internalSteps(), MaxStepCount);
+    EXPECT_FALSE(runOf(Method::Euler, 5, 10)->internalSteps());
+}
+
+TEST(Rk45, AgreesWithRk4AtASmallStep) {
+    // Time 1000: 20 steps of 50 for the adaptive method, 20000 of 0.05 for the classic one.
+    const auto classic = runOf(Method::Rk4, 0.05, 20000);
+    const auto adaptive = runOf(Method::Rk45, 50, 20, 1e-12);
+    ASSERT_EQ(adaptive->newest().time, classic->newest().time);
+    EXPECT_NEAR(adaptive->newest().rabbits / classic->newest().rabbits, 1, 1e-10);
+    EXPECT_NEAR(adaptive->newest().foxes / classic->newest().foxes, 1, 1e-10);
+}
+
+// A system a hundred times as fast, whose cycle lasts a few steps of 50: the tolerance
+// decides how many internal steps the adaptive method takes and how close it comes.
+TEST(Rk45, ItsToleranceSetsItsInternalStepsAndItsError) {
+    ModelParameters fast = defaultParameters();
+    for (double* k : {&fast.coefficients.rabbitGrowth, &fast.coefficients.predation,
+                      &fast.coefficients.foxGain, &fast.coefficients.foxDeath})
+        *k *= 100;
+    const auto reference = runOf(Method::Rk4, 0.01, 20000, 0, DefaultStart, fast);
+    const auto tight = runOf(Method::Rk45, 50, 4, 1e-12, DefaultStart, fast);
+    const auto loose = runOf(Method::Rk45, 50, 4, 1e-4, DefaultStart, fast);
+    ASSERT_EQ(tight->newest().time, reference->newest().time);
+    const auto error = [&](const Population& run) {
+        return std::fabs(run.newest().foxes / reference->newest().foxes - 1);
+    };
+    EXPECT_LT(error(*tight), 1e-9);
+    EXPECT_GT(error(*loose), 10 * error(*tight));
+    EXPECT_LT(*loose->internalSteps(), *tight->internalSteps());
+}
+
+// How far the run's end lies from the true orbit through its start, as a share of the
+// conserved quantity's distance from its value at the equilibrium.
+L orbitGrowth(const Population& run) {
+    const L rest = conserved(double(D / C), double(A / B));
+    const L start = conserved(run.first().rabbits, run.first().foxes) - rest;
+    return (conserved(run.newest().rabbits, run.newest().foxes) - rest) / start - 1;
+}
+
+TEST(Drift, ShrinksWithTheStepForEulerAndStaysBoundedForSemiImplicitEuler) {
+    // The same stretch of time at steps of 5 and 2.5: Euler's drift about halves.
+    const L atFive = orbitGrowth(*runOf(Method::Euler, 5, 16000));
+    const L atHalf = orbitGrowth(*runOf(Method::Euler, 2.5, 32000));
+    EXPECT_GT(atFive, 0);
+    EXPECT_NEAR(atFive / atHalf, 2, 0.2);
+    // Symplectic Euler keeps a nearby conserved quantity: at any time of a full run its
+    // orbit stays within a small band of the true one, while Euler's keeps growing.
+    const auto symplectic = runOf(Method::SemiImplicit, 5, MaxStepCount);
+    const L rest = conserved(double(D / C), double(A / B));
+    const L start = conserved(90000, 200) - rest;
+    for (const PopulationRecord& record : symplectic->records())
+        ASSERT_LT(std::fabs((conserved(record.rabbits, record.foxes) - rest) / start - 1), 0.02)
+            << "at time " << record.time;
+    EXPECT_GT(orbitGrowth(*runOf(Method::Euler, 5, MaxStepCount)), 0.03);
+}
+
+// Rabbits that double each time unit, without foxes, at the largest step: Euler multiplies
+// them by 101 each step, past 1e300 after about 150 steps.
+ModelParameters fastRabbits() {
+    ModelParameters parameters = defaultParameters();
+    parameters.coefficients.rabbitGrowth = 2;
+    return parameters;
+}
+
+TEST(LeavingTheRange, StopsTheRunAtTheStepThatLeftIt) {
+    const auto run = runOf(Method::Euler, 50, MaxStepCount, 1e-10, {900000, 0}, fastRabbits());
+    int expected = 1;
+    for (L r = 900000; (r = L(double(2 * r * 50 + r))) <= 1e300L;)
+        ++expected;
+    ASSERT_TRUE(run->leftRangeAt());
+    EXPECT_EQ(*run->leftRangeAt(), expected);
+    EXPECT_EQ(run->stepCount(), expected - 1);
+    EXPECT_TRUE(run->ended());
+    EXPECT_FALSE(run->full());
+    for (const PopulationRecord& record : run->records())
+        ASSERT_TRUE(std::isfinite(record.rabbits) && std::fabs(record.rabbits) <= 1e300);
+    const PopulationRecord last = run->newest();
+    EXPECT_FALSE(run->advance());
+    EXPECT_EQ(run->newest().rabbits, last.rabbits);
+}
+
+TEST(LeavingTheRange, ItsMarkGoesWithANewStart) {
+    auto run = runOf(Method::Euler, 50, MaxStepCount, 1e-10, {900000, 0}, fastRabbits());
+    ASSERT_TRUE(run->leftRangeAt());
+    run->start(defaultParameters(), DefaultStart);
+    EXPECT_FALSE(run->leftRangeAt());
+    EXPECT_FALSE(run->ended());
+}
+
+} // namespace
