@@ -2,6 +2,7 @@
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
+#include "shell/NoDisplay.h"
 
 #include <memory>
 
@@ -10,6 +11,9 @@ int main(int argc, char* argv[]) {
     // Any argument asks for a run without the window.
     if (argc > 1)
         return runCommandLine(argc, argv);
+    if (!displayNamed())
+        return reportNoDisplay();
+    reportUnreachableDisplay();
     VeltraneApplication app(argc, argv);
     const auto window = std::make_unique<MainWindow>();
     window->show();

@@ -38,11 +38,12 @@ GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size
                         QStringLiteral("Foxes and rabbits over time")};
 }
 
-void SaveGraph(const QString& fileName, const QString& LastGraphExt, const GraphPicture& picture) {
+void SaveGraph(const platform::SaveTarget& target, const QString& LastGraphExt,
+               const GraphPicture& picture) {
     const GraphFormat* format = graphFormatFor(LastGraphExt);
     if (!format)
         throw EUnsupportedGraphType(LastGraphExt);
-    platform::savePictureFile(fileName, graphFileBytes(*format, picture));
+    platform::savePictureFile(target, graphFileBytes(*format, picture));
 }
 
 QByteArray graphFileBytes(const GraphFormat& format, const GraphPicture& picture) {

@@ -2,6 +2,7 @@
 
 #include "export/GraphFormats.h"
 #include "platform/Canvas.h"
+#include "platform/SaveTarget.h"
 #include "simulation/PopulationLog.h"
 
 #include <QByteArray>
@@ -33,7 +34,8 @@ GraphPicture populationGraph(const PopulationLog& log, int stepCount, QSize size
 
 // Saves the picture in the format LastGraphExt names. Raises EUnsupportedGraphType for an
 // extension that names none, having written nothing.
-void SaveGraph(const QString& fileName, const QString& LastGraphExt, const GraphPicture& picture);
+void SaveGraph(const platform::SaveTarget& target, const QString& LastGraphExt,
+               const GraphPicture& picture);
 
 // The picture's file in the format. A vector picture is drawn whole at four times its size,
 // in "times new roman", recorded, then written by the format's writer with the picture's

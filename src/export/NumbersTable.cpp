@@ -63,13 +63,17 @@ char* putTable(char* at, const PopulationLog& log, int stepCount, char between,
 } // namespace
 
 TableFormat tableFormatFor(const QString& fileName) {
-    return fileExtension(fileName) == QLatin1String(".CSV") ? TableFormat::CommaSeparated
-                                                            : TableFormat::TabSeparated;
+    return tableFormatOfExtension(fileExtension(fileName));
 }
 
-void SaveNumbersTable(const QString& path, const PopulationLog& log, int stepCount,
+TableFormat tableFormatOfExtension(const QString& extension) {
+    return extension == QLatin1String(".CSV") ? TableFormat::CommaSeparated
+                                              : TableFormat::TabSeparated;
+}
+
+void SaveNumbersTable(const platform::SaveTarget& target, const PopulationLog& log, int stepCount,
                       TableFormat format) {
-    platform::TextFile file(path);
+    platform::TextFile file(target);
     file.writeFormatted(longestTable(stepCount), [&](char* at) {
         return putTable(at, log, stepCount, separator(format), "\r\n");
     });

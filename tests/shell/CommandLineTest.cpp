@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -54,20 +56,29 @@ QStringList linesOf(const QByteArray& text) {
     return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-TEST(CommandLine, HelpListsEveryOptionOnALineAndVersionNamesTheProgram) {
+TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) {
     TempFolder folder;
     const ProgramResult help = veltrane({"--help"}, folder.path({}));
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.errors.isEmpty()) << help.errors.toStdString();
-    // After the usage and the description, the options, each on a line of its own.
     const QStringList lines = linesOf(help.output);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {"--help",  "--version", "--foxes",       "--rabbits", "--steps",
-                                   "--table", "--graph",   "--phase-plane", "--summary"};
-    ASSERT_EQ(optionLines.size(), std::ssize(options)) << help.output.toStdString();
-    for (std::size_t i = 0; i < std::size(options); ++i) {
-        EXPECT_TRUE(optionLines[qsizetype(i)].startsWith(QLatin1String("  -")));
-        EXPECT_TRUE(optionLines[qsizetype(i)].contains(QLatin1String(options[i])));
+    const char* const options[] = {"--help",          "--version",   "--foxes",       "--rabbits",
+                                   "--steps",         "--method",    "--step",        "--tolerance",
+                                   "--rabbit-growth", "--predation", "--fox-gain",    "--fox-death",
+                                   "--table",         "--graph",     "--phase-plane", "--summary"};
+    qsizetype at = 0;
+    for (const char* option : options) {
+        const auto found =
+            std::find_if(optionLines.begin() + at, optionLines.end(), [&](const QString& line) {
+                return line.startsWith(QLatin1String("  -")) &&
+                       line.contains(QLatin1String(option) + ' ');
+            });
+        ASSERT_NE(found, optionLines.end()) << option;
+        at = found - optionLines.begin() + 1;
     }
 
     const ProgramResult version = veltrane({"--version"}, folder.path({}));
@@ -80,33 +91,56 @@ TEST(CommandLine, HelpListsEveryOptionOnALineAndVersionNamesTheProgram) {
 struct BadCommandLine {
     QStringList arguments;
     int status;
-    const char* message;
+    const char* line; // the one line on standard error
 };
 
-TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndWriteNothing) {
+TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
+    const char* const graphNames = "Choose a name ending in .emf, .wmf, .bmp, .jpg, .gif, .svg, "
+                                   ".pdf or .png.";
     const BadCommandLine cases[] = {
-        {{"--foxes", "2001"}, 2, "--foxes takes a whole number from 0 to 2000, not \"2001\""},
-        {{"--rabbits", "-1"}, 2, "--rabbits takes a whole number from 0 to 900000, not \"-1\""},
-        {{"--steps", "abc"}, 2, "--steps takes a whole number from 0 to 32000, not \"abc\""},
-        {{"--steps", "32001"}, 2, "--steps takes a whole number from 0 to 32000, not \"32001\""},
-        {{"--steps", "4294967296"}, 2, "not \"4294967296\""},
-        {{"--foxes", "+5"}, 2, "not \"+5\""},
-        {{"--foxes", "1", "--foxes", "2"}, 2, "--foxes is given more than once"},
-        {{"--colour", "blue"}, 2, "Unknown option 'colour'"},
-        {{"graph.png"}, 2, "unexpected argument \"graph.png\""},
-        {{"--table"}, 2, "Missing value after '--table'"},
-        {{"--table="}, 2, "--table needs a file name"},
+        {{"--foxes", "2001"}, 2, "--foxes: Takes a whole number from 0 to 2000, not \"2001\"."},
+        {{"--rabbits", "-1"}, 2, "--rabbits: Takes a whole number from 0 to 900000, not \"-1\"."},
+        {{"--steps", "abc"}, 2, "--steps: Takes a whole number from 0 to 32000, not \"abc\"."},
+        {{"--steps", "4294967296"},
+         2,
+         "--steps: Takes a whole number from 0 to 32000, not \"4294967296\"."},
+        {{"--foxes", "+5"}, 2, "--foxes: Takes a whole number from 0 to 2000, not \"+5\"."},
+        {{"--foxes", "1", "--foxes", "2"}, 2, "--foxes: Given more than once."},
+        {{"--summary", "--summary"}, 2, "--summary: Given more than once."},
+        {{"--summary=yes"}, 2, "--summary: Takes no value."},
+        {{"--colour", "blue"}, 2, "--colour: Unknown option; see veltrane --help."},
+        {{"-x"}, 2, "-x: Unknown option; see veltrane --help."},
+        {{"stray"}, 2, "stray: Not an option; options begin with \"--\"."},
+        {{"--table"}, 2, "--table: Needs a value: FILE."},
+        {{"--table="}, 2, "--table: Needs a file name."},
+        {{"--table", "-", "--graph", "-.svg"}, 2, "-: Only one file can go to standard output."},
+        {{"--method", "leapfrog"},
+         2,
+         "--method: Takes euler, semi-implicit, heun, rk4 or rk45, not \"leapfrog\"."},
+        {{"--step", "0"}, 2, "--step: Takes a width from 0.001 to 50 time units, not \"0\"."},
+        {{"--step", "50.5"}, 2, "--step: Takes a width from 0.001 to 50 time units, not \"50.5\"."},
+        {{"--tolerance", "1e-15"},
+         2,
+         "--tolerance: Takes a tolerance from 1e-14 to 1e-2, not \"1e-15\"."},
+        {{"--rabbit-growth", "-0.1"},
+         2,
+         "--rabbit-growth: Takes a finite number, 0 or more, not \"-0.1\"."},
+        {{"--predation", "nan"}, 2, "--predation: Takes a finite number, 0 or more, not \"nan\"."},
+        {{"--fox-gain", "inf"}, 2, "--fox-gain: Takes a finite number, 0 or more, not \"inf\"."},
+        {{"--fox-death", "one"}, 2, "--fox-death: Takes a finite number, 0 or more, not \"one\"."},
         {{"--table", "t.txt", "--graph", "g.png", "--graph", "g.jpeg"},
          2,
-         "g.jpeg: The graph cannot be saved as a \".JPEG\" file. Choose a name ending in .emf, "
-         ".wmf, .bmp, .jpg, .gif, .svg, .pdf or .png."},
+         "g.jpeg: The graph cannot be saved as a \".jpeg\" file. "},
         {{"--graph", "graph"},
          2,
-         "graph: The graph cannot be saved as a name without an extension"},
+         "graph: The graph cannot be saved as a name without an extension. "},
         {{"--steps", "0", "--graph", "missing/g.png"},
          1,
          "missing/g.png: Cannot create file \"missing/g.png\". No such file or directory."},
-        {{"--steps", "0", "--table", "missing/t.csv"}, 1, "missing/t.csv: "},
+        {{"--steps", "0", "--table", "missing/t.csv"},
+         1,
+         "missing/t.csv: No such file or directory."},
+        {{"--steps", "0", "--table", "."}, 1, ".: Is a directory."},
     };
     for (const BadCommandLine& c : cases) {
         const std::string shown = c.arguments.join(' ').toStdString();
@@ -115,10 +149,100 @@ TEST(CommandLine, BadCommandLinesSayWhyOnOneLineAndWriteNothing) {
         EXPECT_EQ(result.status, c.status) << shown;
         const QStringList lines = linesOf(result.errors);
         ASSERT_EQ(lines.size(), 1) << shown << ": " << result.errors.toStdString();
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("veltrane: ")));
-        EXPECT_TRUE(lines[0].contains(QLatin1String(c.message))) << lines[0].toStdString();
+        const QString expected = QStringLiteral("veltrane: ") + QString::fromUtf8(c.line);
+        if (expected.endsWith(' '))
+            EXPECT_EQ(lines[0], expected + QLatin1String(graphNames)) << shown;
+        else
+            EXPECT_EQ(lines[0], expected) << shown;
         EXPECT_TRUE(result.output.isEmpty()) << shown;
         EXPECT_TRUE(folder.entries().isEmpty()) << shown;
+    }
+}
+
+// Standard output as a file: a table or a picture into a pipe; a reader that leaves early
+// and a full device are write failures with the cause, never a silent loss or a signal.
+TEST(CommandLine, StandardOutputTakesATableOrAPictureAndReportsItsFailures) {
+    TempFolder folder;
+    const ProgramResult table = veltrane({"--steps", "2", "--table", "-.csv"}, folder.path({}));
+    EXPECT_EQ(table.status, 0) << table.errors.toStdString();
+    EXPECT_EQ(table.output, "Time,Rabbits,Foxes\r\n0,90000,200\r\n5,89980,200\r\n10,89960,200\r\n");
+    const ProgramResult picture = veltrane({"--steps", "80", "--graph", "-"}, folder.path({}));
+    EXPECT_EQ(picture.status, 0);
+    EXPECT_EQ(QImage::fromData(picture.output, "PNG").size(), QSize(909, 189));
+    const ProgramResult both =
+        veltrane({"--steps", "0", "--summary", "--table", "/dev/stdout"}, folder.path({}));
+    EXPECT_TRUE(both.output.startsWith("steps: 0\n")) << both.output.toStdString();
+    EXPECT_TRUE(both.output.endsWith("Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n"));
+    EXPECT_TRUE(folder.entries().isEmpty());
+
+    for (const QString& shell :
+         {QStringLiteral("\"$0\" --table - | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}"),
+          QStringLiteral("\"$0\" --summary >/dev/full")}) {
+        QProcess process;
+        process.start(QStringLiteral("bash"),
+                      {QStringLiteral("-c"), shell, QStringLiteral(VELTRANE_PROGRAM)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1) << shell.toStdString();
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_TRUE(errors.startsWith(QLatin1String("veltrane: standard output: ")))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QLatin1String("Broken pipe")) ||
+                    errors.contains(QLatin1String("No space left on device")))
+            << errors.toStdString();
+    }
+}
+
+// A name that is no valid UTF-8 names the file byte for byte.
+TEST(CommandLine, FileNamesAreTakenByteForByte) {
+    TempFolder folder;
+    const QByteArray name("caf\xe9.txt");
+    QProcess process;
+    process.setWorkingDirectory(folder.path({}));
+    process.start(QStringLiteral("bash"),
+                  {QStringLiteral("-c"), QStringLiteral("\"$0\" --steps 1 --table $'caf\\xe9.txt'"),
+                   QStringLiteral(VELTRANE_PROGRAM)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray written = QFile::encodeName(folder.path({})) + '/' + name;
+    EXPECT_EQ(::access(written.constData(), F_OK), 0);
+}
+
+// Without a runtime folder of its own the toolkit would warn on standard error; the command
+// line makes one for its life and leaves nothing behind.
+TEST(CommandLine, PrintsNoToolkitWarningWithoutARuntimeFolder) {
+    TempFolder folder;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("TMPDIR"), folder.path({}));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path({}));
+    process.start(QStringLiteral(VELTRANE_PROGRAM), {"--steps", "80", "--graph", "g.png"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), "");
+    EXPECT_EQ(folder.entries(), QStringList({"g.png"}));
+}
+
+// The window needs a display; without one it says so and how to use the command line.
+TEST(CommandLine, WithoutArgumentsOrADisplayTheProgramSaysWhatToDo) {
+    TempFolder folder;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    for (const char* display : {"", ":97"}) {
+        environment.insert(QStringLiteral("DISPLAY"), QLatin1String(display));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VELTRANE_PROGRAM), QStringList());
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << display;
+        EXPECT_EQ(process.exitCode(), 1) << display;
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QLatin1String("veltrane: No display found")))
+            << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QLatin1String("veltrane --help")));
     }
 }
 

@@ -1,0 +1,275 @@
+#include "shell/CommandLineRequest.h"
+
+#include "export/FileExtension.h"
+#include "export/GraphExport.h"
+#include "export/GraphFormats.h"
+
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr int HelpWidth = 80;
+constexpr int DescriptionColumn = 26;
+
+// One argument's value, as given and as text.
+struct Value {
+    QByteArray bytes;
+    QString text;
+};
+
+struct Option {
+    const char* name;      // without its dashes
+    const char* valueName; // null for an option that takes no value
+    bool repeatable;
+    const char* description; // one sentence or two, wrapped to the help's width
+    std::function<void(CommandLineRequest&, const QString& typed, const Value&)> apply;
+};
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A whole number from 0 to the maximum, in plain decimal digits.
+int wholeNumber(const QString& typed, const Value& value, int maximum) {
+    const QString& text = value.text;
+    bool digitsOnly = !text.isEmpty() && text.size() <= 9;
+    for (const QChar c : text)
+        digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
+    if (!digitsOnly || text.toInt() > maximum)
+        throw UsageError(typed, QStringLiteral("Takes a whole number from 0 to %1, not %2.")
+                                    .arg(maximum)
+                                    .arg(quoted(text)));
+    return text.toInt();
+}
+
+// A number in plain or scientific notation, with "." as its decimal point, that the check
+// accepts; otherwise the reason, naming the value.
+double realNumber(const QString& typed, const Value& value, bool (*accepts)(double),
+                  const char* what) {
+    const QByteArray& bytes = value.bytes;
+    double number = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+    const bool whole = error == std::errc() && end == bytes.data() + bytes.size();
+    if (!whole || !accepts(number))
+        throw UsageError(
+            typed,
+            QStringLiteral("Takes %1, not %2.").arg(QLatin1String(what), quoted(value.text)));
+    return number;
+}
+
+Method methodNamedBy(const QString& typed, const Value& value) {
+    if (const auto method = methodNamed(value.bytes.toStdString()))
+        return *method;
+    QStringList names;
+    for (const MethodName& entry : methodNames())
+        names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+    const QString last = names.takeLast();
+    throw UsageError(typed, QStringLiteral("Takes %1 or %2, not %3.")
+                                .arg(names.join(QStringLiteral(", ")), last, quoted(value.text)));
+}
+
+// A file to write. "-" is standard output; "-.EXT" is standard output in EXT's format.
+OutputFile outputFile(const QString& typed, const Value& value) {
+    if (value.bytes.isEmpty())
+        throw UsageError(typed, QStringLiteral("Needs a file name."));
+    if (value.bytes == "-" || value.bytes.startsWith("-.")) {
+        const QString extension = value.bytes == "-" ? QString() : fileExtension(value.text);
+        return {platform::SaveTarget::standardOutput(), extension};
+    }
+    return {platform::SaveTarget::fromNative(value.bytes), fileExtension(value.text)};
+}
+
+// A picture's format is known before anything is run or written: from its extension, or
+// PNG for standard output without one.
+OutputFile pictureFile(const QString& typed, const Value& value) {
+    OutputFile file = outputFile(typed, value);
+    if (file.target.isStandardOutput() && file.extension.isEmpty())
+        file.extension = QStringLiteral(".PNG");
+    if (!graphFormatFor(file.extension)) {
+        const QString shownExtension = value.text.right(file.extension.size());
+        throw UsageError(value.text,
+                         QString::fromStdString(EUnsupportedGraphType(shownExtension).what()) +
+                             QLatin1Char('.'));
+    }
+    return file;
+}
+
+std::vector<Option> options() {
+    using R = CommandLineRequest;
+    using V = const Value&;
+    using T = const QString&;
+    const auto coefficient = [](double Coefficients::*member) {
+        return [member](R& r, T typed, V v) {
+            r.model.coefficients.*member =
+                realNumber(typed, v, isCoefficient, "a finite number, 0 or more");
+        };
+    };
+    return {
+        {"help", nullptr, false, "Show this help and exit.",
+         [](R& r, T, V) { r.action = R::Action::Help; }},
+        {"version", nullptr, false, "Show the version and exit.",
+         [](R& r, T, V) {
+             if (r.action == R::Action::Run)
+                 r.action = R::Action::Version;
+         }},
+        {"foxes", "N", false, "Foxes at the start, 0 to 2000 (default 200).",
+         [](R& r, T typed, V v) { r.start.foxes = wholeNumber(typed, v, MaxStartFoxes); }},
+        {"rabbits", "N", false, "Rabbits at the start, 0 to 900000 (default 90000).",
+         [](R& r, T typed, V v) { r.start.rabbits = wholeNumber(typed, v, MaxStartRabbits); }},
+        {"steps", "N", false, "Steps to run, 0 to 32000 (default 32000, a full run).",
+         [](R& r, T typed, V v) { r.steps = wholeNumber(typed, v, MaxStepCount); }},
+        {"method", "NAME", false,
+         "How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45.",
+         [](R& r, T typed, V v) { r.model.method = methodNamedBy(typed, v); }},
+        {"step", "WIDTH", false, "Time units per step, 0.001 to 50 (default 5).",
+         [](R& r, T typed, V v) {
+             r.model.step = realNumber(typed, v, isStep, "a width from 0.001 to 50 time units");
+         }},
+        {"tolerance", "T", false, "Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10).",
+         [](R& r, T typed, V v) {
+             r.model.tolerance =
+                 realNumber(typed, v, isTolerance, "a tolerance from 1e-14 to 1e-2");
+         }},
+        {"rabbit-growth", "A", false, "Rabbit growth a, per time unit.",
+         coefficient(&Coefficients::rabbitGrowth)},
+        {"predation", "B", false, "Predation b, per rabbit, fox and time unit.",
+         coefficient(&Coefficients::predation)},
+        {"fox-gain", "C", false, "Fox gain c, per rabbit, fox and time unit.",
+         coefficient(&Coefficients::foxGain)},
+        {"fox-death", "D", false, "Fox death d, per time unit.",
+         coefficient(&Coefficients::foxDeath)},
+        {"table", "FILE", true, "Save the numbers: .csv as CSV, others tab-separated.",
+         [](R& r, T typed, V v) { r.tables.push_back(outputFile(typed, v)); }},
+        {"graph", "FILE", true, "Save the graph; the extension chooses the format.",
+         [](R& r, T typed, V v) { r.graphs.push_back(pictureFile(typed, v)); }},
+        {"phase-plane", "FILE", true, "Save the phase plane, in any graph format.",
+         [](R& r, T typed, V v) { r.phasePlanes.push_back(pictureFile(typed, v)); }},
+        {"summary", nullptr, false, "Print the run's figures, one key: value a line.",
+         [](R& r, T, V) { r.summary = true; }},
+    };
+}
+
+const Option* optionNamed(const std::vector<Option>& all, QStringView name) {
+    for (const Option& option : all)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+// At most one file goes to standard output: two would run into each other.
+void checkStandardOutput(const CommandLineRequest& request) {
+    int files = 0;
+    for (const auto* list : {&request.tables, &request.graphs, &request.phasePlanes})
+        for (const OutputFile& file : *list)
+            files += file.target.isStandardOutput();
+    if (files > 1)
+        throw UsageError(QStringLiteral("-"),
+                         QStringLiteral("Only one file can go to standard output."));
+}
+
+// Words wrapped to lines of at most `width` characters, each line after the first indented.
+QString wrapped(const QString& text, int indent, int width) {
+    QString result;
+    int column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > width) {
+            result += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            result += QLatin1Char(' ');
+            ++column;
+        }
+        result += word;
+        column += int(word.size());
+    }
+    return result;
+}
+
+} // namespace
+
+UsageError::UsageError(const QString& subject, const QString& reason)
+    : std::runtime_error((subject + QStringLiteral(": ") + reason).toStdString()),
+      line_(subject + QStringLiteral(": ") + reason) {}
+
+CommandLineRequest readCommandLine(int argc, char* argv[]) {
+    const std::vector<Option> all = options();
+    CommandLineRequest request;
+    std::set<const Option*> given;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const QString typedArgument = QString::fromLocal8Bit(argument);
+        if (!argument.startsWith("-") || argument == "-")
+            throw UsageError(typedArgument,
+                             QStringLiteral("Not an option; options begin with \"--\"."));
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray typedName = equals < 0 ? argument : argument.left(equals);
+        const QString typed = QString::fromLocal8Bit(typedName);
+        const QString name = typedName == "-h"            ? QStringLiteral("help")
+                             : typedName.startsWith("--") ? typed.mid(2)
+                                                          : QString();
+        const Option* option = optionNamed(all, name);
+        if (!option)
+            throw UsageError(typed, QStringLiteral("Unknown option; see veltrane --help."));
+        if (!option->repeatable && !given.insert(option).second)
+            throw UsageError(typed, QStringLiteral("Given more than once."));
+        Value value;
+        if (option->valueName) {
+            if (equals >= 0)
+                value.bytes = argument.mid(equals + 1);
+            else if (i + 1 < argc)
+                value.bytes = QByteArray(argv[++i]);
+            else
+                throw UsageError(
+                    typed,
+                    QStringLiteral("Needs a value: %1.").arg(QLatin1String(option->valueName)));
+            value.text = QString::fromLocal8Bit(value.bytes);
+        } else if (equals >= 0) {
+            throw UsageError(typed, QStringLiteral("Takes no value."));
+        }
+        option->apply(request, typed, value);
+    }
+    checkStandardOutput(request);
+    return request;
+}
+
+QString commandLineHelp() {
+    QString help = QStringLiteral(
+        "Usage: veltrane [OPTION]...\n"
+        "Runs the foxes and rabbits without a window and saves the numbers, the graph and\n"
+        "the phase plane. Without arguments the window opens.\n\n"
+        "The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes,\n"
+        "advanced in steps of a width by a method; without options, the program's own\n"
+        "system in explicit Euler steps of 5 time units.\n\n");
+    QStringList extensions;
+    for (const GraphFormat& format : graphFormats())
+        extensions << QString::fromLatin1(format.extension).toLower();
+    help += wrapped(QStringLiteral("Graph files: ") + extensions.join(QLatin1Char(' ')) +
+                        QStringLiteral(". A file named - goes to standard output (a table "
+                                       "tab-separated, a picture as PNG); -.EXT in EXT's "
+                                       "format."),
+                    0, HelpWidth - 1) +
+            QStringLiteral("\n\nOptions:\n");
+    for (const Option& option : options()) {
+        QString names = option.name == std::string_view("help")
+                            ? QStringLiteral("  -h, --help")
+                            : QStringLiteral("  --") + QLatin1String(option.name);
+        if (option.valueName)
+            names += QLatin1Char(' ') + QLatin1String(option.valueName);
+        names = names.leftJustified(DescriptionColumn - 1) + QLatin1Char(' ');
+        if (names.size() > DescriptionColumn)
+            names += QLatin1Char('\n') + QString(DescriptionColumn, QLatin1Char(' '));
+        help += names +
+                wrapped(QLatin1String(option.description), DescriptionColumn, HelpWidth - 1) +
+                QLatin1Char('\n');
+    }
+    help += QStringLiteral("\nExit status: 0 when every file was written, 1 when one could not "
+                           "be,\n2 for a command line it does not understand (nothing is then "
+                           "written).\n");
+    return help;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/SaveTarget.h"
+#include "simulation/ModelParameters.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+// What a command line asks for, read and checked before anything runs or is written.
+
+// A file to write: where it goes, and the extension that chooses its format (upper-cased,
+// with its dot; empty for none).
+struct OutputFile {
+    platform::SaveTarget target;
+    QString extension;
+};
+
+struct CommandLineRequest {
+    enum class Action { Run, Help, Version } action = Action::Run;
+    PhasePoint start = DefaultStart;
+    int steps = MaxStepCount;
+    ModelParameters model = defaultParameters();
+    std::vector<OutputFile> tables;
+    std::vector<OutputFile> graphs;
+    std::vector<OutputFile> phasePlanes;
+    bool summary = false;
+};
+
+// A command line that cannot be run: what it is about (an option as typed, with its dashes,
+// or a file name) and why, as a sentence.
+class UsageError : public std::runtime_error {
+public:
+    UsageError(const QString& subject, const QString& reason);
+    const QString& line() const { return line_; }
+
+private:
+    QString line_;
+};
+
+// Reads the program's arguments (argv[1] on), keeping file names byte for byte. Raises
+// UsageError for anything it does not understand.
+CommandLineRequest readCommandLine(int argc, char* argv[]);
+
+// The text --help prints, every line within 80 columns.
+QString commandLineHelp();
