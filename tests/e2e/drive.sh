@@ -87,6 +87,51 @@ save_through_dialog() {
   wait_for_file "$written" || fail "\"$title\" did not write $written"
 }
 
+# Types the path $2 into the dialog titled $1, opened by the keys just pressed, in place of
+# its prefilled name, and waits for the file $3 to be written.
+name_in_dialog() {
+  local title=$1 typed=$2 written=$3 dialog
+  dialog=$(find_window "$title") || fail "the \"$title\" dialog did not open from the keyboard"
+  timeout 30 xdotool windowfocus --sync "$dialog" || fail "the \"$title\" dialog took no focus"
+  xdotool key ctrl+a
+  xdotool type "$typed"
+  xdotool key Return
+  wait_for_file "$written" || fail "\"$title\" did not write $written"
+}
+
+# The same work with the keyboard alone, not one mouse event: Start has the focus when the
+# window opens; Ctrl+S and Ctrl+Shift+S save; Shift+F10 opens the graph's menu, P the phase
+# plane, Escape closes it again.
+keyboard_walk() {
+  local plane
+  "$program" &
+  app=$!
+  window=$(find_window Veltrane) || fail "no window titled Veltrane appeared for the keyboard walk"
+  wait_for_still_window || fail "the window did not settle after it opened"
+  mv "$work/window.ppm" "$work/before.ppm"
+  # Without a window manager the keyboard follows the focus set here, not the pointer.
+  timeout 30 xdotool windowfocus --sync "$window" || fail "the window took no focus"
+  xdotool key space
+  wait_for_still_window "$work/before.ppm" || fail "Space on Start did not run the model"
+  xdotool key --clearmodifiers ctrl+s
+  name_in_dialog "Save Numbers" "$work/keys.txt" "$work/keys.txt"
+  timeout 30 xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers ctrl+shift+s
+  name_in_dialog "Save Graph" "$work/keys.emf" "$work/keys.emf"
+  timeout 30 xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers shift+F10
+  sleep 0.5
+  xdotool key p
+  plane=$(find_window "Veltrane Phase Plane") || fail "Shift+F10 then P opened no phase plane"
+  timeout 30 xdotool windowfocus --sync "$plane"
+  xdotool key Escape
+  for ((tries = 0; tries < 100; tries++)); do
+    xdotool search --onlyvisible --name "^Veltrane Phase Plane\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "Escape did not close the phase plane"
+}
+
 main() {
   trap stop_program EXIT
   "$program" &
@@ -102,6 +147,8 @@ main() {
   save_through_dialog "$NUMBERS_SAVE_X" "Save Numbers" "$work/numbers" "$work/numbers.txt"
   save_through_dialog "$GRAPH_SAVE_X" "Save Graph" "$work/graph.emf" "$work/graph.emf"
   save_through_dialog "$GRAPH_SAVE_X" "Save Graph" "$work/picture.gif" "$work/picture.gif"
+  stop_program
+  keyboard_walk
 }
 
 main

@@ -102,7 +102,11 @@ main() {
   check_table
   check_emf
   check_gif
-  echo "PASS: end-to-end: Start, then the table, EMF and GIF saved through the dialogs are right"
+  # The keyboard walk saved the same full run.
+  cmp -s "$work/numbers.txt" "$work/keys.txt" || fail "the table saved by Ctrl+S differs"
+  cmp -s "$work/graph.emf" "$work/keys.emf" || fail "the graph saved by Ctrl+Shift+S differs"
+  echo "PASS: end-to-end: Start, then the table, EMF and GIF saved through the dialogs are right;"
+  echo "the same run and files by the keyboard alone"
 }
 
 main
