@@ -204,9 +204,12 @@ void registerBenchmarks(const FullRunFiles& run) {
     };
     const RasterReference references[] = {{".JPG", "cjpeg", cjpeg},
                                           {".GIF", "convert", convertToGif}};
-    for (const auto& [extension, toolName, tool] : references) {
+    for (const RasterReference& row : references) {
+        // Plain copies for the lambdas to capture: clang 14 cannot capture a structured binding.
+        const QString extension = row.extension;
+        const ToolCommand tool = row.tool;
         const QString name = extension.mid(1).toLower();
-        const QString reference = name + '/' + toolName;
+        const QString reference = name + '/' + row.toolName;
         add(name + "/export",
             [&run, extension](benchmark::State& state) { graphExport(state, run, extension); });
         add(reference, [&run, extension, tool](benchmark::State& state) {
