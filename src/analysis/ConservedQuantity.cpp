@@ -22,6 +22,13 @@ PhasePoint equilibrium(const Coefficients& k) {
     return {double(L(k.foxDeath) / k.foxGain), double(L(k.rabbitGrowth) / k.predation)};
 }
 
+bool hasClosedOrbits(const Coefficients& k) {
+    const PhasePoint rest = equilibrium(k);
+    return k.rabbitGrowth > 0 && k.predation > 0 && k.foxGain > 0 && k.foxDeath > 0 &&
+           std::isfinite(rest.rabbits) && std::isfinite(rest.foxes) && rest.rabbits > 0 &&
+           rest.foxes > 0;
+}
+
 long double orbitSize(const Coefficients& k, PhasePoint state) {
     using L = long double;
     // With c·R* = d and b·F* = a, H(R, F) − H(R*, F*) = d·(u − 1 − ln u) + a·(v − 1 − ln v)

@@ -9,6 +9,10 @@
 
 PhasePoint equilibrium(const Coefficients& k);
 
+// Whether the system has closed orbits at all: every coefficient above zero, and an
+// equilibrium of finite populations. Without, H is no measure of anything.
+bool hasClosedOrbits(const Coefficients& k);
+
 // The size of the orbit through a state, E = H(R, F) − H(R*, F*): zero at the equilibrium,
 // growing outward. Both populations must be above zero.
 long double orbitSize(const Coefficients& k, PhasePoint state);

@@ -15,6 +15,8 @@ RunFigure undefined(std::string reason) {
 // Why the run has no orbit to measure, if it has none.
 std::optional<std::string> whyNoOrbit(const Coefficients& k,
                                       std::span<const PopulationRecord> records) {
+    if (!hasClosedOrbits(k))
+        return "no closed orbits";
     for (const PopulationRecord& record : records) {
         // Written so that a value that is no number at all counts as well.
         if (!(record.rabbits > 0))
@@ -57,7 +59,9 @@ RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> r
     return {drift(k, records), measuredPeriod(records)};
 }
 
-long double smallOscillationPeriod(const Coefficients& k) {
+RunFigure smallOscillationPeriod(const Coefficients& k) {
+    if (!hasClosedOrbits(k))
+        return undefined("no closed orbits");
     using L = long double;
-    return 2 * std::numbers::pi_v<L> / std::sqrt(L(k.rabbitGrowth) * k.foxDeath);
+    return {2 * std::numbers::pi_v<L> / std::sqrt(L(k.rabbitGrowth) * k.foxDeath), {}};
 }

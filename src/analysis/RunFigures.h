@@ -24,9 +24,11 @@ struct RunFigures {
 };
 
 // The figures of a run's records 0 to newest. Drift and measured period are undefined for a
-// run in which a population is at or below zero anywhere, and for a start at the
-// equilibrium; the measured period also for fewer than two peaks.
+// system without closed orbits (a coefficient of zero), for a run in which a population is
+// at or below zero anywhere, and for a start at the equilibrium; the measured period also
+// for fewer than two peaks.
 RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> records);
 
-// The period of the true system's small orbits around the equilibrium, 2π / √(a·d).
-long double smallOscillationPeriod(const Coefficients& k);
+// The period of the true system's small orbits around the equilibrium, 2π / √(a·d);
+// undefined for a system without closed orbits.
+RunFigure smallOscillationPeriod(const Coefficients& k);

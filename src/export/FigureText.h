@@ -17,5 +17,9 @@ std::string percentText(long double ratio);
 std::string driftText(const RunFigure& drift);
 std::string periodText(const RunFigure& period);
 
+// A relative change as a percentage to two significant digits: "0.82 %", "12 %", and below a
+// thousandth of a percent in scientific notation, "3.5e-11 %".
+std::string changeText(const RunFigure& change);
+
 // A figure's text, or an em dash (in UTF-8) where the run does not define it.
 std::string textOrDash(const std::string& text);

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The most characters one line can take: three 64-bit integers, two separators and a line
-// end; the header's line is shorter.
-constexpr std::size_t LongestLine = 3 * platform::LongestDecimal + 2 + 2;
+// The most characters one line can take: three whole numbers of any double's size, two
+// separators and a line end; the header's line is shorter. Only what is written is touched.
+constexpr std::size_t LongestLine = 3 * platform::LongestWholeNumber + 2 + 2;
 
 char separator(TableFormat format) {
     return format == TableFormat::CommaSeparated ? ',' : '\t';
@@ -30,7 +30,7 @@ char* putLineEnd(char* at, std::string_view lineEnd) {
 }
 
 char* putField(char* at, double value) {
-    return platform::putDecimal(at, platform::Round(value));
+    return platform::putWholeNumber(at, value);
 }
 
 // The most characters a table of these states can take.

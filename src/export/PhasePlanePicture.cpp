@@ -18,6 +18,7 @@ FigureLine figureLine(const char* caption, std::string value, const RunFigure& f
 PhasePlane phasePlaneOf(const Coefficients& k, const PopulationLog& log, int stepCount,
                         std::vector<PhasePoint> trueOrbit) {
     const RunFigures figures = runFigures(k, std::span(log.data(), std::size_t(stepCount) + 1));
+    const RunFigure smallPeriod = smallOscillationPeriod(k);
     return {&log,
             stepCount,
             equilibrium(k),
@@ -25,7 +26,7 @@ PhasePlane phasePlaneOf(const Coefficients& k, const PopulationLog& log, int ste
             {figureLine("Drift: ", driftText(figures.drift), figures.drift),
              figureLine("Measured period: ", periodText(figures.measuredPeriod),
                         figures.measuredPeriod),
-             {"Small-oscillation period: ", roundedText(smallOscillationPeriod(k)), {}}}};
+             figureLine("Small-oscillation period: ", periodText(smallPeriod), smallPeriod)}};
 }
 
 PhasePlane phasePlaneOf(const Population& population, std::vector<PhasePoint> trueOrbit) {

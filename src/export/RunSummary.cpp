@@ -1,15 +1,24 @@
 #include "export/RunSummary.h"
 
 #include "analysis/ConservedQuantity.h"
+#include "analysis/HalfStepCheck.h"
 #include "analysis/RunFigures.h"
+#include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
 #include "platform/Numbers.h"
 
 std::string runSummary(const Population& population) {
-    const Coefficients& k = population.parameters().coefficients;
-    const RunFigures figures = runFigures(k, population.records());
-    const PhasePoint rest = equilibrium(k);
+    const ModelParameters& parameters = population.parameters();
+    const Coefficients& k = parameters.coefficients;
+    const PopulationRecord& first = population.first();
     const PopulationRecord& newest = population.newest();
+    const PhasePoint start{first.rabbits, first.foxes};
+    const RunFigures figures = runFigures(k, population.records());
+    const RunFigure halfStep = population.leftRangeAt()
+                                   ? RunFigure{std::nullopt, "left the range"}
+                                   : halfStepChange(parameters, start, population.stepCount(),
+                                                    {newest.rabbits, newest.foxes});
+    const PhasePoint rest = equilibrium(k);
     std::string summary;
     const auto line = [&summary](const char* key, const std::string& value) {
         summary += std::string(key) + ": " + value + "\n";
@@ -18,10 +27,22 @@ std::string runSummary(const Population& population) {
     line("time", roundedText(newest.time));
     line("rabbits", roundedText(newest.rabbits));
     line("foxes", roundedText(newest.foxes));
-    line("equilibrium rabbits", roundedText(rest.rabbits));
-    line("equilibrium foxes", roundedText(rest.foxes));
-    line("small-oscillation period", roundedText(smallOscillationPeriod(k)));
+    line("equilibrium rabbits", hasClosedOrbits(k) ? roundedText(rest.rabbits) : "\u2014");
+    line("equilibrium foxes", hasClosedOrbits(k) ? roundedText(rest.foxes) : "\u2014");
+    line("small-oscillation period", textOrDash(periodText(smallOscillationPeriod(k))));
     line("measured period", textOrDash(periodText(figures.measuredPeriod)));
     line("drift", textOrDash(driftText(figures.drift)));
+    line("true period", textOrDash(periodText(truePeriod(k, start))));
+    line("half-step change", textOrDash(changeText(halfStep)));
+    line("method", std::string(nameOf(parameters.method)));
+    line("step", platform::shortestText(parameters.step));
+    line("a", platform::shortestText(k.rabbitGrowth));
+    line("b", platform::shortestText(k.predation));
+    line("c", platform::shortestText(k.foxGain));
+    line("d", platform::shortestText(k.foxDeath));
+    if (const auto internal = population.internalSteps())
+        line("internal steps", platform::intToText(*internal));
+    if (const auto left = population.leftRangeAt())
+        line("left range at step", platform::intToText(*left));
     return summary;
 }

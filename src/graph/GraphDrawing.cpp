@@ -4,8 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
-#include <cstdint>
-#include <limits>
+#include <algorithm>
 
 using platform::Canvas;
 
@@ -20,14 +19,17 @@ constexpr int GridColumnWidth = 40;
 constexpr int GridRowHeight = 30;
 constexpr int RecordsPerColumn = 40;
 
+// Far beyond the picture, where a line to a changed model's vast population still leaves
+// the plot area as steeply as to the true value, and within 32 bits at scale 4. The
+// program's own model never comes near it: its largest value, 3.854e10 rabbits, lies at
+// y = −11561817.
+constexpr long double FarestY = 1 << 28;
+
 // The y of a value, from the product of the population and 30 divided by what one grid
 // row stands for, in extended precision; scaled before rounding.
 int scaledY(long double population, long double perGridRow, int scale) {
-    const std::int64_t y = platform::Round((183.0L - population * 30 / perGridRow) * scale);
-    if (y < std::numeric_limits<std::int32_t>::min() ||
-        y > std::numeric_limits<std::int32_t>::max())
-        throw platform::ERangeError();
-    return int(y);
+    const long double y = 183.0L - population * 30 / perGridRow;
+    return int(platform::Round(std::clamp(y, -FarestY, FarestY) * scale));
 }
 
 void drawGrid(Canvas& canvas, int s) {

@@ -26,6 +26,21 @@ inline std::int64_t Round(double value) {
 // Plain decimal text: a minus sign for negatives, no grouping, no padding.
 std::string intToText(std::int64_t value);
 
+// A value rounded half to even as a whole number in plain decimal, whatever its size: within
+// the 64-bit range as intToText writes it, beyond it as the double's whole decimal value,
+// never wrapped or clamped. A value that is no number has no such text; callers keep such
+// values out.
+std::string wholeNumberText(long double value);
+// The longest such text of a double: a sign and 309 digits.
+constexpr int LongestWholeNumber = 310;
+// Writes the same at `at`, which has room for LongestWholeNumber characters, returning
+// the end; the common values take putDecimal's short way.
+char* putWholeNumber(char* at, double value);
+
+// The shortest text that reads back to the same double, as std::to_chars writes it:
+// locale-free, "." for the decimal point, "1e-10" rather than "0.0000000001".
+std::string shortestText(double value);
+
 // The longest plain decimal text of a 64-bit integer: a sign and 19 digits.
 constexpr int LongestDecimal = 20;
 

@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <cmath>
+
 QString readoutText(double value) {
-    char text[1 + platform::LongestDecimal] = {' '};
-    const char* const end = platform::putDecimal(text + 1, platform::Round(value));
+    char text[1 + platform::LongestWholeNumber] = {' '};
+    const char* const end = platform::putWholeNumber(text + 1, value);
     return QString::fromLatin1(text, end - text);
 }
 
@@ -33,7 +35,7 @@ void Readouts::show() {
 // A read-out whose rounded value stays is left alone: laying out its text again would be
 // wasted.
 void Readouts::show(Readout& readout) {
-    const std::int64_t rounded = platform::Round(readout.value);
+    const double rounded = std::nearbyint(readout.value);
     if (readout.shown == rounded)
         return;
     readout.shown = rounded;

@@ -38,7 +38,7 @@ private:
         QLineEdit* widget;
         double value = 0;
         // The rounded value the widget shows; none before it shows one.
-        std::optional<std::int64_t> shown;
+        std::optional<double> shown;
     };
 
     void keep(Readout& readout, double value) {

@@ -37,14 +37,26 @@ void Population::start(const ModelParameters& parameters, PhasePoint startValues
 }
 
 bool Population::advance() {
+    return advanceBy(1) == 1;
+}
+
+int Population::advanceBy(int steps) {
+    // The method is found once; the steps then call it directly.
+    return std::visit(
+        [this, steps](auto& method) {
+            int taken = 0;
+            while (taken < steps && stepWith(method))
+                ++taken;
+            return taken;
+        },
+        method_);
+}
+
+template <typename Method> bool Population::stepWith(Method& method) {
     if (ended())
         return false;
     const PopulationRecord& from = newest();
-    const PhasePoint next = std::visit(
-        [&from](auto& method) {
-            return method.advance({from.rabbits, from.foxes});
-        },
-        method_);
+    const PhasePoint next = method.advance({from.rabbits, from.foxes});
     if (!inRange(next)) {
         leftRangeAt_ = stepCount_ + 1;
         return false;
@@ -76,6 +88,5 @@ bool inRange(PhasePoint state) {
 }
 
 void advance(Population& population, int steps) {
-    while (steps-- > 0 && population.advance())
-        continue;
+    population.advanceBy(steps);
 }

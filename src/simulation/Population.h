@@ -26,6 +26,8 @@ public:
     // Computes and logs the next state. Returns false, having logged nothing, at the run's
     // end: a full log, or a next state out of range.
     bool advance();
+    // Up to `steps` steps, fewer where the run ends first; returns how many were taken.
+    int advanceBy(int steps);
     bool full() const { return stepCount_ >= MaxStepCount; }
     // The step whose state left the range a population may take — no finite number, or beyond
     // ±1e300 — which the log does not hold: it ends at the step before. Nothing while the
@@ -50,6 +52,8 @@ public:
     void removeObserver(RunObserver& observer);
 
 private:
+    template <typename Method> bool stepWith(Method& method);
+
     // The log's storage comes zero-filled from the system, so the pages a run has not yet
     // reached take no memory: the whole log is three quarters of a megabyte.
     struct FreeLog {

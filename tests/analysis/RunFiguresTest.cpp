@@ -84,9 +84,9 @@ TEST_F(RunFiguresTest, FullRunFromTheDefaults) {
     EXPECT_EQ(driftText(figures.drift), "+3.87 %");
     EXPECT_EQ(driftText(figures.drift), expected.drift(records));
     EXPECT_EQ(periodText(figures.measuredPeriod), expected.measuredPeriod(records));
-    EXPECT_EQ(roundedText(smallOscillationPeriod(k)),
+    EXPECT_EQ(periodText(smallOscillationPeriod(k)),
               std::to_string(std::lround(2 * M_PIl / std::sqrt(expected.a * expected.d))));
-    EXPECT_EQ(roundedText(smallOscillationPeriod(k)), "28099");
+    EXPECT_EQ(periodText(smallOscillationPeriod(k)), "28099");
 
     EXPECT_EQ(runSummary(*model), "steps: 32000\n"
                                   "time: 160000\n"
@@ -98,7 +98,15 @@ TEST_F(RunFiguresTest, FullRunFromTheDefaults) {
                                   "measured period: " +
                                       expected.measuredPeriod(records) +
                                       "\n"
-                                      "drift: +3.87 %\n");
+                                      "drift: +3.87 %\n"
+                                      "true period: 30608\n"
+                                      "half-step change: 0.82 %\n"
+                                      "method: euler\n"
+                                      "step: 5\n"
+                                      "a: 6.666666666666667e-05\n"
+                                      "b: 5.555555555555555e-07\n"
+                                      "c: 5.555555555555556e-09\n"
+                                      "d: 0.00075\n");
 }
 
 struct UndefinedCase {

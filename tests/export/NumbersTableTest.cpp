@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -100,6 +102,27 @@ TEST_F(NumbersTableTest, TiesRoundToEven) {
     (*log)[1] = {5, 2.5, -0.5};
     SaveNumbersTable(target, *log, 1);
     EXPECT_EQ(TempFolder::read(target), "Time\tRabbits\tFoxes\r\n0\t198\t200\r\n5\t2\t0\r\n");
+}
+
+// Beyond the 64-bit range a changed model's population is written as the double's whole
+// decimal value, never wrapped or clamped.
+TEST_F(NumbersTableTest, VastPopulationsAreWrittenAsTheirWholeDecimalValue) {
+    auto log = std::make_unique<PopulationLog>();
+    (*log)[0] = {0, std::ldexp(1.0, 70), -std::ldexp(1.0, 64)};
+    (*log)[1] = {5, 9223372036854774784.0, 1e300};
+    SaveNumbersTable(target, *log, 1);
+    const QList<QByteArray> lines = TempFolder::read(target).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "0\t1180591620717411303424\t-18446744073709551616\r");
+    const QList<QByteArray> fields = lines[2].chopped(1).split('\t');
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[1], "9223372036854774784");
+    // The double nearest 1e300, worked out exactly elsewhere: its 301 digits.
+    EXPECT_EQ(fields[2], "1000000000000000052504760255204420248704468581108159154915854115511802"
+                         "4579889081957863713750804478640437044438328838781769425232353604305756"
+                         "4479218478670698284838720092657580373783023379478809005936895323497079"
+                         "9945081119038967640880074652742780142494579258788820056842838115669472"
+                         "196386865459400540160");
 }
 
 TEST_F(NumbersTableTest, ReplacesALongerFileEntirely) {

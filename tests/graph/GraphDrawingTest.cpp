@@ -95,8 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphY,
                                            YCase{100, 100000, 1, 153, 153},
                                            YCase{600, 3.854e10, 4, 12, -46247268}));
 
-TEST(GraphY, ValueBeyondThe32BitRangeIsARangeError) {
-    EXPECT_THROW(rabbitY(1e15, 4), platform::ERangeError);
+// A changed model's population far beyond the picture is drawn at a place far beyond it
+// too, within what a canvas's 32-bit coordinates hold at every scale.
+TEST(GraphY, ValuesFarBeyondThePictureStayFarBeyondIt) {
+    for (const double rabbits : {1e15, 1e300, -1e300})
+        for (const int scale : {1, 4}) {
+            const int y = rabbitY(rabbits, scale);
+            EXPECT_EQ(std::abs(y), (1 << 28) * scale) << rabbits << " at scale " << scale;
+            EXPECT_EQ(y<0, rabbits> 0);
+        }
 }
 
 TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder) {

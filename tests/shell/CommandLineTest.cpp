@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -244,6 +245,47 @@ TEST(CommandLine, WithoutArgumentsOrADisplayTheProgramSaysWhatToDo) {
             << errors.toStdString();
         EXPECT_TRUE(errors.contains(QLatin1String("veltrane --help")));
     }
+}
+
+// The summary of a run in another model names the model; a run that leaves the range says
+// where, and nothing it writes holds a value that is no number.
+TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
+    TempFolder folder;
+    const ProgramResult adaptive = veltrane(
+        {"--method", "rk45", "--step", "50", "--tolerance", "1e-8", "--steps", "100", "--summary"},
+        folder.path({}));
+    ASSERT_EQ(adaptive.status, 0) << adaptive.errors.toStdString();
+    const QStringList lines = linesOf(adaptive.output);
+    for (const char* line : {"method: rk45", "step: 50", "steps: 100", "time: 5000",
+                             "a: 6.666666666666667e-05", "d: 0.00075", "true period: 30608"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line << "\n"
+                                                         << adaptive.output.toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression("^internal steps: [1-9][0-9]*$")).size(), 1);
+
+    const QStringList files = {"run.csv", "run.txt", "run.svg", "plane.svg"};
+    QStringList arguments = {"--step", "50", "--rabbit-growth", "2", "--foxes", "0", "--summary"};
+    for (const QString& file : files)
+        arguments << (file.startsWith("plane") ? "--phase-plane"
+                      : file.endsWith("svg")   ? "--graph"
+                                               : "--table")
+                  << file;
+    const ProgramResult left = veltrane(arguments, folder.path({}));
+    ASSERT_EQ(left.status, 0) << left.errors.toStdString();
+    const QStringList leftLines = linesOf(left.output);
+    const QStringList leftAt = leftLines.filter(QRegularExpression("^left range at step: "));
+    ASSERT_EQ(leftAt.size(), 1) << left.output.toStdString();
+    const int step = leftAt[0].section(": ", 1).toInt();
+    EXPECT_GT(step, 1);
+    EXPECT_TRUE(leftLines.contains(QStringLiteral("steps: %1").arg(step - 1)));
+    EXPECT_TRUE(leftLines.contains(QStringLiteral("half-step change: \u2014")));
+    for (const QString& file : files + QStringList{"summary"}) {
+        const QByteArray bytes =
+            file == "summary" ? left.output : TempFolder::read(folder.path(file));
+        EXPECT_FALSE(bytes.isEmpty()) << file.toStdString();
+        for (const char* word : {"nan", "NaN", "inf", "Inf"})
+            EXPECT_FALSE(bytes.contains(word)) << file.toStdString() << " holds " << word;
+    }
+    EXPECT_EQ(linesOf(TempFolder::read(folder.path("run.txt"))).size(), step + 1);
 }
 
 TEST(CommandLine, FileNamesAreOnlyNames) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "analysis/RunFigures.h"
+#include "simulation/ModelParameters.h"
+
+// "Is my step small enough?" The same run once more with half the step, twice as many steps
+// to the same time, and how far its end state lies from the run's own: each population
+// divided by its equilibrium value, the distance between the two end states relative to the
+// length of the run's own end state. A step small enough changes the end little when halved.
+//
+// Undefined for a run that left the range, or whose half-step run does, and where the
+// equilibrium has no finite value to divide by.
+RunFigure halfStepChange(const ModelParameters& parameters, PhasePoint start, int steps,
+                         PhasePoint end);

@@ -1,0 +1,108 @@
+#include "analysis/TruePeriod.h"
+
+#include "analysis/ConservedQuantity.h"
+#include "simulation/DormandPrince.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using L = long double;
+
+// Tight enough that a period of a few thousand internal steps comes out to 1e-9.
+constexpr double Tolerance = 1e-12;
+// Stretches of time in which the state turns by at most an eighth of a circle around the
+// equilibrium, so that no turn is mistaken for its opposite.
+constexpr int StretchesPerSmallPeriod = 256;
+constexpr L LargestTurn = std::numbers::pi_v<L> / 4;
+constexpr int MostStretches = 1 << 20;
+constexpr int Bisections = 80;
+
+// How far round the equilibrium a state lies, in the logarithms of the populations relative
+// to it, where every orbit turns counterclockwise once per period.
+L angleOf(const PairOf<L>& state, PhasePoint rest) {
+    return std::atan2(std::log(state.foxes / rest.foxes), std::log(state.rabbits / rest.rabbits));
+}
+
+// A change of angle brought into (−π, π].
+L turnBetween(L from, L to) {
+    L turn = to - from;
+    while (turn > std::numbers::pi_v<L>)
+        turn -= 2 * std::numbers::pi_v<L>;
+    while (turn <= -std::numbers::pi_v<L>)
+        turn += 2 * std::numbers::pi_v<L>;
+    return turn;
+}
+
+class ReturnFinder {
+public:
+    ReturnFinder(const Coefficients& k, PhasePoint start)
+        : k_(coefficientsAs<L>(k)), rest_(equilibrium(k)), state_{start.rabbits, start.foxes},
+          angle_(angleOf(state_, rest_)) {}
+
+    // The time of the first return, or nothing when the orbit cannot be followed.
+    std::optional<L> find(double stretch) {
+        for (int i = 0; i < MostStretches; ++i) {
+            PairOf<L> next = state_;
+            DormandPrince<L> integrator(k_, Tolerance);
+            if (!integrator.advance(next, stretch))
+                return std::nullopt;
+            const L turn = turnBetween(angle_, angleOf(next, rest_));
+            if (std::fabs(turn) > LargestTurn) {
+                stretch /= 2;
+                continue;
+            }
+            if (turned_ + turn >= 2 * std::numbers::pi_v<L>)
+                return time_ + returnWithin(stretch);
+            turned_ += turn;
+            angle_ += turn;
+            state_ = next;
+            time_ += stretch;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Within a stretch that completes the circle, the time at which it does, by halving.
+    L returnWithin(double stretch) const {
+        double low = 0;
+        double high = stretch;
+        for (int i = 0; i < Bisections && low < high; ++i) {
+            const double middle = low + (high - low) / 2;
+            if (middle <= low || middle >= high)
+                break;
+            PairOf<L> at = state_;
+            DormandPrince<L> integrator(k_, Tolerance);
+            integrator.advance(at, middle);
+            const bool around =
+                turned_ + turnBetween(angle_, angleOf(at, rest_)) >= 2 * std::numbers::pi_v<L>;
+            (around ? high : low) = middle;
+        }
+        return (L(low) + high) / 2;
+    }
+
+    CoefficientsOf<L> k_;
+    PhasePoint rest_;
+    PairOf<L> state_;
+    L angle_;
+    L turned_ = 0;
+    L time_ = 0;
+};
+
+} // namespace
+
+RunFigure truePeriod(const Coefficients& k, PhasePoint start) {
+    if (!hasClosedOrbits(k))
+        return {std::nullopt, "no closed orbits"};
+    if (!(start.rabbits > 0))
+        return {std::nullopt, "rabbits at or below zero"};
+    if (!(start.foxes > 0))
+        return {std::nullopt, "foxes at or below zero"};
+    if (isEquilibrium(k, start))
+        return {std::nullopt, "start at the equilibrium"};
+    const double stretch = double(*smallOscillationPeriod(k).value) / StretchesPerSmallPeriod;
+    if (const auto period = ReturnFinder(k, start).find(stretch))
+        return {*period, {}};
+    return {std::nullopt, "no return found"};
+}
