@@ -4,8 +4,8 @@
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
 #include "shell/ApplicationSetup.h"
+#include "shell/ExplorerWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/PhasePlaneWindow.h"
 #include "simulation/PopulationLog.h"
 
 #include <QApplication>
@@ -56,9 +56,8 @@ void fullRun(benchmark::State& state, bool withPhasePlane) {
         }
         // The phase plane is open and shown before the run starts: its opening is not the
         // run's cost.
-        if (withPhasePlane && !QTest::qWaitForWindowExposed(showPhasePlane(
-                                  window->population(), window->runControl(), window.get()))) {
-            state.SkipWithError("the phase plane was never exposed");
+        if (withPhasePlane && !QTest::qWaitForWindowExposed(showExplorer(*window, window.get()))) {
+            state.SkipWithError("the Explorer was never exposed");
             break;
         }
         QEventLoop loop;

@@ -1,37 +1,89 @@
 #include "export/PhasePlanePicture.h"
 
 #include "analysis/ConservedQuantity.h"
-#include "analysis/RunFigures.h"
+#include "analysis/HalfStepCheck.h"
 #include "analysis/TrueOrbit.h"
+#include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
 #include "graph/PhasePlaneDrawing.h"
+#include "graph/RunPalette.h"
+#include "platform/Numbers.h"
 #include "platform/RasterCanvas.h"
 
 namespace {
 
-FigureLine figureLine(const char* caption, std::string value, const RunFigure& figure) {
-    return {caption, std::move(value), figure.reason};
+// A figure with its unit, or undefined with its reason.
+FigureLine figureLine(const char* caption, const std::string& value, const RunFigure& figure,
+                      const char* unit = "") {
+    if (value.empty())
+        return {caption, {}, figure.reason};
+    return {caption, value + unit, {}};
+}
+
+FigureLine equilibriumLine(const Coefficients& k) {
+    if (!hasClosedOrbits(k))
+        return {"Equilibrium: ", {}, "no closed orbits"};
+    const PhasePoint rest = equilibrium(k);
+    return {"Equilibrium: ",
+            roundedText(rest.rabbits) + " rabbits, " + roundedText(rest.foxes) + " foxes",
+            {}};
+}
+
+PhasePoint startOf(std::span<const PopulationRecord> records) {
+    return {records.front().rabbits, records.front().foxes};
 }
 
 } // namespace
 
-PhasePlane phasePlaneOf(const Coefficients& k, const PopulationLog& log, int stepCount,
-                        std::vector<PhasePoint> trueOrbit) {
-    const RunFigures figures = runFigures(k, std::span(log.data(), std::size_t(stepCount) + 1));
-    const RunFigure smallPeriod = smallOscillationPeriod(k);
-    return {&log,
-            stepCount,
-            equilibrium(k),
-            std::move(trueOrbit),
-            {figureLine("Drift: ", driftText(figures.drift), figures.drift),
-             figureLine("Measured period: ", periodText(figures.measuredPeriod),
-                        figures.measuredPeriod),
-             figureLine("Small-oscillation period: ", periodText(smallPeriod), smallPeriod)}};
+ShownRun shownRunOf(const Population& population) {
+    ShownRun run{population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
+    const PhasePoint start = startOf(run.records);
+    run.truePeriod = truePeriod(run.parameters.coefficients, start);
+    const PopulationRecord& newest = population.newest();
+    run.halfStepChange = run.leftRangeAt
+                             ? RunFigure{std::nullopt, "left the range"}
+                             : halfStepChange(run.parameters, start, population.stepCount(),
+                                              {newest.rabbits, newest.foxes});
+    return run;
 }
 
-PhasePlane phasePlaneOf(const Population& population, std::vector<PhasePoint> trueOrbit) {
-    return phasePlaneOf(population.parameters().coefficients, population.log(),
-                        population.stepCount(), std::move(trueOrbit));
+std::string runLabel(const ModelParameters& parameters) {
+    return std::string(nameOf(parameters.method)) + ", step " +
+           platform::shortestText(parameters.step);
+}
+
+std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
+    std::vector<ComparedRun> shown;
+    for (const KeptRun& run : runs)
+        if (run.shown)
+            shown.push_back({run.records, keptRunColor(run.number), run.number});
+    return shown;
+}
+
+PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
+                        std::vector<ComparedRun> keptRuns) {
+    const Coefficients& k = run.parameters.coefficients;
+    const RunFigures figures = runFigures(k, run.records);
+    std::vector<FigureLine> lines = {
+        figureLine("Drift: ", driftText(figures.drift), figures.drift),
+        figureLine("Measured period: ", periodText(figures.measuredPeriod), figures.measuredPeriod,
+                   " time units"),
+        figureLine("True period: ", periodText(run.truePeriod), run.truePeriod, " time units"),
+        figureLine("Small-oscillation period: ", periodText(smallOscillationPeriod(k)),
+                   smallOscillationPeriod(k), " time units"),
+        figureLine("Half-step change: ", changeText(run.halfStepChange), run.halfStepChange),
+        equilibriumLine(k)};
+    if (run.leftRangeAt)
+        lines.push_back({"Left the range at step ",
+                         platform::intToText(*run.leftRangeAt) + ", time " +
+                             roundedText((long double)*run.leftRangeAt * run.parameters.step),
+                         {}});
+    std::optional<PhasePoint> rest;
+    if (hasClosedOrbits(k))
+        rest = equilibrium(k);
+    return {run.records,          rest,
+            std::move(trueOrbit), std::move(lines),
+            std::move(keptRuns),  "Run: " + runLabel(run.parameters)};
 }
 
 GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& screenPicture) {
@@ -43,10 +95,11 @@ GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& scree
                                        "system's closed orbit")};
 }
 
-GraphPicture phasePlanePicture(const Population& population, QSize size) {
-    const PhasePoint start{population.first().rabbits, population.first().foxes};
-    PhasePlane plane =
-        phasePlaneOf(population, trueOrbit(population.parameters().coefficients, start));
+GraphPicture phasePlanePicture(const Population& population, QSize size,
+                               std::vector<ComparedRun> keptRuns) {
+    const ShownRun run = shownRunOf(population);
+    PhasePlane plane = phasePlaneOf(
+        run, trueOrbit(run.parameters.coefficients, startOf(run.records)), std::move(keptRuns));
     platform::RasterCanvas screen(size.width(), size.height());
     DrawPhasePlane(screen, platform::ScreenScale, size.width(), size.height(), plane);
     return phasePlanePicture(std::move(plane), size, screen.image());

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "simulation/PopulationLog.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 // What the phase plane shows: the run as rabbits against foxes, around the equilibrium,
-// beside the closed orbit the true system would follow from the same start, with three
-// figures. The analysis works these out; the graph only draws them.
+// beside the closed orbit the true system would follow from the same start, with the run's
+// figures, and runs kept for comparison in their own colours. The analysis works these
+// out; the graph only draws them.
 
 // One figure as shown: its caption and value, or, where the run does not define it, no
 // value and the reason.
@@ -17,12 +21,23 @@ struct FigureLine {
     std::string reason;
 };
 
+// A run shown beside the live one: its records in its colour, named by its number.
+struct ComparedRun {
+    std::span<const PopulationRecord> records;
+    platform::TColor color = 0;
+    int number = 0;
+};
+
 struct PhasePlane {
-    // The run: records 0 to stepCount of the log.
-    const PopulationLog* log = nullptr;
-    int stepCount = 0;
-    PhasePoint equilibrium;
-    // The true system's closed orbit through record 0, in order; empty when it has none.
+    // The live run: records 0 to its newest.
+    std::span<const PopulationRecord> run;
+    // The equilibrium; none for a system without one.
+    std::optional<PhasePoint> equilibrium;
+    // The true system's closed orbit through the run's start, in order; empty when it has
+    // none.
     std::vector<PhasePoint> trueOrbit;
     std::vector<FigureLine> figures;
+    std::vector<ComparedRun> keptRuns;
+    // The live run's entry in the legend.
+    std::string runLabel = "Run";
 };

@@ -1,6 +1,8 @@
 #include "graph/PhasePlaneDrawing.h"
 
+#include "graph/DashedLine.h"
 #include "graph/GraphColors.h"
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -10,25 +12,16 @@ using platform::Canvas;
 
 namespace {
 
-// A dash of the true orbit and the gap after it, at scale 1.
-constexpr int DashLength = 6;
-constexpr int GapLength = 4;
-// Half the side of the marks' squares, at scale 1.
+// Half the side of the marks' squares, and of the start's diamond, at scale 1.
 constexpr int EquilibriumMarkHalf = 4;
 constexpr int NewestMarkHalf = 3;
+constexpr int StartMarkHalf = 5;
 constexpr int FontPoints = 8;
 // Below a figure line's top, where an em dash's stroke runs.
 constexpr int DashStrokeDrop = 6;
 
 std::string ticksLabel(double value, double unit) {
     return platform::intToText(platform::Round((long double)value / unit));
-}
-
-// The ticks of an axis, from its minimum to its maximum.
-template <typename Tick> void forEachTick(const AxisRange& range, Tick tick) {
-    const long double intervals = std::round((range.max - range.min) / range.step);
-    for (long double i = 0; i <= intervals; ++i)
-        tick(range.min + double(i) * range.step);
 }
 
 void drawGrid(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
@@ -49,6 +42,8 @@ void drawGrid(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
 
 void drawNullclines(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint equilibrium) {
     const std::optional<Pixel> rest = pixelAt(canvasPoint(layout, equilibrium, s));
+    if (!rest)
+        return;
     canvas.setPenWidth(s);
     // R = R*: the foxes neither grow nor shrink.
     canvas.setPenColor(FoxColor);
@@ -60,77 +55,18 @@ void drawNullclines(Canvas& canvas, int s, const PhasePlaneLayout& layout, Phase
     canvas.LineTo(layout.right * s, rest->y);
 }
 
-// Walks the closed curve through the points, drawing dashes and skipping gaps of fixed
-// lengths on the canvas.
-class DashedCurve {
-public:
-    DashedCurve(Canvas& canvas, int s)
-        : canvas_(canvas), dash_(DashLength * s), gap_(GapLength * s) {}
-
-    void start(CanvasPoint point) {
-        moveTo(point);
-        left_ = dash_;
-        inDash_ = true;
-    }
-
-    void along(CanvasPoint from, CanvasPoint to) {
-        const long double dx = to.x - from.x;
-        const long double dy = to.y - from.y;
-        const long double length = std::hypot(dx, dy);
-        long double done = 0;
-        while (length - done > left_) {
-            done += left_;
-            const CanvasPoint turn{from.x + dx * done / length, from.y + dy * done / length};
-            if (inDash_)
-                lineTo(turn);
-            else
-                moveTo(turn);
-            inDash_ = !inDash_;
-            left_ = inDash_ ? dash_ : gap_;
-        }
-        left_ -= length - done;
-        if (inDash_)
-            lineTo(to);
-    }
-
-private:
-    void moveTo(CanvasPoint point) {
-        pen_ = pixelAt(point);
-        if (pen_)
-            canvas_.MoveTo(pen_->x, pen_->y);
-    }
-    void lineTo(CanvasPoint point) {
-        const std::optional<Pixel> next = pixelAt(point);
-        if (next && pen_ && *next != *pen_)
-            canvas_.LineTo(next->x, next->y);
-        else if (next && !pen_)
-            canvas_.MoveTo(next->x, next->y);
-        if (next)
-            pen_ = next;
-    }
-
-    Canvas& canvas_;
-    long double dash_;
-    long double gap_;
-    long double left_ = 0;
-    bool inDash_ = true;
-    std::optional<Pixel> pen_;
-};
-
+// The true orbit, dashed in its own colour, a little heavier than a run's, on top of them all
+// so that it shows wherever a run's orbit covers it.
 void drawTrueOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
                    const std::vector<PhasePoint>& orbit) {
     if (orbit.empty())
         return;
-    canvas.setPenWidth(s);
+    canvas.setPenWidth(2 * s);
     canvas.setPenColor(TrueOrbitColor);
-    DashedCurve curve(canvas, s);
-    CanvasPoint previous = canvasPoint(layout, orbit.front(), s);
-    curve.start(previous);
-    for (std::size_t i = 1; i <= orbit.size(); ++i) {
-        const CanvasPoint next = canvasPoint(layout, orbit[i % orbit.size()], s);
-        curve.along(previous, next);
-        previous = next;
-    }
+    DashedLine curve(canvas, s);
+    curve.start(canvasPoint(layout, orbit.front(), s));
+    for (std::size_t i = 1; i <= orbit.size(); ++i)
+        curve.to(canvasPoint(layout, orbit[i % orbit.size()], s));
 }
 
 void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
@@ -159,6 +95,18 @@ void markPoint(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint
                          at->y + (half + 1) * s);
 }
 
+void markStart(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint point) {
+    const std::optional<Pixel> at = pixelAt(canvasPoint(layout, point, s));
+    if (!at)
+        return;
+    const int half = StartMarkHalf * s;
+    canvas.MoveTo(at->x, at->y - half);
+    canvas.LineTo(at->x + half, at->y);
+    canvas.LineTo(at->x, at->y + half);
+    canvas.LineTo(at->x - half, at->y);
+    canvas.LineTo(at->x, at->y - half);
+}
+
 // A figure's caption and value; an undefined one shows an em dash, drawn as a stroke since
 // the canvas writes Latin-1 text only, and the reason.
 void drawFigure(Canvas& canvas, int s, int top, const FigureLine& figure) {
@@ -180,7 +128,7 @@ void drawFigure(Canvas& canvas, int s, int top, const FigureLine& figure) {
 void DrawPhasePlane(Canvas& canvas, int s, int width, int height, const PhasePlane& plane) {
     const PhasePlaneLayout layout = phasePlaneLayout(plane, width, height);
     DrawPhasePlaneFrame(canvas, s, width, height, layout, plane);
-    PlotOrbit(canvas, s, layout, *plane.log, 0, plane.stepCount);
+    PlotOrbit(canvas, s, layout, plane.run, 0, int(plane.run.size()) - 1);
     DrawPhasePlaneMarks(canvas, s, layout, plane);
 }
 
@@ -194,8 +142,10 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
     canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
 
     drawGrid(canvas, s, layout);
-    drawNullclines(canvas, s, layout, plane.equilibrium);
-    drawTrueOrbit(canvas, s, layout, plane.trueOrbit);
+    if (plane.equilibrium)
+        drawNullclines(canvas, s, layout, *plane.equilibrium);
+    for (const ComparedRun& run : plane.keptRuns)
+        PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color);
 
     canvas.setPenColor(BorderColor);
     canvas.setBrushClear();
@@ -204,14 +154,15 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
     drawScales(canvas, s, layout);
 }
 
-void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout, const PopulationLog& log,
-               int from, int to) {
+void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
+               std::span<const PopulationRecord> records, int from, int to,
+               platform::TColor color) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
-    canvas.setPenColor(RunOrbitColor);
+    canvas.setPenColor(color);
     std::optional<Pixel> previous;
     for (int i = from; i <= to; ++i) {
-        const PopulationRecord& record = log[std::size_t(i)];
+        const PopulationRecord& record = records[std::size_t(i)];
         const std::optional<Pixel> here =
             pixelAt(canvasPoint(layout, {record.rabbits, record.foxes}, s));
         if (here && !previous)
@@ -225,13 +176,18 @@ void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout, const Popu
 void DrawPhasePlaneMarks(Canvas& canvas, int s, const PhasePlaneLayout& layout,
                          const PhasePlane& plane) {
     canvas.setPenStyle(platform::PenStyle::Solid);
+    drawTrueOrbit(canvas, s, layout, plane.trueOrbit);
     canvas.setPenWidth(s);
-    canvas.setPenColor(TrueOrbitColor);
     canvas.setBrushClear();
-    markPoint(canvas, s, layout, plane.equilibrium, EquilibriumMarkHalf);
-    const PopulationRecord& newest = (*plane.log)[std::size_t(plane.stepCount)];
-    canvas.setPenColor(RunOrbitColor);
-    canvas.setBrushColor(RunOrbitColor);
+    if (plane.equilibrium) {
+        canvas.setPenColor(TrueOrbitColor);
+        markPoint(canvas, s, layout, *plane.equilibrium, EquilibriumMarkHalf);
+    }
+    canvas.setPenColor(platform::clBlack);
+    const PopulationRecord& start = plane.run.front();
+    markStart(canvas, s, layout, {start.rabbits, start.foxes});
+    const PopulationRecord& newest = plane.run.back();
+    canvas.setBrushColor(platform::clBlack);
     markPoint(canvas, s, layout, {newest.rabbits, newest.foxes}, NewestMarkHalf);
 
     canvas.setBrushClear();
@@ -239,4 +195,5 @@ void DrawPhasePlaneMarks(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     canvas.setFontColor(platform::clBlack);
     for (std::size_t i = 0; i < plane.figures.size(); ++i)
         drawFigure(canvas, s, (FiguresTop + FigureLineHeight * int(i)) * s, plane.figures[i]);
+    drawLegend(canvas, s, phasePlaneLegend(plane), layout.legendLeft, FiguresTop, layout.right);
 }

@@ -1,5 +1,6 @@
 #include "graph/PhasePlaneLayout.h"
 
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -12,64 +13,40 @@ constexpr int PlotLeft = 57;
 constexpr int SpaceUnderFigures = 12;
 constexpr int SpaceRightOfPlot = 28;
 constexpr int SpaceUnderPlot = 31;
+// Room for the longest figure line before the legend.
+constexpr int LegendLeftOfFigures = 250;
 // Room a tick label needs along each axis.
 constexpr int PixelsPerRabbitInterval = 80;
 constexpr int PixelsPerFoxInterval = 40;
-// Beyond the farthest value, as a share of the values' spread.
-constexpr double MarginShare = 0.05;
 // Rabbits are labelled in thousands, foxes one by one: no label needs a fraction.
 constexpr double SmallestRabbitStep = 1000;
 constexpr double SmallestFoxStep = 1;
-// Canvas coordinates are 32-bit; a place beyond this is no place.
-constexpr long double FarthestCoordinate = 1 << 30;
-
-struct Extent {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-
-    void add(double value) {
-        if (std::isfinite(value)) {
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-    }
-};
-
-// The smallest of 1, 2 and 5 times a power of ten that is at least `least`.
-double roundStep(double least, double smallest) {
-    if (least <= smallest)
-        return smallest;
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (double multiple : {1.0, 2.0, 5.0}) {
-        if (multiple * power >= least)
-            return multiple * power;
-    }
-    return 10 * power;
-}
-
-AxisRange axisRange(Extent extent, double smallestStep, int maxIntervals) {
-    double margin = (extent.high - extent.low) * MarginShare;
-    if (margin == 0)
-        margin = std::max(std::fabs(extent.high) * MarginShare, smallestStep);
-    // Populations below zero are no part of the picture unless the run has some.
-    const double from = extent.low >= 0 ? std::max(extent.low - margin, 0.0) : extent.low - margin;
-    const double to = extent.high + margin;
-    double step = roundStep((to - from) / maxIntervals, smallestStep);
-    for (;;) {
-        const AxisRange range{std::floor(from / step) * step, std::ceil(to / step) * step, step};
-        if ((range.max - range.min) / step <= maxIntervals)
-            return range;
-        step = roundStep(step * 1.5, smallestStep);
-    }
-}
 
 } // namespace
+
+std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
+    using Sample = LegendEntry::Sample;
+    std::vector<LegendEntry> entries = {{Sample::Line, platform::clBlack, plane.runLabel}};
+    if (!plane.trueOrbit.empty())
+        entries.push_back({Sample::DashedLine, TrueOrbitColor, "True orbit"});
+    entries.push_back({Sample::Diamond, platform::clBlack, "Start"});
+    entries.push_back({Sample::FilledSquare, platform::clBlack, "Newest"});
+    if (plane.equilibrium)
+        entries.push_back({Sample::Square, TrueOrbitColor, "Equilibrium"});
+    for (const ComparedRun& run : plane.keptRuns)
+        entries.push_back({Sample::Line, run.color, "#" + platform::intToText(run.number)});
+    return entries;
+}
 
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height) {
     PhasePlaneLayout layout;
     layout.left = PlotLeft;
-    layout.top = FiguresTop + FigureLineHeight * int(plane.figures.size()) + SpaceUnderFigures;
     layout.right = std::max(width - SpaceRightOfPlot, layout.left + 1);
+    layout.legendLeft = std::max(PlotLeft + LegendLeftOfFigures, width / 2);
+    const int bandRows =
+        std::max(int(plane.figures.size()),
+                 legendRows(phasePlaneLegend(plane), layout.legendLeft, layout.right));
+    layout.top = FiguresTop + FigureLineHeight * bandRows + SpaceUnderFigures;
     layout.bottom = std::max(height - SpaceUnderPlot, layout.top + 1);
 
     Extent rabbits, foxes;
@@ -77,11 +54,15 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
         rabbits.add(r);
         foxes.add(f);
     };
-    for (int i = 0; i <= plane.stepCount; ++i)
-        add((*plane.log)[std::size_t(i)].rabbits, (*plane.log)[std::size_t(i)].foxes);
+    for (const PopulationRecord& record : plane.run)
+        add(record.rabbits, record.foxes);
+    for (const ComparedRun& run : plane.keptRuns)
+        for (const PopulationRecord& record : run.records)
+            add(record.rabbits, record.foxes);
     for (const PhasePoint& point : plane.trueOrbit)
         add(point.rabbits, point.foxes);
-    add(plane.equilibrium.rabbits, plane.equilibrium.foxes);
+    if (plane.equilibrium)
+        add(plane.equilibrium->rabbits, plane.equilibrium->foxes);
 
     layout.rabbits = axisRange(rabbits, SmallestRabbitStep,
                                std::max(2, (layout.right - layout.left) / PixelsPerRabbitInterval));
@@ -99,13 +80,4 @@ CanvasPoint canvasPoint(const PhasePlaneLayout& layout, PhasePoint state, int sc
     const L up = (L(state.foxes) - layout.foxes.min) / (L(layout.foxes.max) - layout.foxes.min) *
                  (layout.bottom - 1 - layout.top);
     return {(layout.left + across) * scale, (layout.bottom - 1 - up) * scale};
-}
-
-std::optional<Pixel> pixelAt(CanvasPoint point) {
-    const auto placeable = [](long double value) {
-        return std::isfinite(value) && std::fabs(value) < FarthestCoordinate;
-    };
-    if (!placeable(point.x) || !placeable(point.y))
-        return std::nullopt;
-    return Pixel{int(platform::Round(point.x)), int(platform::Round(point.y))};
 }

@@ -34,6 +34,14 @@ char* putWholeNumber(char* at, double value) {
     return std::to_chars(at, at + LongestWholeNumber, value, std::chars_format::fixed, 0).ptr;
 }
 
+std::optional<double> readNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 std::string shortestText(double value) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);

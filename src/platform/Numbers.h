@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -36,6 +38,11 @@ constexpr int LongestWholeNumber = 310;
 // Writes the same at `at`, which has room for LongestWholeNumber characters, returning
 // the end; the common values take putDecimal's short way.
 char* putWholeNumber(char* at, double value);
+
+// A number typed in plain or scientific notation with "." as its decimal point, the whole
+// text and nothing else, whatever the locale: "0.5", "6.7e-05", "-3". Nothing for any other
+// text; "inf" and "nan" read as the values they name.
+std::optional<double> readNumber(std::string_view text);
 
 // The shortest text that reads back to the same double, as std::to_chars writes it:
 // locale-free, "." for the decimal point, "1e-10" rather than "0.0000000001".

@@ -4,6 +4,7 @@
 #include "export/NumbersTable.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
+#include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
 #include "platform/PipeTargets.h"
@@ -34,6 +35,19 @@ template <typename Save> bool writeFile(const OutputFile& file, Save&& save) {
                    platform::errorReportText(QString::fromLocal8Bit(error.what())));
         return false;
     }
+}
+
+// Saves a picture, drawn once if any file asks for it, to every file; false at the first
+// that fails.
+template <typename Draw> bool savePictures(const std::vector<OutputFile>& files, Draw&& draw) {
+    if (files.empty())
+        return true;
+    const GraphPicture picture = draw();
+    for (const OutputFile& file : files) {
+        if (!writeFile(file, [&] { SaveGraph(file.target, file.extension, picture); }))
+            return false;
+    }
+    return true;
 }
 
 // Standard output took everything printed to it; a full device or a reader that left is a
@@ -75,19 +89,14 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
             }))
             return WriteFailed;
     }
-    const GraphPicture graph =
-        populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size, view.picture());
-    for (const OutputFile& file : request.graphs) {
-        if (!writeFile(file, [&] { SaveGraph(file.target, file.extension, graph); }))
-            return WriteFailed;
-    }
-    if (!request.phasePlanes.empty()) {
-        const GraphPicture plane = phasePlanePicture(model);
-        for (const OutputFile& file : request.phasePlanes) {
-            if (!writeFile(file, [&] { SaveGraph(file.target, file.extension, plane); }))
-                return WriteFailed;
-        }
-    }
+    if (!savePictures(request.graphs, [&] {
+            return populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size,
+                                   view.picture());
+        }))
+        return WriteFailed;
+    if (!savePictures(request.phasePlanes, [&] { return phasePlanePicture(model); }) ||
+        !savePictures(request.timePlots, [&] { return timePlotPicture(model); }))
+        return WriteFailed;
     return Success;
 }
 

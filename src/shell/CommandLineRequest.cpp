@@ -3,10 +3,10 @@
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
 #include "export/GraphFormats.h"
+#include "platform/Numbers.h"
 
 #include <QStringList>
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -150,6 +150,8 @@ std::vector<Option> options() {
          [](R& r, T typed, V v) { r.graphs.push_back(pictureFile(typed, v)); }},
         {"phase-plane", "FILE", true, "Save the phase plane, in any graph format.",
          [](R& r, T typed, V v) { r.phasePlanes.push_back(pictureFile(typed, v)); }},
+        {"time-plot", "FILE", true, "Save the time plot, in any graph format.",
+         [](R& r, T typed, V v) { r.timePlots.push_back(pictureFile(typed, v)); }},
         {"summary", nullptr, false, "Print the run's figures, one key: value a line.",
          [](R& r, T, V) { r.summary = true; }},
     };
@@ -165,7 +167,8 @@ const Option* optionNamed(const std::vector<Option>& all, QStringView name) {
 // At most one file goes to standard output: two would run into each other.
 void checkStandardOutput(const CommandLineRequest& request) {
     int files = 0;
-    for (const auto* list : {&request.tables, &request.graphs, &request.phasePlanes})
+    for (const auto* list :
+         {&request.tables, &request.graphs, &request.phasePlanes, &request.timePlots})
         for (const OutputFile& file : *list)
             files += file.target.isStandardOutput();
     if (files > 1)

@@ -25,6 +25,7 @@ struct CommandLineRequest {
     std::vector<OutputFile> tables;
     std::vector<OutputFile> graphs;
     std::vector<OutputFile> phasePlanes;
+    std::vector<OutputFile> timePlots;
     bool summary = false;
 };
 

@@ -10,11 +10,11 @@
 #include "platform/Numbers.h"
 #include "platform/UrlOpener.h"
 #include "shell/ApplicationSetup.h"
+#include "shell/ExplorerWindow.h"
 #include "shell/GraphImage.h"
 #include "shell/GraphMenu.h"
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
-#include "shell/PhasePlaneWindow.h"
 #include "shell/PictureClipboard.h"
 
 #include <QClipboard>
@@ -29,9 +29,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
+
+// About the display's refresh rate.
+constexpr int FrameIntervalMs = 16;
 
 // The link under a position of a text control, selected; an empty cursor when there is
 // none.
@@ -118,12 +123,22 @@ void MainWindow::bindHandler(Sender* sender, Signal signal, void (MainWindow::*h
 
 void MainWindow::syncRunState() {
     const bool wantsIdle = runControl_.running() || !startFocused_;
+    // A paced run makes the steps that are due once a frame of the display, and rests
+    // between.
+    const int interval = runSeconds_ > 0 && runControl_.running() ? FrameIntervalMs : 0;
+    if (idleTimer_.interval() != interval)
+        idleTimer_.setInterval(interval);
     if (wantsIdle && !platform::Handlers::instance().running()) {
         if (!idleTimer_.isActive())
             idleTimer_.start();
     } else {
         idleTimer_.stop();
     }
+    const QString title = runControl_.model() == defaultParameters()
+                              ? QStringLiteral("Veltrane")
+                              : QStringLiteral("Veltrane (model changed)");
+    if (windowTitle() != title)
+        setWindowTitle(title);
     if (runControl_.running()) {
         graph_->holdRepaints();
     } else {
@@ -139,6 +154,7 @@ void MainWindow::startUp() {
     idleTimer_.setInterval(0);
     setHintPause(0);
     population_.addObserver(*this);
+    population_.addObserver(archive_);
     runControl_.startUp();
     showStartValues();
     syncRunState();
@@ -218,7 +234,10 @@ void MainWindow::showRunButtons() {
 }
 
 void MainWindow::onIdle() {
-    runControl_.idlePass();
+    if (runSeconds_ > 0)
+        runControl_.advance(pacedStepsDue());
+    else
+        runControl_.idlePass();
     if (!startFocused_) {
         startFocused_ = true;
         startButton_->setFocus();
@@ -227,6 +246,7 @@ void MainWindow::onIdle() {
 
 void MainWindow::onStartClicked() {
     runControl_.start();
+    startPacing();
     showRunButtons();
 }
 
@@ -292,7 +312,34 @@ void MainWindow::onCopyNumbers() {
 }
 
 void MainWindow::onPhasePlane() {
-    showPhasePlane(population_, runControl_, this);
+    showExplorer(*this, this);
+}
+
+void MainWindow::setModel(const ModelParameters& model) {
+    runControl_.setModel(model);
+}
+
+void MainWindow::runNow() {
+    Population run;
+    run.start(runControl_.model(), runControl_.startValues());
+    advance(run, MaxStepCount);
+    archive_.keep(keptRunOf(run));
+}
+
+void MainWindow::setRunSeconds(int seconds) {
+    runSeconds_ = seconds;
+    startPacing();
+}
+
+void MainWindow::startPacing() {
+    paceClock_.start();
+    paceFromStep_ = population_.stepCount();
+}
+
+int MainWindow::pacedStepsDue() const {
+    const long double share = (long double)paceClock_.elapsed() / (runSeconds_ * 1000.0L);
+    const long double due = paceFromStep_ + share * MaxStepCount - population_.stepCount();
+    return int(std::clamp<long double>(std::floor(due), 0, MaxStepCount));
 }
 
 GraphPicture MainWindow::windowGraph() const {

@@ -17,13 +17,16 @@
 // The window shows the run it drives: the model tells it of every step, and it draws the
 // graph's new segment and keeps the read-outs.
 
+#include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
 #include "platform/SaveDialog.h"
+#include "shell/ExplorerHost.h"
 #include "shell/Readouts.h"
 #include "simulation/Population.h"
 #include "simulation/RunControl.h"
 #include "simulation/RunObserver.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,15 +43,24 @@ class QScrollArea;
 class QTextEdit;
 class QToolButton;
 
-class MainWindow : public QWidget, private RunObserver {
+class MainWindow : public QWidget, private RunObserver, public ExplorerHost {
     Q_OBJECT
 public:
     // Builds every control, still hidden, then sets the run up at time 0.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const Population& population() const { return population_; }
     const RunControl& runControl() const { return runControl_; }
+
+    // ExplorerHost: the run, the model and the kept runs, for the Explorer.
+    const Population& population() const override { return population_; }
+    bool running() const override { return runControl_.running(); }
+    const ModelParameters& model() const override { return runControl_.model(); }
+    void setModel(const ModelParameters& model) override;
+    RunArchive& archive() override { return archive_; }
+    void runNow() override;
+    int runSeconds() const override { return runSeconds_; }
+    void setRunSeconds(int seconds) override;
     // The idle passes that step the model; active only while they are wanted.
     const QTimer& idleTimer() const { return idleTimer_; }
 
@@ -123,6 +135,9 @@ private:
     // After the last handler under way: idle passes only while wanted, the graph's repaints
     // held while running, the read-outs shown when not.
     void syncRunState();
+    // The steps a run paced to a full run in runSeconds_ is due to have made by now.
+    int pacedStepsDue() const;
+    void startPacing();
 
     // RunObserver
     void runStarted(const Population& population) override;
@@ -162,10 +177,16 @@ private:
     QString lastGraphExtension_;
 
     QTimer idleTimer_;
+    // A run paced to the clock: how long a full run takes (0: as fast as possible), and
+    // where and when the pace was set.
+    int runSeconds_ = 0;
+    QElapsedTimer paceClock_;
+    int paceFromStep_ = 0;
     // The first idle pass gives Start the focus, once the window shows.
     bool startFocused_ = false;
     // Made with the controls, before the model first writes them.
     std::unique_ptr<Readouts> readouts_;
     Population population_;
     RunControl runControl_;
+    RunArchive archive_;
 };

@@ -2,11 +2,13 @@
 // its name. What they do is in MainWindow.cpp.
 #include "export/GraphFormats.h"
 #include "platform/Color.h"
+#include "shell/ExplorerWindow.h"
 #include "shell/GraphImage.h"
 #include "shell/GraphMenu.h"
 #include "shell/IntegerField.h"
 #include "shell/MainWindow.h"
 #include "shell/Pictures.h"
+#include "shell/QuietControls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -117,7 +119,11 @@ MainWindow::MainWindow(QWidget* parent)
     startUp();
 }
 
-MainWindow::~MainWindow() = default;
+// The Explorer shows and sets this window's run and model: it goes before they do.
+MainWindow::~MainWindow() {
+    qDeleteAll(findChildren<ExplorerWindow*>(Qt::FindDirectChildrenOnly));
+    quietenControls(*this);
+}
 
 void MainWindow::createControls() {
     setObjectName(QStringLiteral("mainWindow"));

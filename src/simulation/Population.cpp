@@ -27,6 +27,9 @@ Population::Population()
     : log_(zeroedLog()), parameters_(defaultParameters()), method_(makeMethod(parameters_)) {}
 
 void Population::start(const ModelParameters& parameters, PhasePoint startValues) {
+    if (stepCount_ > 0 && !ended())
+        for (RunObserver* observer : observers_)
+            observer->runAbandoned(*this);
     parameters_ = parameters;
     method_ = makeMethod(parameters);
     stepCount_ = 0;
@@ -59,6 +62,7 @@ template <typename Method> bool Population::stepWith(Method& method) {
     const PhasePoint next = method.advance({from.rabbits, from.foxes});
     if (!inRange(next)) {
         leftRangeAt_ = stepCount_ + 1;
+        tellEnded();
         return false;
     }
     ++stepCount_;
@@ -66,7 +70,14 @@ template <typename Method> bool Population::stepWith(Method& method) {
     (*log_)[std::size_t(stepCount_)] = {time, next.rabbits, next.foxes};
     for (RunObserver* observer : observers_)
         observer->stepLogged(*this);
+    if (full())
+        tellEnded();
     return true;
+}
+
+void Population::tellEnded() {
+    for (RunObserver* observer : observers_)
+        observer->runEnded(*this);
 }
 
 std::optional<std::int64_t> Population::internalSteps() const {

@@ -53,6 +53,7 @@ public:
 
 private:
     template <typename Method> bool stepWith(Method& method);
+    void tellEnded();
 
     // The log's storage comes zero-filled from the system, so the pages a run has not yet
     // reached take no memory: the whole log is three quarters of a megabyte.

@@ -18,8 +18,20 @@ void RunControl::startUp() {
 }
 
 void RunControl::idlePass() {
-    if (running_ && (!population_.advance() || population_.ended()))
+    advance(1);
+}
+
+void RunControl::advance(int steps) {
+    if (!running_)
+        return;
+    if (population_.advanceBy(steps) < steps || population_.ended())
         running_ = false;
+}
+
+void RunControl::setModel(const ModelParameters& model) {
+    model_ = model;
+    if (!running_)
+        beginRun();
 }
 
 void RunControl::start() {

@@ -23,6 +23,8 @@ public:
     void startUp();
     // One idle pass: a step while running; the run's end stops it.
     void idlePass();
+    // Up to `steps` steps while running, for a run paced to the clock; the end stops it.
+    void advance(int steps);
 
     // Run, or go on after a pause. A run at its end stays there.
     void start();
@@ -39,6 +41,9 @@ public:
 
     PhasePoint startValues() const { return startValues_; }
     const ModelParameters& model() const { return model_; }
+    // The model the next run from time 0 takes; unless the model runs, the run begins anew
+    // from it at once, as after a new start value.
+    void setModel(const ModelParameters& model);
 
 private:
     std::int64_t applyStartValue(std::int64_t fieldValue, std::int64_t upperBound,

@@ -12,4 +12,9 @@ public:
     virtual void runStarted(const Population& population) = 0;
     // The newest record, population.stepCount(), was appended.
     virtual void stepLogged(const Population& population) = 0;
+    // The run came to its end: its log is full, or its next state left the range.
+    virtual void runEnded(const Population&) {}
+    // The run, at least one step long and not at its end, is about to start again from
+    // time 0: its records are still there to be read.
+    virtual void runAbandoned(const Population&) {}
 };

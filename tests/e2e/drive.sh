@@ -100,8 +100,8 @@ name_in_dialog() {
 }
 
 # The same work with the keyboard alone, not one mouse event: Start has the focus when the
-# window opens; Ctrl+S and Ctrl+Shift+S save; Shift+F10 opens the graph's menu, P the phase
-# plane, Escape closes it again.
+# window opens; Ctrl+S and Ctrl+Shift+S save; Shift+F10 opens the graph's menu, P the
+# Explorer, Escape closes it again.
 keyboard_walk() {
   local plane
   "$program" &
@@ -122,14 +122,14 @@ keyboard_walk() {
   xdotool key --clearmodifiers shift+F10
   sleep 0.5
   xdotool key p
-  plane=$(find_window "Veltrane Phase Plane") || fail "Shift+F10 then P opened no phase plane"
+  plane=$(find_window "Veltrane Explorer") || fail "Shift+F10 then P opened no Explorer"
   timeout 30 xdotool windowfocus --sync "$plane"
   xdotool key Escape
   for ((tries = 0; tries < 100; tries++)); do
-    xdotool search --onlyvisible --name "^Veltrane Phase Plane\$" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name "^Veltrane Explorer\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
-  fail "Escape did not close the phase plane"
+  fail "Escape did not close the Explorer"
 }
 
 main() {

@@ -1,6 +1,7 @@
 #include "graph/PhasePlaneDrawing.h"
 #include "analysis/TrueOrbit.h"
 #include "export/PhasePlanePicture.h"
+#include "graph/RunPalette.h"
 #include "support/RecordingCanvas.h"
 #include "support/StartedModel.h"
 
@@ -53,6 +54,13 @@ protected:
     std::vector<PhasePoint> orbit() const {
         return trueOrbit(k, {model->first().rabbits, model->first().foxes});
     }
+    // The phase plane of the records, beside the kept runs; the figures that take runs of
+    // their own left undefined.
+    PhasePlane planeOf(std::span<const PopulationRecord> records,
+                       std::vector<ComparedRun> kept = {}) const {
+        const ShownRun run{defaultParameters(), records, std::nullopt, {}, {}};
+        return phasePlaneOf(run, orbit(), std::move(kept));
+    }
 };
 
 struct OrbitCase {
@@ -70,10 +78,13 @@ class TrueOrbitDrawn : public PhasePlaneDrawing, public ::testing::WithParamInte
 TEST_P(TrueOrbitDrawn, LiesOnTheLevelCurveThroughTheStartWithinAPixel) {
     const OrbitCase c = GetParam();
     runFrom(c.rabbits, c.foxes, 3000);
-    const PhasePlane plane = phasePlaneOf(*model, orbit());
+    const PhasePlane plane = planeOf(model->records());
     RecordingCanvas canvas;
     DrawPhasePlane(canvas, c.scale, Width, Height, plane);
-    const std::vector<Point> dashes = linePointsInColor(canvas.calls, TrueOrbitColor);
+    const PhasePlaneLayout plot = phasePlaneLayout(plane, Width, Height);
+    // The true orbit's colour inside the plot area: not the legend's sample of it.
+    std::vector<Point> dashes = linePointsInColor(canvas.calls, TrueOrbitColor);
+    std::erase_if(dashes, [&](const Point& p) { return p.y < plot.top * c.scale; });
 
     const long double a = k.rabbitGrowth, b = k.predation, cc = k.foxGain, d = k.foxDeath;
     const auto H = [&](long double R, long double F) {
@@ -131,7 +142,7 @@ TEST_F(PhasePlaneDrawing, EverythingDrawnLiesInsideThePicture) {
     std::unique_ptr<PopulationLog> written;
     const auto expectInside = [&](const char* run) {
         const PhasePlane plane =
-            written ? phasePlaneOf(k, *written, 2, orbit()) : phasePlaneOf(*model, orbit());
+            written ? planeOf(std::span(written->data(), 3)) : planeOf(model->records());
         for (int scale : {1, 4}) {
             RecordingCanvas canvas;
             DrawPhasePlane(canvas, scale, Width, Height, plane);
@@ -166,13 +177,39 @@ TEST_F(PhasePlaneDrawing, EverythingDrawnLiesInsideThePicture) {
 TEST_F(PhasePlaneDrawing, UndefinedFigureIsAStrokeAndItsReason) {
     runFrom(90000, 0, 10);
     RecordingCanvas canvas;
-    DrawPhasePlane(canvas, 1, Width, Height, phasePlaneOf(*model, orbit()));
+    DrawPhasePlane(canvas, 1, Width, Height, planeOf(model->records()));
     const auto at = std::find(canvas.calls.begin(), canvas.calls.end(), "TextOut 57,4 Drift: ");
     ASSERT_NE(at, canvas.calls.end());
     // "Drift: " is 7 characters of 5 units on the recording canvas, "M" one.
     EXPECT_EQ(std::vector<std::string>(at + 1, at + 4),
               (std::vector<std::string>{"MoveTo 93,10", "LineTo 96,10",
                                         "TextOut 97,4  (foxes at or below zero)"}));
+}
+
+// Kept runs lie beneath the live run, in their colours; the true orbit lies on top of
+// every run, so that a run's thick orbit never hides it.
+TEST_F(PhasePlaneDrawing, KeptRunsBeneathTheTrueOrbitOnTop) {
+    advance(*model, 2000);
+    const auto kept = startedModel(nullptr, {60000, 100});
+    advance(*kept, 2000);
+    RecordingCanvas canvas;
+    DrawPhasePlane(canvas, 1, Width, Height,
+                   planeOf(model->records(), {{kept->records(), keptRunColor(3), 3}}));
+    const auto firstOf = [&](const std::string& call) {
+        return std::find(canvas.calls.begin(), canvas.calls.end(), call) - canvas.calls.begin();
+    };
+    char keptPen[32], truePen[32];
+    std::snprintf(keptPen, sizeof keptPen, "PenColor %06X", unsigned(keptRunColor(3)));
+    std::snprintf(truePen, sizeof truePen, "PenColor %06X", unsigned(TrueOrbitColor));
+    EXPECT_GT(linePointsInColor(canvas.calls, keptRunColor(3)).size(), 100u);
+    EXPECT_LT(firstOf(keptPen), firstOf("PenColor 000000"));
+    // The live run's orbit is the first thing drawn in black.
+    EXPECT_GT(firstOf(truePen), firstOf("PenColor 000000"));
+    EXPECT_NE(std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                           [](const std::string& call) {
+                               return call.starts_with("TextOut ") && call.ends_with(" #3");
+                           }),
+              canvas.calls.end());
 }
 
 } // namespace

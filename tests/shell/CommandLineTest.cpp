@@ -3,7 +3,8 @@
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
 #include "platform/ErrorReport.h"
-#include "shell/PhasePlaneWindow.h"
+#include "shell/ExplorerWindow.h"
+#include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "support/ChildProcess.h"
 #include "support/PixelDifference.h"
@@ -67,10 +68,10 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
         EXPECT_LE(line.size(), 80) << line.toStdString();
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {"--help",          "--version",   "--foxes",       "--rabbits",
-                                   "--steps",         "--method",    "--step",        "--tolerance",
-                                   "--rabbit-growth", "--predation", "--fox-gain",    "--fox-death",
-                                   "--table",         "--graph",     "--phase-plane", "--summary"};
+    const char* const options[] = {
+        "--help",  "--version",   "--foxes",         "--rabbits",   "--steps",    "--method",
+        "--step",  "--tolerance", "--rabbit-growth", "--predation", "--fox-gain", "--fox-death",
+        "--table", "--graph",     "--phase-plane",   "--time-plot", "--summary"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -451,14 +452,13 @@ TEST_F(CommandLineAndWindow, WriteWhatTheWindowSavesAfterTheSameRun) {
 TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
     enter(foxesField(), 150);
     run(800);
-    PhasePlaneWindow* plane =
-        showPhasePlane(window->population(), window->runControl(), window.get());
-    // The command line draws the size the window asks for when it opens.
-    plane->resize(plane->size() + DefaultPhasePlaneSize - plane->picture->size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plane->picture->size() == DefaultPhasePlaneSize; }));
+    PhasePlaneView* plane = showExplorer(*window, window.get())->phasePlane();
+    // The command line draws the size the Explorer asks for when it opens.
+    plane->picture()->setFixedSize(DefaultPhasePlaneSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plane->picture()->size() == DefaultPhasePlaneSize; }));
     TempFolder fromWindow;
     TempFolder fromCommandLine;
-    save(plane->saveButton, fromWindow.path("plane.png"));
+    save(plane->saveButton(), fromWindow.path("plane.png"));
     const ProgramResult result =
         veltrane({"--foxes", "150", "--steps", "800", "--summary", "--phase-plane", "plane.png"},
                  fromCommandLine.path({}));

@@ -1,6 +1,6 @@
 #include "shell/GraphMenu.h"
 #include "export/NumbersTable.h"
-#include "shell/PhasePlaneWindow.h"
+#include "shell/ExplorerWindow.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -136,11 +136,11 @@ TEST_F(GraphMenuTest, PhasePlaneOpensOneWindowByItsMnemonic) {
     };
     openByKeys();
     openByKeys();
-    QList<PhasePlaneWindow*> windows =
-        window->findChildren<PhasePlaneWindow*>(Qt::FindDirectChildrenOnly);
+    QList<ExplorerWindow*> windows =
+        window->findChildren<ExplorerWindow*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
-    EXPECT_EQ(windows[0]->windowTitle(), "Veltrane Phase Plane");
+    EXPECT_EQ(windows[0]->windowTitle(), "Veltrane Explorer");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // itself) the model must not step, though each of them turns an event loop of its own;
 // afterwards the run goes on from where it stood.
 #include "platform/ErrorReport.h"
-#include "shell/PhasePlaneWindow.h"
+#include "shell/ExplorerWindow.h"
+#include "shell/PhasePlaneView.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -96,10 +97,9 @@ TEST_F(RunHeldByHandlers, TheErrorReportHoldsTheRun) {
 namespace {
 
 TEST_F(RunHeldByHandlers, ASaveInThePhasePlaneWindowHoldsTheRunToo) {
-    PhasePlaneWindow* plane =
-        showPhasePlane(window->population(), window->runControl(), window.get());
+    PhasePlaneView* plane = showExplorer(*window, window.get())->phasePlane();
     startRun();
-    saveDuringTheRun(plane->saveButton, folder.path("plane.gif"));
+    saveDuringTheRun(plane->saveButton(), folder.path("plane.gif"));
     ASSERT_EQ(stepsInside.size(), 1u);
     expectNoStepInside();
     EXPECT_TRUE(TempFolder::read(folder.path("plane.gif")).startsWith("GIF87a"));

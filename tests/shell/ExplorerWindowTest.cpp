@@ -1,30 +1,39 @@
-#include "shell/PhasePlaneWindow.h"
+#include "shell/ExplorerWindow.h"
 #include "export/GraphFormats.h"
 #include "export/PhasePlanePicture.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
+#include "export/RunsTable.h"
+#include "shell/KeptRunsPanel.h"
+#include "shell/ModelPanel.h"
+#include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "shell/TimePlotView.h"
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 #include "support/WithoutCreationDate.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMimeData>
 
 namespace {
 
-// The main window with its phase plane open beside it.
-class PhasePlaneWindowTest : public WindowFixture {
+// The main window with the Explorer open beside it.
+class ExplorerWindowTest : public WindowFixture {
 protected:
-    PhasePlaneWindow* phasePlane = nullptr;
+    ExplorerWindow* explorer = nullptr;
+    PhasePlaneView* phasePlane = nullptr;
 
     void SetUp() override {
         WindowFixture::SetUp();
-        phasePlane = showPhasePlane(window->population(), window->runControl(), window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(phasePlane));
+        explorer = showExplorer(*window, window.get());
+        phasePlane = explorer->phasePlane();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
     }
 
     const Population& model() { return window->population(); }
@@ -33,10 +42,12 @@ protected:
     // without a window for the same run and size.
     void expectShowsTheRun(const char* moment) {
         const QImage headless =
-            phasePlanePicture(model(), phasePlane->picture->size()).screenPicture;
-        if (QTest::qWaitFor([&] { return phasePlane->picture->picture() == headless; }, 2000))
+            phasePlanePicture(model(), phasePlane->picture()->size(),
+                              comparedRuns(window->archive().runs()))
+                .screenPicture;
+        if (QTest::qWaitFor([&] { return phasePlane->picture()->picture() == headless; }, 2000))
             return;
-        EXPECT_EQ(sample::pixelDifference(phasePlane->picture->picture(), headless), "")
+        EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), headless), "")
             << moment << ", step " << model().stepCount();
     }
 
@@ -48,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(PhasePlaneWindowTest, FollowsTheRunLikeTheMainGraph) {
+TEST_F(ExplorerWindowTest, FollowsTheRunLikeTheMainGraph) {
     expectShowsTheRun("at the start");
     runTo(6000);
     expectShowsTheRun("paused");
@@ -72,18 +83,18 @@ TEST_F(PhasePlaneWindowTest, FollowsTheRunLikeTheMainGraph) {
     expectShowsTheRun("after Restore Defaults and Return");
 }
 
-TEST_F(PhasePlaneWindowTest, GrowsWhileTheRunGoesOn) {
+TEST_F(ExplorerWindowTest, GrowsWhileTheRunGoesOn) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
-    const QImage early = phasePlane->picture->picture();
-    ASSERT_TRUE(runUntil([&] { return phasePlane->picture->picture() != early; }, 2000));
+    const QImage early = phasePlane->picture()->picture();
+    ASSERT_TRUE(runUntil([&] { return phasePlane->picture()->picture() != early; }, 2000));
     EXPECT_TRUE(window->runControl().running());
 }
 
 // Save takes every format of the graph's table, through the same dialog as the graph; each
 // file is byte for byte the file saved from the phase plane drawn without a window, so the
 // raster pictures are pixel-identical and the vector ones are drawn anew as vectors.
-TEST_F(PhasePlaneWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
+TEST_F(ExplorerWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
     const platform::ClockHook previousClock = platform::setClockHook([] {
         return QDateTime({2011, 6, 19}, {16, 57, 42});
     });
@@ -100,20 +111,21 @@ TEST_F(PhasePlaneWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), "Save Phase Plane");
+            EXPECT_EQ(dialog->windowTitle(), "Save Phase plane");
             offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
             filters = dialog->nameFilters();
             auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
             edit->setText(windowFile);
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        QTest::mouseClick(phasePlane->saveButton, Qt::LeftButton);
+        QTest::mouseClick(phasePlane->saveButton(), Qt::LeftButton);
         EXPECT_EQ(offered, "Veltrane  2011-06-19  16_57 ");
         EXPECT_EQ(filters, graphFormatFilters());
 
         const QString headlessFile = folder.path("headless" + extension);
         SaveGraph(headlessFile, QLatin1String(format.extension),
-                  phasePlanePicture(model(), phasePlane->picture->size()));
+                  phasePlanePicture(model(), phasePlane->picture()->size(),
+                                    comparedRuns(window->archive().runs())));
         const QByteArray saved = TempFolder::read(windowFile);
         EXPECT_FALSE(saved.isEmpty()) << format.extension;
         EXPECT_TRUE(withoutCreationDate(saved) ==
@@ -127,55 +139,73 @@ TEST_F(PhasePlaneWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
 
 // The same kinds of picture as Copy Graph: the image (which the clipboard offers as PNG and
 // BMP) and the phase plane as SVG.
-TEST_F(PhasePlaneWindowTest, CopyPutsThePictureOnTheClipboardAsImageAndSvg) {
+TEST_F(ExplorerWindowTest, CopyPutsThePictureOnTheClipboardAsImageAndSvg) {
     runTo(2000);
-    QTest::mouseClick(phasePlane->copyButton, Qt::LeftButton);
+    QTest::mouseClick(phasePlane->copyButton(), Qt::LeftButton);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(sample::pixelDifference(qvariant_cast<QImage>(copied->imageData()),
-                                      phasePlane->picture->picture()),
+                                      phasePlane->picture()->picture()),
               "");
     const QByteArray svg = copied->data("image/svg+xml");
     EXPECT_TRUE(svg.contains("<title>Veltrane phase plane</title>")) << svg.left(300).toStdString();
 }
 
-TEST_F(PhasePlaneWindowTest, EscapeAndCtrlWCloseIt) {
+TEST_F(ExplorerWindowTest, EscapeAndCtrlWCloseIt) {
     for (const QKeyCombination keys :
          {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
-        PhasePlaneWindow* plane = showPhasePlane(model(), window->runControl(), window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(plane));
-        QTest::keyClick(plane->saveButton, keys.key(), keys.keyboardModifiers());
-        EXPECT_FALSE(plane->isVisible());
+        ExplorerWindow* opened = showExplorer(*window, window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+        QTest::keyClick(opened->phasePlane()->saveButton(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(opened->isVisible());
     }
 }
 
-// Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the picture takes the
+// Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the pictures take the
 // display's own pixels at every size the window is given.
-TEST_F(PhasePlaneWindowTest, OneAtATimeResizableSharpAndNamed) {
-    EXPECT_EQ(phasePlane->windowTitle(), "Veltrane Phase Plane");
-    EXPECT_EQ(showPhasePlane(model(), window->runControl(), window.get()), phasePlane);
+TEST_F(ExplorerWindowTest, OneAtATimeResizableSharpAndNamed) {
+    EXPECT_EQ(explorer->windowTitle(), "Veltrane Explorer");
+    EXPECT_EQ(showExplorer(*window, window.get()), explorer);
 
-    phasePlane->resize(900, 700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phasePlane->picture->width() > 800; }));
-    const qreal ratio = phasePlane->devicePixelRatioF();
-    const QImage& picture = phasePlane->picture->picture();
-    EXPECT_EQ(picture.size(), phasePlane->picture->size() * ratio);
-    EXPECT_EQ(picture.devicePixelRatio(), ratio);
-
+    explorer->resize(1400, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phasePlane->picture()->width() > 600; }));
+    const qreal ratio = explorer->devicePixelRatioF();
+    for (PictureFrame* frame : {static_cast<PictureFrame*>(phasePlane),
+                                static_cast<PictureFrame*>(explorer->timePlot())}) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frame->picture()->picture().size() == frame->picture()->size() * ratio; }));
+        EXPECT_EQ(frame->picture()->picture().devicePixelRatio(), ratio);
+    }
+    // Every control the keyboard reaches has a name a screen reader reads, and Tab reaches
+    // it.
+    int reached = 0;
+    for (QWidget* control : explorer->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(explorer))
+            continue;
+        ++reached;
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    EXPECT_GE(reached, 15);
     const std::pair<QWidget*, const char*> named[] = {
-        {phasePlane->saveButton, "Save the phase plane"},
-        {phasePlane->copyButton, "Copy the phase plane"},
-        {phasePlane->picture, "Phase plane of the populations"},
+        {phasePlane->saveButton(), "Save the phase plane"},
+        {phasePlane->copyButton(), "Copy the phase plane"},
+        {phasePlane->picture(), "Phase plane of the populations"},
+        {explorer->timePlot()->picture(), "Time plot of the populations"},
+        {explorer->runSpeed(), "Run speed"},
+        {explorer->keptRunsPanel()->list(), "Kept runs"},
+        {explorer->modelPanel()->methodChoice(), "Integration method"},
     };
     for (const auto& [control, name] : named)
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(phasePlane->picture)
+        EXPECT_EQ(control->accessibleName(), name);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(phasePlane->picture())
                     ->text(QAccessible::Description)
-                    .contains("Small-oscillation period: 28099."));
+                    .contains("Small-oscillation period: 28099 time units."));
 
-    phasePlane->close();
-    PhasePlaneWindow* reopened = showPhasePlane(model(), window->runControl(), window.get());
-    EXPECT_NE(reopened, phasePlane);
+    explorer->close();
+    ExplorerWindow* reopened = showExplorer(*window, window.get());
+    EXPECT_NE(reopened, explorer);
     EXPECT_TRUE(reopened->isVisible());
 }
 

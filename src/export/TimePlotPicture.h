@@ -1,0 +1,25 @@
+#pragma once
+
+#include "export/GraphExport.h"
+#include "export/PhasePlanePicture.h"
+#include "graph/TimePlot.h"
+#include "simulation/Population.h"
+
+#include <QSize>
+
+#include <vector>
+
+// The time plot as a picture to save or copy, drawn as the Explorer shows it.
+
+// The picture's size when nobody chose one: the Explorer's at its opening.
+inline constexpr QSize DefaultTimePlotSize{640, 320};
+
+// What the time plot shows of the run, with the kept runs beside it. Its time axis spans
+// the run's full length, so that it keeps its scale while the run grows.
+TimePlot timePlotOf(const ShownRun& run, std::vector<ComparedRun> keptRuns = {});
+
+// The picture of a time plot whose screen picture is already drawn.
+GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPicture);
+
+// The time plot of the population's run alone, drawn whole on a new screen picture.
+GraphPicture timePlotPicture(const Population& population, QSize size = DefaultTimePlotSize);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <string>
+#include <vector>
+
+// A picture's legend: a row of entries, each a sample of what it names and a word or two,
+// wrapped onto further rows where the row is full. Its places come from the texts' lengths,
+// not from a canvas's measure, so that the screen and every file lay it out alike.
+struct LegendEntry {
+    enum class Sample { Line, DashedLine, Square, FilledSquare, Diamond };
+    Sample sample = Sample::Line;
+    platform::TColor color = 0;
+    std::string text;
+};
+
+inline constexpr int LegendRowHeight = 13;
+inline constexpr int LegendFontPoints = 8;
+
+// The rows the entries take between left and right, at scale 1.
+int legendRows(const std::vector<LegendEntry>& entries, int left, int right);
+// Draws the entries from (left, top) on; coordinates at scale 1, multiplied by the scale.
+void drawLegend(platform::Canvas& canvas, int scale, const std::vector<LegendEntry>& entries,
+                int left, int top, int right);

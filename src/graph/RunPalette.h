@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <array>
+
+// The colours of kept runs, safe for readers who do not tell red from green: the palette of
+// Okabe and Ito, without its black (the live run's orbit) and its vermillion (the true
+// orbit), in an order that keeps neighbours far apart. Run n takes colour n − 1, round again
+// after the last.
+inline constexpr std::array<platform::TColor, 6> KeptRunColors = {
+    platform::rgb(0x00, 0x72, 0xB2), // blue
+    platform::rgb(0xE6, 0x9F, 0x00), // orange
+    platform::rgb(0x00, 0x9E, 0x73), // bluish green
+    platform::rgb(0xCC, 0x79, 0xA7), // reddish purple
+    platform::rgb(0x56, 0xB4, 0xE9), // sky blue
+    platform::rgb(0x99, 0x88, 0x00), // olive, a darker yellow that reads on white
+};
+
+inline constexpr platform::TColor keptRunColor(int number) {
+    return KeptRunColors[std::size_t((number - 1) % int(KeptRunColors.size()))];
+}
+
+// The true system's orbit, on top of every run's: vermillion, which no run takes.
+inline constexpr platform::TColor TrueOrbitColor = platform::rgb(0xD5, 0x5E, 0x00);

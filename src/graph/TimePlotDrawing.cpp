@@ -1,0 +1,157 @@
+#include "graph/TimePlotDrawing.h"
+
+#include "graph/DashedLine.h"
+#include "graph/GraphColors.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+using platform::Canvas;
+
+namespace {
+
+constexpr int FontPoints = 8;
+// The scales' titles stand this far above the plot area, clear of its top tick's label.
+constexpr int AxisTitleAbove = 22;
+
+// A tick's label: a whole number in plain decimal, any other in the shortest text that
+// reads back to it; thousands of rabbits as thousands.
+std::string tickLabel(double value, double unit = 1) {
+    const double shown = value / unit;
+    if (shown == std::trunc(shown) && std::fabs(shown) < 1e15)
+        return platform::intToText(std::int64_t(shown));
+    return platform::shortestText(shown);
+}
+
+// A curve through the records' places, a line to each place other than the one before it,
+// solid or dashed.
+class Curve {
+public:
+    Curve(Canvas& canvas, int s, bool dashed)
+        : canvas_(canvas), dashed_(canvas, s), isDashed_(dashed) {}
+
+    void to(CanvasPoint point) {
+        if (isDashed_) {
+            if (started_)
+                dashed_.to(point);
+            else
+                dashed_.start(point);
+            started_ = true;
+            return;
+        }
+        const std::optional<Pixel> here = pixelAt(point);
+        if (here && !previous_)
+            canvas_.MoveTo(here->x, here->y);
+        else if (here && *here != *previous_)
+            canvas_.LineTo(here->x, here->y);
+        previous_ = here;
+    }
+
+private:
+    Canvas& canvas_;
+    DashedLine dashed_;
+    bool isDashed_;
+    bool started_ = false;
+    std::optional<Pixel> previous_;
+};
+
+void plotCurve(Canvas& canvas, int s, std::span<const PopulationRecord> records, int from, int to,
+               platform::TColor color, bool dashed, auto place) {
+    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setPenWidth(s);
+    canvas.setPenColor(color);
+    Curve curve(canvas, s, dashed);
+    for (int i = from; i <= to; ++i)
+        curve.to(place(records[std::size_t(i)]));
+}
+
+void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
+             std::span<const PopulationRecord> records, int from, int to,
+             platform::TColor rabbitsColor, platform::TColor foxesColor, bool foxesDashed) {
+    plotCurve(canvas, s, records, from, to, rabbitsColor, false, [&](const PopulationRecord& r) {
+        return CanvasPoint{timeX(layout, r.time, s), rabbitsY(layout, r.rabbits, s)};
+    });
+    plotCurve(canvas, s, records, from, to, foxesColor, foxesDashed,
+              [&](const PopulationRecord& r) {
+                  return CanvasPoint{timeX(layout, r.time, s), foxesY(layout, r.foxes, s)};
+              });
+}
+
+void drawGrid(Canvas& canvas, int s, const TimePlotLayout& layout) {
+    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setPenWidth(s);
+    canvas.setPenColor(GridColor);
+    forEachTick(layout.time, [&](double time) {
+        const int x = int(platform::Round(timeX(layout, time, s)));
+        canvas.MoveTo(x, layout.top * s);
+        canvas.LineTo(x, layout.bottom * s);
+    });
+    forEachTick(layout.rabbits, [&](double rabbits) {
+        const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
+        canvas.MoveTo(layout.left * s, y);
+        canvas.LineTo(layout.right * s, y);
+    });
+}
+
+void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimePlot& plot) {
+    canvas.setFontSize(FontPoints * s);
+    const int half = platform::fontPixelHeight(FontPoints * s) / 2;
+    canvas.setFontColor(RabbitColor);
+    forEachTick(layout.rabbits, [&](double rabbits) {
+        const std::string label = tickLabel(rabbits, 1000);
+        const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
+        canvas.TextOut((layout.left - 4) * s - canvas.TextWidth(label), y - half, label);
+    });
+    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, "Rabbits (x 1000)");
+    canvas.setFontColor(FoxColor);
+    forEachTick(layout.foxes, [&](double foxes) {
+        const int y = int(platform::Round(foxesY(layout, foxes, s)));
+        canvas.TextOut((layout.right + 4) * s, y - half, tickLabel(foxes));
+    });
+    const std::string foxesTitle = "Foxes";
+    canvas.TextOut((layout.right + 53) * s - canvas.TextWidth(foxesTitle),
+                   (layout.top - AxisTitleAbove) * s, foxesTitle);
+    canvas.setFontColor(platform::clBlack);
+    forEachTick(layout.time, [&](double time) {
+        const std::string label = tickLabel(time);
+        const int x = int(platform::Round(timeX(layout, time, s)));
+        canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
+    });
+    const std::string title = "Time (" + plot.timeUnit + ")";
+    canvas.TextOut(layout.right * s - canvas.TextWidth(title), (layout.bottom + 17) * s, title);
+}
+
+} // namespace
+
+void DrawTimePlot(Canvas& canvas, int s, int width, int height, const TimePlot& plot) {
+    const TimePlotLayout layout = timePlotLayout(plot, width, height);
+    DrawTimePlotFrame(canvas, s, width, height, layout, plot);
+    PlotTimeCurves(canvas, s, layout, plot.run, 0, int(plot.run.size()) - 1);
+}
+
+void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimePlotLayout& layout,
+                       const TimePlot& plot) {
+    canvas.setPenStyle(platform::PenStyle::Clear);
+    canvas.setPenWidth(s);
+    canvas.setBrushColor(BackgroundColor);
+    canvas.Rectangle(0, 0, width * s, height * s);
+    canvas.setBrushColor(PlotAreaColor);
+    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawGrid(canvas, s, layout);
+    for (const ComparedRun& run : plot.keptRuns)
+        plotRun(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
+                run.color, true);
+    canvas.setPenColor(BorderColor);
+    canvas.setBrushClear();
+    canvas.setPenWidth(2 * s);
+    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawScales(canvas, s, layout, plot);
+    drawLegend(canvas, s, timePlotLegend(plot), layout.left, TimePlotLegendTop, layout.right);
+}
+
+void PlotTimeCurves(Canvas& canvas, int s, const TimePlotLayout& layout,
+                    std::span<const PopulationRecord> records, int from, int to) {
+    plotRun(canvas, s, layout, records, from, to, RabbitColor, FoxColor, false);
+}

@@ -1,0 +1,82 @@
+#include "graph/TimePlotLayout.h"
+
+#include "graph/GraphColors.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SpaceLeft = 57;
+constexpr int SpaceRight = 57;
+constexpr int SpaceUnderLegend = 26;
+constexpr int SpaceUnderPlot = 33;
+constexpr int PixelsPerTimeInterval = 80;
+constexpr int PixelsPerValueInterval = 40;
+// Rabbits are labelled in thousands, foxes and times one by one.
+constexpr double SmallestRabbitStep = 1000;
+constexpr double SmallestFoxStep = 1;
+constexpr double SmallestTimeStep = 0.001;
+
+long double along(const AxisRange& range, double value, int from, int to) {
+    using L = long double;
+    return from + (L(value) - range.min) / (L(range.max) - range.min) * (to - from);
+}
+
+} // namespace
+
+std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
+    using Sample = LegendEntry::Sample;
+    std::vector<LegendEntry> entries = {
+        {Sample::Line, RabbitColor, plot.runLabel + ": rabbits"},
+        {Sample::Line, FoxColor, "foxes"},
+    };
+    for (const ComparedRun& run : plot.keptRuns) {
+        const std::string number = "#" + platform::intToText(run.number);
+        entries.push_back({Sample::Line, run.color, number + " rabbits"});
+        entries.push_back({Sample::DashedLine, run.color, number + " foxes"});
+    }
+    return entries;
+}
+
+TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
+    TimePlotLayout layout;
+    layout.left = SpaceLeft;
+    layout.right = std::max(width - SpaceRight, layout.left + 1);
+    const int rows = legendRows(timePlotLegend(plot), layout.left, layout.right);
+    layout.top = TimePlotLegendTop + LegendRowHeight * rows + SpaceUnderLegend;
+    layout.bottom = std::max(height - SpaceUnderPlot, layout.top + 1);
+
+    Extent time, rabbits, foxes;
+    time.add(0);
+    time.add(plot.plannedEnd);
+    const auto add = [&](std::span<const PopulationRecord> records) {
+        for (const PopulationRecord& record : records) {
+            time.add(record.time);
+            rabbits.add(record.rabbits);
+            foxes.add(record.foxes);
+        }
+    };
+    add(plot.run);
+    for (const ComparedRun& run : plot.keptRuns)
+        add(run.records);
+    // Time runs from 0 to the end's tick, with no margin before the start.
+    const int timeIntervals = std::max(2, (layout.right - layout.left) / PixelsPerTimeInterval);
+    layout.time = axisRange(time, SmallestTimeStep, timeIntervals, false);
+    const int valueIntervals = std::max(2, (layout.bottom - layout.top) / PixelsPerValueInterval);
+    layout.rabbits = axisRange(rabbits, SmallestRabbitStep, valueIntervals);
+    layout.foxes = axisRange(foxes, SmallestFoxStep, valueIntervals);
+    return layout;
+}
+
+long double timeX(const TimePlotLayout& layout, double time, int scale) {
+    return along(layout.time, time, layout.left, layout.right - 1) * scale;
+}
+
+long double rabbitsY(const TimePlotLayout& layout, double rabbits, int scale) {
+    return along(layout.rabbits, rabbits, layout.bottom - 1, layout.top) * scale;
+}
+
+long double foxesY(const TimePlotLayout& layout, double foxes, int scale) {
+    return along(layout.foxes, foxes, layout.bottom - 1, layout.top) * scale;
+}

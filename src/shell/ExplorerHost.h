@@ -1,0 +1,25 @@
+#pragma once
+
+#include "analysis/RunArchive.h"
+#include "simulation/ModelParameters.h"
+#include "simulation/Population.h"
+
+// What the Explorer asks of the main window, whose run it shows and whose model it sets.
+class ExplorerHost {
+public:
+    virtual ~ExplorerHost() = default;
+
+    // The window's run and whether it is stepping.
+    virtual const Population& population() const = 0;
+    virtual bool running() const = 0;
+    // The one model the program runs: the window's next run from time 0 takes it.
+    virtual const ModelParameters& model() const = 0;
+    virtual void setModel(const ModelParameters& model) = 0;
+    // The runs kept for comparison.
+    virtual RunArchive& archive() = 0;
+    // A full run from the window's start values with the model, kept at once.
+    virtual void runNow() = 0;
+    // How long a full run of the window takes: 0 as fast as possible, else seconds.
+    virtual int runSeconds() const = 0;
+    virtual void setRunSeconds(int seconds) = 0;
+};

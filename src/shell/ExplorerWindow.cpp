@@ -1,0 +1,176 @@
+#include "shell/ExplorerWindow.h"
+
+#include "analysis/HalfStepCheck.h"
+#include "analysis/TrueOrbit.h"
+#include "analysis/TruePeriod.h"
+#include "platform/ErrorReport.h"
+#include "shell/KeptRunsPanel.h"
+#include "shell/ModelPanel.h"
+#include "shell/PhasePlaneView.h"
+#include "shell/QuietControls.h"
+#include "shell/TimePlotView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+// About the display's refresh rate, as the main window's repaints while it runs.
+constexpr int FrameIntervalMs = 16;
+
+const struct {
+    const char* caption;
+    int seconds;
+} RunSpeeds[] = {{"As fast as possible", 0},
+                 {"Full run in 10 seconds", 10},
+                 {"Full run in 30 seconds", 30},
+                 {"Full run in 60 seconds", 60}};
+
+} // namespace
+
+ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
+    : QWidget(owner, Qt::Window), host_(host) {
+    setObjectName(QStringLiteral("Explorer"));
+    setWindowTitle(QStringLiteral("Veltrane Explorer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    modelPanel_ =
+        new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);
+    keptRuns_ = new KeptRunsPanel(
+        host_.archive(), [this] { host_.runNow(); }, this);
+    runSpeed_ = new QComboBox(this);
+    for (const auto& speed : RunSpeeds)
+        runSpeed_->addItem(QString::fromLatin1(speed.caption), speed.seconds);
+    runSpeed_->setCurrentIndex(runSpeed_->findData(host_.runSeconds()));
+    runSpeed_->setAccessibleName(QStringLiteral("Run speed"));
+    runSpeed_->setToolTip(QStringLiteral("How fast the main window's run goes: at once, or "
+                                         "slow enough to watch and pause"));
+    auto* speedLabel = new QLabel(QStringLiteral("Run s&peed"), this);
+    speedLabel->setBuddy(runSpeed_);
+    phasePlane_ = new PhasePlaneView(this);
+    timePlot_ = new TimePlotView(this);
+
+    auto* speedRow = new QHBoxLayout;
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(runSpeed_, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(modelPanel_);
+    left->addLayout(speedRow);
+    left->addWidget(keptRuns_, 1);
+    auto* pictures = new QSplitter(Qt::Vertical, this);
+    pictures->addWidget(phasePlane_);
+    pictures->addWidget(timePlot_);
+    pictures->setStretchFactor(0, 3);
+    pictures->setStretchFactor(1, 2);
+    pictures->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addWidget(pictures, 3);
+
+    connect(runSpeed_, &QComboBox::activated, this, [this] {
+        platform::runHandler([this] { host_.setRunSeconds(runSpeed_->currentData().toInt()); });
+    });
+    for (PictureFrame* frame :
+         {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
+        connect(frame, &PictureFrame::resized, this,
+                [this] { platform::runHandler([this] { follow(); }); });
+    // Escape and Ctrl+W close it, as they close the desktop's other secondary windows.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    frameClock_.setInterval(FrameIntervalMs);
+    connect(&frameClock_, &QTimer::timeout, this,
+            [this] { platform::runHandler([this] { follow(); }); });
+    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
+            &ExplorerWindow::keepUp);
+}
+
+ExplorerWindow::~ExplorerWindow() {
+    quietenControls(*this);
+}
+
+void ExplorerWindow::showEvent(QShowEvent* event) {
+    keepUp();
+    QWidget::showEvent(event);
+}
+
+void ExplorerWindow::hideEvent(QHideEvent* event) {
+    frameClock_.stop();
+    QWidget::hideEvent(event);
+}
+
+// Every handler of the program can change the run, the model or the kept runs; a run
+// changes on every step. So after each handler the Explorer catches up at once, or, while
+// the run goes on, at the display's rate. A run that stands still costs it nothing.
+void ExplorerWindow::keepUp() {
+    if (host_.running()) {
+        if (!frameClock_.isActive())
+            frameClock_.start();
+        return;
+    }
+    frameClock_.stop();
+    if (isVisible())
+        follow();
+}
+
+ExplorerScene ExplorerWindow::scene() {
+    const Population& population = host_.population();
+    ShownRun live{population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
+    const PhasePoint start{population.first().rabbits, population.first().foxes};
+    const Coefficients& k = live.parameters.coefficients;
+    if (!slowFiguresKnown_ || start != orbitStart_ || k != orbitCoefficients_) {
+        trueOrbit_ = trueOrbit(k, start);
+        truePeriod_ = truePeriod(k, start);
+        orbitStart_ = start;
+        orbitCoefficients_ = k;
+        slowFiguresKnown_ = true;
+        halfStepLength_ = 0;
+    }
+    live.truePeriod = truePeriod_;
+    // The half-step run takes as long as the run itself: it waits until the run stands
+    // still.
+    if (host_.running()) {
+        live.halfStepChange = {std::nullopt, "while the run goes on"};
+    } else {
+        if (halfStepLength_ != live.records.size() || halfStepModel_ != live.parameters) {
+            const PopulationRecord& newest = live.records.back();
+            halfStepChange_ = live.leftRangeAt ? RunFigure{std::nullopt, "left the range"}
+                                               : halfStepChange(live.parameters, start,
+                                                                int(live.records.size()) - 1,
+                                                                {newest.rabbits, newest.foxes});
+            halfStepLength_ = live.records.size();
+            halfStepModel_ = live.parameters;
+        }
+        live.halfStepChange = halfStepChange_;
+    }
+    return {live, &trueOrbit_, comparedRuns(host_.archive().runs()), host_.archive().changes()};
+}
+
+void ExplorerWindow::follow() {
+    if (!isVisible())
+        return;
+    if (host_.model() != modelPanel_->shownModel())
+        modelPanel_->showModel(host_.model());
+    keptRuns_->follow();
+    const ExplorerScene now = scene();
+    phasePlane_->showScene(now);
+    timePlot_->showScene(now);
+}
+
+ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {
+    ExplorerWindow* window = nullptr;
+    // A closed window goes away at the next pass of the event loop: it is not the open one.
+    for (ExplorerWindow* child : owner->findChildren<ExplorerWindow*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            window = child;
+    if (!window)
+        window = new ExplorerWindow(host, owner);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The Explorer, a window of its own beside the main window: the lab in which the model is
+// changed, its run watched and compared.
+//
+//   +-- Model ---------------+  +-- phase plane -------------------------------+
+//   | a [6.67e-05] rabbit... |  | figures        legend                        |
+//   | b, c, d, step, method, |  |   the run's orbit, the true orbit dashed,    |
+//   | tolerance, [Defaults]  |  |   kept runs in their colours                 |
+//   | equilibrium, period    |  +----------------------------------------------+
+//   +------------------------+  [Save phase plane…] [Copy phase plane]
+//   Run speed [As fast as…]     +-- time plot ---------------------------------+
+//   +-- Kept runs -----------+  |   rabbits and foxes against time             |
+//   | [x] #1 euler, step 5 … |  +----------------------------------------------+
+//   [Run Now][Remove][Clear][Save Runs…]  [Save time plot…] [Copy time plot]
+//
+// It follows the main window's run without the run knowing: after every handler of the
+// program, and while the run goes on at the display's rate, it looks at the run and the
+// kept runs and draws what is new.
+
+#include "shell/ExplorerHost.h"
+#include "shell/ExplorerScene.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+class KeptRunsPanel;
+class ModelPanel;
+class PhasePlaneView;
+class QComboBox;
+class TimePlotView;
+
+class ExplorerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, owned by the main window and deleted when closed.
+    ExplorerWindow(ExplorerHost& host, QWidget* owner);
+    ~ExplorerWindow() override;
+
+    ModelPanel* modelPanel() const { return modelPanel_; }
+    KeptRunsPanel* keptRunsPanel() const { return keptRuns_; }
+    PhasePlaneView* phasePlane() const { return phasePlane_; }
+    TimePlotView* timePlot() const { return timePlot_; }
+    QComboBox* runSpeed() const { return runSpeed_; }
+
+    // Brings every part up to the run and the kept runs.
+    void follow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void keepUp();
+    ExplorerScene scene();
+
+    ExplorerHost& host_;
+    ModelPanel* modelPanel_;
+    KeptRunsPanel* keptRuns_;
+    PhasePlaneView* phasePlane_;
+    TimePlotView* timePlot_;
+    QComboBox* runSpeed_;
+    QTimer frameClock_;
+
+    // Figures that take runs of their own, worked out for a start and model once, and for a
+    // run that stands still once per length.
+    PhasePoint orbitStart_;
+    Coefficients orbitCoefficients_;
+    std::vector<PhasePoint> trueOrbit_;
+    RunFigure truePeriod_;
+    ModelParameters halfStepModel_;
+    std::size_t halfStepLength_ = 0;
+    RunFigure halfStepChange_;
+    bool slowFiguresKnown_ = false;
+};
+
+// Opens the Explorer beside its owner, the main window, or raises the open one: there is one
+// at a time.
+ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner);

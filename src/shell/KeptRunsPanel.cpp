@@ -1,0 +1,140 @@
+#include "shell/KeptRunsPanel.h"
+
+#include "export/DefaultExportName.h"
+#include "export/FigureText.h"
+#include "export/RunsTable.h"
+#include "graph/RunPalette.h"
+#include "platform/ErrorReport.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+enum Column { Label, Drift, MeasuredPeriod, TruePeriod, HalfStep, Columns };
+
+QIcon swatch(platform::TColor color) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(1, 5, 12, 4), platform::toQColor(color));
+    return QIcon(pixmap);
+}
+
+QString figure(const std::string& text, const char* unit = "") {
+    return text.empty() ? QStringLiteral("\u2014") : QString::fromStdString(text + unit);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
+    return button;
+}
+
+} // namespace
+
+KeptRunsPanel::KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, QWidget* parent)
+    : QGroupBox(QStringLiteral("Kept runs"), parent), archive_(archive),
+      saveDialog_(QStringLiteral("Save Runs"), {QStringLiteral("CSV file (*.csv)")},
+                  QStringLiteral("csv")) {
+    list_ = new QTreeWidget(this);
+    list_->setColumnCount(Columns);
+    list_->setHeaderLabels({QStringLiteral("Run"), QStringLiteral("Drift"),
+                            QStringLiteral("Measured period"), QStringLiteral("True period"),
+                            QStringLiteral("Half-step change")});
+    list_->setRootIsDecorated(false);
+    list_->setAccessibleName(QStringLiteral("Kept runs"));
+    list_->setToolTip(QStringLiteral(
+        "Every run that ends, or is left after a step, is kept here, up to 12. A tick shows "
+        "it in the pictures. Drift: how much the orbit grew. Half-step change: how far the "
+        "run's end moves when the step is halved; small means the step is small enough."));
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(Label, QHeaderView::Stretch);
+    runNow_ = makeButton(this, QStringLiteral("&Run Now"),
+                         QStringLiteral("A full run from the main window's start values with "
+                                        "this model, at once, kept here"));
+    remove_ = makeButton(this, QStringLiteral("Re&move"), QStringLiteral("Remove the chosen run"));
+    clear_ = makeButton(this, QStringLiteral("C&lear"), QStringLiteral("Remove every kept run"));
+    save_ = makeButton(this, QStringLiteral("Save R&uns\u2026"),
+                       QStringLiteral("Save every kept run as one CSV table"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(list_, 0, 0, 1, 4);
+    grid->addWidget(runNow_, 1, 0);
+    grid->addWidget(remove_, 1, 1);
+    grid->addWidget(clear_, 1, 2);
+    grid->addWidget(save_, 1, 3);
+
+    connect(runNow_, &QPushButton::clicked, this,
+            [this, runNow = std::move(runNow)] { platform::runHandler([&] { runNow(); }); });
+    connect(remove_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { archive_.remove(selectedNumber()); }); });
+    connect(clear_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { archive_.clear(); }); });
+    connect(save_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { saveClicked(); }); });
+    connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        if (filling_ || column != Label)
+            return;
+        platform::runHandler([&] {
+            archive_.setShown(item->data(Label, Qt::UserRole).toInt(),
+                              item->checkState(Label) == Qt::Checked);
+        });
+    });
+    follow();
+}
+
+void KeptRunsPanel::follow() {
+    if (archive_.changes() == shownChanges_)
+        return;
+    shownChanges_ = archive_.changes();
+    fill();
+}
+
+void KeptRunsPanel::fill() {
+    filling_ = true;
+    const int selected = selectedNumber();
+    list_->clear();
+    for (const KeptRun& run : archive_.runs()) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setData(Label, Qt::UserRole, run.number);
+        item->setText(Label, QString::fromStdString(keptRunLabel(run)));
+        item->setIcon(Label, swatch(keptRunColor(run.number)));
+        item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
+        item->setText(Drift, figure(driftText(run.figures.drift)));
+        item->setText(MeasuredPeriod, figure(periodText(run.figures.measuredPeriod)));
+        item->setText(TruePeriod, figure(periodText(run.truePeriod)));
+        item->setText(HalfStep, figure(changeText(run.halfStepChange)));
+        if (run.leftRangeAt)
+            item->setToolTip(Label,
+                             QStringLiteral("Left the range at step %1").arg(*run.leftRangeAt));
+        if (run.number == selected)
+            list_->setCurrentItem(item);
+    }
+    for (int column = Drift; column < Columns; ++column)
+        list_->resizeColumnToContents(column);
+    remove_->setEnabled(!archive_.runs().empty());
+    clear_->setEnabled(!archive_.runs().empty());
+    save_->setEnabled(!archive_.runs().empty());
+    filling_ = false;
+}
+
+int KeptRunsPanel::selectedNumber() const {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item && list_->topLevelItemCount() > 0)
+        item = list_->topLevelItem(list_->topLevelItemCount() - 1);
+    return item ? item->data(Label, Qt::UserRole).toInt() : 0;
+}
+
+void KeptRunsPanel::saveClicked() {
+    saveDialog_.InitialDir.clear();
+    saveDialog_.FileName = DefaultExportName();
+    if (!saveDialog_.Execute(this))
+        return;
+    SaveRunsTable(saveDialog_.FileName, archive_.runs());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/RunArchive.h"
+#include "platform/SaveDialog.h"
+
+#include <QGroupBox>
+
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+class QTreeWidget;
+
+// The runs kept for comparison: each with its colour, its label and its figures, shown in
+// the pictures or hidden; "Run Now" keeps a full run of the present model at once,
+// "Remove" and "Clear" let them go, "Save Runs" writes them all as one CSV table.
+class KeptRunsPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, QWidget* parent);
+
+    // Shows the archive's runs when they changed since last shown.
+    void follow();
+
+    QTreeWidget* list() const { return list_; }
+    QPushButton* runNowButton() const { return runNow_; }
+    QPushButton* removeButton() const { return remove_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* saveButton() const { return save_; }
+    platform::SaveDialog& saveDialog() { return saveDialog_; }
+
+    void saveClicked();
+
+private:
+    void fill();
+    int selectedNumber() const;
+
+    RunArchive& archive_;
+    QTreeWidget* list_;
+    QPushButton* runNow_;
+    QPushButton* remove_;
+    QPushButton* clear_;
+    QPushButton* save_;
+    platform::SaveDialog saveDialog_;
+    std::uint64_t shownChanges_ = ~std::uint64_t(0);
+    bool filling_ = false;
+};

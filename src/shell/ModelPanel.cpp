@@ -1,0 +1,227 @@
+#include "shell/ModelPanel.h"
+
+#include "analysis/ConservedQuantity.h"
+#include "analysis/RunFigures.h"
+#include "export/FigureText.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct CoefficientField {
+    double Coefficients::*member;
+    const char* caption;
+    const char* meaning;
+};
+
+const CoefficientField CoefficientFields[] = {
+    {&Coefficients::rabbitGrowth, "&a",
+     "Rabbit growth: how fast rabbits multiply without foxes, per time unit"},
+    {&Coefficients::predation, "&b", "Predation: rabbits eaten per rabbit and fox, per time unit"},
+    {&Coefficients::foxGain, "&c", "Fox gain: foxes born per rabbit and fox, per time unit"},
+    {&Coefficients::foxDeath, "&d", "Fox death: how fast foxes die without rabbits, per time unit"},
+};
+
+// What each method is, in the list and in its hint.
+QString methodCaption(Method method) {
+    switch (method) {
+    case Method::Euler:
+        return QStringLiteral("Explicit Euler (euler)");
+    case Method::SemiImplicit:
+        return QStringLiteral("Semi-implicit Euler (semi-implicit)");
+    case Method::Heun:
+        return QStringLiteral("Heun, second order (heun)");
+    case Method::Rk4:
+        return QStringLiteral("Runge-Kutta, fourth order (rk4)");
+    case Method::Rk45:
+        return QStringLiteral("Adaptive Dormand-Prince (rk45)");
+    }
+    return {};
+}
+
+QString numberText(double value) {
+    return QString::fromStdString(platform::shortestText(value));
+}
+
+QLabel* messageLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    label->setPalette(palette);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidget* parent)
+    : QGroupBox(QStringLiteral("Model"), parent), chosen_(std::move(chosen)),
+      model_(defaultParameters()) {
+    auto* grid = new QGridLayout(this);
+    grid->setColumnStretch(2, 1);
+    int row = 0;
+    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+        addNumberField(coefficients_[i], coefficientMessages_[i],
+                       QLatin1String(CoefficientFields[i].caption),
+                       QLatin1String(CoefficientFields[i].meaning), row);
+        row += 2;
+    }
+    addNumberField(step_, stepMessage_, QStringLiteral("&Step"),
+                   QStringLiteral("Time units between two logged states, 0.001 to 50"), row);
+    row += 2;
+
+    method_ = new QComboBox(this);
+    for (const MethodName& entry : methodNames())
+        method_->addItem(methodCaption(entry.method), int(entry.method));
+    method_->setAccessibleName(QStringLiteral("Integration method"));
+    method_->setToolTip(QStringLiteral("How each step is computed"));
+    auto* methodLabel = new QLabel(QStringLiteral("&Method"), this);
+    methodLabel->setBuddy(method_);
+    grid->addWidget(methodLabel, row, 0);
+    grid->addWidget(method_, row, 1, 1, 2);
+    ++row;
+    addNumberField(tolerance_, toleranceMessage_, QStringLiteral("&Tolerance"),
+                   QStringLiteral("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
+    row += 2;
+
+    defaults_ = new QPushButton(QStringLiteral("&Defaults"), this);
+    defaults_->setAutoDefault(false);
+    defaults_->setToolTip(QStringLiteral("The program's own model: its coefficients, explicit "
+                                         "Euler steps of 5 time units"));
+    grid->addWidget(defaults_, row++, 0, 1, 2, Qt::AlignLeft);
+    equilibrium_ = new QLabel(this);
+    equilibrium_->setToolTip(
+        QStringLiteral("The populations at which neither changes: d/c rabbits and a/b foxes."));
+    smallPeriod_ = new QLabel(this);
+    smallPeriod_->setToolTip(QStringLiteral("The period of the true system's small orbits around "
+                                            "the equilibrium, 2\u03C0/\u221A(ad)."));
+    grid->addWidget(equilibrium_, row++, 0, 1, 3);
+    grid->addWidget(smallPeriod_, row++, 0, 1, 3);
+
+    connect(method_, &QComboBox::activated, this, [this] {
+        platform::runHandler([this] {
+            ModelParameters model = model_;
+            model.method = Method(method_->currentData().toInt());
+            choose(model);
+        });
+    });
+    connect(defaults_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { choose(defaultParameters()); }); });
+    showModel(model_);
+}
+
+void ModelPanel::addNumberField(QLineEdit*& field, QLabel*& message, const QString& caption,
+                                const QString& meaning, int row) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    field = new QLineEdit(this);
+    // Room for a coefficient in full, 6.666666666666667e-05.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
+    field->setToolTip(meaning);
+    field->setAccessibleName(QString(caption).remove(QLatin1Char('&')) + QStringLiteral(": ") +
+                             meaning);
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(field);
+    auto* explanation = new QLabel(meaning, this);
+    explanation->setWordWrap(true);
+    QFont small = explanation->font();
+    if (small.pixelSize() > 0)
+        small.setPixelSize(small.pixelSize() * 9 / 10);
+    else
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+    explanation->setFont(small);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(explanation, row, 2);
+    message = messageLabel(this);
+    grid->addWidget(message, row + 1, 1, 1, 2);
+    connect(field, &QLineEdit::editingFinished, this,
+            [this, field] { platform::runHandler([this, field] { apply(field); }); });
+}
+
+void ModelPanel::apply(QLineEdit* field) {
+    const std::optional<double> number =
+        platform::readNumber(field->text().trimmed().toStdString());
+    ModelParameters model = model_;
+    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+        if (field != coefficients_[i])
+            continue;
+        if (!number || !isCoefficient(*number))
+            return refuse(field, QStringLiteral("A finite number, 0 or more, is needed."));
+        model.coefficients.*CoefficientFields[i].member = *number;
+    }
+    if (field == step_) {
+        if (!number || !isStep(*number))
+            return refuse(field, QStringLiteral("A step from 0.001 to 50 time units is needed."));
+        model.step = *number;
+    }
+    if (field == tolerance_) {
+        if (!number || !isTolerance(*number))
+            return refuse(field, QStringLiteral("A tolerance from 1e-14 to 1e-2 is needed."));
+        model.tolerance = *number;
+    }
+    // Leaving a field unchanged changes nothing: the run goes on as it was.
+    if (model == model_)
+        return showModel(model_);
+    choose(model);
+}
+
+void ModelPanel::refuse(QLineEdit* field, const QString& message) {
+    QLabel* label = field == step_        ? stepMessage_
+                    : field == tolerance_ ? toleranceMessage_
+                                          : nullptr;
+    for (std::size_t i = 0; i < coefficients_.size(); ++i)
+        if (field == coefficients_[i])
+            label = coefficientMessages_[i];
+    label->setText(message);
+    label->show();
+    field->setAccessibleDescription(message);
+    refusal_ = message;
+}
+
+void ModelPanel::choose(ModelParameters model) {
+    showModel(model);
+    chosen_(model_);
+}
+
+void ModelPanel::showModel(const ModelParameters& model) {
+    model_ = model;
+    refusal_.clear();
+    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+        const QString text = numberText(model.coefficients.*CoefficientFields[i].member);
+        if (coefficients_[i]->text() != text)
+            coefficients_[i]->setText(text);
+        coefficientMessages_[i]->hide();
+        coefficients_[i]->setAccessibleDescription({});
+    }
+    step_->setText(numberText(model.step));
+    stepMessage_->hide();
+    tolerance_->setText(numberText(model.tolerance));
+    toleranceMessage_->hide();
+    tolerance_->setEnabled(model.method == Method::Rk45);
+    method_->setCurrentIndex(method_->findData(int(model.method)));
+    showDerived();
+}
+
+void ModelPanel::showDerived() {
+    const Coefficients& k = model_.coefficients;
+    if (hasClosedOrbits(k)) {
+        const PhasePoint rest = equilibrium(k);
+        equilibrium_->setText(QStringLiteral("Equilibrium: %1 rabbits, %2 foxes")
+                                  .arg(QString::fromStdString(roundedText(rest.rabbits)),
+                                       QString::fromStdString(roundedText(rest.foxes))));
+    } else {
+        equilibrium_->setText(QStringLiteral("Equilibrium: none (a coefficient is 0)"));
+    }
+    const std::string period = periodText(smallOscillationPeriod(k));
+    smallPeriod_->setText(
+        QStringLiteral("Small-oscillation period: %1")
+            .arg(period.empty() ? QStringLiteral("\u2014")
+                                : QString::fromStdString(period) + QStringLiteral(" time units")));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "simulation/ModelParameters.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The model the program runs, to read and to change: the four coefficients, the step width,
+// the method and the adaptive method's tolerance, "Defaults", and below them what follows
+// at once, the equilibrium and the small-oscillation period. A value the model cannot take
+// is refused at its field with a short message, and nothing else changes; a value it takes
+// is handed to `chosen` at once.
+class ModelPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidget* parent);
+
+    // Shows the model, the fields as it has them.
+    void showModel(const ModelParameters& model);
+    const ModelParameters& shownModel() const { return model_; }
+
+    QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
+    QLineEdit* stepField() const { return step_; }
+    QComboBox* methodChoice() const { return method_; }
+    QLineEdit* toleranceField() const { return tolerance_; }
+    QPushButton* defaultsButton() const { return defaults_; }
+    // The message of the field refused last; empty once the model is shown again.
+    const QString& refusal() const { return refusal_; }
+
+private:
+    void addNumberField(QLineEdit*& field, QLabel*& message, const QString& caption,
+                        const QString& meaning, int row);
+    // The field's text as a number the check takes, or the message shown at it.
+    void apply(QLineEdit* field);
+    void choose(ModelParameters model);
+    void refuse(QLineEdit* field, const QString& message);
+    void showDerived();
+
+    std::function<void(const ModelParameters&)> chosen_;
+    ModelParameters model_;
+    std::array<QLineEdit*, 4> coefficients_{};
+    std::array<QLabel*, 4> coefficientMessages_{};
+    QLineEdit* step_ = nullptr;
+    QLabel* stepMessage_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QLineEdit* tolerance_ = nullptr;
+    QLabel* toleranceMessage_ = nullptr;
+    QPushButton* defaults_ = nullptr;
+    QLabel* equilibrium_ = nullptr;
+    QLabel* smallPeriod_ = nullptr;
+    QString refusal_;
+};

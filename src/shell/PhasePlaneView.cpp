@@ -1,0 +1,76 @@
+#include "shell/PhasePlaneView.h"
+
+#include "graph/PhasePlaneDrawing.h"
+#include "shell/PictureView.h"
+
+#include <QStringList>
+
+namespace {
+
+QString figureText(const FigureLine& figure) {
+    const std::string value =
+        figure.value.empty() ? "\u2014 (" + figure.reason + ")" : figure.value;
+    return QString::fromStdString(figure.caption + value);
+}
+
+} // namespace
+
+PhasePlaneView::PhasePlaneView(QWidget* parent)
+    : PictureFrame(QStringLiteral("phase plane"), DefaultPhasePlaneSize, parent) {
+    picture()->setAccessibleName(QStringLiteral("Phase plane of the populations"));
+}
+
+void PhasePlaneView::showScene(const ExplorerScene& scene) {
+    const QSize size = picture()->size();
+    const qreal ratio = picture()->devicePixelRatioF();
+    const std::span<const PopulationRecord> run = scene.live.records;
+    const PhasePoint start{run.front().rabbits, run.front().foxes};
+    const bool sameRun = drawing_ && start == shownStart_ &&
+                         scene.live.parameters == shownParameters_ &&
+                         scene.keptChanges == shownKeptChanges_ && size == shownSize_ &&
+                         ratio == drawing_->image().devicePixelRatio();
+    PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns);
+    const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
+    // A run that went back, with the same start and model, redraws the same records: only
+    // a shorter run needs the picture anew.
+    if (!sameRun || run.size() < shownLength_ || layout != shownLayout_)
+        drawAnew(plane, layout, size, ratio);
+    else if (run.size() > shownLength_)
+        PlotOrbit(*drawing_, platform::ScreenScale, layout, run, int(shownLength_) - 1,
+                  int(run.size()) - 1);
+
+    platform::RasterCanvas shown(drawing_->image());
+    DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
+    picture()->setPicture(shown.image());
+    describe(plane);
+    shownPlane_ = std::move(plane);
+    shownLayout_ = layout;
+    shownSize_ = size;
+    shownStart_ = start;
+    shownLength_ = run.size();
+    shownParameters_ = scene.live.parameters;
+    shownKeptChanges_ = scene.keptChanges;
+}
+
+void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size,
+                              qreal ratio) {
+    drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
+    DrawPhasePlaneFrame(*drawing_, platform::ScreenScale, size.width(), size.height(), layout,
+                        plane);
+    PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, 0, int(plane.run.size()) - 1);
+}
+
+// A screen reader hears the figures the picture shows.
+void PhasePlaneView::describe(const PhasePlane& plane) {
+    QStringList lines{QStringLiteral("Rabbits across, foxes up: the run's orbit around the "
+                                     "equilibrium, and the true system's orbit dashed.")};
+    for (const FigureLine& figure : plane.figures)
+        lines << figureText(figure) + QLatin1Char('.');
+    const QString description = lines.join(QLatin1Char(' '));
+    if (picture()->accessibleDescription() != description)
+        picture()->setAccessibleDescription(description);
+}
+
+GraphPicture PhasePlaneView::graphPicture() {
+    return phasePlanePicture(shownPlane_, shownSize_, picture()->picture());
+}

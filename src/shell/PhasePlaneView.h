@@ -1,0 +1,37 @@
+#pragma once
+
+#include "graph/PhasePlaneLayout.h"
+#include "platform/RasterCanvas.h"
+#include "shell/ExplorerScene.h"
+#include "shell/PictureFrame.h"
+
+#include <memory>
+
+// The Explorer's phase plane, brought up to the scene it is shown: the live run's new
+// records only where it can, everything anew after a new start or model, other kept runs,
+// a new size, or ranges that no longer hold the run.
+class PhasePlaneView : public PictureFrame {
+    Q_OBJECT
+public:
+    explicit PhasePlaneView(QWidget* parent);
+
+    void showScene(const ExplorerScene& scene);
+    GraphPicture graphPicture() override;
+
+private:
+    void drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size, qreal ratio);
+    void describe(const PhasePlane& plane);
+
+    // Frame and orbits as drawn so far, without the marks; the shown picture is a copy of it
+    // with the marks drawn over.
+    std::unique_ptr<platform::RasterCanvas> drawing_;
+    PhasePlane shownPlane_;
+    PhasePlaneLayout shownLayout_;
+    QSize shownSize_;
+    // The live run as drawn: its start, model and length. Its records are the live log's,
+    // which a new start overwrites, so these are kept apart.
+    PhasePoint shownStart_;
+    std::size_t shownLength_ = 0;
+    ModelParameters shownParameters_;
+    std::uint64_t shownKeptChanges_ = 0;
+};

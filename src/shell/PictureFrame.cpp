@@ -1,0 +1,66 @@
+#include "shell/PictureFrame.h"
+
+#include "export/DefaultExportName.h"
+#include "export/FileExtension.h"
+#include "export/GraphFormats.h"
+#include "platform/ErrorReport.h"
+#include "shell/PictureClipboard.h"
+#include "shell/PictureView.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize SmallestPicture{320, 200};
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
+}
+
+} // namespace
+
+PictureFrame::PictureFrame(const QString& what, QSize preferredSize, QWidget* parent)
+    : QWidget(parent), saveDialog_(QStringLiteral("Save ") + what.left(1).toUpper() + what.mid(1),
+                                   graphFormatFilters(), QStringLiteral("emf")) {
+    picture_ = new PictureView(
+        preferredSize, [this] { emit resized(); }, this);
+    picture_->setMinimumSize(SmallestPicture);
+    picture_->setFocusPolicy(Qt::NoFocus);
+    saveButton_ = makeButton(this, QStringLiteral("Save ") + what + QStringLiteral("\u2026"),
+                             QStringLiteral("Save the ") + what);
+    copyButton_ =
+        makeButton(this, QStringLiteral("Copy ") + what, QStringLiteral("Copy the ") + what);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 0, 6, 0);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(copyButton_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->addWidget(picture_, 1);
+    layout->addLayout(buttons);
+    connect(saveButton_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { saveClicked(); }); });
+    connect(copyButton_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { copyClicked(); }); });
+}
+
+void PictureFrame::saveClicked() {
+    saveDialog_.InitialDir.clear();
+    saveDialog_.FileName = DefaultExportName();
+    if (!saveDialog_.Execute(this))
+        return;
+    const QString extension = fileExtension(saveDialog_.FileName);
+    saveDialog_.DefaultExt = extension;
+    SaveGraph(saveDialog_.FileName, extension, graphPicture());
+}
+
+void PictureFrame::copyClicked() {
+    copyPicture(graphPicture());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "export/GraphExport.h"
+#include "platform/SaveDialog.h"
+
+#include <QWidget>
+
+class PictureView;
+class QPushButton;
+
+// A picture the Explorer draws, with the buttons that save it in any graph format and copy
+// it to the clipboard. What it shows, and how it is drawn anew, is the subclass's.
+class PictureFrame : public QWidget {
+    Q_OBJECT
+public:
+    // `what` names the picture in its buttons' hints and its dialog: "phase plane".
+    PictureFrame(const QString& what, QSize preferredSize, QWidget* parent);
+
+    PictureView* picture() const { return picture_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* copyButton() const { return copyButton_; }
+    platform::SaveDialog& saveDialog() { return saveDialog_; }
+
+    // What Save and Copy take, up to date: the picture as shown, and how to draw it anew for
+    // the vector formats.
+    virtual GraphPicture graphPicture() = 0;
+
+    void saveClicked();
+    void copyClicked();
+
+signals:
+    // The picture's size changed: it wants drawing anew.
+    void resized();
+
+private:
+    PictureView* picture_;
+    QPushButton* saveButton_;
+    QPushButton* copyButton_;
+    platform::SaveDialog saveDialog_;
+};

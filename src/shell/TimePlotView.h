@@ -1,0 +1,31 @@
+#pragma once
+
+#include "graph/TimePlotLayout.h"
+#include "platform/RasterCanvas.h"
+#include "shell/ExplorerScene.h"
+#include "shell/PictureFrame.h"
+
+#include <memory>
+
+// The Explorer's time plot, brought up to the scene it is shown as the phase plane is: the
+// live run's new records only where it can, everything anew when anything else changed.
+class TimePlotView : public PictureFrame {
+    Q_OBJECT
+public:
+    explicit TimePlotView(QWidget* parent);
+
+    void showScene(const ExplorerScene& scene);
+    GraphPicture graphPicture() override;
+
+private:
+    std::unique_ptr<platform::RasterCanvas> drawing_;
+    TimePlot shownPlot_;
+    TimePlotLayout shownLayout_;
+    QSize shownSize_;
+    // The live run as drawn: its start, model and length. Its records are the live log's,
+    // which a new start overwrites, so these are kept apart.
+    PhasePoint shownStart_;
+    std::size_t shownLength_ = 0;
+    ModelParameters shownParameters_;
+    std::uint64_t shownKeptChanges_ = 0;
+};
