@@ -17,8 +17,11 @@ constexpr double BytesPerMiB = 1024.0 * 1024.0;
 
 // Colours only on a terminal, as Google Benchmark's own console output.
 RatioReporter::RatioReporter(std::initializer_list<Comparison> comparisons)
-    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), comparisons_(comparisons) {
-}
+    : RatioReporter(std::vector<Comparison>(comparisons)) {}
+
+RatioReporter::RatioReporter(std::vector<Comparison> comparisons)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+      comparisons_(std::move(comparisons)) {}
 
 benchmark::internal::Benchmark*
 RatioReporter::withMinimum(benchmark::internal::Benchmark* benchmark) {

@@ -29,6 +29,7 @@ public:
     static constexpr const char* PeakRssCounter = "peakRSS";
 
     explicit RatioReporter(std::initializer_list<Comparison> comparisons);
+    explicit RatioReporter(std::vector<Comparison> comparisons);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;

@@ -1,6 +1,7 @@
-// A full run in the real window, from Start to the end of its last step, beside a bare
-// zero-interval timer loop of as many passes, which is what the event loop itself costs;
-// and the same run with the phase plane's window open, beside the run without it.
+// A full run in the real window with each method, from Start to the end of its last step,
+// beside a bare zero-interval timer loop of as many passes, which is what the event loop
+// itself costs; and the same run with the Explorer open and following it, beside the run
+// without it.
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
 #include "shell/ApplicationSetup.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,17 +48,20 @@ std::unique_ptr<MainWindow> shownWindow() {
 // Timed from the click on Start until the idle pass whose step fills the log has ended:
 // that pass stops the idle passes and paints the final state. The check runs once a pass,
 // after the window's own handler, as the counting does in the bare loop. With the phase
-// plane open, its window follows the run live beside the main one.
-void fullRun(benchmark::State& state, bool withPhasePlane) {
+// Explorer open, it follows the run live beside the main window.
+void fullRun(benchmark::State& state, Method method, bool withExplorer) {
     for (auto _ : state) {
         const auto window = shownWindow();
         if (!window) {
             state.SkipWithError("the window was never exposed");
             break;
         }
-        // The phase plane is open and shown before the run starts: its opening is not the
+        ModelParameters model = defaultParameters();
+        model.method = method;
+        window->setModel(model);
+        // The Explorer is open and shown before the run starts: its opening is not the
         // run's cost.
-        if (withPhasePlane && !QTest::qWaitForWindowExposed(showExplorer(*window, window.get()))) {
+        if (withExplorer && !QTest::qWaitForWindowExposed(showExplorer(*window, window.get()))) {
             state.SkipWithError("the Explorer was never exposed");
             break;
         }
@@ -75,14 +80,6 @@ void fullRun(benchmark::State& state, bool withPhasePlane) {
             break;
         }
     }
-}
-
-void fullRunInWindow(benchmark::State& state) {
-    fullRun(state, false);
-}
-
-void fullRunWithPhasePlane(benchmark::State& state) {
-    fullRun(state, true);
 }
 
 void bareZeroTimerLoop(benchmark::State& state) {
@@ -104,15 +101,21 @@ void bareZeroTimerLoop(benchmark::State& state) {
 
 // One run per repetition: the repetitions, interleaved, give the median and minimum.
 void registerBenchmarks() {
-    const std::pair<const char*, void (*)(benchmark::State&)> benchmarks[] = {
-        {"fullRunInWindow", fullRunInWindow},
-        {"fullRunWithPhasePlane", fullRunWithPhasePlane},
-        {"bareZeroTimerLoop", bareZeroTimerLoop}};
-    for (const auto& [name, body] : benchmarks)
-        RatioReporter::withMinimum(benchmark::RegisterBenchmark(onPlatform(name).c_str(), body))
+    const auto add = [](const std::string& name, auto body) {
+        RatioReporter::withMinimum(
+            benchmark::RegisterBenchmark(onPlatform(name.c_str()).c_str(), body))
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
+    };
+    for (const MethodName& entry : methodNames()) {
+        const Method method = entry.method;
+        add("fullRunInWindow/" + std::string(entry.name),
+            [method](benchmark::State& state) { fullRun(state, method, false); });
+    }
+    add("fullRunWithExplorer",
+        [](benchmark::State& state) { fullRun(state, Method::Euler, true); });
+    add("bareZeroTimerLoop", bareZeroTimerLoop);
 }
 
 } // namespace
@@ -123,8 +126,12 @@ int main(int argc, char** argv) {
     VeltraneApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerBenchmarks();
-    RatioReporter reporter{{onPlatform("fullRunInWindow"), onPlatform("bareZeroTimerLoop")},
-                           {onPlatform("fullRunWithPhasePlane"), onPlatform("fullRunInWindow")}};
+    std::vector<RatioReporter::Comparison> comparisons;
+    for (const MethodName& entry : methodNames())
+        comparisons.push_back({onPlatform(("fullRunInWindow/" + std::string(entry.name)).c_str()),
+                               onPlatform("bareZeroTimerLoop")});
+    comparisons.push_back({onPlatform("fullRunWithExplorer"), onPlatform("fullRunInWindow/euler")});
+    RatioReporter reporter(comparisons);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,19 @@
 
 #include "analysis/HalfStepCheck.h"
 #include "analysis/TruePeriod.h"
+#include "simulation/StateRun.h"
+
+const KeptRunFigures& KeptRun::figures() const {
+    if (!figures_) {
+        const Coefficients& k = parameters.coefficients;
+        figures_ = KeptRunFigures{
+            runFigures(k, records),
+            leftRangeAt ? RunFigure{std::nullopt, "left the range"}
+                        : halfStepChange(parameters, start(), int(records.size()) - 1, end()),
+            truePeriod(k, start())};
+    }
+    return *figures_;
+}
 
 KeptRun keptRunOf(const Population& population) {
     KeptRun run;
@@ -10,11 +23,15 @@ KeptRun keptRunOf(const Population& population) {
     run.records.assign(records.begin(), records.end());
     run.leftRangeAt = population.leftRangeAt();
     run.internalSteps = population.internalSteps();
-    const Coefficients& k = run.parameters.coefficients;
-    run.figures = runFigures(k, run.records);
-    run.halfStepChange = run.leftRangeAt ? RunFigure{std::nullopt, "left the range"}
-                                         : halfStepChange(run.parameters, run.start(),
-                                                          population.stepCount(), run.end());
-    run.truePeriod = truePeriod(k, run.start());
+    return run;
+}
+
+KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start) {
+    RecordedRun recorded = recordRun(parameters, start, MaxStepCount);
+    KeptRun run;
+    run.parameters = parameters;
+    run.records = std::move(recorded.records);
+    run.leftRangeAt = recorded.end.leftRangeAt;
+    run.internalSteps = recorded.end.internalSteps;
     return run;
 }

@@ -9,8 +9,17 @@
 #include <span>
 #include <vector>
 
+// The figures of a kept run.
+struct KeptRunFigures {
+    RunFigures run;
+    RunFigure halfStepChange;
+    RunFigure truePeriod;
+};
+
 // A run kept to be shown beside others and compared: its model, every state it logged,
-// where it ended, and its figures, worked out once when it is kept.
+// where it ended, and its figures. Keeping a run copies its records only: the figures, of
+// which the half-step check takes a run of its own, are worked out once, when first asked
+// for, so that the end of a run nobody compares costs nothing.
 struct KeptRun {
     // Its number in the order runs were kept, from 1; it picks the run's colour and names it
     // in the legends, and stays when other runs go.
@@ -19,14 +28,18 @@ struct KeptRun {
     std::vector<PopulationRecord> records;
     std::optional<int> leftRangeAt;
     std::optional<std::int64_t> internalSteps;
-    RunFigures figures;
-    RunFigure halfStepChange;
-    RunFigure truePeriod;
     bool shown = true;
 
     PhasePoint start() const { return {records.front().rabbits, records.front().foxes}; }
     PhasePoint end() const { return {records.back().rabbits, records.back().foxes}; }
+    const KeptRunFigures& figures() const;
+
+private:
+    mutable std::optional<KeptRunFigures> figures_;
 };
 
 // A copy of the run's records and its figures.
 KeptRun keptRunOf(const Population& population);
+
+// A full run of the model from the start values, made at once.
+KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start);

@@ -106,10 +106,11 @@ void KeptRunsPanel::fill() {
         item->setText(Label, QString::fromStdString(keptRunLabel(run)));
         item->setIcon(Label, swatch(keptRunColor(run.number)));
         item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
-        item->setText(Drift, figure(driftText(run.figures.drift)));
-        item->setText(MeasuredPeriod, figure(periodText(run.figures.measuredPeriod)));
-        item->setText(TruePeriod, figure(periodText(run.truePeriod)));
-        item->setText(HalfStep, figure(changeText(run.halfStepChange)));
+        const KeptRunFigures& figures = run.figures();
+        item->setText(Drift, figure(driftText(figures.run.drift)));
+        item->setText(MeasuredPeriod, figure(periodText(figures.run.measuredPeriod)));
+        item->setText(TruePeriod, figure(periodText(figures.truePeriod)));
+        item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
         if (run.leftRangeAt)
             item->setToolTip(Label,
                              QStringLiteral("Left the range at step %1").arg(*run.leftRangeAt));

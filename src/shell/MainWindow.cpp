@@ -320,10 +320,7 @@ void MainWindow::setModel(const ModelParameters& model) {
 }
 
 void MainWindow::runNow() {
-    Population run;
-    run.start(runControl_.model(), runControl_.startValues());
-    advance(run, MaxStepCount);
-    archive_.keep(keptRunOf(run));
+    archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues()));
 }
 
 void MainWindow::setRunSeconds(int seconds) {

@@ -3,7 +3,9 @@
 #include "simulation/IntegrationMethod.h"
 #include "simulation/Population.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // A run without a log, for figures that need only its states as they pass: the same steps a
 // Population takes, state by state, with nothing kept. Sweeps and the half-step check use
@@ -15,6 +17,8 @@ struct StateRunEnd {
     PhasePoint newest;
     // The step whose state left the range, as Population::leftRangeAt().
     std::optional<int> leftRangeAt;
+    // The internal steps of a method that takes any.
+    std::optional<std::int64_t> internalSteps;
 };
 
 // Runs up to `steps` steps from the start, calling onState(step, state) for each state after
@@ -23,7 +27,7 @@ template <typename OnState>
 StateRunEnd runStates(const ModelParameters& parameters, PhasePoint start, int steps,
                       OnState&& onState) {
     return withMethod(parameters, [&](auto& method) {
-        StateRunEnd end{0, start, std::nullopt};
+        StateRunEnd end{0, start, std::nullopt, std::nullopt};
         while (end.steps < steps) {
             const PhasePoint next = method.advance(end.newest);
             if (!inRange(next)) {
@@ -34,6 +38,16 @@ StateRunEnd runStates(const ModelParameters& parameters, PhasePoint start, int s
             end.newest = next;
             onState(end.steps, next);
         }
+        if constexpr (requires { method.internalSteps(); })
+            end.internalSteps = method.internalSteps();
         return end;
     });
 }
+
+// A run's records from the start, made at once with nothing watching: what a run kept on
+// request holds. The end says how far it got.
+struct RecordedRun {
+    std::vector<PopulationRecord> records;
+    StateRunEnd end;
+};
+RecordedRun recordRun(const ModelParameters& parameters, PhasePoint start, int steps);
