@@ -2,6 +2,7 @@
 
 #include "graph/DashedLine.h"
 #include "graph/GraphColors.h"
+#include "graph/PlotArea.h"
 #include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
@@ -134,12 +135,8 @@ void DrawPhasePlane(Canvas& canvas, int s, int width, int height, const PhasePla
 
 void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
                          const PhasePlaneLayout& layout, const PhasePlane& plane) {
-    canvas.setPenStyle(platform::PenStyle::Clear);
-    canvas.setPenWidth(s);
-    canvas.setBrushColor(BackgroundColor);
-    canvas.Rectangle(0, 0, width * s, height * s);
-    canvas.setBrushColor(PlotAreaColor);
-    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawPlotBackground(canvas, s, width, height, layout.left, layout.top, layout.right,
+                       layout.bottom);
 
     drawGrid(canvas, s, layout);
     if (plane.equilibrium)
@@ -147,10 +144,7 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
     for (const ComparedRun& run : plane.keptRuns)
         PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color);
 
-    canvas.setPenColor(BorderColor);
-    canvas.setBrushClear();
-    canvas.setPenWidth(2 * s);
-    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout);
 }
 

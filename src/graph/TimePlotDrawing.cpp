@@ -2,6 +2,7 @@
 
 #include "graph/DashedLine.h"
 #include "graph/GraphColors.h"
+#include "graph/PlotArea.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -133,20 +134,13 @@ void DrawTimePlot(Canvas& canvas, int s, int width, int height, const TimePlot& 
 
 void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimePlotLayout& layout,
                        const TimePlot& plot) {
-    canvas.setPenStyle(platform::PenStyle::Clear);
-    canvas.setPenWidth(s);
-    canvas.setBrushColor(BackgroundColor);
-    canvas.Rectangle(0, 0, width * s, height * s);
-    canvas.setBrushColor(PlotAreaColor);
-    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawPlotBackground(canvas, s, width, height, layout.left, layout.top, layout.right,
+                       layout.bottom);
     drawGrid(canvas, s, layout);
     for (const ComparedRun& run : plot.keptRuns)
         plotRun(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
                 run.color, true);
-    canvas.setPenColor(BorderColor);
-    canvas.setBrushClear();
-    canvas.setPenWidth(2 * s);
-    canvas.Rectangle(layout.left * s, layout.top * s, layout.right * s, layout.bottom * s);
+    drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout, plot);
     drawLegend(canvas, s, timePlotLegend(plot), layout.left, TimePlotLegendTop, layout.right);
 }

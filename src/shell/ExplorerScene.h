@@ -3,6 +3,9 @@
 #include "export/PhasePlanePicture.h"
 #include "graph/PhasePlane.h"
 
+#include <QSize>
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,4 +17,20 @@ struct ExplorerScene {
     const std::vector<PhasePoint>* trueOrbit = nullptr;
     std::vector<ComparedRun> keptRuns;
     std::uint64_t keptChanges = 0;
+};
+
+// What a picture last drew of a scene, to tell whether the scene since differs only by the
+// live run's new records. The live run's records are the window's log, which a new start
+// overwrites, so its start and length are kept apart here.
+struct DrawnScene {
+    PhasePoint start;
+    std::size_t length = 0;
+    ModelParameters parameters;
+    std::uint64_t keptChanges = 0;
+    QSize size;
+    qreal ratio = 0;
+
+    static DrawnScene of(const ExplorerScene& scene, QSize size, qreal ratio);
+    // Whether `now` is this scene with the live run as long or longer.
+    bool grownInto(const DrawnScene& now) const;
 };

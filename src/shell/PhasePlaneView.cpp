@@ -22,22 +22,16 @@ PhasePlaneView::PhasePlaneView(QWidget* parent)
 
 void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
-    const qreal ratio = picture()->devicePixelRatioF();
-    const std::span<const PopulationRecord> run = scene.live.records;
-    const PhasePoint start{run.front().rabbits, run.front().foxes};
-    const bool sameRun = drawing_ && start == shownStart_ &&
-                         scene.live.parameters == shownParameters_ &&
-                         scene.keptChanges == shownKeptChanges_ && size == shownSize_ &&
-                         ratio == drawing_->image().devicePixelRatio();
+    const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns);
     const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
     // A run that went back, with the same start and model, redraws the same records: only
     // a shorter run needs the picture anew.
-    if (!sameRun || run.size() < shownLength_ || layout != shownLayout_)
-        drawAnew(plane, layout, size, ratio);
-    else if (run.size() > shownLength_)
-        PlotOrbit(*drawing_, platform::ScreenScale, layout, run, int(shownLength_) - 1,
-                  int(run.size()) - 1);
+    if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_)
+        drawAnew(plane, layout, size, now.ratio);
+    else if (now.length > drawn_.length)
+        PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, int(drawn_.length) - 1,
+                  int(now.length) - 1);
 
     platform::RasterCanvas shown(drawing_->image());
     DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
@@ -45,11 +39,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     describe(plane);
     shownPlane_ = std::move(plane);
     shownLayout_ = layout;
-    shownSize_ = size;
-    shownStart_ = start;
-    shownLength_ = run.size();
-    shownParameters_ = scene.live.parameters;
-    shownKeptChanges_ = scene.keptChanges;
+    drawn_ = now;
 }
 
 void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size,
@@ -72,5 +62,5 @@ void PhasePlaneView::describe(const PhasePlane& plane) {
 }
 
 GraphPicture PhasePlaneView::graphPicture() {
-    return phasePlanePicture(shownPlane_, shownSize_, picture()->picture());
+    return phasePlanePicture(shownPlane_, drawn_.size, picture()->picture());
 }

@@ -21,11 +21,5 @@ private:
     std::unique_ptr<platform::RasterCanvas> drawing_;
     TimePlot shownPlot_;
     TimePlotLayout shownLayout_;
-    QSize shownSize_;
-    // The live run as drawn: its start, model and length. Its records are the live log's,
-    // which a new start overwrites, so these are kept apart.
-    PhasePoint shownStart_;
-    std::size_t shownLength_ = 0;
-    ModelParameters shownParameters_;
-    std::uint64_t shownKeptChanges_ = 0;
+    DrawnScene drawn_;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "simulation/Rates.h"
+#include "simulation/FixedStep.h"
 
 // Explicit Euler: both populations advance by one step of their rates at the state the step
 // starts from, so the foxes see the rabbits before the step.
 class EulerMethod {
 public:
-    explicit EulerMethod(const ModelParameters& parameters)
-        : k_(coefficientsAs<long double>(parameters.coefficients)), width_(parameters.step) {}
+    explicit EulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) {
         const long double rabbits = from.rabbits;
         const long double foxes = from.foxes;
-        const PairOf<long double> change = rates(k_, rabbits, foxes);
-        return {double(change.rabbits * width_ + rabbits), double(change.foxes * width_ + foxes)};
+        const PairOf<long double> change = rates(step_.k, rabbits, foxes);
+        return {double(change.rabbits * step_.width + rabbits),
+                double(change.foxes * step_.width + foxes)};
     }
 
 private:
-    CoefficientsOf<long double> k_;
-    long double width_;
+    FixedStep step_;
 };

@@ -1,28 +1,26 @@
 #pragma once
 
-#include "simulation/Rates.h"
+#include "simulation/FixedStep.h"
 
 // The classic fourth-order Runge–Kutta method: four rates across the step, weighted
 // 1, 2, 2, 1.
 class Rk4Method {
 public:
-    explicit Rk4Method(const ModelParameters& parameters)
-        : k_(coefficientsAs<long double>(parameters.coefficients)), width_(parameters.step) {}
+    explicit Rk4Method(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {
         using L = long double;
         const L r = from.rabbits;
         const L f = from.foxes;
-        const L h = width_;
-        const PairOf<L> k1 = rates(k_, r, f);
-        const PairOf<L> k2 = rates(k_, r + h / 2 * k1.rabbits, f + h / 2 * k1.foxes);
-        const PairOf<L> k3 = rates(k_, r + h / 2 * k2.rabbits, f + h / 2 * k2.foxes);
-        const PairOf<L> k4 = rates(k_, r + h * k3.rabbits, f + h * k3.foxes);
+        const L h = step_.width;
+        const PairOf<L> k1 = rates(step_.k, r, f);
+        const PairOf<L> k2 = rates(step_.k, r + h / 2 * k1.rabbits, f + h / 2 * k1.foxes);
+        const PairOf<L> k3 = rates(step_.k, r + h / 2 * k2.rabbits, f + h / 2 * k2.foxes);
+        const PairOf<L> k4 = rates(step_.k, r + h * k3.rabbits, f + h * k3.foxes);
         return {double(r + h / 6 * (k1.rabbits + 2 * k2.rabbits + 2 * k3.rabbits + k4.rabbits)),
                 double(f + h / 6 * (k1.foxes + 2 * k2.foxes + 2 * k3.foxes + k4.foxes))};
     }
 
 private:
-    CoefficientsOf<long double> k_;
-    long double width_;
+    FixedStep step_;
 };
