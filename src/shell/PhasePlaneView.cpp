@@ -18,6 +18,19 @@ QString figureText(const FigureLine& figure) {
 PhasePlaneView::PhasePlaneView(QWidget* parent)
     : PictureFrame(QStringLiteral("phase plane"), DefaultPhasePlaneSize, parent) {
     picture()->setAccessibleName(QStringLiteral("Phase plane of the populations"));
+    picture()->setToolTip(QStringLiteral(
+        "<p>Rabbits across, foxes up. The run's orbit is black; the true system's orbit "
+        "through the same start, dashed in orange, is what an exact method would follow.</p>"
+        "<p><b>Drift</b>: how much the run's orbit grew over the run, in percent. The true "
+        "system keeps to its orbit, so any drift is the method's.<br>"
+        "<b>Measured period</b>: the time between the run's last two rabbit peaks.<br>"
+        "<b>True period</b>: the time the true system takes once round its orbit through the "
+        "start.<br>"
+        "<b>Small-oscillation period</b>: the period of small orbits close to the equilibrium, "
+        "2π/√(ad); larger orbits take longer.<br>"
+        "<b>Half-step change</b>: how far the run's end moves when the step is halved. Small "
+        "means the step is small enough.<br>"
+        "<b>Equilibrium</b>: the populations at which neither changes.</p>"));
 }
 
 void PhasePlaneView::showScene(const ExplorerScene& scene) {
