@@ -9,6 +9,7 @@
 #include "platform/RasterCanvas.h"
 #include "simulation/Population.h"
 #include "support/ExternalDecoder.h"
+#include "support/GraphFileTypes.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
@@ -50,15 +51,10 @@ protected:
     }
 };
 
+// Each file is of its extension's type and of no other.
 TEST_F(GraphExportTest, EachExtensionWritesItsFormat) {
-    EXPECT_EQ(save(".emf").mid(40, 4), " EMF");
-    EXPECT_EQ(save(".wmf").left(4), QByteArray("\xD7\xCD\xC6\x9A"));
-    EXPECT_EQ(save(".bmp").left(2), "BM");
-    EXPECT_EQ(save(".jpg").left(2), QByteArray("\xFF\xD8"));
-    EXPECT_EQ(save(".gif").left(6), "GIF87a");
-    EXPECT_TRUE(save(".svg").contains("<svg"));
-    EXPECT_EQ(save(".pdf").left(5), "%PDF-");
-    EXPECT_EQ(save(".png").left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    for (const GraphFileType& type : GraphFileTypes)
+        EXPECT_EQ(typesIdentifying(save(type.extension)), type.extension);
 }
 
 TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
@@ -81,10 +77,7 @@ TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
 // The dialog lists the table's formats in its order, the five it always had first, and each
 // entry's pattern is the extension that chooses the format.
 TEST(GraphFormats, FiltersAndExtensionsComeFromOneTable) {
-    EXPECT_EQ(graphFormatFilters(),
-              QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
-                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
+    EXPECT_EQ(graphFormatFilters(), graphFileFilters());
     for (const GraphFormat& format : graphFormats()) {
         const QString extension = QLatin1String(format.extension);
         EXPECT_TRUE(QLatin1String(format.filter).endsWith("(*" + extension.toLower() + ")"))
