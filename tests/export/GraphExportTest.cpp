@@ -93,8 +93,9 @@ TEST_F(GraphExportTest, MetafileAtStartHoldsTheEmptyGraphOnly) {
     EXPECT_TRUE(rabbitSegments(picture).empty());
     EXPECT_EQ(picture.lines.size(), 24u);
     ASSERT_FALSE(picture.rectangles.empty());
-    EXPECT_EQ(picture.rectangles.front().right, 3636);
-    EXPECT_EQ(picture.rectangles.front().bottom, 756);
+    // The background, over the whole picture at four times the screen's scale.
+    EXPECT_EQ(picture.rectangles.front().right, 4 * GraphPictureWidth);
+    EXPECT_EQ(picture.rectangles.front().bottom, 4 * GraphPictureHeight);
 }
 
 TEST_F(GraphExportTest, MetafileDrawsTheSegmentThatTheScreenStillLacks) {
@@ -140,7 +141,7 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
                   screenPicture)
             << "PNG after " << stepCount << " steps";
         const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
-        EXPECT_EQ(jpeg.size(), QSize(909, 189));
+        EXPECT_EQ(jpeg.size(), HeadlessGraph::Size);
     }
 }
 
@@ -184,7 +185,7 @@ TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
     const QImage screenPicture = screen.picture();
     for (const QImage& rendering :
          {QImage::fromData(svgOnScreen.output), QImage::fromData(pdfOnScreen.output, "PPM")}) {
-        ASSERT_EQ(rendering.size(), QSize(909, 189));
+        ASSERT_EQ(rendering.size(), HeadlessGraph::Size);
         // Of the 799 columns, only those where the curves cross may differ: there the one
         // drawn last covers the other, on screen segment by segment, in the file curve by
         // curve.
