@@ -1,8 +1,11 @@
-// The program's start-up beside a bare Qt window's: from process start to the end of the
-// window's first paint, and the peak resident set size by then. Two small programs built
-// beside this one start the windows (startup_window as the program does, and
-// startup_bare_window); each repetition starts one of them anew, on the platform this
-// program runs on, and reads the time and size it reports once its first paint has ended.
+// The program's start-up beside bare Qt windows': from process start to the end of the
+// window's first paint, and the peak resident set size by then. Small programs built beside
+// this one start the windows: startup_window as the program does; startup_label_window, a
+// bare window with one label in the window's font, the reference, since any text needs the
+// toolkit's font work and a window without text does none; and startup_bare_window, an
+// empty bare window, the second reference. Each repetition starts one of them anew, on the
+// platform this program runs on, and reads the time and size it reports once its first
+// paint has ended.
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -90,7 +93,9 @@ void registerBenchmarks() {
     const std::filesystem::path folder =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::pair<const char*, const char*> programs[] = {
-        {"startUpWindow", "startup_window"}, {"startUpBareWindow", "startup_bare_window"}};
+        {"startUpWindow", "startup_window"},
+        {"startUpLabelWindow", "startup_label_window"},
+        {"startUpBareWindow", "startup_bare_window"}};
     for (const auto& [name, program] : programs)
         RatioReporter::withMinimum(
             benchmark::RegisterBenchmark(onPlatform(name).c_str(), startUpOf, folder / program))
@@ -106,7 +111,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     registerBenchmarks();
-    RatioReporter reporter{{onPlatform("startUpWindow"), onPlatform("startUpBareWindow")}};
+    RatioReporter reporter{{onPlatform("startUpWindow"), onPlatform("startUpLabelWindow")},
+                           {onPlatform("startUpWindow"), onPlatform("startUpBareWindow")}};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,5 @@
-// The reference for the program's start-up in bench_startup: an empty Qt window of the
-// program's window size, ending once its first paint has ended.
+// The second reference for the program's start-up in bench_startup: an empty Qt window of
+// the program's window size, which loads no fonts, ending once its first paint has ended.
 #include "FirstPaintReport.h"
 
 #include <QApplication>

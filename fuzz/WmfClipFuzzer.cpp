@@ -9,7 +9,6 @@
 #include "formats/WmfReader.h"
 #include "formats/WmfWriter.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,25 +60,6 @@ std::vector<RecordedLine> record(FuzzInput& input, formats::MetafileCanvas& canv
     return lines;
 }
 
-void checkHeader(const QByteArray& file, const std::vector<WmfRecord>& records,
-                 const PlayedPicture& played) {
-    if (records.empty() || records.back().function != wmf::Eof)
-        fail("the last record is no end of file");
-    if (std::count_if(records.begin(), records.end(),
-                      [](const WmfRecord& r) { return r.function == wmf::Eof; }) != 1)
-        fail("an end of file before the last record");
-    const int header = PlaceableHeaderBytes;
-    if (readU32(file, header + wmf::header::mtSize) != std::uint32_t(file.size() - header) / 2)
-        fail("the header's file size differs from the file's");
-    if (readU16(file, header + wmf::header::mtNoObjects) != played.peakObjects)
-        fail("the header's object count differs from the objects alive at once");
-    const auto largest = std::max_element(
-        records.begin(), records.end(),
-        [](const WmfRecord& a, const WmfRecord& b) { return a.words() < b.words(); });
-    if (readU32(file, header + wmf::header::mtMaxRecord) != largest->words())
-        fail("the header's largest record differs from the largest record");
-}
-
 // The drawn line of each recorded line, found by its pen colour; drawn lines must come in
 // the recorded order, at most one for each, with the recorded pen width.
 std::vector<std::optional<PlaneSegment>> drawnLines(const std::vector<RecordedLine>& recorded,
@@ -112,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<RecordedLine> recorded = record(input, canvas);
     const QByteArray file = formats::placeableMetafileBytes(canvas);
 
-    const std::vector<WmfRecord> records = wmfRecords(file);
     const PlayedPicture played = playWmf(file);
-    checkHeader(file, records, played);
+    for (const std::string& fault : wmfHeaderFaults(file, played))
+        fail(fault);
     const std::vector<std::optional<PlaneSegment>> drawn = drawnLines(recorded, played.lines);
     for (std::size_t i = 0; i < recorded.size(); ++i)
         checkClippedLine(recorded[i].segment, drawn[i]);

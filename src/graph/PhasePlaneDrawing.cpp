@@ -189,5 +189,6 @@ void DrawPhasePlaneMarks(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     canvas.setFontColor(platform::clBlack);
     for (std::size_t i = 0; i < plane.figures.size(); ++i)
         drawFigure(canvas, s, (FiguresTop + FigureLineHeight * int(i)) * s, plane.figures[i]);
-    drawLegend(canvas, s, phasePlaneLegend(plane), layout.legendLeft, FiguresTop, layout.right);
+    drawLegend(canvas, s, phasePlaneLegend(plane), layout.legendLeft, layout.legendTop,
+               layout.right);
 }

@@ -13,7 +13,8 @@ constexpr int PlotLeft = 57;
 constexpr int SpaceUnderFigures = 12;
 constexpr int SpaceRightOfPlot = 28;
 constexpr int SpaceUnderPlot = 31;
-// Room for the longest figure line before the legend.
+// Room for the longest figure line before the legend; a narrower picture has its legend under
+// the figures.
 constexpr int LegendLeftOfFigures = 250;
 // Room a tick label needs along each axis.
 constexpr int PixelsPerRabbitInterval = 80;
@@ -42,10 +43,18 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
     PhasePlaneLayout layout;
     layout.left = PlotLeft;
     layout.right = std::max(width - SpaceRightOfPlot, layout.left + 1);
-    layout.legendLeft = std::max(PlotLeft + LegendLeftOfFigures, width / 2);
-    const int bandRows =
-        std::max(int(plane.figures.size()),
-                 legendRows(phasePlaneLegend(plane), layout.legendLeft, layout.right));
+    const int figureLines = int(plane.figures.size());
+    const std::vector<LegendEntry> legend = phasePlaneLegend(plane);
+    int bandRows = 0;
+    if (width / 2 >= PlotLeft + LegendLeftOfFigures) {
+        layout.legendLeft = width / 2;
+        layout.legendTop = FiguresTop;
+        bandRows = std::max(figureLines, legendRows(legend, layout.legendLeft, layout.right));
+    } else {
+        layout.legendLeft = PlotLeft;
+        layout.legendTop = FiguresTop + FigureLineHeight * figureLines;
+        bandRows = figureLines + legendRows(legend, layout.legendLeft, layout.right);
+    }
     layout.top = FiguresTop + FigureLineHeight * bandRows + SpaceUnderFigures;
     layout.bottom = std::max(height - SpaceUnderPlot, layout.top + 1);
 

@@ -18,8 +18,10 @@ struct PhasePlaneLayout {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    // Where the legend begins, in the band above the plot area right of the figures.
+    // Where the legend begins, in the band above the plot area: right of the figures, or in a
+    // narrow picture under them.
     int legendLeft = 0;
+    int legendTop = 0;
     AxisRange rabbits;
     AxisRange foxes;
 

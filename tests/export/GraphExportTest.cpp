@@ -9,6 +9,7 @@
 #include "platform/RasterCanvas.h"
 #include "simulation/Population.h"
 #include "support/ExternalDecoder.h"
+#include "support/GraphFileTypes.h"
 #include "support/StartedModel.h"
 #include "support/TempFolder.h"
 
@@ -50,15 +51,10 @@ protected:
     }
 };
 
+// Each file is of its extension's type and of no other.
 TEST_F(GraphExportTest, EachExtensionWritesItsFormat) {
-    EXPECT_EQ(save(".emf").mid(40, 4), " EMF");
-    EXPECT_EQ(save(".wmf").left(4), QByteArray("\xD7\xCD\xC6\x9A"));
-    EXPECT_EQ(save(".bmp").left(2), "BM");
-    EXPECT_EQ(save(".jpg").left(2), QByteArray("\xFF\xD8"));
-    EXPECT_EQ(save(".gif").left(6), "GIF87a");
-    EXPECT_TRUE(save(".svg").contains("<svg"));
-    EXPECT_EQ(save(".pdf").left(5), "%PDF-");
-    EXPECT_EQ(save(".png").left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    for (const GraphFileType& type : GraphFileTypes)
+        EXPECT_EQ(typesIdentifying(save(type.extension)), type.extension);
 }
 
 TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
@@ -81,10 +77,7 @@ TEST_F(GraphExportTest, OtherExtensionsWriteNothingAndSaySo) {
 // The dialog lists the table's formats in its order, the five it always had first, and each
 // entry's pattern is the extension that chooses the format.
 TEST(GraphFormats, FiltersAndExtensionsComeFromOneTable) {
-    EXPECT_EQ(graphFormatFilters(),
-              QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
-                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
+    EXPECT_EQ(graphFormatFilters(), graphFileFilters());
     for (const GraphFormat& format : graphFormats()) {
         const QString extension = QLatin1String(format.extension);
         EXPECT_TRUE(QLatin1String(format.filter).endsWith("(*" + extension.toLower() + ")"))
@@ -100,8 +93,9 @@ TEST_F(GraphExportTest, MetafileAtStartHoldsTheEmptyGraphOnly) {
     EXPECT_TRUE(rabbitSegments(picture).empty());
     EXPECT_EQ(picture.lines.size(), 24u);
     ASSERT_FALSE(picture.rectangles.empty());
-    EXPECT_EQ(picture.rectangles.front().right, 3636);
-    EXPECT_EQ(picture.rectangles.front().bottom, 756);
+    // The background, over the whole picture at four times the screen's scale.
+    EXPECT_EQ(picture.rectangles.front().right, 4 * GraphPictureWidth);
+    EXPECT_EQ(picture.rectangles.front().bottom, 4 * GraphPictureHeight);
 }
 
 TEST_F(GraphExportTest, MetafileDrawsTheSegmentThatTheScreenStillLacks) {
@@ -147,7 +141,7 @@ TEST_F(GraphExportTest, RasterFilesCopyTheScreenPicture) {
                   screenPicture)
             << "PNG after " << stepCount << " steps";
         const QImage jpeg = sample::decodeWith("djpeg", {"-pnm"}, save(".jpg"));
-        EXPECT_EQ(jpeg.size(), QSize(909, 189));
+        EXPECT_EQ(jpeg.size(), HeadlessGraph::Size);
     }
 }
 
@@ -191,7 +185,7 @@ TEST_F(GraphExportTest, SvgAndPdfShowBothCurvesWhereTheScreenHasThem) {
     const QImage screenPicture = screen.picture();
     for (const QImage& rendering :
          {QImage::fromData(svgOnScreen.output), QImage::fromData(pdfOnScreen.output, "PPM")}) {
-        ASSERT_EQ(rendering.size(), QSize(909, 189));
+        ASSERT_EQ(rendering.size(), HeadlessGraph::Size);
         // Of the 799 columns, only those where the curves cross may differ: there the one
         // drawn last covers the other, on screen segment by segment, in the file curve by
         // curve.

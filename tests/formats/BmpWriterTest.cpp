@@ -1,5 +1,6 @@
 #include "formats/BmpWriter.h"
 
+#include "graph/GraphDrawing.h"
 #include "support/ExternalDecoder.h"
 #include "support/PixelDifference.h"
 #include "support/SamplePictures.h"
@@ -27,8 +28,9 @@ TEST(BmpWriter, DecodesToThePicturePixelForPixel) {
 
 TEST(BmpWriter, HeadersDescribeAnUncompressedBottomUp24BitPicture) {
     const QByteArray bytes = formats::bmpFileBytes(sample::graphLikePicture());
-    // 909 pixels of 3 bytes take 2727 bytes, padded to 2728.
-    const std::uint32_t pixelSize = 2728 * 189;
+    // Rows of 3 bytes a pixel, each padded to whole 4-byte words.
+    const std::uint32_t rowSize = (3 * GraphPictureWidth + 3) / 4 * 4;
+    const std::uint32_t pixelSize = rowSize * GraphPictureHeight;
     ASSERT_EQ(bytes.size(), 54 + pixelSize);
     EXPECT_EQ(bytes.left(2), "BM") << "bfType";
     struct Field {
@@ -44,8 +46,8 @@ TEST(BmpWriter, HeadersDescribeAnUncompressedBottomUp24BitPicture) {
         {"bfReserved2", 8, 2, 0},
         {"bfOffBits", 10, 4, 54},
         {"biSize", 14, 4, 40},
-        {"biWidth", 18, 4, 909},
-        {"biHeight, positive for bottom-up", 22, 4, 189},
+        {"biWidth", 18, 4, GraphPictureWidth},
+        {"biHeight, positive for bottom-up", 22, 4, GraphPictureHeight},
         {"biPlanes", 26, 2, 1},
         {"biBitCount", 28, 2, 24},
         {"biCompression", 30, 4, 0},

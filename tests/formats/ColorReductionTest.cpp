@@ -1,5 +1,6 @@
 #include "formats/ColorReduction.h"
 
+#include "graph/GraphDrawing.h"
 #include "support/SamplePictures.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ QImage blurredBlocksPicture() {
     const QRgb bases[] = {qRgb(16, 16, 16),   qRgb(240, 240, 240), qRgb(200, 40, 40),
                           qRgb(40, 200, 40),  qRgb(40, 40, 200),   qRgb(200, 200, 60),
                           qRgb(60, 200, 200), qRgb(120, 120, 120)};
-    QImage picture(sample::GraphWidth, sample::GraphHeight, QImage::Format_RGB32);
+    QImage picture(GraphPictureWidth, GraphPictureHeight, QImage::Format_RGB32);
     std::mt19937 random(99);
     const auto blur = [&](int channel) { return channel - 8 + int(random() % 17); };
     for (int y = 0; y < picture.height(); ++y) {

@@ -1,6 +1,7 @@
 #include "formats/GifWriter.h"
 
 #include "formats/ColorReduction.h"
+#include "graph/GraphDrawing.h"
 #include "support/ExternalDecoder.h"
 #include "support/PixelDifference.h"
 #include "support/SamplePictures.h"
@@ -100,8 +101,8 @@ TEST(GifWriter, IsOneFullImageInAGlobalTableOf256AndNoExtensions) {
     const QByteArray bytes = formats::gifFileBytes(sample::graphLikePicture());
     ASSERT_GT(bytes.size(), ScreenDescriptorEnd + 768);
     EXPECT_EQ(bytes.left(6), "GIF87a");
-    EXPECT_EQ(wordAt(bytes, 6), sample::GraphWidth);
-    EXPECT_EQ(wordAt(bytes, 8), sample::GraphHeight);
+    EXPECT_EQ(wordAt(bytes, 6), GraphPictureWidth);
+    EXPECT_EQ(wordAt(bytes, 8), GraphPictureHeight);
     // A global table of 2^(7 + 1) entries, 8 bits per primary colour, not sorted.
     EXPECT_EQ(std::uint8_t(bytes[10]), 0xF7);
 
@@ -112,8 +113,8 @@ TEST(GifWriter, IsOneFullImageInAGlobalTableOf256AndNoExtensions) {
     const ImageDescriptor& image = walk.images.front();
     EXPECT_EQ(image.left, 0);
     EXPECT_EQ(image.top, 0);
-    EXPECT_EQ(image.width, sample::GraphWidth);
-    EXPECT_EQ(image.height, sample::GraphHeight);
+    EXPECT_EQ(image.width, GraphPictureWidth);
+    EXPECT_EQ(image.height, GraphPictureHeight);
     // No local table, not interlaced.
     EXPECT_EQ(image.flags & 0xC0, 0);
 }

@@ -6,8 +6,9 @@
 
 formats::MetafileCanvas recordedGraph() {
     constexpr int Scale = 4;
-    formats::MetafileCanvas canvas(909 * Scale, 189 * Scale, "times new roman");
-    DrawGraphFrame(canvas, Scale, 909, 189);
+    formats::MetafileCanvas canvas(GraphPictureWidth * Scale, GraphPictureHeight * Scale,
+                                   "times new roman");
+    DrawGraphFrame(canvas, Scale, GraphPictureWidth, GraphPictureHeight);
     const auto log = std::make_unique<PopulationLog>();
     for (int i = 0; i <= 80; ++i)
         (*log)[std::size_t(i)] = PopulationRecord{double(i), 90000, 200};

@@ -1,5 +1,6 @@
 #include "formats/JpegWriter.h"
 
+#include "graph/GraphDrawing.h"
 #include "support/ExternalDecoder.h"
 #include "support/SamplePictures.h"
 
@@ -119,10 +120,15 @@ TEST(JpegWriter, IsBaselineJfifWithQuantisationStepsOfOne) {
     }
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].marker, BaselineFrame);
-    // 8-bit samples, 189 rows of 909; then each component's id, sampling (horizontal in the
-    // high half) and table: luminance at 2x2, both chrominances at 1x1.
-    const uchar frame[] = {8, 0, 189, 3, 0x8D, 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
-    EXPECT_EQ(frames[0].payload, QByteArray(reinterpret_cast<const char*>(frame), sizeof frame));
+    // 8-bit samples, the picture's rows and columns, big-endian; then three components, each
+    // with its id, sampling (horizontal in the high half) and table: luminance at 2x2, both
+    // chrominances at 1x1.
+    QByteArray frame(1, char(8));
+    for (const int size : {GraphPictureHeight, GraphPictureWidth})
+        frame.append(char(size >> 8)).append(char(size & 0xFF));
+    const uchar components[] = {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1};
+    frame.append(reinterpret_cast<const char*>(components), sizeof components);
+    EXPECT_EQ(frames[0].payload, frame);
 }
 
 // The library gives up on pictures wider than 65500 pixels: its message comes back as an

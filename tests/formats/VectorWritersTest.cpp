@@ -3,6 +3,7 @@
 #include "formats/GraphRecording.h"
 #include "formats/PdfWriter.h"
 #include "formats/SvgWriter.h"
+#include "graph/GraphDrawing.h"
 #include "support/ExternalDecoder.h"
 #include "support/PixelDifference.h"
 
@@ -18,8 +19,9 @@ namespace {
 
 // What the files say of the recorded graph: its size on the screen, a quarter of the
 // recording's, and words that the XML and the PDF must carry as they are.
-const formats::PictureInfo GraphInfo{
-    {909, 189}, QStringLiteral("Foxes' graph & <co>"), QStringLiteral("\"Quoted\" & drawn")};
+const formats::PictureInfo GraphInfo{{GraphPictureWidth, GraphPictureHeight},
+                                     QStringLiteral("Foxes' graph & <co>"),
+                                     QStringLiteral("\"Quoted\" & drawn")};
 
 // The families of a CSS font-family list, unquoted, in their order.
 QStringList cssFamilies(const QString& list) {
@@ -116,10 +118,13 @@ TEST(SvgWriter, CurvesArePolylinesAndTextIsText) {
 
 TEST(SvgWriter, ClaimsTheScreenSizeAndKeepsTheRecordingsUnits) {
     const SvgContent svg = readSvg(formats::svgFileBytes(recordedGraph(), GraphInfo));
-    // 909 x 189 pixels at 96 per inch, to the six digits the generator writes.
-    EXPECT_NEAR(millimetres(svg.width), 909 / 96.0 * 25.4, 5e-4) << svg.width.toStdString();
-    EXPECT_NEAR(millimetres(svg.height), 189 / 96.0 * 25.4, 5e-4) << svg.height.toStdString();
-    EXPECT_EQ(svg.viewBox, "0 0 3636 756");
+    // The screen picture's pixels at 96 per inch, to the six digits the generator writes.
+    EXPECT_NEAR(millimetres(svg.width), GraphPictureWidth / 96.0 * 25.4, 5e-4)
+        << svg.width.toStdString();
+    EXPECT_NEAR(millimetres(svg.height), GraphPictureHeight / 96.0 * 25.4, 5e-4)
+        << svg.height.toStdString();
+    EXPECT_EQ(svg.viewBox,
+              QStringLiteral("0 0 %1 %2").arg(4 * GraphPictureWidth).arg(4 * GraphPictureHeight));
     EXPECT_EQ(svg.title, GraphInfo.title);
     EXPECT_EQ(svg.description, GraphInfo.description);
 }
@@ -175,9 +180,11 @@ TEST(PdfWriter, OnePageOfTheScreenSizeWithTextAsText) {
     const QString described = QString::fromUtf8(info.output);
     EXPECT_TRUE(described.contains(QRegularExpression("\nPages: +1\n")))
         << info.output.toStdString();
-    // 909 x 189 pixels at 96 per inch: 681.75 x 141.75 points.
-    EXPECT_TRUE(described.contains(QRegularExpression("\nPage size: +681.75 x 141.75 pts\n")))
-        << info.output.toStdString();
+    // The screen picture's pixels at 96 per inch, in points.
+    const QString pageSize = QStringLiteral("\nPage size: +%1 x %2 pts\n")
+                                 .arg(GraphPictureWidth * 72 / 96.0)
+                                 .arg(GraphPictureHeight * 72 / 96.0);
+    EXPECT_TRUE(described.contains(QRegularExpression(pageSize))) << info.output.toStdString();
     EXPECT_TRUE(described.contains(
         QRegularExpression("^Title: +" + QRegularExpression::escape(GraphInfo.title) + '$',
                            QRegularExpression::MultilineOption)))

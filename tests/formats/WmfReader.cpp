@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <variant>
 
 namespace {
@@ -172,7 +174,91 @@ PlayedText WmfPlayer::text(const WmfRecord& r) const {
                       advances};
 }
 
+constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+// The placeable header's words its checksum covers.
+constexpr int ChecksummedWords = 10;
+
+// Each field whose value is none of the allowed ones adds a fault that names it.
+class HeaderFaults {
+public:
+    void expect(const char* field, std::uint32_t found,
+                std::initializer_list<std::uint32_t> allowed) {
+        if (std::find(allowed.begin(), allowed.end(), found) != allowed.end())
+            return;
+        std::string fault = std::string(field) + " is " + std::to_string(found) + ", not ";
+        for (const std::uint32_t* value = allowed.begin(); value != allowed.end(); ++value)
+            fault += (value == allowed.begin() ? "" : " or ") + std::to_string(*value);
+        faults_.push_back(fault);
+    }
+    void add(std::string fault) { faults_.push_back(std::move(fault)); }
+    std::vector<std::string> faults() const { return faults_; }
+
+private:
+    std::vector<std::string> faults_;
+};
+
+std::uint16_t placeableChecksum(const QByteArray& file) {
+    std::uint16_t checksum = 0;
+    for (int word = 0; word < ChecksummedWords; ++word)
+        checksum ^= readU16(file, 2 * word);
+    return checksum;
+}
+
+void checkPlaceableHeader(const QByteArray& file, HeaderFaults& faults) {
+    faults.expect("Key", readU32(file, placeable::Key), {PlaceableKey});
+    faults.expect("HWmf", readU16(file, placeable::HWmf), {0});
+    std::int16_t box[4];
+    for (int edge = 0; edge < 4; ++edge)
+        box[edge] = std::int16_t(readU16(file, placeable::BoundingBox + 2 * edge));
+    if (box[2] <= box[0] || box[3] <= box[1])
+        faults.add("BoundingBox is " + std::to_string(box[0]) + "," + std::to_string(box[1]) + "," +
+                   std::to_string(box[2]) + "," + std::to_string(box[3]) +
+                   ", which holds no picture");
+    if (readU16(file, placeable::Inch) == 0)
+        faults.add("Inch is 0, no resolution");
+    faults.expect("Reserved", readU32(file, placeable::Reserved), {0});
+    faults.expect("Checksum", readU16(file, placeable::Checksum), {placeableChecksum(file)});
+}
+
+void checkMetaHeader(const QByteArray& file, const std::vector<WmfRecord>& records,
+                     const PlayedPicture& played, HeaderFaults& faults) {
+    const auto u16 = [&](int field) { return readU16(file, PlaceableHeaderBytes + field); };
+    const auto u32 = [&](int field) { return readU32(file, PlaceableHeaderBytes + field); };
+    // In memory or on disk.
+    faults.expect("mtType", u16(header::mtType), {1, 2});
+    faults.expect("mtHeaderSize", u16(header::mtHeaderSize), {MetaHeaderBytes / 2});
+    faults.expect("mtVersion", u16(header::mtVersion), {0x0100, 0x0300});
+    faults.expect("mtSize", u32(header::mtSize),
+                  {std::uint32_t(file.size() - PlaceableHeaderBytes) / 2});
+    faults.expect("mtNoObjects", u16(header::mtNoObjects), {std::uint32_t(played.peakObjects)});
+    std::uint32_t largest = 0;
+    for (const WmfRecord& record : records)
+        largest = std::max(largest, record.words());
+    faults.expect("mtMaxRecord", u32(header::mtMaxRecord), {largest});
+    faults.expect("mtNoParameters", u16(header::mtNoParameters), {0});
+}
+
+void checkEndOfFile(const std::vector<WmfRecord>& records, HeaderFaults& faults) {
+    if (records.empty() || records.back().function != Eof)
+        faults.add("Eof is not the last record");
+    const auto ends = std::count_if(records.begin(), records.end(),
+                                    [](const WmfRecord& record) { return record.function == Eof; });
+    if (ends > 1)
+        faults.add("Eof comes " + std::to_string(ends) + " times");
+}
+
 } // namespace
+
+std::vector<std::string> wmfHeaderFaults(const QByteArray& file, const PlayedPicture& played) {
+    if (file.size() < PlaceableHeaderBytes + MetaHeaderBytes)
+        return {"Headers missing: the file has " + std::to_string(file.size()) + " bytes"};
+    HeaderFaults faults;
+    checkPlaceableHeader(file, faults);
+    const std::vector<WmfRecord> records = wmfRecords(file);
+    checkMetaHeader(file, records, played, faults);
+    checkEndOfFile(records, faults);
+    return faults.faults();
+}
 
 std::vector<WmfRecord> wmfRecords(const QByteArray& file) {
     std::vector<WmfRecord> records;

@@ -2,6 +2,7 @@
 
 #include "formats/PlayedPicture.h"
 
+#include <string>
 #include <vector>
 
 // A test's reading of a placeable classic metafile.
@@ -31,6 +32,15 @@ enum Function : std::uint16_t {
 
 // Where the fields the tests read stand, in bytes from the start of their structure, named
 // as in the format.
+// The placeable header, which starts the file; its BoundingBox is Left, Top, Right, Bottom.
+namespace placeable {
+constexpr int Key = 0;
+constexpr int HWmf = 4;
+constexpr int BoundingBox = 6;
+constexpr int Inch = 14;
+constexpr int Reserved = 16;
+constexpr int Checksum = 20;
+} // namespace placeable
 // METAHEADER, which follows the placeable header.
 namespace header {
 constexpr int mtType = 0;
@@ -116,6 +126,12 @@ struct WmfRecord {
 // The records after the two headers, walked by the sizes they give; a test failure when a
 // size is too small or runs past the end.
 std::vector<WmfRecord> wmfRecords(const QByteArray& file);
+
+// What a reader relies on that the two headers break, one line each, starting with the
+// field's name: the placeable header's key, checksum and picture, the metafile header's
+// fixed fields, and its size, object count and largest record against the records and the
+// played picture; then one end-of-file record, the last. None for a well-formed file.
+std::vector<std::string> wmfHeaderFaults(const QByteArray& file, const PlayedPicture& played);
 
 // Plays the records back; a test failure for a record a reader would reject or misread:
 // an object table fuller than the header says, a selection or deletion of an empty slot,

@@ -14,7 +14,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,18 +47,10 @@ TEST(PlaceableMetafile, RecordsFillTheFileAndTheHeaderCountsThem) {
     const QByteArray& file = graphFile();
     const std::vector<WmfRecord> records = wmfRecords(file);
     ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(wmfHeaderFaults(file, playWmf(file)), std::vector<std::string>{});
     const int metaHeader = PlaceableHeaderBytes;
     EXPECT_EQ(readU16(file, metaHeader + header::mtType), 1) << "a metafile in memory";
-    EXPECT_EQ(readU16(file, metaHeader + header::mtHeaderSize), 9) << "header words";
     EXPECT_EQ(readU16(file, metaHeader + header::mtVersion), 0x0300);
-    EXPECT_EQ(readU32(file, metaHeader + header::mtSize),
-              std::uint32_t(file.size() - metaHeader) / 2);
-    EXPECT_EQ(readU16(file, metaHeader + header::mtNoObjects), playWmf(file).peakObjects);
-    const auto largest = std::max_element(
-        records.begin(), records.end(),
-        [](const WmfRecord& a, const WmfRecord& b) { return a.words() < b.words(); });
-    EXPECT_EQ(readU32(file, metaHeader + header::mtMaxRecord), largest->words());
-    EXPECT_EQ(readU16(file, metaHeader + header::mtNoParameters), 0);
 
     EXPECT_EQ(records[0].function, SetMapMode);
     EXPECT_EQ(records[0].i16(setMapMode::MapMode), 8) << "anisotropic";
@@ -65,11 +60,63 @@ TEST(PlaceableMetafile, RecordsFillTheFileAndTheHeaderCountsThem) {
     EXPECT_EQ(records[2].function, SetWindowExt);
     EXPECT_EQ(std::pair(records[2].i16(pointRecord::Y), records[2].i16(pointRecord::X)),
               (std::pair<short, short>(756, 3636)));
-    EXPECT_EQ(records.back().function, Eof);
-    EXPECT_EQ(records.back().words(), 3u);
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const WmfRecord& r) { return r.function == Eof; }),
-              1);
+    EXPECT_EQ(records.back().words(), 3u) << "the end of file has no parameters";
+}
+
+// The header check the tests and the fuzzer share finds each rule a file breaks, and only
+// those: one field of the graph's file changed at a time.
+TEST(PlaceableMetafile, HeaderCheckNamesEachBrokenRule) {
+    using Change = std::function<void(QByteArray&)>;
+    const auto addToByte = [](int offset, int amount) -> Change {
+        return [=](QByteArray& file) { file[offset] = char(file[offset] + amount); };
+    };
+    const auto setWord = [](int offset, std::uint16_t value) -> Change {
+        return [=](QByteArray& file) {
+            file[offset] = char(value & 0xFF);
+            file[offset + 1] = char(value >> 8);
+        };
+    };
+    constexpr int metaHeader = PlaceableHeaderBytes;
+    constexpr int firstRecord = PlaceableHeaderBytes + MetaHeaderBytes;
+    // The end of file, three words long.
+    const int lastRecord = int(graphFile().size()) - 6;
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<std::string> fields;
+    } cases[] = {
+        // The checksum covers the ten words before it.
+        {"key", addToByte(placeable::Key, 1), {"Key", "Checksum"}},
+        {"handle", addToByte(placeable::HWmf, 1), {"HWmf", "Checksum"}},
+        {"right edge onto the left one",
+         setWord(placeable::BoundingBox + 4, 0),
+         {"BoundingBox", "Checksum"}},
+        {"no resolution", setWord(placeable::Inch, 0), {"Inch", "Checksum"}},
+        {"reserved", addToByte(placeable::Reserved + 3, 1), {"Reserved", "Checksum"}},
+        {"checksum", addToByte(placeable::Checksum, 1), {"Checksum"}},
+        {"type", setWord(metaHeader + header::mtType, 3), {"mtType"}},
+        {"header size", addToByte(metaHeader + header::mtHeaderSize, 1), {"mtHeaderSize"}},
+        {"version", setWord(metaHeader + header::mtVersion, 0x0200), {"mtVersion"}},
+        {"size", addToByte(metaHeader + header::mtSize, 1), {"mtSize"}},
+        {"object count", addToByte(metaHeader + header::mtNoObjects, 1), {"mtNoObjects"}},
+        {"largest record", addToByte(metaHeader + header::mtMaxRecord, 1), {"mtMaxRecord"}},
+        {"parameters", addToByte(metaHeader + header::mtNoParameters, 1), {"mtNoParameters"}},
+        // A record that changes nothing.
+        {"end of file made another record",
+         setWord(lastRecord + record::rdFunction, SetMapMode),
+         {"Eof"}},
+        {"first record made an end of file",
+         setWord(firstRecord + record::rdFunction, Eof),
+         {"Eof"}},
+    };
+    for (const auto& c : cases) {
+        QByteArray file = graphFile();
+        c.change(file);
+        std::vector<std::string> fields;
+        for (const std::string& fault : wmfHeaderFaults(file, playWmf(file)))
+            fields.push_back(fault.substr(0, fault.find(' ')));
+        EXPECT_EQ(fields, c.fields) << c.what;
+    }
 }
 
 // The enhanced metafile's drawing is checked in full; within 16 bits both formats draw

@@ -108,11 +108,12 @@ TEST(GraphY, ValuesFarBeyondThePictureStayFarBeyondIt) {
 
 TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder) {
     RecordingCanvas canvas;
-    DrawGraphFrame(canvas, 1, 909, 189);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
     const Calls& c = canvas.calls;
     ASSERT_EQ(c.size(), 7u + 1 + 2 * 24 + 4 + 3 + 6 + 2 + 6 + 1);
     EXPECT_EQ(Calls(c.begin(), c.begin() + 7),
-              (Calls{"PenStyle clear", "PenWidth 1", "BrushColor FFFEF8", "Rectangle 0,0,909,189",
+              (Calls{"PenStyle clear", "PenWidth 1", "BrushColor FFFEF8",
+                     RecordingCanvas::rectangleCall(0, 0, GraphPictureWidth, GraphPictureHeight),
                      "BrushColor FFF5EE", "Rectangle 57,4,857,184", "PenStyle solid"}));
     EXPECT_EQ(c[7], "PenColor FFBBAA");
     EXPECT_EQ(c[8], "MoveTo 97,4");
@@ -132,10 +133,11 @@ TEST(DrawGraphFrame, PaintsFillsGridBorderAndLabelsInOrder) {
 
 TEST(DrawGraphFrame, ScalesEveryCoordinateWidthAndFontSize) {
     RecordingCanvas canvas;
-    DrawGraphFrame(canvas, 4, 909, 189);
+    DrawGraphFrame(canvas, 4, GraphPictureWidth, GraphPictureHeight);
     const Calls& c = canvas.calls;
     EXPECT_EQ(c[1], "PenWidth 4");
-    EXPECT_EQ(c[3], "Rectangle 0,0,3636,756");
+    EXPECT_EQ(c[3],
+              RecordingCanvas::rectangleCall(0, 0, 4 * GraphPictureWidth, 4 * GraphPictureHeight));
     EXPECT_EQ(c[5], "Rectangle 228,16,3428,736");
     EXPECT_EQ(c[58], "PenWidth 8");
     EXPECT_EQ(c[60], "FontSize 32");
@@ -145,15 +147,17 @@ TEST(DrawGraphFrame, ScalesEveryCoordinateWidthAndFontSize) {
 // The raster canvas, checked against pixels of the screen picture.
 class ScreenPicture : public ::testing::Test {
 protected:
-    platform::RasterCanvas canvas{909, 189};
+    platform::RasterCanvas canvas{GraphPictureWidth, GraphPictureHeight};
     QRgb pixel(int x, int y) const { return canvas.image().pixel(x, y) & 0xFFFFFF; }
 };
 
 TEST_F(ScreenPicture, FirstFrameLeavesTheLastColumnAndRowWhite) {
-    DrawGraphFrame(canvas, 1, 909, 189);
-    EXPECT_EQ(pixel(908, 100), 0xFFFFFFu);
-    EXPECT_EQ(pixel(400, 188), 0xFFFFFFu);
-    EXPECT_EQ(pixel(907, 187), 0xF8FEFFu);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
+    constexpr int lastColumn = GraphPictureWidth - 1;
+    constexpr int lastRow = GraphPictureHeight - 1;
+    EXPECT_EQ(pixel(lastColumn, 100), 0xFFFFFFu);
+    EXPECT_EQ(pixel(400, lastRow), 0xFFFFFFu);
+    EXPECT_EQ(pixel(lastColumn - 1, lastRow - 1), 0xF8FEFFu);
     EXPECT_EQ(pixel(0, 0), 0xF8FEFFu);
     EXPECT_EQ(pixel(70, 20), 0xEEF5FFu);
     EXPECT_EQ(pixel(97, 100), 0xAABBFFu);
@@ -161,7 +165,7 @@ TEST_F(ScreenPicture, FirstFrameLeavesTheLastColumnAndRowWhite) {
 }
 
 TEST_F(ScreenPicture, LeftLabelsEndAtTheSameColumn) {
-    DrawGraphFrame(canvas, 1, 909, 189);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
     auto rightmostMaroon = [&](int top) {
         int right = -1;
         for (int y = top; y < top + 13; ++y)
@@ -177,18 +181,18 @@ TEST_F(ScreenPicture, LeftLabelsEndAtTheSameColumn) {
 }
 
 TEST_F(ScreenPicture, NewFrameErasesCurvesEvenWithTheBrushLeftClear) {
-    DrawGraphFrame(canvas, 1, 909, 189);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
     const QImage empty = canvas.image().copy();
     const auto log = logWith(90000, 200);
     for (int index = 40; index <= 400; index += 40)
         PlotStepSegment(index, canvas, 1, *log);
     ASSERT_EQ(pixel(60, 156), 0x0000FFu);
-    DrawGraphFrame(canvas, 1, 909, 189);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
     EXPECT_EQ(canvas.image(), empty);
 }
 
 TEST_F(ScreenPicture, CurveSegmentsUseTheirColours) {
-    DrawGraphFrame(canvas, 1, 909, 189);
+    DrawGraphFrame(canvas, 1, GraphPictureWidth, GraphPictureHeight);
     const auto log = logWith(90000, 200);
     PlotStepSegment(40, canvas, 1, *log);
     EXPECT_EQ(pixel(57, 156), 0x0000FFu);

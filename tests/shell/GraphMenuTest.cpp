@@ -1,6 +1,7 @@
 #include "shell/GraphMenu.h"
 #include "export/NumbersTable.h"
 #include "shell/ExplorerWindow.h"
+#include "support/GraphFileTypes.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -106,7 +107,7 @@ TEST_F(GraphMenuTest, CopyGraphPutsTheScreenPictureAndAnSvgImageOnTheClipboard) 
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()), graph()->picture());
     const QByteArray svg = copied->data("image/svg+xml");
-    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_EQ(typesIdentifying(svg), ".svg") << svg.left(200).toStdString();
     EXPECT_EQ(svg.count("<polyline"), 24 + 2) << "the grid's lines and the two curves";
 }
 

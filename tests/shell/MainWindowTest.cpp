@@ -1,3 +1,4 @@
+#include "graph/HeadlessGraph.h"
 #include "platform/UrlOpener.h"
 #include "shell/GraphImage.h"
 #include "shell/IntegerField.h"
@@ -51,8 +52,11 @@ TEST_F(Window, EveryControlHasItsPlaceAndSize) {
     };
     for (const auto& [control, geometry] : layout)
         EXPECT_EQ(control->geometry(), geometry) << control->objectName().toStdString();
-    EXPECT_EQ(graph()->size(), QSize(909, 189));
-    EXPECT_EQ(graph()->picture().deviceIndependentSize(), QSizeF(909, 189));
+    // The graph fills the frame inside its border, as large as the picture the command line
+    // saves.
+    EXPECT_EQ(graphFrame()->contentsRect().size(), HeadlessGraph::Size);
+    EXPECT_EQ(graph()->size(), HeadlessGraph::Size);
+    EXPECT_EQ(graph()->picture().deviceIndependentSize(), QSizeF(HeadlessGraph::Size));
 }
 
 // Until something needs its picture, the graph paints the empty graph straight onto the
@@ -266,10 +270,10 @@ TEST_F(Window, ScreenReadersHearANameForEveryControlWithoutWords) {
 // pixels and must not move, while the screen picture takes the display's own pixels.
 TEST_F(Window, LayoutIsTheSameAtEveryScaleAndThePictureStaysSharp) {
     EXPECT_EQ(window->size(), QSize(913, 303));
-    EXPECT_EQ(graph()->geometry(), QRect(0, 0, 909, 189));
+    EXPECT_EQ(graph()->geometry(), QRect({0, 0}, HeadlessGraph::Size));
     EXPECT_EQ(creditsLine()->geometry(), QRect(528, 64, 377, 41));
     const qreal ratio = window->devicePixelRatioF();
-    EXPECT_EQ(graph()->picture().size(), QSize(qRound(909 * ratio), qRound(189 * ratio)));
+    EXPECT_EQ(graph()->picture().size(), HeadlessGraph::Size * ratio);
     EXPECT_EQ(graph()->picture().devicePixelRatio(), ratio);
 }
 

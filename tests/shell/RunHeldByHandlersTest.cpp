@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"
+#include "support/GraphFileTypes.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(RunHeldByHandlers, ASaveInThePhasePlaneWindowHoldsTheRunToo) {
     saveDuringTheRun(plane->saveButton(), folder.path("plane.gif"));
     ASSERT_EQ(stepsInside.size(), 1u);
     expectNoStepInside();
-    EXPECT_TRUE(TempFolder::read(folder.path("plane.gif")).startsWith("GIF87a"));
+    EXPECT_EQ(typesIdentifying(TempFolder::read(folder.path("plane.gif"))), ".gif");
     expectTheRunGoesOn();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
+#include "support/GraphFileTypes.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -212,17 +214,14 @@ TEST_F(SaveDialogs, NameInAMissingFolderIsRefusedByTheDialog) {
 
 TEST_F(SaveDialogs, GraphExtensionChoosesTheFormatAndBecomesTheDefault) {
     save(saveGraphButton(), folder.path("graph.Emf"));
-    EXPECT_EQ(filters,
-              QStringList({"Enhanced Metafile (*.emf)", "Metafile (*.wmf)", "Bitmap (*.bmp)",
-                           "JPEG Image File (*.jpg)", "CompuServe GIF Image (*.gif)",
-                           "SVG Image (*.svg)", "PDF Document (*.pdf)", "PNG Image (*.png)"}));
-    EXPECT_EQ(selectedFilter, "Enhanced Metafile (*.emf)");
+    EXPECT_EQ(filters, graphFileFilters());
+    EXPECT_EQ(selectedFilter, graphFileType(".emf").filter);
     EXPECT_EQ(window->lastGraphExtension(), ".EMF");
     EXPECT_EQ(window->saveGraphDialog().DefaultExt, ".EMF");
-    EXPECT_EQ(TempFolder::read(folder.path("graph.Emf")).mid(40, 4), " EMF");
+    EXPECT_EQ(typesIdentifying(TempFolder::read(folder.path("graph.Emf"))), ".emf");
 
     save(saveGraphButton(), folder.path("picture.gif"));
-    EXPECT_EQ(TempFolder::read(folder.path("picture.gif")).left(6), "GIF87a");
+    EXPECT_EQ(typesIdentifying(TempFolder::read(folder.path("picture.gif"))), ".gif");
     EXPECT_EQ(window->lastGraphExtension(), ".GIF");
     EXPECT_TRUE(reports.isEmpty());
 }
@@ -278,42 +277,48 @@ TEST_F(SaveDialogs, TheWindowKeepsTurningWhileTheDialogListsSystemFolders) {
     EXPECT_LT(heartbeat.longestPauseMs(), OnTimeMs);
 }
 
+// Each file type of both dialogs, picked from the list: the name shown takes its extension,
+// a name typed without one gets it, and the file is of that type. The graph's dialog
+// remembers the type for the next time.
 TEST_F(SaveDialogs, TheChosenTypeGivesTheExtension) {
     struct TypeCase {
         QToolButton* button;
         const char* type;
         const char* extension;
-        QByteArray start;
+        // How a numbers table starts; a graph file is told by its signature.
+        QByteArray tableStart;
     };
-    const TypeCase cases[] = {
-        {window->saveGraphButton(), "Enhanced Metafile (*.emf)", ".emf",
-         QByteArray("\x01\0\0\0", 4)},
-        {window->saveGraphButton(), "Metafile (*.wmf)", ".wmf", "\xD7\xCD\xC6\x9A"},
-        {window->saveGraphButton(), "Bitmap (*.bmp)", ".bmp", "BM"},
-        {window->saveGraphButton(), "JPEG Image File (*.jpg)", ".jpg", "\xFF\xD8"},
-        {window->saveGraphButton(), "CompuServe GIF Image (*.gif)", ".gif", "GIF87a"},
-        {window->saveNumbersButton(), "Text file (*.txt)", ".txt", "Time\t"},
-    };
+    std::vector<TypeCase> cases;
+    for (const GraphFileType& type : GraphFileTypes)
+        cases.push_back({window->saveGraphButton(), type.filter, type.extension, {}});
+    cases.push_back(
+        {window->saveNumbersButton(), "Text file (*.txt)", ".txt", "Time\tRabbits\tFoxes\r\n"});
+    cases.push_back(
+        {window->saveNumbersButton(), "CSV file (*.csv)", ".csv", "Time,Rabbits,Foxes\r\n"});
+
     const QString offered = "Veltrane  2011-06-19  16_57 ";
     for (const TypeCase& typeCase : cases) {
         SCOPED_TRACE(typeCase.type);
         QString shownName;
         inDialog(typeCase.button, [&](QFileDialog* dialog) {
-            nameField(dialog)->setText("graph.png");
+            // An extension of no listed type, which every choice replaces.
+            nameField(dialog)->setText("graph.tif");
             chooseType(dialog, typeCase.type);
             shownName = nameField(dialog)->text();
             typeName(dialog, folder.path(offered));
         });
         EXPECT_EQ(shownName, QString("graph") + typeCase.extension);
         const QByteArray saved = TempFolder::read(folder.path(offered + typeCase.extension));
-        EXPECT_EQ(saved.left(typeCase.start.size()), typeCase.start);
         if (typeCase.button == window->saveGraphButton()) {
+            EXPECT_EQ(typesIdentifying(saved), typeCase.extension);
             const QString upper = QString(typeCase.extension).toUpper();
             EXPECT_EQ(window->lastGraphExtension(), upper);
             EXPECT_EQ(window->saveGraphDialog().DefaultExt, upper);
             EXPECT_EQ(
                 window->saveGraphDialog().NameFilters[window->saveGraphDialog().FilterIndex - 1],
                 typeCase.type);
+        } else {
+            EXPECT_TRUE(saved.startsWith(typeCase.tableStart)) << saved.left(40).toStdString();
         }
     }
     EXPECT_TRUE(reports.isEmpty());
@@ -324,7 +329,7 @@ TEST_F(SaveDialogs, AFailedTypeLeavesNamesWithoutExtensionToTheChosenType) {
     save(window->saveGraphButton(), folder.path("graph.jpeg"));
     ASSERT_EQ(reports.size(), 1);
     save(window->saveGraphButton(), folder.path("graph"));
-    EXPECT_EQ(TempFolder::read(folder.path("graph.emf")).left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(typesIdentifying(TempFolder::read(folder.path("graph.emf"))), ".emf");
     EXPECT_EQ(window->lastGraphExtension(), ".EMF");
     EXPECT_EQ(reports.size(), 1);
 }

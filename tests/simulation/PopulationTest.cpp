@@ -32,7 +32,8 @@ TEST_F(PopulationTest, StartShowsTheStartState) {
     EXPECT_EQ(model->first().rabbits, 90000);
     EXPECT_EQ(model->first().foxes, 200);
     EXPECT_EQ(view.readoutWrites, (std::vector<std::string>{"T: 0", "R: 90000", "F: 200"}));
-    EXPECT_EQ(view.canvas.calls.at(3), "Rectangle 0,0,909,189");
+    EXPECT_EQ(view.canvas.calls.at(3),
+              RecordingCanvas::rectangleCall(0, 0, GraphPictureWidth, GraphPictureHeight));
     expectTimeOfNewest();
 }
 

@@ -22,7 +22,7 @@ public:
     void setFontSize(int points) override { record("FontSize " + std::to_string(points)); }
     void setFontColor(platform::TColor color) override { record("FontColor " + hex(color)); }
     void Rectangle(int x1, int y1, int x2, int y2) override {
-        record("Rectangle " + coords({x1, y1, x2, y2}));
+        record(rectangleCall(x1, y1, x2, y2));
     }
     void MoveTo(int x, int y) override { record("MoveTo " + coords({x, y})); }
     void LineTo(int x, int y) override { record("LineTo " + coords({x, y})); }
@@ -31,6 +31,11 @@ public:
     }
     // Every character is 5 units wide, so right-aligned text shows where it starts.
     int TextWidth(std::string_view text) override { return 5 * int(text.size()); }
+
+    // The line a Rectangle call is written down as.
+    static std::string rectangleCall(int x1, int y1, int x2, int y2) {
+        return "Rectangle " + coords({x1, y1, x2, y2});
+    }
 
 private:
     void record(std::string call) { calls.push_back(std::move(call)); }

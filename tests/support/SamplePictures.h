@@ -1,7 +1,9 @@
 #pragma once
 
-// Pictures the picture writers are tried on. Text needs a QGuiApplication.
+// Pictures the picture writers are tried on, of the screen graph's size. Text needs a
+// QGuiApplication.
 
+#include "graph/GraphDrawing.h"
 #include "platform/Color.h"
 #include "platform/RasterCanvas.h"
 
@@ -13,26 +15,23 @@
 
 namespace sample {
 
-constexpr int GraphWidth = 909;
-constexpr int GraphHeight = 189;
-
 // Drawn as the window draws its graph: a frame, grid lines, two population curves of
 // different widths, a legend and labels, on white, in a handful of colours.
 inline QImage graphLikePicture() {
     using namespace platform;
-    RasterCanvas canvas(GraphWidth, GraphHeight);
+    RasterCanvas canvas(GraphPictureWidth, GraphPictureHeight);
     canvas.setPenColor(rgb(192, 192, 192));
-    for (int x = 40; x < GraphWidth; x += 80) {
+    for (int x = 40; x < GraphPictureWidth; x += 80) {
         canvas.MoveTo(x, 10);
-        canvas.LineTo(x, GraphHeight - 20);
+        canvas.LineTo(x, GraphPictureHeight - 20);
     }
     canvas.setPenColor(clBlack);
     canvas.setBrushClear();
-    canvas.Rectangle(40, 10, GraphWidth - 10, GraphHeight - 19);
+    canvas.Rectangle(40, 10, GraphPictureWidth - 10, GraphPictureHeight - 19);
     const auto curve = [&](TColor color, int width, double phase, double amplitude) {
         canvas.setPenColor(color);
         canvas.setPenWidth(width);
-        for (int x = 41; x < GraphWidth - 11; x += 3) {
+        for (int x = 41; x < GraphPictureWidth - 11; x += 3) {
             const int y = 90 + int(std::lround(amplitude * std::sin(x / 60.0 + phase)));
             if (x == 41)
                 canvas.MoveTo(x, y);
@@ -55,13 +54,13 @@ inline QImage graphLikePicture() {
     canvas.TextOut(66, 30, "Foxes");
     canvas.setFontColor(clBlack);
     for (int year = 0; year < 11; ++year)
-        canvas.TextOut(36 + year * 80, GraphHeight - 16, std::to_string(year * 10));
+        canvas.TextOut(36 + year * 80, GraphPictureHeight - 16, std::to_string(year * 10));
     return canvas.image();
 }
 
 // Every pixel a random colour: the most colours a picture of this size can hold.
 inline QImage noisyPicture() {
-    QImage image(GraphWidth, GraphHeight, QImage::Format_RGB32);
+    QImage image(GraphPictureWidth, GraphPictureHeight, QImage::Format_RGB32);
     std::mt19937 random(1234);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
