@@ -2,7 +2,7 @@
 #include "Failure.h"
 #include "IntValueReference.h"
 
-#include "shell/NumEdit.h"
+#include "shell/IntegerField.h"
 
 #include <cstddef>
 #include <cstdint>

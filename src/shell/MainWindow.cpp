@@ -1,5 +1,5 @@
 // The window's behaviour: its start-up, the handlers of its controls, and what the model
-// shows on it. The controls themselves are made in TForm1Controls.cpp.
+// shows on it. The controls themselves are made in MainWindowControls.cpp.
 #include "shell/MainWindow.h"
 
 #include "export/DefaultExportName.h"

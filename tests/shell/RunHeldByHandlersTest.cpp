@@ -97,7 +97,7 @@ TEST_F(RunHeldByHandlers, TheErrorReportHoldsTheRun) {
 
 namespace {
 
-TEST_F(RunHeldByHandlers, ASaveInThePhasePlaneWindowHoldsTheRunToo) {
+TEST_F(RunHeldByHandlers, ASaveInTheExplorerHoldsTheRunToo) {
     PhasePlaneView* plane = showExplorer(*window, window.get())->phasePlane();
     startRun();
     saveDuringTheRun(plane->saveButton(), folder.path("plane.gif"));
