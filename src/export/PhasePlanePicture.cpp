@@ -101,6 +101,9 @@ GraphPicture phasePlanePicture(const Population& population, QSize size,
     PhasePlane plane = phasePlaneOf(
         run, trueOrbit(run.parameters.coefficients, startOf(run.records)), std::move(keptRuns));
     platform::RasterCanvas screen(size.width(), size.height());
-    DrawPhasePlane(screen, platform::ScreenScale, size.width(), size.height(), plane);
+    {
+        const platform::RasterCanvas::Batch batch(screen);
+        DrawPhasePlane(screen, platform::ScreenScale, size.width(), size.height(), plane);
+    }
     return phasePlanePicture(std::move(plane), size, screen.image());
 }

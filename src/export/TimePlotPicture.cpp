@@ -1,13 +1,16 @@
 #include "export/TimePlotPicture.h"
 
+#include "analysis/TrueOrbit.h"
 #include "graph/TimePlotDrawing.h"
 #include "platform/RasterCanvas.h"
 
-TimePlot timePlotOf(const ShownRun& run, std::vector<ComparedRun> keptRuns) {
+TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
+                    std::vector<ComparedRun> keptRuns) {
     TimePlot plot;
     plot.run = run.records;
     plot.plannedEnd = double((long double)MaxStepCount * run.parameters.step);
     plot.keptRuns = std::move(keptRuns);
+    plot.trueOrbit = std::move(trueOrbit);
     plot.runLabel = "Run";
     return plot;
 }
@@ -23,8 +26,13 @@ GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPict
 GraphPicture timePlotPicture(const Population& population, QSize size) {
     const ShownRun run{
         population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
-    TimePlot plot = timePlotOf(run);
+    const PopulationRecord& start = population.first();
+    TimePlot plot =
+        timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}));
     platform::RasterCanvas screen(size.width(), size.height());
-    DrawTimePlot(screen, platform::ScreenScale, size.width(), size.height(), plot);
+    {
+        const platform::RasterCanvas::Batch batch(screen);
+        DrawTimePlot(screen, platform::ScreenScale, size.width(), size.height(), plot);
+    }
     return timePlotPicture(std::move(plot), size, screen.image());
 }

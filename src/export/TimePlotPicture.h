@@ -15,8 +15,11 @@
 inline constexpr QSize DefaultTimePlotSize{640, 320};
 
 // What the time plot shows of the run, with the kept runs beside it. Its time axis spans
-// the run's full length, so that it keeps its scale while the run grows.
-TimePlot timePlotOf(const ShownRun& run, std::vector<ComparedRun> keptRuns = {});
+// the run's full length and its scales the true orbit through the run's start (worked out
+// once per start and coefficients; see trueOrbit), so that it keeps its scales while the run
+// grows.
+TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
+                    std::vector<ComparedRun> keptRuns = {});
 
 // The picture of a time plot whose screen picture is already drawn.
 GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPicture);

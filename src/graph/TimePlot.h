@@ -16,6 +16,9 @@ struct TimePlot {
     // keeps its scale while the run grows.
     double plannedEnd = 0;
     std::vector<ComparedRun> keptRuns;
+    // The true system's orbit through the live run's start: the populations the run will
+    // pass, which the scales hold from the start so that they keep still while it grows.
+    std::vector<PhasePoint> trueOrbit;
     // The word for the time axis's unit.
     std::string timeUnit = "time units";
     // The live run's entry in the legend.

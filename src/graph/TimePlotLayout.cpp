@@ -60,6 +60,10 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
     add(plot.run);
     for (const ComparedRun& run : plot.keptRuns)
         add(run.records);
+    for (const PhasePoint& point : plot.trueOrbit) {
+        rabbits.add(point.rabbits);
+        foxes.add(point.foxes);
+    }
     // Time runs from 0 to the end's tick, with no margin before the start.
     const int timeIntervals = std::max(2, (layout.right - layout.left) / PixelsPerTimeInterval);
     layout.time = axisRange(time, SmallestTimeStep, timeIntervals, false);

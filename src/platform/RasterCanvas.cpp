@@ -44,6 +44,22 @@ template <typename Drawing> void RasterCanvas::paint(Drawing&& drawing) {
         drawn_();
 }
 
+RasterCanvas::Batch::Batch(RasterCanvas& canvas) : canvas_(canvas) {
+    if (canvas_.outsidePainter_)
+        return;
+    painter_ = std::make_unique<QPainter>(&canvas_.image_);
+    canvas_.outsidePainter_ = painter_.get();
+}
+
+RasterCanvas::Batch::~Batch() {
+    if (!painter_)
+        return;
+    painter_->end();
+    canvas_.outsidePainter_ = nullptr;
+    if (canvas_.drawn_)
+        canvas_.drawn_();
+}
+
 void RasterCanvas::setBrushColor(TColor color) {
     brushColor_ = color;
     brushClear_ = false;

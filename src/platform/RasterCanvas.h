@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -33,6 +34,22 @@ public:
     explicit RasterCanvas(QPainter& painter);
 
     const QImage& image() const { return image_; }
+
+    // Keeps one painter open on the picture while it lives, for a series of drawings: a
+    // picture of thousands of lines then costs one painter's set-up, not one a line. The
+    // pixels are those the drawings make one by one. Whoever shows the picture hears once,
+    // at the end.
+    class Batch {
+    public:
+        explicit Batch(RasterCanvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RasterCanvas& canvas_;
+        std::unique_ptr<QPainter> painter_;
+    };
 
     void setPenStyle(PenStyle style) override { penStyle_ = style; }
     void setPenWidth(int width) override { penWidth_ = width; }

@@ -17,6 +17,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // About the display's refresh rate, as the main window's repaints while it runs.
@@ -82,6 +84,10 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    catchUp_.setSingleShot(true);
+    catchUp_.setInterval(0);
+    connect(&catchUp_, &QTimer::timeout, this,
+            [this] { platform::runHandler([this] { follow(); }); });
     frameClock_.setInterval(FrameIntervalMs);
     connect(&frameClock_, &QTimer::timeout, this,
             [this] { platform::runHandler([this] { follow(); }); });
@@ -105,15 +111,20 @@ void ExplorerWindow::hideEvent(QHideEvent* event) {
 
 // Every handler of the program can change the run, the model or the kept runs; a run
 // changes on every step. So after each handler the Explorer catches up at once, or, while
-// the run goes on, at the display's rate. A run that stands still costs it nothing.
+// the run goes on, at the display's rate. When the run stops, the Explorer catches up on the
+// next pass of the event loop: the run's last step, which keeps the run, is not held up by
+// drawing it. A run that stands still costs it nothing.
 void ExplorerWindow::keepUp() {
-    if (host_.running()) {
+    const bool wasRunning = std::exchange(followingRun_, host_.running());
+    if (followingRun_) {
         if (!frameClock_.isActive())
             frameClock_.start();
         return;
     }
     frameClock_.stop();
-    if (isVisible())
+    if (wasRunning)
+        catchUp_.start();
+    else if (isVisible())
         follow();
 }
 

@@ -63,6 +63,10 @@ private:
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
     QTimer frameClock_;
+    // The catching up after a run stops, on the next pass of the event loop.
+    QTimer catchUp_;
+    // Whether the run went on when the Explorer last looked.
+    bool followingRun_ = false;
 
     // Figures that take runs of their own, worked out for a start and model once, and for a
     // run that stands still once per length.

@@ -40,14 +40,19 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
     // A run that went back, with the same start and model, redraws the same records: only
     // a shorter run needs the picture anew.
-    if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_)
+    if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
         drawAnew(plane, layout, size, now.ratio);
-    else if (now.length > drawn_.length)
+    } else if (now.length > drawn_.length) {
+        const platform::RasterCanvas::Batch batch(*drawing_);
         PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, int(drawn_.length) - 1,
                   int(now.length) - 1);
+    }
 
     platform::RasterCanvas shown(drawing_->image());
-    DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
+    {
+        const platform::RasterCanvas::Batch batch(shown);
+        DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
+    }
     picture()->setPicture(shown.image());
     describe(plane);
     shownPlane_ = std::move(plane);
@@ -58,6 +63,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
 void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size,
                               qreal ratio) {
     drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
+    const platform::RasterCanvas::Batch batch(*drawing_);
     DrawPhasePlaneFrame(*drawing_, platform::ScreenScale, size.width(), size.height(), layout,
                         plane);
     PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, 0, int(plane.run.size()) - 1);

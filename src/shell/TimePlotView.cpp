@@ -16,7 +16,7 @@ TimePlotView::TimePlotView(QWidget* parent)
 void TimePlotView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
-    TimePlot plot = timePlotOf(scene.live, scene.keptRuns);
+    TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns);
     const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height());
     if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);
