@@ -175,6 +175,8 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 10; }));
     QTest::mouseClick(returnButton(), Qt::LeftButton);
+    // A run that stops is shown on the next pass of the event loop.
+    QApplication::processEvents();
     EXPECT_EQ(keptList()->topLevelItemCount(), 2);
 
     enter(panel()->coefficientField(0), "1e-4");
