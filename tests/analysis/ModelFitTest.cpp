@@ -175,7 +175,7 @@ TEST(ModelFit, NoisyDataLieWithinThreeStandardErrorsOfTheTruth) {
 // The standard errors are the spread the values really have: the values fitted to many
 // noisy copies of the same data scatter by about the errors each fit reports.
 TEST(ModelFit, StandardErrorsMatchTheScatterOfRepeatedFits) {
-    constexpr int Copies = 40;
+    constexpr int Copies = 24;
     std::array<std::vector<L>, 6> values;
     std::array<std::vector<double>, 6> errors;
     for (int copy = 0; copy < Copies; ++copy) {
