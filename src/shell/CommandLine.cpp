@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "export/FitReport.h"
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "export/PhasePlanePicture.h"
@@ -72,10 +73,25 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
     // A command writes into pipes and devices as any command does.
     platform::setPipeTargetsAllowed(true);
 
+    // A fit that converged gives the run its coefficients and start values; one that did not
+    // changes nothing.
+    ModelParameters parameters = request.model;
+    PhasePoint start = request.start;
+    if (request.fit) {
+        const FitResult fit = fitModel(*request.data, *request.fit);
+        std::fputs(fitReport(fit).c_str(), stdout);
+        if (!flushedStandardOutput())
+            return WriteFailed;
+        if (fit.converged) {
+            parameters.coefficients = fit.values().coefficients;
+            start = fit.values().start;
+        }
+    }
+
     HeadlessGraph view;
     Population model;
     model.addObserver(view);
-    model.start(request.model, request.start);
+    model.start(parameters, start);
     advance(model, request.steps);
     if (request.summary) {
         std::fputs(runSummary(model).c_str(), stdout);

@@ -2,13 +2,15 @@
 
 // The program started with arguments: it runs the model without a window, on no display at
 // all, from the given start values for the given number of steps, prints the run's figures
-// when asked, then writes each file named, as the windows would save it at that point:
+// when asked, then writes each file named, as the windows would save it at that point.
+// Given data and asked to fit, it first fits the model to the data, prints the fit, and
+// runs the fitted model:
 //
 //   veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... [--graph FILE]...
-//            [--phase-plane FILE]... [--summary]
+//            [--phase-plane FILE]... [--summary] [--data FILE [--fit]]
 //   veltrane --help | --version
 //
 // Returns the program's exit status: 0 when every file was written; 1 when one could not
-// be, which stops the run there; 2 for a command line it does not understand, having
-// written nothing. Each problem is one line on standard error.
+// be, which stops the run there; 2 for a command line it does not understand or data it
+// cannot read, having written nothing. Each problem is one line on standard error.
 int runCommandLine(int argc, char* argv[]);

@@ -1,5 +1,6 @@
 #include "shell/CommandLineRequest.h"
 
+#include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
 #include "export/GraphFormats.h"
@@ -100,6 +101,29 @@ OutputFile pictureFile(const QString& typed, const Value& value) {
     return file;
 }
 
+// A series to fit: a built-in one by its key, or a file. A fault in the file is reported at
+// its place, FILE:LINE:COLUMN.
+DataSeries dataSeries(const QString& typed, const Value& value) {
+    if (value.bytes.isEmpty())
+        throw UsageError(typed, QStringLiteral("Needs a file name."));
+    DataSeriesReading reading = loadSeries(value.bytes.toStdString());
+    if (auto* series = std::get_if<DataSeries>(&reading))
+        return std::move(*series);
+    const DataError& error = std::get<DataError>(reading);
+    const QString place =
+        error.line == 0 ? QString() : QStringLiteral(":%1:%2").arg(error.line).arg(error.column);
+    throw UsageError(value.text + place, QString::fromStdString(error.reason));
+}
+
+// The fit that the first of the --fit options asks for; the others change how it is made.
+FitOptions& fitAskedBy(CommandLineRequest& request, const QString& typed) {
+    if (!request.fit) {
+        request.fit.emplace();
+        request.fitOption = typed;
+    }
+    return *request.fit;
+}
+
 std::vector<Option> options() {
     using R = CommandLineRequest;
     using V = const Value&;
@@ -154,6 +178,20 @@ std::vector<Option> options() {
          [](R& r, T typed, V v) { r.timePlots.push_back(pictureFile(typed, v)); }},
         {"summary", nullptr, false, "Print the run's figures, one key: value a line.",
          [](R& r, T, V) { r.summary = true; }},
+        {"data", "FILE", false,
+         "Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the "
+         "built-in series.",
+         [](R& r, T typed, V v) { r.data = dataSeries(typed, v); }},
+        {"fit", nullptr, false,
+         "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
+         "model.",
+         [](R& r, T typed, V) { fitAskedBy(r, typed); }},
+        {"fit-plain-squares", nullptr, false,
+         "Fit as --fit does, on the counts instead of their logarithms.",
+         [](R& r, T typed, V) { fitAskedBy(r, typed).scale = FitScale::Plain; }},
+        {"fit-fixed-start", nullptr, false,
+         "Fit as --fit does, the start values held at the first counts.",
+         [](R& r, T typed, V) { fitAskedBy(r, typed).fixedStart = true; }},
     };
 }
 
@@ -174,6 +212,12 @@ void checkStandardOutput(const CommandLineRequest& request) {
     if (files > 1)
         throw UsageError(QStringLiteral("-"),
                          QStringLiteral("Only one file can go to standard output."));
+}
+
+// A fit needs counts to fit.
+void checkFitHasData(const CommandLineRequest& request) {
+    if (request.fit && !request.data)
+        throw UsageError(request.fitOption, QStringLiteral("Needs --data, the counts to fit."));
 }
 
 // Words wrapped to lines of at most `width` characters, each line after the first indented.
@@ -238,6 +282,7 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
         option->apply(request, typed, value);
     }
     checkStandardOutput(request);
+    checkFitHasData(request);
     return request;
 }
 
@@ -272,7 +317,7 @@ QString commandLineHelp() {
                 QLatin1Char('\n');
     }
     help += QStringLiteral("\nExit status: 0 when every file was written, 1 when one could not "
-                           "be,\n2 for a command line it does not understand (nothing is then "
-                           "written).\n");
+                           "be,\n2 for a command line it does not understand or data it cannot "
+                           "read\n(nothing is then written).\n");
     return help;
 }

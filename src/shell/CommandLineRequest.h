@@ -1,10 +1,13 @@
 #pragma once
 
+#include "analysis/DataSeries.h"
+#include "analysis/ModelFit.h"
 #include "platform/SaveTarget.h"
 #include "simulation/ModelParameters.h"
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -27,6 +30,11 @@ struct CommandLineRequest {
     std::vector<OutputFile> phasePlanes;
     std::vector<OutputFile> timePlots;
     bool summary = false;
+    // The counts --data names, read whole while the command line is read.
+    std::optional<DataSeries> data;
+    // The fit of the model to them that a --fit option asks for, and that option as typed.
+    std::optional<FitOptions> fit;
+    QString fitOption;
 };
 
 // A command line that cannot be run: what it is about (an option as typed, with its dashes,

@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
 
 #include <unistd.h>
 
@@ -71,7 +75,8 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
     const char* const options[] = {
         "--help",  "--version",   "--foxes",         "--rabbits",   "--steps",    "--method",
         "--step",  "--tolerance", "--rabbit-growth", "--predation", "--fox-gain", "--fox-death",
-        "--table", "--graph",     "--phase-plane",   "--time-plot", "--summary"};
+        "--table", "--graph",     "--phase-plane",   "--time-plot", "--summary",  "--data",
+        "--fit",   "--fit-plain-squares",            "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -336,6 +341,146 @@ TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
     EXPECT_TRUE(lines[0].contains(QStringLiteral("libveltrane-codecs.so")))
         << lines[0].toStdString();
     EXPECT_EQ(folder.entries(), QStringList({"run.bmp"}));
+}
+
+// Whether a number is the shortest text that reads back to the same double.
+bool isShortestText(const QString& text) {
+    const std::string bytes = text.toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (error != std::errc() || end != bytes.data() + bytes.size())
+        return false;
+    char shortest[32];
+    return std::string(shortest, std::to_chars(shortest, shortest + 32, value).ptr) == bytes;
+}
+
+// The fit's lines: each value with its standard error, then the figures of the fit. Returns
+// the six values by key.
+std::map<QString, QString> fitLines(const QStringList& lines, const char* converged) {
+    std::map<QString, QString> values;
+    const char* const keys[] = {"a", "b", "c", "d", "start rabbits", "start foxes"};
+    const QRegularExpression valueLine(QStringLiteral("^([a-z ]+): (\\S+) \u00b1 (\\S+)$"));
+    if (lines.size() < 12) {
+        ADD_FAILURE() << lines.join('\n').toStdString();
+        return values;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QRegularExpressionMatch match = valueLine.match(lines[i]);
+        EXPECT_TRUE(match.hasMatch()) << lines[i].toStdString();
+        EXPECT_EQ(match.captured(1), QLatin1String(keys[i]));
+        EXPECT_TRUE(isShortestText(match.captured(2))) << lines[i].toStdString();
+        EXPECT_TRUE(isShortestText(match.captured(3))) << lines[i].toStdString();
+        EXPECT_GT(match.captured(2).toDouble(), 0) << lines[i].toStdString();
+        EXPECT_GE(match.captured(3).toDouble(), 0) << lines[i].toStdString();
+        values[match.captured(1)] = match.captured(2);
+    }
+    const char* const figures[] = {"sum of squares", "r2 rabbits", "r2 foxes"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(lines[6 + i].startsWith(QLatin1String(figures[i]) + ": "))
+            << lines[6 + i].toStdString();
+        const QString number = lines[6 + i].section(QStringLiteral(": "), 1);
+        EXPECT_TRUE(isShortestText(number)) << lines[6 + i].toStdString();
+        EXPECT_GT(number.toDouble(), 0) << lines[6 + i].toStdString();
+        EXPECT_LE(number.toDouble(), i == 0 ? HUGE_VAL : 1) << lines[6 + i].toStdString();
+    }
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^iterations: [1-9][0-9]*$")).match(lines[9]).hasMatch())
+        << lines[9].toStdString();
+    EXPECT_EQ(lines[10], QStringLiteral("converged: ") + QLatin1String(converged));
+    EXPECT_TRUE(lines[11].startsWith(QLatin1String("verdict: "))) << lines[11].toStdString();
+    return values;
+}
+
+// The fit's values printed, then the run made from them: its summary shows the fitted
+// coefficients and starts from the fitted counts.
+TEST(CommandLine, FitsTheBuiltInSeriesThenRunsTheFittedModel) {
+    TempFolder folder;
+    const ProgramResult result =
+        veltrane({"--data", "lynx-hare", "--fit", "--steps", "0", "--summary"}, folder.path({}));
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    const QStringList lines = linesOf(result.output);
+    const std::map<QString, QString> fitted = fitLines(lines, "yes");
+    ASSERT_EQ(fitted.size(), 6u);
+    const QStringList summary = lines.mid(12);
+    for (const char* key : {"a", "b", "c", "d"})
+        EXPECT_TRUE(summary.contains(QLatin1String(key) + ": " + fitted.at(key)))
+            << key << "\n"
+            << result.output.toStdString();
+    for (const auto& [key, population] :
+         {std::pair{"start rabbits", "rabbits"}, std::pair{"start foxes", "foxes"}})
+        EXPECT_TRUE(summary.contains(QStringLiteral("%1: %2").arg(
+            QLatin1String(population), QString::number(std::llrint(fitted.at(key).toDouble())))))
+            << population << "\n"
+            << result.output.toStdString();
+
+    // Plain squares from the first counts, 30 thousand hares and 4 thousand lynx: the start
+    // values stay those, and the coefficients differ from the fit of the logarithms.
+    const ProgramResult plain = veltrane(
+        {"--fit-fixed-start", "--fit-plain-squares", "--data", "lynx-hare", "--steps", "0"},
+        folder.path({}));
+    ASSERT_EQ(plain.status, 0) << plain.errors.toStdString();
+    const QStringList plainLines = linesOf(plain.output);
+    const std::map<QString, QString> plainFit = fitLines(plainLines, "yes");
+    ASSERT_EQ(plainFit.size(), 6u);
+    EXPECT_EQ(plainLines[4], QStringLiteral("start rabbits: 30 \u00b1 0"));
+    EXPECT_EQ(plainLines[5], QStringLiteral("start foxes: 4 \u00b1 0"));
+    EXPECT_NE(plainFit.at("a"), fitted.at("a"));
+    EXPECT_TRUE(folder.entries().isEmpty());
+}
+
+// A fit that cannot be made says so, and the run is the one asked for without it.
+TEST(CommandLine, AFitThatDoesNotConvergeChangesNothing) {
+    TempFolder folder;
+    TempFolder::write(folder.path("steady.csv"), "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n"
+                                                 "3,40,9\n4,40,9\n");
+    const ProgramResult result =
+        veltrane({"--data", "steady.csv", "--fit", "--steps", "0", "--summary"}, folder.path({}));
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    const QStringList lines = linesOf(result.output);
+    ASSERT_GT(lines.size(), 12);
+    for (const char* key : {"a", "b", "c", "d", "start rabbits", "start foxes"})
+        EXPECT_EQ(lines
+                      .filter(QRegularExpression(
+                          QStringLiteral("^%1: \u2014 \u00b1 \u2014$").arg(QLatin1String(key))))
+                      .size(),
+                  1)
+            << key;
+    EXPECT_TRUE(lines.contains(QStringLiteral("converged: no")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("iterations: 0")));
+    for (const char* line :
+         {"a: 6.666666666666667e-05", "d: 0.00075", "rabbits: 90000", "foxes: 200"})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+}
+
+TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
+    const struct {
+        QStringList arguments;
+        const char* line; // the one line on standard error
+    } cases[] = {
+        {{"--data", "bad.csv", "--fit", "--table", "t.csv"},
+         "bad.csv:3:6: \"abc\" is not a number."},
+        {{"--table", "t.csv", "--data", "missing.csv"}, "missing.csv: No such file or directory."},
+        {{"--fit", "--table", "t.csv"}, "--fit: Needs --data, the counts to fit."},
+        {{"--fit-fixed-start", "--fit"}, "--fit-fixed-start: Needs --data, the counts to fit."},
+        {{"--data"}, "--data: Needs a value: FILE."},
+        {{"--data="}, "--data: Needs a file name."},
+        {{"--data", "lynx-hare", "--data", "bad.csv"}, "--data: Given more than once."},
+        {{"--data", "lynx-hare", "--fit", "--fit"}, "--fit: Given more than once."},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        TempFolder folder;
+        TempFolder::write(folder.path("bad.csv"), "year,hare,lynx\n1900,30,4\n1901,abc,5\n");
+        const ProgramResult result = veltrane(c.arguments, folder.path({}));
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_EQ(linesOf(result.errors),
+                  QStringList(QStringLiteral("veltrane: ") + QString::fromUtf8(c.line)))
+            << shown;
+        EXPECT_TRUE(result.output.isEmpty()) << shown;
+        EXPECT_EQ(folder.entries(), QStringList({"bad.csv"})) << shown;
+    }
 }
 
 // The window and the command line after the same start values and steps.

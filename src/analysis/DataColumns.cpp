@@ -1,0 +1,75 @@
+#include "analysis/DataColumns.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+enum class Role { Time, Prey, Predator };
+
+struct RoleName {
+    std::string_view name;
+    Role role;
+};
+
+constexpr std::array<RoleName, 13> RoleNames{{{"time", Role::Time},
+                                              {"year", Role::Time},
+                                              {"years", Role::Time},
+                                              {"rabbit", Role::Prey},
+                                              {"rabbits", Role::Prey},
+                                              {"hare", Role::Prey},
+                                              {"hares", Role::Prey},
+                                              {"prey", Role::Prey},
+                                              {"fox", Role::Predator},
+                                              {"foxes", Role::Predator},
+                                              {"lynx", Role::Predator},
+                                              {"predator", Role::Predator},
+                                              {"predators", Role::Predator}}};
+
+constexpr std::array<std::string_view, 3> RoleWords{"time", "prey", "predator"};
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
+std::optional<Role> roleNamed(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    for (const RoleName& entry : RoleNames)
+        if (entry.name == lower)
+            return entry.role;
+    return std::nullopt;
+}
+
+bool namesYears(const std::string& name) {
+    const std::string lower = lowerCase(name);
+    return lower == "year" || lower == "years";
+}
+
+} // namespace
+
+std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header) {
+    std::array<std::optional<std::size_t>, 3> found;
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::optional<Role> role = roleNamed(header.fields[i].text);
+        if (!role)
+            continue;
+        std::optional<std::size_t>& slot = found[std::size_t(*role)];
+        if (slot)
+            return TextFault{{header.line, header.fields[i].column},
+                             "Names the " + std::string(RoleWords[std::size_t(*role)]) +
+                                 " a second time."};
+        slot = i;
+    }
+    DataColumns columns;
+    if (found[0] && found[1] && found[2]) {
+        columns.time = *found[0];
+        columns.rabbits = *found[1];
+        columns.foxes = *found[2];
+    }
+    if (namesYears(header.fields[columns.time].text))
+        columns.timeUnit = "years";
+    return columns;
+}

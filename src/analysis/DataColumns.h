@@ -1,0 +1,21 @@
+#pragma once
+
+#include "analysis/DelimitedRow.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+// Which field of a data row holds the time, the prey and the predator, and the time's unit.
+struct DataColumns {
+    std::size_t time = 0;
+    std::size_t rabbits = 1;
+    std::size_t foxes = 2;
+    std::string timeUnit = "time units";
+};
+
+// The columns a header row names, in any case and order: "time" or "year(s)" for the time,
+// "rabbit(s)", "hare(s)" or "prey" for the prey, "fox(es)", "lynx" or "predator(s)" for the
+// predator. Where it does not name all three, the first three fields in that order. A time
+// column named as years gives the unit "years". A name given twice is a fault at the second.
+std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header);

@@ -1,0 +1,7 @@
+#include "analysis/DataError.h"
+
+std::string DataError::text() const {
+    if (line == 0)
+        return file + ": " + reason;
+    return file + ':' + std::to_string(line) + ':' + std::to_string(column) + ": " + reason;
+}

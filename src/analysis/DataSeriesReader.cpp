@@ -1,0 +1,188 @@
+#include "analysis/DataSeriesReader.h"
+
+#include "analysis/DataColumns.h"
+#include "analysis/DelimitedRow.h"
+#include "analysis/TextCheck.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t LeastRows = 3;
+
+// A finite number in plain or scientific notation with "." as its decimal point, or why the
+// text is none.
+std::variant<double, std::string> numberIn(const std::string& text, char delimiter) {
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const std::string shown = '"' + text + '"';
+    if (text.empty() || stop != end ||
+        (error != std::errc() && error != std::errc::result_out_of_range))
+        return shown + (delimiter != ',' && text.find(',') != std::string::npos
+                            ? " is not a number: the decimal point is \".\"."
+                            : " is not a number.");
+    if (error != std::errc() || !std::isfinite(value))
+        return shown + " is not a finite number.";
+    return value;
+}
+
+bool isHeader(const Row& row) {
+    for (const Field& field : row.fields)
+        if (std::holds_alternative<double>(numberIn(field.text, ',')))
+            return false;
+    return true;
+}
+
+bool isSkipped(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+class SeriesReader {
+public:
+    SeriesReader(std::string_view text, const std::string& name) : text_(text) {
+        series_.name = name;
+    }
+
+    std::variant<DataSeries, TextFault> read() {
+        int number = 1;
+        for (std::size_t begin = 0; begin <= text_.size(); ++number) {
+            std::size_t end = text_.find('\n', begin);
+            if (end == std::string_view::npos)
+                end = text_.size();
+            std::string_view line = text_.substr(begin, end - begin);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            if (!isSkipped(line))
+                if (auto fault = readLine(line, number))
+                    return *fault;
+            begin = end + 1;
+        }
+        if (series_.points.size() < LeastRows)
+            return TextFault{endOf(text_),
+                             "Needs at least three rows with a time and a count; has " +
+                                 std::to_string(series_.points.size()) + "."};
+        series_.timeUnit = columns_.timeUnit;
+        return series_;
+    }
+
+private:
+    std::optional<TextFault> readLine(std::string_view line, int number) {
+        if (!delimiter_) {
+            delimiter_ = delimiterOf(line);
+            if (!delimiter_)
+                return TextFault{{number, 1},
+                                 "Needs three columns, the time, the prey and the predator, "
+                                 "separated by commas, tabs or semicolons."};
+        }
+        auto split = splitRow(line, number, *delimiter_);
+        if (const auto* fault = std::get_if<TextFault>(&split))
+            return *fault;
+        const Row& row = std::get<Row>(split);
+        if (fieldCount_ == 0)
+            return firstRow(row);
+        return dataRow(row);
+    }
+
+    std::optional<TextFault> firstRow(const Row& row) {
+        if (row.fields.size() < 3)
+            return TextFault{{row.line, 1},
+                             "Has " + std::to_string(row.fields.size()) +
+                                 " columns where three are needed: the time, "
+                                 "the prey and the predator."};
+        fieldCount_ = row.fields.size();
+        if (!isHeader(row))
+            return dataRow(row);
+        auto columns = columnsOfHeader(row);
+        if (const auto* fault = std::get_if<TextFault>(&columns))
+            return *fault;
+        columns_ = std::get<DataColumns>(columns);
+        return std::nullopt;
+    }
+
+    std::optional<TextFault> dataRow(const Row& row) {
+        if (row.fields.size() != fieldCount_) {
+            const int column =
+                row.fields.size() < fieldCount_ ? row.endColumn : row.fields[fieldCount_].column;
+            return TextFault{{row.line, column},
+                             "Has " + std::to_string(row.fields.size()) +
+                                 " fields where the first row has " + std::to_string(fieldCount_) +
+                                 "."};
+        }
+        DataPoint point;
+        if (auto fault = readTime(row.fields[columns_.time], row.line, point.time))
+            return fault;
+        for (auto [column, count] :
+             {std::pair{columns_.rabbits, &point.rabbits}, std::pair{columns_.foxes, &point.foxes}})
+            if (auto fault = readCount(row.fields[column], row.line, *count))
+                return fault;
+        if (point.rabbits || point.foxes)
+            series_.points.push_back(point);
+        return std::nullopt;
+    }
+
+    std::optional<TextFault> readTime(const Field& field, int line, double& time) {
+        if (field.text.empty())
+            return TextFault{{line, field.column}, "The time is missing."};
+        const auto number = numberIn(field.text, *delimiter_);
+        if (const auto* reason = std::get_if<std::string>(&number))
+            return TextFault{{line, field.column}, *reason};
+        time = std::get<double>(number);
+        if (lastTime_ && !(time > *lastTime_))
+            return TextFault{{line, field.column},
+                             "The time " + field.text + " does not come after " + lastTimeText_ +
+                                 "."};
+        lastTime_ = time;
+        lastTimeText_ = field.text;
+        return std::nullopt;
+    }
+
+    std::optional<TextFault> readCount(const Field& field, int line,
+                                       std::optional<double>& count) const {
+        if (field.text.empty())
+            return std::nullopt;
+        const auto number = numberIn(field.text, *delimiter_);
+        if (const auto* reason = std::get_if<std::string>(&number))
+            return TextFault{{line, field.column}, *reason};
+        const double value = std::get<double>(number);
+        if (value < 0)
+            return TextFault{{line, field.column}, "The count " + field.text + " is below zero."};
+        // A count of -0 is no count below zero; it is kept as the zero it is.
+        count = value == 0 ? 0.0 : value;
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    std::optional<char> delimiter_;
+    std::size_t fieldCount_ = 0;
+    DataColumns columns_;
+    DataSeries series_;
+    std::optional<double> lastTime_;
+    std::string lastTimeText_;
+};
+
+} // namespace
+
+DataSeriesReading readDataSeries(std::string_view bytes, const std::string& name) {
+    const auto refused = [&](const TextFault& fault) {
+        return DataError{name, fault.place.line, fault.place.column, fault.reason};
+    };
+    if (bytes.size() > MaxDataFileBytes)
+        return dataTooLarge(name);
+    if (bytes.starts_with(ByteOrderMark))
+        bytes.remove_prefix(ByteOrderMark.size());
+    if (const auto fault = firstTextFault(bytes))
+        return refused(*fault);
+    auto read = SeriesReader(bytes, name).read();
+    if (const auto* fault = std::get_if<TextFault>(&read))
+        return refused(*fault);
+    return std::get<DataSeries>(std::move(read));
+}
+
+DataError dataTooLarge(const std::string& name) {
+    return {name, 1, 1, "The file is larger than 100 MB."};
+}

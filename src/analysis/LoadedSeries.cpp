@@ -1,0 +1,18 @@
+#include "analysis/LoadedSeries.h"
+
+#include "analysis/BuiltInSeries.h"
+#include "analysis/DataFile.h"
+
+DataSeriesReading loadSeries(const std::string& source) {
+    if (const BuiltInSeries* builtIn = builtInSeriesKeyed(source))
+        return builtIn->series();
+    return readDataFile(source);
+}
+
+std::optional<DataError> LoadedSeries::load(const std::string& source) {
+    DataSeriesReading reading = loadSeries(source);
+    if (DataError* error = std::get_if<DataError>(&reading))
+        return std::move(*error);
+    series_ = std::get<DataSeries>(std::move(reading));
+    return std::nullopt;
+}

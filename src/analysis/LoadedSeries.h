@@ -1,0 +1,27 @@
+#pragma once
+
+#include "analysis/DataError.h"
+#include "analysis/DataSeries.h"
+#include "analysis/DataSeriesReader.h"
+
+#include <optional>
+#include <string>
+
+// A series named the way the user names one: a built-in series by its key ("lynx-hare"),
+// anything else as the path of a file. A file that happens to share a key's name is reached
+// through a path with a folder, "./lynx-hare".
+DataSeriesReading loadSeries(const std::string& source);
+
+// The series the program holds, none at first. Loading another replaces it only once the
+// new one has been read whole: a refused file leaves the one held before.
+class LoadedSeries {
+public:
+    // Loads the series; the error, or nothing once it is held.
+    std::optional<DataError> load(const std::string& source);
+    void clear() { series_.reset(); }
+
+    const std::optional<DataSeries>& series() const { return series_; }
+
+private:
+    std::optional<DataSeries> series_;
+};

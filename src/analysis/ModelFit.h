@@ -1,0 +1,63 @@
+#pragma once
+
+#include "analysis/DataSeries.h"
+#include "analysis/FirstGuess.h"
+#include "analysis/FitResiduals.h"
+
+#include <functional>
+#include <limits>
+#include <string>
+
+// The model fitted to a series by nonlinear least squares: the coefficients a, b, c, d and
+// the start values chosen so that the model, integrated by the adaptive Dormand–Prince
+// method at a relative tolerance of 1e-10 from the series' first time (time 0) to each
+// later one, comes closest to every count. Whatever method the user's runs take, the fit
+// follows the true system.
+//
+// The solver (Levenberg–Marquardt) works on the logarithms of the six values, which keeps
+// each above zero, from the first guess (FirstGuess.h), its derivatives exact by automatic
+// differentiation through the integrator.
+
+struct FitProgress {
+    int iteration = 0;
+    double sumOfSquares = 0;
+};
+
+struct FitOptions {
+    FitScale scale = FitScale::Logarithms;
+    // The start values held at the first point's counts instead of fitted; that point needs
+    // both counts.
+    bool fixedStart = false;
+    // Called after each of the solver's iterations, on the fitting thread; returning false
+    // stops the fit, which then has not converged.
+    std::function<bool(const FitProgress&)> progress;
+};
+
+// A fitted value and its standard error: from the solver's covariance of the logarithms,
+// scaled by the residuals' variance (sum of squares / (counts − values fitted)) and carried
+// to the value itself to first order. The error is not a number where the data do not
+// determine it; it is 0 for a value held fixed.
+struct FittedValue {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    double standardError = std::numeric_limits<double>::quiet_NaN();
+};
+
+struct FitResult {
+    FittedValue rabbitGrowth, predation, foxGain, foxDeath; // a, b, c, d
+    FittedValue startRabbits, startFoxes;
+    // Of the residuals, on the fitted scale.
+    double sumOfSquares = std::numeric_limits<double>::quiet_NaN();
+    // 1 − (residual sum of squares) / (sum of squares about the series' mean), each series on
+    // the fitted scale: of the logarithms of the counts by default.
+    double rSquaredRabbits = std::numeric_limits<double>::quiet_NaN();
+    double rSquaredFoxes = std::numeric_limits<double>::quiet_NaN();
+    int iterations = 0;
+    // Whether the solver reached its tolerances; a fit that has not is for showing only.
+    bool converged = false;
+    // The solver's own words on how it ended, or why the fit could not begin.
+    std::string verdict;
+
+    ModelValues values() const;
+};
+
+FitResult fitModel(const DataSeries& series, const FitOptions& options = {});

@@ -1,0 +1,230 @@
+// Series read from the text of files: good files of every form the reader takes, bad ones
+// refused at the exact place of their fault, the files themselves, and the series held by
+// the program, which a refused file leaves as it was.
+#include "analysis/DataSeriesReader.h"
+#include "analysis/BuiltInSeries.h"
+#include "analysis/DataFile.h"
+#include "analysis/LoadedSeries.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::optional<double> none = std::nullopt;
+
+std::string shown(const std::optional<double>& count) {
+    return count ? std::to_string(*count) : std::string("-");
+}
+
+void expectPoints(const std::vector<DataPoint>& read, const std::vector<DataPoint>& expected,
+                  const std::string& what) {
+    ASSERT_EQ(read.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].time, expected[i].time) << what << ", point " << i;
+        EXPECT_EQ(shown(read[i].rabbits), shown(expected[i].rabbits)) << what << ", point " << i;
+        EXPECT_EQ(shown(read[i].foxes), shown(expected[i].foxes)) << what << ", point " << i;
+    }
+}
+
+struct GoodFile {
+    const char* what;
+    std::string text;
+    const char* timeUnit;
+    std::vector<DataPoint> points;
+};
+
+TEST(DataSeriesReader, ReadsEveryFormOfTable) {
+    const GoodFile cases[] = {
+        {"commas under a header",
+         "year,hare,lynx\n1900,30.0,4.0\n1901,47.2,6.1\n1902,70.2,9.8\n",
+         "years",
+         {{1900, 30.0, 4.0}, {1901, 47.2, 6.1}, {1902, 70.2, 9.8}}},
+        {"tabs without a header, CR LF line ends",
+         "0\t1.5\t2\r\n0.5\t2\t3\r\n1\t2.5\t4\r\n",
+         "time units",
+         {{0, 1.5, 2.0}, {0.5, 2.0, 3.0}, {1, 2.5, 4.0}}},
+        {"semicolons under a quoted header in another order and case",
+         "\"Lynx\";\"Time\";\"Rabbits\"\n3;0;10\n4;1;11\n5;2;12\n",
+         "time units",
+         {{0, 10.0, 3.0}, {1, 11.0, 4.0}, {2, 12.0, 5.0}}},
+        {"a byte-order mark, comments, blank lines, blanks around fields, no last line end",
+         "\xEF\xBB\xBF# counted by hand\n\nYears , prey , predators\n  # again\n 1 , 2 , 3 "
+         "\n2,3,4\n\n3,\"4\",5",
+         "years",
+         {{1, 2.0, 3.0}, {2, 3.0, 4.0}, {3, 4.0, 5.0}}},
+        {"empty cells missing in their series only, a row without counts left out",
+         "time,rabbits,foxes\n0,10,\n1,,5\n2,12,6\n3,,\n4,13,7\n",
+         "time units",
+         {{0, 10.0, none}, {1, none, 5.0}, {2, 12.0, 6.0}, {4, 13.0, 7.0}}},
+        {"scientific notation, negative times and a negative zero, header of other names",
+         "t,a,b\n-1e1,1e3,0\n0,2.5E2,-0\n1e1,0.5,1\n",
+         "time units",
+         {{-10, 1000.0, 0.0}, {0, 250.0, 0.0}, {10, 0.5, 1.0}}},
+        {"named columns among others",
+         "note,fox,year,hare\nx,1,1,2\n\"a, b\",2,2,3\nz,3,3,4\n",
+         "years",
+         {{1, 2.0, 1.0}, {2, 3.0, 2.0}, {3, 4.0, 3.0}}},
+    };
+    for (const GoodFile& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "good.csv");
+        ASSERT_TRUE(std::holds_alternative<DataSeries>(reading))
+            << c.what << ": " << std::get<DataError>(reading).text();
+        const DataSeries& series = std::get<DataSeries>(reading);
+        EXPECT_EQ(series.name, "good.csv") << c.what;
+        EXPECT_EQ(series.timeUnit, c.timeUnit) << c.what;
+        expectPoints(series.points, c.points, c.what);
+        for (const DataPoint& point : series.points)
+            for (const auto& count : {point.rabbits, point.foxes})
+                EXPECT_FALSE(count && std::signbit(*count)) << c.what;
+    }
+}
+
+struct BadFile {
+    std::string text;
+    int line;
+    int column;
+    const char* reason;
+};
+
+TEST(DataSeriesReader, RefusesAFaultAtItsPlaceWithTheReason) {
+    using namespace std::string_literals;
+    const BadFile cases[] = {
+        {"year,hare,lynx\n1900,30,4\n1901,abc,5\n1902,1,2\n", 3, 6, "\"abc\" is not a number."},
+        {"0,1,2\n1,-3,4\n2,1,1\n", 2, 3, "The count -3 is below zero."},
+        {"0,1,2\n1,1,2\n1,2,3\n", 3, 1, "The time 1 does not come after 1."},
+        {"0,1,2\n2,1,2\n  1.5 ,2,3\n", 3, 3, "The time 1.5 does not come after 2."},
+        {"0,1,2\n,1,2\n", 2, 1, "The time is missing."},
+        {"0,1,2\n1,inf,2\n", 2, 3, "\"inf\" is not a finite number."},
+        {"0,1,2\n1,2,1e999\n", 2, 5, "\"1e999\" is not a finite number."},
+        {"0,1,2\n1,0x10,2\n", 2, 3, "\"0x10\" is not a number."},
+        {"0;1;2\n1;2,5;3\n", 2, 3, "\"2,5\" is not a number: the decimal point is \".\"."},
+        {"year,note,hare,lynx\n1,été,2,3\n2,été,3,x\n", 3, 9, "\"x\" is not a number."},
+        {"0,1,2\n1,2\n2,3,4\n", 2, 4, "Has 2 fields where the first row has 3."},
+        {"0,1,2\n1,2,3,4\n", 2, 7, "Has 4 fields where the first row has 3."},
+        {"1900 30 4\n", 1, 1,
+         "Needs three columns, the time, the prey and the predator, separated by commas, tabs "
+         "or semicolons."},
+        {"year,hare\n", 1, 1,
+         "Has 2 columns where three are needed: the time, the prey and the predator."},
+        {"0,\"1,2\n", 1, 3, "The quote is not closed."},
+        {"0,\"1\" x,2\n", 1, 7, "Text follows the closing quote."},
+        {"year,hare,Rabbits,lynx\n", 1, 11, "Names the prey a second time."},
+        {"year,hare,lynx\n1,2,3\n2,3,4\n", 4, 1,
+         "Needs at least three rows with a time and a count; has 2."},
+        {"0,1,2\n1,,\n2,,\n3,4,5", 4, 6,
+         "Needs at least three rows with a time and a count; has 2."},
+        {"", 1, 1, "Needs at least three rows with a time and a count; has 0."},
+        {"0,1,2\n1,\0,2\n"s, 2, 3, "A NUL byte: the file is not text."},
+        {"# caf\xC3\xA9 \xFF\n0,1,2", 1, 8, "Bytes that are not UTF-8 text."},
+        {"0,1,2\n\xC0\xAF", 2, 1, "Bytes that are not UTF-8 text."},
+        {"0,1,2\n1,2,\xED\xA0\x80", 2, 5, "Bytes that are not UTF-8 text."},
+        {"0,1,2\n1,2,\xF4\x90\x80\x80", 2, 5, "Bytes that are not UTF-8 text."},
+        {"0,1,2\n1,2,\xE2\x82", 2, 5, "Bytes that are not UTF-8 text."},
+    };
+    for (const BadFile& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "bad.csv");
+        ASSERT_TRUE(std::holds_alternative<DataError>(reading)) << c.text;
+        const DataError& error = std::get<DataError>(reading);
+        EXPECT_EQ(error.file, "bad.csv");
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.column, c.column) << c.text;
+        EXPECT_EQ(error.reason, c.reason) << c.text;
+        EXPECT_EQ(error.text(), "bad.csv:" + std::to_string(c.line) + ':' +
+                                    std::to_string(c.column) + ": " + error.reason);
+    }
+}
+
+TEST(DataSeriesReader, TheBuiltInSeriesIsTheTradingRecordsTable) {
+    // Pelts traded, in thousands: year, hare, lynx.
+    const double table[][3] = {{1900, 30.0, 4.0},  {1901, 47.2, 6.1},  {1902, 70.2, 9.8},
+                               {1903, 77.4, 35.2}, {1904, 36.3, 59.4}, {1905, 20.6, 41.7},
+                               {1906, 18.1, 19.0}, {1907, 21.4, 13.0}, {1908, 22.0, 8.3},
+                               {1909, 25.4, 9.1},  {1910, 27.1, 7.4},  {1911, 40.3, 8.0},
+                               {1912, 57.0, 12.3}, {1913, 76.6, 19.5}, {1914, 52.3, 45.7},
+                               {1915, 19.5, 51.1}, {1916, 11.2, 29.7}, {1917, 7.6, 15.8},
+                               {1918, 14.6, 9.7},  {1919, 16.2, 10.1}, {1920, 24.7, 8.6}};
+    ASSERT_EQ(builtInSeries().size(), 1u);
+    const BuiltInSeries* builtIn = builtInSeriesKeyed("lynx-hare");
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(builtInSeriesKeyed("lynx"), nullptr);
+    const DataSeries series = builtIn->series();
+    EXPECT_EQ(series.name, "Lynx and hare, 1900–1920");
+    EXPECT_EQ(series.timeUnit, "years");
+    std::vector<DataPoint> expected;
+    for (const auto& row : table)
+        expected.push_back({row[0], row[1], row[2]});
+    expectPoints(series.points, expected, "lynx-hare");
+    EXPECT_EQ(series.modelTime(0), 0);
+    EXPECT_EQ(series.modelTime(20), 20);
+    // The same bytes as the file installed beside the program.
+    EXPECT_EQ(
+        TempFolder::read(QStringLiteral(VELTRANE_SOURCE_DIR "/data/lynx-hare.csv")).toStdString(),
+        std::string(builtIn->text));
+}
+
+TEST(DataFile, NamesTheSeriesAfterTheFileAndRefusesWhatCannotBeRead) {
+    TempFolder folder;
+    const std::string path = folder.path(QStringLiteral("counts.tsv")).toStdString();
+    TempFolder::write(QString::fromStdString(path), "0\t1\t2\n1\t2\t3\n2\t3\t4\n");
+    const DataSeriesReading good = readDataFile(path);
+    ASSERT_TRUE(std::holds_alternative<DataSeries>(good));
+    EXPECT_EQ(std::get<DataSeries>(good).name, "counts.tsv");
+
+    const std::string missing = folder.path(QStringLiteral("missing.csv")).toStdString();
+    const std::string large = folder.path(QStringLiteral("large.csv")).toStdString();
+    // Sparse: a size over the limit without the bytes.
+    TempFolder::write(QString::fromStdString(large), "");
+    ASSERT_EQ(truncate(large.c_str(), off_t(MaxDataFileBytes) + 1), 0);
+    const struct {
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {missing, missing + ": No such file or directory."},
+        {folder.path().toStdString(), folder.path().toStdString() + ": Is a directory."},
+        {large, large + ":1:1: The file is larger than 100 MB."},
+    };
+    for (const auto& c : cases) {
+        const DataSeriesReading reading = readDataFile(c.path);
+        ASSERT_TRUE(std::holds_alternative<DataError>(reading)) << c.path;
+        EXPECT_EQ(std::get<DataError>(reading).text(), c.text);
+    }
+}
+
+TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {
+    TempFolder folder;
+    const std::string good = folder.path(QStringLiteral("good.csv")).toStdString();
+    const std::string bad = folder.path(QStringLiteral("bad.csv")).toStdString();
+    TempFolder::write(QString::fromStdString(good), "time,prey,predator\n0,5,1\n1,6,2\n2,7,3\n");
+    TempFolder::write(QString::fromStdString(bad), "time,prey,predator\n0,5,1\n1,6,2\n2,7,-3\n");
+
+    LoadedSeries loaded;
+    EXPECT_FALSE(loaded.series());
+    EXPECT_FALSE(loaded.load(good));
+    ASSERT_TRUE(loaded.series());
+    const DataSeries held = *loaded.series();
+    EXPECT_EQ(held.name, "good.csv");
+
+    const std::optional<DataError> refused = loaded.load(bad);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text(), bad + ":4:5: The count -3 is below zero.");
+    EXPECT_EQ(loaded.series(), held);
+    EXPECT_TRUE(loaded.load(folder.path(QStringLiteral("gone.csv")).toStdString()));
+    EXPECT_EQ(loaded.series(), held);
+
+    EXPECT_FALSE(loaded.load("lynx-hare"));
+    EXPECT_EQ(loaded.series()->name, "Lynx and hare, 1900–1920");
+    // A file by a key's name is reached through a folder.
+    TempFolder::write(folder.path(QStringLiteral("lynx-hare")), "0,1,1\n1,2,2\n2,3,3\n");
+    EXPECT_FALSE(loaded.load(folder.path(QStringLiteral("lynx-hare")).toStdString()));
+    EXPECT_EQ(loaded.series()->name, "lynx-hare");
+}
+
+} // namespace
