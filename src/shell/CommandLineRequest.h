@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/SaveTarget.h"
+#include "shell/SweepOptions.h"
 #include "simulation/ModelParameters.h"
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +28,13 @@ struct CommandLineRequest {
     std::vector<OutputFile> graphs;
     std::vector<OutputFile> phasePlanes;
     bool summary = false;
+    // A sweep, made instead of the single run from the same values: its axes, the first
+    // varying slowest; where its rows go; the part of its grid to compute; its threads, 0
+    // for one per core.
+    std::vector<SweepAxis> sweeps;
+    std::optional<OutputFile> sweepTable;
+    std::optional<SweepShard> shard;
+    int threads = 0;
 };
 
 // A command line that cannot be run: what it is about (an option as typed, with its dashes,
