@@ -3,19 +3,13 @@
 #include "platform/AllBytes.h"
 #include "platform/BackupCopy.h"
 #include "platform/Errors.h"
-#include "platform/FileNameCheck.h"
 #include "platform/NativePath.h"
-#include "platform/PipeTargets.h"
-
-#include <QRandomGenerator>
+#include "platform/SaveSteps.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -23,61 +17,7 @@ namespace platform {
 
 namespace {
 
-// As many links as the system itself follows before it gives up with ELOOP.
-constexpr int MaxLinkHops = 40;
 constexpr int NewFileMode = 0666;
-
-int nameError(const QByteArray& native) {
-    switch (fileNameProblem(native)) {
-    case FileNameProblem::None:
-        return 0;
-    case FileNameProblem::ControlCharacter:
-        return EINVAL;
-    case FileNameProblem::NameTooLong:
-    case FileNameProblem::PathTooLong:
-        return ENAMETOOLONG;
-    }
-    return EINVAL;
-}
-
-// The system's own links to open files (/proc/self/fd/1, which /dev/stdout names) point at
-// names such as "pipe:[1234]" that are no path. Opened themselves, they open the very file
-// they stand for, which a new file put in its place would not be.
-bool isLinkToAnOpenFile(const QByteArray& link) {
-    struct statfs system;
-    return ::statfs(folderOf(link).constData(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
-}
-
-// Follows symbolic links to the name the last one points at, which need not exist yet:
-// saving writes that file and leaves every link as it is.
-int followLinks(QByteArray& path) {
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat link;
-        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
-            isLinkToAnOpenFile(path))
-            return 0;
-        char target[PATH_MAX];
-        const ssize_t size = ::readlink(path.constData(), target, sizeof target);
-        if (size < 0)
-            return errno;
-        if (size == ssize_t(sizeof target))
-            return ENAMETOOLONG;
-        const QByteArray pointsAt(target, size);
-        path = pointsAt.startsWith('/') ? pointsAt : folderOf(path) + '/' + pointsAt;
-    }
-    return ELOOP;
-}
-
-// The cause for which a FIFO or a socket is refused where pipe targets are not allowed.
-int pipeRefusal(mode_t mode) {
-    if (pipeTargetsAllowed())
-        return 0;
-    if (S_ISFIFO(mode))
-        return TargetIsAPipe;
-    if (S_ISSOCK(mode))
-        return TargetIsASocket;
-    return 0;
-}
 
 // Reserves the new length before the first byte changes: a full disk then fails the save
 // while the file still holds all its old contents.
@@ -125,20 +65,16 @@ int SafeFile::commit(std::string_view bytes) {
 // bits the new file can take over, in a folder that takes a new file. Every other target
 // is written in place, which keeps its links, owner and mode, and keeps a device a device.
 int SafeFile::openNamed() {
-    if (const int code = nameError(target_))
+    ResolvedTarget target;
+    const int code = resolveTarget(name_.native(), target);
+    target_ = target.path;
+    if (code != 0)
         return code;
-    if (const int code = followLinks(target_))
-        return code;
-    struct stat target;
-    if (::stat(target_.constData(), &target) != 0)
-        return errno == ENOENT ? createTemporary(NewFileMode) : errno;
-    if (const int code = pipeRefusal(target.st_mode))
-        return code;
-    if (::access(target_.constData(), W_OK) != 0)
-        return errno;
-    if (S_ISREG(target.st_mode) && target.st_nlink == 1 && openTwin(target))
+    if (!target.exists)
+        return createTemporary(NewFileMode);
+    if (S_ISREG(target.status.st_mode) && target.status.st_nlink == 1 && openTwin(target.status))
         return 0;
-    return openInPlace(target);
+    return openInPlace(target.status);
 }
 
 // A descriptor of its own, so that closing it leaves standard output open.
@@ -151,9 +87,7 @@ int SafeFile::openStandardOutput() {
 bool SafeFile::openTwin(const struct stat& target) {
     if (createTemporary(S_IRUSR | S_IWUSR) != 0)
         return false;
-    // Changing the owner clears set-user-ID bits, so the mode comes after it.
-    if (::fchown(fd_, target.st_uid, target.st_gid) == 0 &&
-        ::fchmod(fd_, target.st_mode & 07777) == 0)
+    if (takeOwnerAndMode(fd_, target))
         return true;
     closeFile();
     ::unlink(temporary_.constData());
@@ -163,23 +97,13 @@ bool SafeFile::openTwin(const struct stat& target) {
 
 int SafeFile::openInPlace(const struct stat& target) {
     regular_ = S_ISREG(target.st_mode);
-    // A FIFO that nobody reads would block the thread in open(); without O_NONBLOCK it
-    // fails at once with ENXIO instead.
-    fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0)
-        return errno;
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return errno;
-    return 0;
+    return openToWriteInPlace(target_, fd_);
 }
 
 int SafeFile::createTemporary(int mode) {
     const QByteArray folder = folderOf(target_);
     for (;;) {
-        // A short name of its own, so that a target name close to the limit still fits.
-        const QByteArray name =
-            folder + "/.veltrane-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray name = temporaryNameIn(folder);
         fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             temporary_ = name;

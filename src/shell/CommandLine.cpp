@@ -5,6 +5,7 @@
 #include "export/NumbersTable.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
+#include "export/SweepTable.h"
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
@@ -116,6 +117,18 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
     return Success;
 }
 
+// A sweep needs no application object: it draws nothing, and writes one table.
+int sweepAndWrite(const CommandLineRequest& request) {
+    platform::setPipeTargetsAllowed(true);
+    const OutputFile& file = *request.sweepTable;
+    const bool written = writeFile(file, [&] {
+        saveSweepTable(
+            file.target, sweepPlanOf(request), sweepRangeOf(request), sweepThreadsOf(request),
+            isFirstSweepPart(request) ? SweepTableHeader::Written : SweepTableHeader::LeftOut);
+    });
+    return written ? Success : WriteFailed;
+}
+
 int printed(const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return flushedStandardOutput() ? Success : WriteFailed;
@@ -139,5 +152,7 @@ int runCommandLine(int argc, char* argv[]) {
     case CommandLineRequest::Action::Run:
         break;
     }
+    if (!request.sweeps.empty())
+        return sweepAndWrite(request);
     return runAndWrite(argv[0], request);
 }

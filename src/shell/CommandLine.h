@@ -7,8 +7,13 @@
 // runs the fitted model:
 //
 //   veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... [--graph FILE]...
-//            [--phase-plane FILE]... [--summary] [--data FILE [--fit]]
+//            [--phase-plane FILE]... [--time-plot FILE]... [--summary] [--data FILE [--fit]]
+//   veltrane --sweep NAME=[log:]FROM:TO:COUNT... --sweep-table FILE [--threads N]
+//            [--shard K/N]
 //   veltrane --help | --version
+//
+// A sweep makes many runs instead of one, from the same options, and writes one table line
+// per run (SweepTable.h).
 //
 // Returns the program's exit status: 0 when every file was written; 1 when one could not
 // be, which stops the run there; 2 for a command line it does not understand or data it

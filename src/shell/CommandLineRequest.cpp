@@ -192,6 +192,19 @@ std::vector<Option> options() {
         {"fit-fixed-start", nullptr, false,
          "Fit as --fit does, the start values held at the first counts.",
          [](R& r, T typed, V) { fitAskedBy(r, typed).fixedStart = true; }},
+        {"sweep", "NAME=FROM:TO:COUNT", true,
+         "Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, "
+         "c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. "
+         "Several make a grid, the first varying slowest.",
+         [](R& r, T typed, V v) { r.sweeps.push_back(sweepAxisOption(typed, v.bytes, r.sweeps)); }},
+        {"sweep-table", "FILE", false, "Save the sweep's figures, one CSV line per run.",
+         [](R& r, T typed, V v) { r.sweepTable = outputFile(typed, v); }},
+        {"threads", "N", false, "Threads for the sweep's runs (default: one per core).",
+         [](R& r, T typed, V v) { r.threads = sweepThreadsOption(typed, v.bytes); }},
+        {"shard", "K/N", false,
+         "Only the K-th of N equal parts of the sweep's runs; the parts' tables put together "
+         "in order make the whole table.",
+         [](R& r, T typed, V v) { r.shard = sweepShardOption(typed, v.bytes); }},
     };
 }
 
@@ -283,6 +296,7 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
     }
     checkStandardOutput(request);
     checkFitHasData(request);
+    checkSweepOptions(request);
     return request;
 }
 
@@ -309,8 +323,10 @@ QString commandLineHelp() {
                             : QStringLiteral("  --") + QLatin1String(option.name);
         if (option.valueName)
             names += QLatin1Char(' ') + QLatin1String(option.valueName);
-        names = names.leftJustified(DescriptionColumn - 1) + QLatin1Char(' ');
-        if (names.size() > DescriptionColumn)
+        // A name too long for its column has its description on the next line.
+        if (names.size() < DescriptionColumn)
+            names = names.leftJustified(DescriptionColumn);
+        else
             names += QLatin1Char('\n') + QString(DescriptionColumn, QLatin1Char(' '));
         help += names +
                 wrapped(QLatin1String(option.description), DescriptionColumn, HelpWidth - 1) +

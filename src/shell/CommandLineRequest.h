@@ -3,6 +3,7 @@
 #include "analysis/DataSeries.h"
 #include "analysis/ModelFit.h"
 #include "platform/SaveTarget.h"
+#include "shell/SweepOptions.h"
 #include "simulation/ModelParameters.h"
 
 #include <QString>
@@ -35,6 +36,13 @@ struct CommandLineRequest {
     // The fit of the model to them that a --fit option asks for, and that option as typed.
     std::optional<FitOptions> fit;
     QString fitOption;
+    // A sweep, made instead of the single run from the same values: its axes, the first
+    // varying slowest; where its rows go; the part of its grid to compute; its threads, 0
+    // for one per core.
+    std::vector<SweepAxis> sweeps;
+    std::optional<OutputFile> sweepTable;
+    std::optional<SweepShard> shard;
+    int threads = 0;
 };
 
 // A command line that cannot be run: what it is about (an option as typed, with its dashes,

@@ -3,7 +3,6 @@
 #include "simulation/RunObserver.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -91,11 +90,6 @@ void Population::addObserver(RunObserver& observer) {
 void Population::removeObserver(RunObserver& observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer),
                      observers_.end());
-}
-
-bool inRange(PhasePoint state) {
-    return std::fabs(state.rabbits) <= LargestPopulation &&
-           std::fabs(state.foxes) <= LargestPopulation;
 }
 
 void advance(Population& population, int steps) {

@@ -4,6 +4,7 @@
 #include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,4 +75,8 @@ void advance(Population& population, int steps);
 // The largest population a run may reach; beyond it, or at a value that is no number, it
 // has left the range a double keeps meaningful through a step.
 inline constexpr double LargestPopulation = 1e300;
-bool inRange(PhasePoint state);
+// Inline: runs of many steps ask it once a step.
+inline bool inRange(PhasePoint state) {
+    return std::fabs(state.rabbits) <= LargestPopulation &&
+           std::fabs(state.foxes) <= LargestPopulation;
+}

@@ -6,6 +6,7 @@
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "support/BuiltProgram.h"
 #include "support/ChildProcess.h"
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
@@ -24,43 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct ProgramResult {
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-// Runs the program in the folder, without a display and without the platform the tests
-// choose; as root, Qt wants a runtime folder of the user's own.
-ProgramResult veltrane(const QStringList& arguments, const QString& folder,
-                       const ChildLimits& limits = {},
-                       const QString& program = QStringLiteral(VELTRANE_PROGRAM)) {
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (limits.unprivileged && geteuid() == 0 &&
-        chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) != 0)
-        ADD_FAILURE() << "cannot hand the runtime folder to nobody";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.setChildProcessModifier([limits] { applyChildLimits(limits); });
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "veltrane did not finish: " << process.errorString().toStdString();
-        return {};
-    }
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QStringList linesOf(const QByteArray& text) {
-    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) {
     TempFolder folder;

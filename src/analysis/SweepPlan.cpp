@@ -1,0 +1,112 @@
+#include "analysis/SweepPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr SweepQuantityName Names[] = {
+    {SweepQuantity::Rabbits, "rabbits"}, {SweepQuantity::Foxes, "foxes"},
+    {SweepQuantity::RabbitGrowth, "a"},  {SweepQuantity::Predation, "b"},
+    {SweepQuantity::FoxGain, "c"},       {SweepQuantity::FoxDeath, "d"},
+    {SweepQuantity::Step, "step"},       {SweepQuantity::Tolerance, "tolerance"},
+};
+
+// The member of a run's values that the quantity names; const with a const point.
+template <typename Point> auto* fieldOf(SweepQuantity quantity, Point& point) {
+    auto& k = point.model.coefficients;
+    switch (quantity) {
+    case SweepQuantity::Rabbits:
+        return &point.start.rabbits;
+    case SweepQuantity::Foxes:
+        return &point.start.foxes;
+    case SweepQuantity::RabbitGrowth:
+        return &k.rabbitGrowth;
+    case SweepQuantity::Predation:
+        return &k.predation;
+    case SweepQuantity::FoxGain:
+        return &k.foxGain;
+    case SweepQuantity::FoxDeath:
+        return &k.foxDeath;
+    case SweepQuantity::Step:
+        return &point.model.step;
+    case SweepQuantity::Tolerance:
+        return &point.model.tolerance;
+    }
+    return &point.start.rabbits;
+}
+
+} // namespace
+
+std::span<const SweepQuantityName> sweepQuantityNames() {
+    return Names;
+}
+
+std::string_view nameOf(SweepQuantity quantity) {
+    return std::find_if(
+               std::begin(Names), std::end(Names),
+               [quantity](const SweepQuantityName& entry) { return entry.quantity == quantity; })
+        ->name;
+}
+
+std::optional<SweepQuantity> sweepQuantityNamed(std::string_view name) {
+    for (const SweepQuantityName& entry : Names)
+        if (entry.name == name)
+            return entry.quantity;
+    return std::nullopt;
+}
+
+bool acceptsValue(SweepQuantity quantity, double value) {
+    switch (quantity) {
+    case SweepQuantity::Rabbits:
+    case SweepQuantity::Foxes:
+        return value >= 0 && value <= LargestSweptStart;
+    case SweepQuantity::Step:
+        return isStep(value);
+    case SweepQuantity::Tolerance:
+        return isTolerance(value);
+    default:
+        return isCoefficient(value);
+    }
+}
+
+double valueOf(SweepQuantity quantity, const SweepPoint& point) {
+    return *fieldOf(quantity, point);
+}
+
+void setValue(SweepQuantity quantity, SweepPoint& point, double value) {
+    *fieldOf(quantity, point) = value;
+}
+
+// The share of the way is formed in extended precision; the clamp keeps a value rounded
+// past an end within the range both ends were checked against.
+double SweepAxis::valueAt(int index) const {
+    if (index <= 0 || count <= 1)
+        return from;
+    if (index >= count - 1)
+        return to;
+    using L = long double;
+    const L share = L(index) / (count - 1);
+    const L value =
+        logarithmic ? std::exp(std::log(L(from)) + (std::log(L(to)) - std::log(L(from))) * share)
+                    : from + (L(to) - from) * share;
+    return std::clamp(double(value), std::min(from, to), std::max(from, to));
+}
+
+std::int64_t SweepPlan::runCount() const {
+    std::int64_t runs = 1;
+    for (const SweepAxis& axis : axes)
+        if (__builtin_mul_overflow(runs, std::int64_t(axis.count), &runs))
+            return std::numeric_limits<std::int64_t>::max();
+    return runs;
+}
+
+SweepPoint SweepPlan::pointAt(std::int64_t index) const {
+    SweepPoint point = base;
+    for (auto axis = axes.rbegin(); axis != axes.rend(); ++axis) {
+        setValue(axis->quantity, point, axis->valueAt(int(index % axis->count)));
+        index /= axis->count;
+    }
+    return point;
+}

@@ -1,0 +1,214 @@
+#include "platform/StreamingFile.h"
+
+#include "platform/AllBytes.h"
+#include "platform/BackupCopy.h"
+#include "platform/NativePath.h"
+#include "platform/SaveSteps.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr int NewFileMode = 0666;
+constexpr int PrivateMode = S_IRUSR | S_IWUSR;
+// Bytes gathered before they are written: few calls, and little held.
+constexpr std::size_t PieceSize = 1 << 16;
+
+// How open() says that a file system, or the kernel, makes no file without a name.
+bool takesNoUnnamedFile(int code) {
+    return code == EOPNOTSUPP || code == EISDIR || code == EINVAL;
+}
+
+// Where a new file goes when the target's folder takes none, as the C library's tmpfile().
+QByteArray temporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? QByteArray(folder) : QByteArray(P_tmpdir);
+}
+
+// The target's new contents from the new file: their length reserved before the first byte
+// changes, so that a full disk fails the save while the target holds all its old contents.
+int rewriteFrom(int from, int to, off_t size) {
+    if (size > 0) {
+        const int code = ::posix_fallocate(to, 0, size);
+        // A file system that cannot reserve space is written all the same.
+        if (code != 0 && code != EOPNOTSUPP)
+            return code;
+    }
+    if (::lseek(from, 0, SEEK_SET) != 0)
+        return errno;
+    if (const int code = copyAll(from, to))
+        return code;
+    if (::ftruncate(to, size) != 0 || ::fsync(to) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+StreamingFile::StreamingFile(const SaveTarget& name) : name_(name), target_(name.native()) {}
+
+StreamingFile::~StreamingFile() {
+    closeFiles();
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+}
+
+int StreamingFile::open() {
+    if (!name_.isStandardOutput())
+        return openNamed();
+    // What the program printed before through the C library's buffer comes first; a
+    // descriptor of its own leaves standard output open once the file is closed.
+    if (std::fflush(stdout) != 0)
+        return errno;
+    fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    return fd_ < 0 ? errno : 0;
+}
+
+int StreamingFile::write(std::string_view bytes) {
+    pending_.append(bytes);
+    return pending_.size() >= PieceSize ? flush() : 0;
+}
+
+int StreamingFile::flush() {
+    const int code = writeAll(fd_, pending_);
+    pending_.clear();
+    return code;
+}
+
+int StreamingFile::commit() {
+    int code = flush();
+    if (code == 0 && way_ == Way::NewFile)
+        code = nameNewFile();
+    else if (code == 0 && way_ == Way::InPlace)
+        code = copyIntoTarget();
+    closeFiles();
+    return code;
+}
+
+// The choice SafeFile makes, for the same reasons: a new file replaces only a plain file
+// with a single name whose owner, group and mode it can take over.
+int StreamingFile::openNamed() {
+    ResolvedTarget target;
+    const int code = resolveTarget(name_.native(), target);
+    target_ = target.path;
+    if (code != 0)
+        return code;
+    if (!target.exists)
+        return openNewFile(NewFileMode);
+    const struct stat& status = target.status;
+    if (!S_ISREG(status.st_mode))
+        return openToWriteInPlace(target_, fd_);
+    if (status.st_nlink == 1 && openNewFile(PrivateMode) == 0 && takeOwnerAndMode(fd_, status)) {
+        replacing_ = true;
+        return 0;
+    }
+    closeFiles();
+    if (!temporary_.isEmpty())
+        ::unlink(std::exchange(temporary_, {}).constData());
+    return openForInPlace();
+}
+
+int StreamingFile::openNewFile(int mode) {
+    way_ = Way::NewFile;
+    return createNewFile(folderOf(target_), mode);
+}
+
+// The new contents wait in a file of their own until they are complete. A folder that takes
+// no new file (a read-only one) leaves the system's folder for temporary files.
+int StreamingFile::openForInPlace() {
+    way_ = Way::InPlace;
+    if (const int code = openToWriteInPlace(target_, targetFd_))
+        return code;
+    const int code = createNewFile(folderOf(target_), PrivateMode);
+    if (code == 0 || createNewFile(temporaryFolder(), PrivateMode) == 0)
+        return 0;
+    return code;
+}
+
+int StreamingFile::createNewFile(const QByteArray& folder, int mode) {
+    fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd_ >= 0)
+        return 0;
+    if (!takesNoUnnamedFile(errno))
+        return errno;
+    for (;;) {
+        const QByteArray name = temporaryNameIn(folder);
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ >= 0) {
+            temporary_ = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+}
+
+// A new target takes its name at once; an existing one is replaced by a rename, which needs
+// a name to rename from, so a file killed just between the two calls stays behind.
+int StreamingFile::nameNewFile() {
+    if (::fsync(fd_) != 0)
+        return errno;
+    if (temporary_.isEmpty()) {
+        if (!replacing_) {
+            const int code = linkUnnamed(target_);
+            // A file of that name made meanwhile is replaced, as a rename replaces it.
+            if (code != EEXIST)
+                return code;
+        }
+        for (;;) {
+            const QByteArray name = temporaryNameIn(folderOf(target_));
+            const int code = linkUnnamed(name);
+            if (code == 0) {
+                temporary_ = name;
+                break;
+            }
+            if (code != EEXIST)
+                return code;
+        }
+    }
+    if (::rename(temporary_.constData(), target_.constData()) != 0)
+        return errno;
+    temporary_.clear();
+    return 0;
+}
+
+// The file is linked through its entry in /proc, which anyone may do. Without /proc, the
+// descriptor itself names it, which only a process with CAP_DAC_READ_SEARCH may.
+int StreamingFile::linkUnnamed(const QByteArray& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    return ::linkat(fd_, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// As SafeFile writes a file in place: a copy of the old contents beside it puts them back
+// should the copy fail, and stays only when that fails too.
+int StreamingFile::copyIntoTarget() {
+    const off_t size = ::lseek(fd_, 0, SEEK_CUR);
+    if (size < 0)
+        return errno;
+    BackupCopy copy(target_);
+    const int code = rewriteFrom(fd_, targetFd_, size);
+    if (code != 0 && copy.made() && copy.putBack(targetFd_) != 0)
+        copy.keep();
+    return code;
+}
+
+void StreamingFile::closeFiles() {
+    for (int* fd : {&fd_, &targetFd_})
+        if (*fd >= 0)
+            ::close(std::exchange(*fd, -1));
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+// The built program run from its command line as a child process: for the tests of the
+// shell, whose executable knows where the program is (VELTRANE_PROGRAM).
+
+struct ProgramResult {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// Runs the program in the folder, without a display and without the platform the tests
+// choose; as root, Qt wants a runtime folder of the user's own.
+inline ProgramResult veltrane(const QStringList& arguments, const QString& folder,
+                              const ChildLimits& limits = {},
+                              const QString& program = QStringLiteral(VELTRANE_PROGRAM)) {
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (limits.unprivileged && geteuid() == 0 &&
+        chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) != 0)
+        ADD_FAILURE() << "cannot hand the runtime folder to nobody";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([limits] { applyChildLimits(limits); });
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "veltrane did not finish: " << process.errorString().toStdString();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+inline QStringList linesOf(const QByteArray& text) {
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
