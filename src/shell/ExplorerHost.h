@@ -15,6 +15,10 @@ public:
     // The one model the program runs: the window's next run from time 0 takes it.
     virtual const ModelParameters& model() const = 0;
     virtual void setModel(const ModelParameters& model) = 0;
+    // The start values the window's next run from time 0 takes; set, they show in its fields
+    // rounded to whole animals, and the run begins anew from them unless it goes on.
+    virtual PhasePoint startValues() const = 0;
+    virtual void setStartValues(PhasePoint start) = 0;
     // The runs kept for comparison.
     virtual RunArchive& archive() = 0;
     // A full run from the window's start values with the model, kept at once.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -69,9 +70,12 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     pictures->setStretchFactor(0, 3);
     pictures->setStretchFactor(1, 2);
     pictures->setChildrenCollapsible(false);
+    views_ = new QTabWidget(this);
+    views_->setAccessibleName(QStringLiteral("Views"));
+    views_->addTab(pictures, QStringLiteral("&Runs"));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
-    layout->addWidget(pictures, 3);
+    layout->addWidget(views_, 3);
 
     connect(runSpeed_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] { host_.setRunSeconds(runSpeed_->currentData().toInt()); });

@@ -30,6 +30,7 @@ class KeptRunsPanel;
 class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
+class QTabWidget;
 class TimePlotView;
 
 class ExplorerWindow : public QWidget {
@@ -44,6 +45,8 @@ public:
     PhasePlaneView* phasePlane() const { return phasePlane_; }
     TimePlotView* timePlot() const { return timePlot_; }
     QComboBox* runSpeed() const { return runSpeed_; }
+    // The views of the right side, one a tab: the runs' pictures first.
+    QTabWidget* views() const { return views_; }
 
     // Brings every part up to the run and the kept runs.
     void follow();
@@ -62,6 +65,7 @@ private:
     PhasePlaneView* phasePlane_;
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
+    QTabWidget* views_;
     QTimer frameClock_;
     // The catching up after a run stops, on the next pass of the event loop.
     QTimer catchUp_;

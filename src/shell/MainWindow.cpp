@@ -319,6 +319,11 @@ void MainWindow::setModel(const ModelParameters& model) {
     runControl_.setModel(model);
 }
 
+void MainWindow::setStartValues(PhasePoint start) {
+    runControl_.setStartValues(start);
+    showStartValues();
+}
+
 void MainWindow::runNow() {
     archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues()));
 }

@@ -57,6 +57,8 @@ public:
     bool running() const override { return runControl_.running(); }
     const ModelParameters& model() const override { return runControl_.model(); }
     void setModel(const ModelParameters& model) override;
+    PhasePoint startValues() const override { return runControl_.startValues(); }
+    void setStartValues(PhasePoint start) override;
     RunArchive& archive() override { return archive_; }
     void runNow() override;
     int runSeconds() const override { return runSeconds_; }

@@ -28,6 +28,12 @@ void RunControl::advance(int steps) {
         running_ = false;
 }
 
+void RunControl::setStartValues(PhasePoint start) {
+    startValues_ = start;
+    if (!running_)
+        beginRun();
+}
+
 void RunControl::setModel(const ModelParameters& model) {
     model_ = model;
     if (!running_)

@@ -40,6 +40,10 @@ public:
     std::int64_t applyStartRabbits(std::int64_t fieldValue);
 
     PhasePoint startValues() const { return startValues_; }
+    // Start values chosen elsewhere than in the window's fields, such as a fit's, which may
+    // be fractions: stored as they are and, unless the model runs, the run begun anew from
+    // them, as after a start field's value.
+    void setStartValues(PhasePoint start);
     const ModelParameters& model() const { return model_; }
     // The model the next run from time 0 takes; unless the model runs, the run begins anew
     // from it at once, as after a new start value.
