@@ -2,6 +2,7 @@
 
 #include "analysis/ConservedQuantity.h"
 #include "simulation/DormandPrince.h"
+#include "simulation/Population.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,13 +17,24 @@ constexpr double Tolerance = 1e-12;
 // equilibrium, so that no turn is mistaken for its opposite.
 constexpr int StretchesPerSmallPeriod = 256;
 constexpr L LargestTurn = std::numbers::pi_v<L> / 4;
-constexpr int MostStretches = 1 << 20;
+// Enough for any orbit: a stretch grows while the state turns slowly.
+constexpr int MostStretches = 1 << 17;
 constexpr int Bisections = 80;
+constexpr L SmallestPopulation = 1e-300L;
 
 // How far round the equilibrium a state lies, in the logarithms of the populations relative
 // to it, where every orbit turns counterclockwise once per period.
 L angleOf(const PairOf<L>& state, PhasePoint rest) {
     return std::atan2(std::log(state.foxes / rest.foxes), std::log(state.rabbits / rest.rabbits));
+}
+
+// Orbits far from the equilibrium pass populations like 1e-12000 near the axes, which no
+// double holds: such an orbit is not followed to its return.
+bool withinDoubles(const PairOf<L>& state) {
+    const auto within = [](L population) {
+        return population >= SmallestPopulation && population <= LargestPopulation;
+    };
+    return within(state.rabbits) && within(state.foxes);
 }
 
 // A change of angle brought into (−π, π].
@@ -41,26 +53,36 @@ public:
         : k_(coefficientsAs<L>(k)), rest_(equilibrium(k)), state_{start.rabbits, start.foxes},
           angle_(angleOf(state_, rest_)) {}
 
-    // The time of the first return, or nothing when the orbit cannot be followed.
-    std::optional<L> find(double stretch) {
+    // The time of the first return, or why the orbit cannot be followed to it. The
+    // integrator goes on from stretch to stretch with the step size it found; a stretch
+    // halves where the state turns too far and doubles where it barely turns, so that an
+    // orbit that creeps along an axis for most of its period costs few stretches.
+    RunFigure find(double stretch) {
+        // No orbit takes less than the small-oscillation period: a stretch of an eighth of
+        // it never goes once round, so a small turn is never a turn of a whole circle more.
+        longest_ = stretch * StretchesPerSmallPeriod / 8;
+        DormandPrince<L> integrator(k_, Tolerance);
         for (int i = 0; i < MostStretches; ++i) {
             PairOf<L> next = state_;
-            DormandPrince<L> integrator(k_, Tolerance);
-            if (!integrator.advance(next, stretch))
-                return std::nullopt;
+            DormandPrince<L> ahead = integrator;
+            if (!ahead.advance(next, stretch) || !withinDoubles(next))
+                return {std::nullopt, "its orbit leaves the range of numbers"};
             const L turn = turnBetween(angle_, angleOf(next, rest_));
             if (std::fabs(turn) > LargestTurn) {
                 stretch /= 2;
                 continue;
             }
             if (turned_ + turn >= 2 * std::numbers::pi_v<L>)
-                return time_ + returnWithin(stretch);
+                return {time_ + returnWithin(stretch), {}};
+            integrator = ahead;
             turned_ += turn;
             angle_ += turn;
             state_ = next;
             time_ += stretch;
+            if (std::fabs(turn) < LargestTurn / 4)
+                stretch = std::min(2 * stretch, longest_);
         }
-        return std::nullopt;
+        return {std::nullopt, "no return found"};
     }
 
 private:
@@ -88,6 +110,7 @@ private:
     L angle_;
     L turned_ = 0;
     L time_ = 0;
+    double longest_ = 0;
 };
 
 } // namespace
@@ -102,7 +125,5 @@ RunFigure truePeriod(const Coefficients& k, PhasePoint start) {
     if (isEquilibrium(k, start))
         return {std::nullopt, "start at the equilibrium"};
     const double stretch = double(*smallOscillationPeriod(k).value) / StretchesPerSmallPeriod;
-    if (const auto period = ReturnFinder(k, start).find(stretch))
-        return {*period, {}};
-    return {std::nullopt, "no return found"};
+    return ReturnFinder(k, start).find(stretch);
 }

@@ -69,6 +69,10 @@ TEST(TruePeriod, IsUndefinedWithoutAnOrbit) {
     EXPECT_EQ(truePeriod(k, {135000, 120}).reason, "start at the equilibrium");
     EXPECT_EQ(truePeriod(k, {90000, 0}).reason, "foxes at or below zero");
     EXPECT_EQ(truePeriod(k, {0, 200}).reason, "rabbits at or below zero");
+    // Rabbits that grow fast enough take this orbit through populations like 1e-12000.
+    Coefficients fast = k;
+    fast.rabbitGrowth = 2;
+    EXPECT_EQ(truePeriod(fast, {90000, 100}).reason, "its orbit leaves the range of numbers");
     k.predation = 0;
     EXPECT_EQ(truePeriod(k, {90000, 200}).reason, "no closed orbits");
 }
