@@ -351,6 +351,8 @@ const SaveCase saveCases[] = {
          const int fd = open(QFile::encodeName(s.folder.path()) + "/caf\xe9", O_RDONLY);
          ASSERT_TRUE(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
          EXPECT_EQ(file.readAll(), NewBytes);
+         // The toolkit removes no name it cannot read as text: the test does.
+         unlink(QFile::encodeName(s.folder.path()) + "/caf\xe9");
      }},
     {"NameOfMoreThan255BytesIsRefused", [](Scene& s) { return s.folder.path(QString(128, u'é')); },
      AsRoot, "File name too long",

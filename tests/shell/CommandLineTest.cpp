@@ -37,10 +37,11 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
     const char* const options[] = {
-        "--help",  "--version",   "--foxes",         "--rabbits",   "--steps",    "--method",
-        "--step",  "--tolerance", "--rabbit-growth", "--predation", "--fox-gain", "--fox-death",
-        "--table", "--graph",     "--phase-plane",   "--time-plot", "--summary",  "--data",
-        "--fit",   "--fit-plain-squares",            "--fit-fixed-start"};
+        "--help",           "--version",   "--foxes",     "--rabbits",       "--steps",
+        "--method",         "--step",      "--tolerance", "--rabbit-growth", "--predation",
+        "--fox-gain",       "--fox-death", "--table",     "--graph",         "--phase-plane",
+        "--time-plot",      "--summary",   "--data",      "--fit",           "--fit-plain-squares",
+        "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -176,6 +177,8 @@ TEST(CommandLine, FileNamesAreTakenByteForByte) {
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QByteArray written = QFile::encodeName(folder.path({})) + '/' + name;
     EXPECT_EQ(::access(written.constData(), F_OK), 0);
+    // The toolkit removes no name it cannot read as text: the test does.
+    ::unlink(written.constData());
 }
 
 // Without a runtime folder of its own the toolkit would warn on standard error; the command

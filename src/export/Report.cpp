@@ -1,0 +1,235 @@
+#include "export/Report.h"
+
+#include "formats/MetafileCanvas.h"
+#include "formats/PainterPlayback.h"
+#include "platform/Numbers.h"
+#include "platform/ScreenFonts.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The report is laid out in points.
+constexpr int PointsPerInch = 72;
+constexpr double Margin = 56;
+constexpr double BodyPoints = 10;
+constexpr double HeadingPoints = 13;
+constexpr double TitlePoints = 20;
+constexpr double Gap = 8;
+// Vector pictures are recorded at four times their screen size, as their files are.
+constexpr int PictureScale = 4;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+QString number(double value) {
+    return QString::fromStdString(platform::shortestText(value));
+}
+
+QString methodCaption(Method method) {
+    switch (method) {
+    case Method::Euler:
+        return tr("explicit Euler");
+    case Method::SemiImplicit:
+        return tr("semi-implicit (symplectic) Euler");
+    case Method::Heun:
+        return tr("Heun's method, second order");
+    case Method::Rk4:
+        return tr("classic Runge-Kutta, fourth order");
+    case Method::Rk45:
+        return tr("adaptive Dormand-Prince 5(4)");
+    }
+    return {};
+}
+
+QString fitted(const FittedValue& value) {
+    const auto shown = [](double x) {
+        return std::isfinite(x) ? number(x) : QStringLiteral("\u2014");
+    };
+    return shown(value.value) + QStringLiteral(" \u00B1 ") + shown(value.standardError);
+}
+
+// Lays text and pictures down the pages, a new page where the next does not fit.
+class Pages {
+public:
+    Pages(QPdfWriter& writer, QPainter& painter)
+        : writer_(writer), painter_(painter), width_(writer.width()), height_(writer.height()),
+          y_(Margin) {
+        painter_.setFont(font(BodyPoints));
+    }
+
+    double textWidth() const { return width_ - 2 * Margin; }
+
+    void title(const QString& text) { line(text, TitlePoints, true); }
+    // A heading stays on the page of what follows it, whose height is given.
+    void heading(const QString& text, double following = 0) {
+        y_ += Gap;
+        room(QFontMetricsF(font(HeadingPoints, true), &writer_).height() * 1.15 + following);
+        line(text, HeadingPoints, true);
+    }
+    void line(const QString& text, double points = BodyPoints, bool bold = false) {
+        const QFont shown = font(points, bold);
+        const QFontMetricsF metrics(shown, &writer_);
+        room(metrics.height());
+        painter_.setFont(shown);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPointF(Margin, y_ + metrics.ascent()), text);
+        y_ += metrics.height() * 1.15;
+    }
+    // Rows of columns, each column beginning at its share of the text's width.
+    void row(const QStringList& cells, const std::vector<double>& columns, bool bold = false) {
+        const QFont shown = font(BodyPoints - 1, bold);
+        const QFontMetricsF metrics(shown, &writer_);
+        room(metrics.height());
+        painter_.setFont(shown);
+        painter_.setPen(Qt::black);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const double left = Margin + textWidth() * columns[std::size_t(i)];
+            const double right = i + 1 < cells.size()
+                                     ? Margin + textWidth() * columns[std::size_t(i) + 1] - 4
+                                     : width_ - Margin;
+            const QString text = metrics.elidedText(cells[i], Qt::ElideRight, right - left);
+            painter_.drawText(QPointF(left, y_ + metrics.ascent()), text);
+        }
+        y_ += metrics.height() * 1.2;
+    }
+    double pictureHeight(const GraphPicture& picture) const {
+        return textWidth() * picture.size.height() / picture.size.width();
+    }
+    // The picture drawn anew as vectors, the text's width wide.
+    void picture(const GraphPicture& picture) {
+        const QSize size = picture.size;
+        const double width = textWidth();
+        const double height = pictureHeight(picture);
+        room(height);
+        formats::MetafileCanvas recording(PictureScale * size.width(), PictureScale * size.height(),
+                                          QStringLiteral("times new roman"));
+        picture.draw(recording, PictureScale);
+        painter_.save();
+        painter_.translate(Margin, y_);
+        painter_.scale(width / recording.width(), height / (PictureScale * size.height()));
+        painter_.setFont(platform::windowFont());
+        formats::paintDrawing(recording.drawing(), recording.fontFace(), painter_);
+        painter_.restore();
+        y_ += height + Gap;
+    }
+
+private:
+    void room(double needed) {
+        if (y_ + needed <= height_ - Margin)
+            return;
+        if (!writer_.newPage())
+            throw std::runtime_error("The report's next page cannot be begun");
+        y_ = Margin;
+    }
+    QFont font(double points, bool bold = false) const {
+        QFont shown(QStringLiteral("Liberation Sans"));
+        shown.setPointSizeF(points);
+        shown.setBold(bold);
+        return shown;
+    }
+
+    QPdfWriter& writer_;
+    QPainter& painter_;
+    double width_;
+    double height_;
+    double y_;
+};
+
+void modelSection(Pages& pages, const ReportContents& c) {
+    pages.heading(tr("The model"));
+    pages.line(tr("dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
+    const Coefficients& k = c.model.coefficients;
+    pages.line(tr("a, rabbit growth: %1 per time unit").arg(number(k.rabbitGrowth)));
+    pages.line(tr("b, predation: %1 per fox and time unit").arg(number(k.predation)));
+    pages.line(tr("c, fox gain: %1 per rabbit and time unit").arg(number(k.foxGain)));
+    pages.line(tr("d, fox death: %1 per time unit").arg(number(k.foxDeath)));
+    QString method = tr("Method: %1, steps of %2 time units")
+                         .arg(methodCaption(c.model.method), number(c.model.step));
+    if (c.model.method == Method::Rk45)
+        method += tr(", relative tolerance %1").arg(number(c.model.tolerance));
+    pages.line(method);
+    pages.line(tr("Start values: %1 rabbits, %2 foxes")
+                   .arg(number(c.start.rabbits), number(c.start.foxes)));
+    if (!c.dataName.isEmpty())
+        pages.line(tr("Data: %1").arg(c.dataName));
+}
+
+void runsSection(Pages& pages, const ReportContents& c) {
+    pages.heading(tr("Kept runs"));
+    if (c.runs.empty()) {
+        pages.line(tr("No run is kept."));
+        return;
+    }
+    const std::vector<double> columns{0, 0.44, 0.56, 0.71, 0.84};
+    pages.row(
+        {tr("Run"), tr("Drift"), tr("Measured period"), tr("True period"), tr("Half-step change")},
+        columns, true);
+    for (const ReportRun& run : c.runs)
+        pages.row({run.label, run.drift, run.measuredPeriod, run.truePeriod, run.halfStepChange},
+                  columns);
+    pages.line(tr("Periods in time units. Drift: how much a run's orbit grew; the true system "
+                  "keeps to its orbit. Half-step change: how far a run's end moves when its "
+                  "step is halved."),
+               BodyPoints - 1);
+}
+
+void fitSection(Pages& pages, const FitResult& fit) {
+    pages.heading(tr("The fit to the data"));
+    pages.line(tr("a: %1").arg(fitted(fit.rabbitGrowth)));
+    pages.line(tr("b: %1").arg(fitted(fit.predation)));
+    pages.line(tr("c: %1").arg(fitted(fit.foxGain)));
+    pages.line(tr("d: %1").arg(fitted(fit.foxDeath)));
+    pages.line(tr("Start rabbits: %1").arg(fitted(fit.startRabbits)));
+    pages.line(tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
+    pages.line(
+        tr("Sum of squares: %1; R\u00B2 rabbits %2, foxes %3")
+            .arg(number(fit.sumOfSquares), number(fit.rSquaredRabbits), number(fit.rSquaredFoxes)));
+    pages.line(
+        (fit.converged ? tr("Converged in %1 iterations") : tr("Did not converge (%1 iterations)"))
+            .arg(fit.iterations) +
+        QStringLiteral(": ") + QString::fromStdString(fit.verdict));
+}
+
+} // namespace
+
+QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Veltrane"));
+        writer.setTitle(tr("Veltrane report"));
+        writer.setResolution(PointsPerInch);
+        writer.setPageSize(paper);
+        writer.setPageMargins(QMarginsF());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw std::runtime_error("The report cannot be drawn");
+        Pages pages(writer, painter);
+        pages.title(tr("Veltrane report"));
+        pages.line(QLocale().toString(c.made, QLocale::LongFormat));
+        modelSection(pages, c);
+        for (const auto& [heading, picture] : {std::pair{tr("The main graph"), &c.graph},
+                                               std::pair{tr("The time plot"), &c.timePlot},
+                                               std::pair{tr("The phase plane"), &c.phasePlane}}) {
+            pages.heading(heading, pages.pictureHeight(*picture));
+            pages.picture(*picture);
+        }
+        runsSection(pages, c);
+        if (c.fit)
+            fitSection(pages, *c.fit);
+        painter.end();
+    }
+    return bytes;
+}

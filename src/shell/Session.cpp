@@ -1,0 +1,341 @@
+#include "shell/Session.h"
+
+#include "analysis/RunArchive.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QString FormatName = QStringLiteral("veltrane session");
+
+// A fault of a session file: where in it (a path of keys), and why.
+class SessionFault : public std::runtime_error {
+public:
+    SessionFault(const QString& where, const QString& why)
+        : std::runtime_error(std::string()),
+          text_(where.isEmpty() ? why : QLatin1Char('"') + where + QStringLiteral("\": ") + why) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// JSON has no number that is no number: such a value is written as null.
+QJsonValue number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
+}
+
+QJsonObject modelObject(const ModelParameters& model) {
+    const Coefficients& k = model.coefficients;
+    return {{QStringLiteral("method"), QString::fromLatin1(nameOf(model.method).data(),
+                                                           qsizetype(nameOf(model.method).size()))},
+            {QStringLiteral("step"), model.step},
+            {QStringLiteral("tolerance"), model.tolerance},
+            {QStringLiteral("a"), k.rabbitGrowth},
+            {QStringLiteral("b"), k.predation},
+            {QStringLiteral("c"), k.foxGain},
+            {QStringLiteral("d"), k.foxDeath}};
+}
+
+QJsonObject startObject(PhasePoint start) {
+    return {{QStringLiteral("rabbits"), start.rabbits}, {QStringLiteral("foxes"), start.foxes}};
+}
+
+QJsonValue count(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
+QJsonObject dataObject(const DataSeries& series) {
+    QJsonArray points;
+    for (const DataPoint& point : series.points)
+        points.append(QJsonArray{point.time, count(point.rabbits), count(point.foxes)});
+    return {{QStringLiteral("name"), QString::fromStdString(series.name)},
+            {QStringLiteral("timeUnit"), QString::fromStdString(series.timeUnit)},
+            {QStringLiteral("points"), points}};
+}
+
+QJsonObject fittedObject(const FittedValue& fitted) {
+    return {{QStringLiteral("value"), number(fitted.value)},
+            {QStringLiteral("standardError"), number(fitted.standardError)}};
+}
+
+QJsonObject fitObject(const SessionFit& fit) {
+    const FitResult& r = fit.result;
+    return {{QStringLiteral("scale"),
+             fit.scale == FitScale::Plain ? QStringLiteral("plain") : QStringLiteral("logarithms")},
+            {QStringLiteral("fixedStart"), fit.fixedStart},
+            {QStringLiteral("a"), fittedObject(r.rabbitGrowth)},
+            {QStringLiteral("b"), fittedObject(r.predation)},
+            {QStringLiteral("c"), fittedObject(r.foxGain)},
+            {QStringLiteral("d"), fittedObject(r.foxDeath)},
+            {QStringLiteral("startRabbits"), fittedObject(r.startRabbits)},
+            {QStringLiteral("startFoxes"), fittedObject(r.startFoxes)},
+            {QStringLiteral("sumOfSquares"), number(r.sumOfSquares)},
+            {QStringLiteral("rSquaredRabbits"), number(r.rSquaredRabbits)},
+            {QStringLiteral("rSquaredFoxes"), number(r.rSquaredFoxes)},
+            {QStringLiteral("iterations"), r.iterations},
+            {QStringLiteral("converged"), r.converged},
+            {QStringLiteral("verdict"), QString::fromStdString(r.verdict)}};
+}
+
+// Reads the values of one JSON object, each checked, every fault naming its path.
+class Fields {
+public:
+    Fields(const QJsonValue& value, QString path) : path_(std::move(path)) {
+        if (!value.isObject())
+            throw SessionFault(path_, QStringLiteral("must be an object."));
+        object_ = value.toObject();
+    }
+
+    QJsonValue at(const char* key) const {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            throw SessionFault(pathOf(key), QStringLiteral("is missing."));
+        return value;
+    }
+    bool has(const char* key) const { return object_.contains(QLatin1String(key)); }
+    QString pathOf(const char* key) const {
+        return path_.isEmpty() ? QLatin1String(key) : path_ + QLatin1Char('.') + QLatin1String(key);
+    }
+
+    double number(const char* key, bool (*accepts)(double), const char* what) const {
+        const QJsonValue value = at(key);
+        if (!value.isDouble() || !accepts(value.toDouble()))
+            throw SessionFault(pathOf(key), QStringLiteral("must be %1.").arg(QLatin1String(what)));
+        return value.toDouble();
+    }
+    // A number, or null for one that is no number.
+    double numberOrNothing(const char* key) const {
+        const QJsonValue value = at(key);
+        if (value.isNull())
+            return std::nan("");
+        if (!value.isDouble())
+            throw SessionFault(pathOf(key), QStringLiteral("must be a number or null."));
+        return value.toDouble();
+    }
+    int whole(const char* key, int least, int most) const {
+        const QJsonValue value = at(key);
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number != std::floor(number) || number < least || number > most)
+            throw SessionFault(
+                pathOf(key),
+                QStringLiteral("must be a whole number from %1 to %2.").arg(least).arg(most));
+        return int(number);
+    }
+    bool flag(const char* key) const {
+        const QJsonValue value = at(key);
+        if (!value.isBool())
+            throw SessionFault(pathOf(key), QStringLiteral("must be true or false."));
+        return value.toBool();
+    }
+    QString text(const char* key) const {
+        const QJsonValue value = at(key);
+        if (!value.isString())
+            throw SessionFault(pathOf(key), QStringLiteral("must be text."));
+        return value.toString();
+    }
+    QJsonArray array(const char* key) const {
+        const QJsonValue value = at(key);
+        if (!value.isArray())
+            throw SessionFault(pathOf(key), QStringLiteral("must be a list."));
+        return value.toArray();
+    }
+
+private:
+    QJsonObject object_;
+    QString path_;
+};
+
+bool anyStart(double value) {
+    return std::isfinite(value) && value >= 0 && value <= LargestPopulation;
+}
+
+ModelParameters readModel(const Fields& fields) {
+    ModelParameters model;
+    const QString method = fields.text("method");
+    const std::optional<Method> named = methodNamed(method.toStdString());
+    if (!named)
+        throw SessionFault(fields.pathOf("method"),
+                           QStringLiteral("names no method: \"%1\".").arg(method));
+    model.method = *named;
+    model.step = fields.number("step", isStep, "a step from 0.001 to 50");
+    model.tolerance = fields.number("tolerance", isTolerance, "a tolerance from 1e-14 to 1e-2");
+    const char* const coefficient = "a finite number, 0 or more";
+    model.coefficients = {fields.number("a", isCoefficient, coefficient),
+                          fields.number("b", isCoefficient, coefficient),
+                          fields.number("c", isCoefficient, coefficient),
+                          fields.number("d", isCoefficient, coefficient)};
+    return model;
+}
+
+PhasePoint readStart(const Fields& fields) {
+    const char* const what = "a number from 0 to 1e300";
+    return {fields.number("rabbits", anyStart, what), fields.number("foxes", anyStart, what)};
+}
+
+std::vector<SessionRun> readRuns(const Fields& fields) {
+    const QJsonArray runs = fields.array("keptRuns");
+    if (runs.size() > RunArchive::MaxKeptRuns)
+        throw SessionFault(fields.pathOf("keptRuns"),
+                           QStringLiteral("holds %1 runs; at most %2 are kept.")
+                               .arg(runs.size())
+                               .arg(RunArchive::MaxKeptRuns));
+    std::vector<SessionRun> read;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const Fields run(runs[i], fields.pathOf("keptRuns") + QStringLiteral("[%1]").arg(i));
+        const int number = run.whole("number", 1, 1 << 30);
+        for (const SessionRun& earlier : read)
+            if (earlier.number == number)
+                throw SessionFault(run.pathOf("number"),
+                                   QStringLiteral("is another run's number too."));
+        read.push_back({number, run.flag("shown"),
+                        readModel(Fields(run.at("model"), run.pathOf("model"))),
+                        readStart(Fields(run.at("start"), run.pathOf("start"))),
+                        run.whole("steps", 0, MaxStepCount)});
+    }
+    return read;
+}
+
+std::optional<double> readCount(const QJsonValue& value, const QString& path) {
+    if (value.isNull())
+        return std::nullopt;
+    if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() < 0)
+        throw SessionFault(path, QStringLiteral("must be a count, 0 or more, or null."));
+    return value.toDouble();
+}
+
+DataSeries readData(const Fields& fields) {
+    DataSeries series;
+    series.name = fields.text("name").toStdString();
+    series.timeUnit = fields.text("timeUnit").toStdString();
+    const QJsonArray points = fields.array("points");
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QString path = fields.pathOf("points") + QStringLiteral("[%1]").arg(i);
+        const QJsonArray point = points[i].toArray();
+        if (!points[i].isArray() || point.size() != 3 || !point[0].isDouble() ||
+            !std::isfinite(point[0].toDouble()))
+            throw SessionFault(path, QStringLiteral("must be [time, rabbits, foxes]."));
+        DataPoint read{point[0].toDouble(), readCount(point[1], path), readCount(point[2], path)};
+        if (!read.rabbits && !read.foxes)
+            throw SessionFault(path, QStringLiteral("has no count."));
+        if (!series.points.empty() && !(read.time > series.points.back().time))
+            throw SessionFault(path, QStringLiteral("must come after the point before it."));
+        series.points.push_back(read);
+    }
+    if (series.points.size() < 3)
+        throw SessionFault(fields.pathOf("points"),
+                           QStringLiteral("must hold three points at least."));
+    return series;
+}
+
+FittedValue readFitted(const Fields& fields, const char* key) {
+    const Fields value(fields.at(key), fields.pathOf(key));
+    return {value.numberOrNothing("value"), value.numberOrNothing("standardError")};
+}
+
+SessionFit readFit(const Fields& fields) {
+    SessionFit fit;
+    const QString scale = fields.text("scale");
+    if (scale != QLatin1String("logarithms") && scale != QLatin1String("plain"))
+        throw SessionFault(fields.pathOf("scale"),
+                           QStringLiteral("must be \"logarithms\" or \"plain\"."));
+    fit.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
+    fit.fixedStart = fields.flag("fixedStart");
+    FitResult& r = fit.result;
+    r.rabbitGrowth = readFitted(fields, "a");
+    r.predation = readFitted(fields, "b");
+    r.foxGain = readFitted(fields, "c");
+    r.foxDeath = readFitted(fields, "d");
+    r.startRabbits = readFitted(fields, "startRabbits");
+    r.startFoxes = readFitted(fields, "startFoxes");
+    r.sumOfSquares = fields.numberOrNothing("sumOfSquares");
+    r.rSquaredRabbits = fields.numberOrNothing("rSquaredRabbits");
+    r.rSquaredFoxes = fields.numberOrNothing("rSquaredFoxes");
+    r.iterations = fields.whole("iterations", 0, 1 << 30);
+    r.converged = fields.flag("converged");
+    r.verdict = fields.text("verdict").toStdString();
+    return fit;
+}
+
+Session readFields(const Fields& fields) {
+    if (!fields.has("format") || fields.at("format").toString() != FormatName)
+        throw SessionFault({}, QStringLiteral("Is no session file: it does not say \"format\": "
+                                              "\"%1\".")
+                                   .arg(FormatName));
+    const QJsonValue version = fields.at("version");
+    if (!version.isDouble() || version.toDouble() < 1 ||
+        version.toDouble() != std::floor(version.toDouble()))
+        throw SessionFault(QStringLiteral("version"),
+                           QStringLiteral("must be a whole number, 1 or more."));
+    if (version.toDouble() > SessionFormatVersion)
+        throw SessionFault({}, QStringLiteral("Was saved by a newer Veltrane (session format %1); "
+                                              "this one reads format %2.")
+                                   .arg(version.toDouble())
+                                   .arg(SessionFormatVersion));
+    Session session;
+    session.start = readStart(Fields(fields.at("start"), QStringLiteral("start")));
+    session.model = readModel(Fields(fields.at("model"), QStringLiteral("model")));
+    session.keptRuns = readRuns(fields);
+    if (!fields.at("data").isNull())
+        session.data = readData(Fields(fields.at("data"), QStringLiteral("data")));
+    if (!fields.at("fit").isNull())
+        session.fit = readFit(Fields(fields.at("fit"), QStringLiteral("fit")));
+    return session;
+}
+
+// Where an offset into the bytes lies, as "LINE:COLUMN" counted from 1, columns in
+// characters.
+QString placeOf(const QByteArray& bytes, qsizetype offset) {
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < offset && i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    const qsizetype column =
+        QString::fromUtf8(bytes.mid(lineStart, std::max<qsizetype>(0, offset - lineStart))).size() +
+        1;
+    return QStringLiteral("%1:%2").arg(line).arg(column);
+}
+
+} // namespace
+
+QByteArray sessionFile(const Session& session) {
+    QJsonArray runs;
+    for (const SessionRun& run : session.keptRuns)
+        runs.append(QJsonObject{{QStringLiteral("number"), run.number},
+                                {QStringLiteral("shown"), run.shown},
+                                {QStringLiteral("model"), modelObject(run.model)},
+                                {QStringLiteral("start"), startObject(run.start)},
+                                {QStringLiteral("steps"), run.steps}});
+    const QJsonObject root{
+        {QStringLiteral("format"), FormatName},
+        {QStringLiteral("version"), SessionFormatVersion},
+        {QStringLiteral("start"), startObject(session.start)},
+        {QStringLiteral("model"), modelObject(session.model)},
+        {QStringLiteral("keptRuns"), runs},
+        {QStringLiteral("data"),
+         session.data ? QJsonValue(dataObject(*session.data)) : QJsonValue()},
+        {QStringLiteral("fit"), session.fit ? QJsonValue(fitObject(*session.fit)) : QJsonValue()}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::variant<Session, QString> readSession(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return placeOf(bytes, error.offset) + QStringLiteral(": ") + error.errorString() +
+               QLatin1Char('.');
+    try {
+        return readFields(Fields(document.object(), {}));
+    } catch (const SessionFault& fault) {
+        return fault.text();
+    }
+}

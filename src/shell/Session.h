@@ -1,0 +1,57 @@
+#pragma once
+
+#include "analysis/DataSeries.h"
+#include "analysis/ModelFit.h"
+#include "simulation/ModelParameters.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// An afternoon's work in the lab, to save, reopen or send on: the start values, the model,
+// the kept runs as what makes them (recomputed on opening, never stored as numbers), the
+// loaded data with its points, and the last fit. A session file is JSON with a format
+// version; nothing is stored anywhere unless the user saves one.
+
+// A kept run: what makes it, its number (its colour) and whether it is shown.
+struct SessionRun {
+    int number = 0;
+    bool shown = true;
+    ModelParameters model;
+    PhasePoint start;
+    int steps = 0;
+
+    bool operator==(const SessionRun&) const = default;
+};
+
+// The last fit: how it was asked for, and what it found.
+struct SessionFit {
+    FitScale scale = FitScale::Logarithms;
+    bool fixedStart = false;
+    FitResult result;
+};
+
+struct Session {
+    PhasePoint start = DefaultStart;
+    ModelParameters model = defaultParameters();
+    std::vector<SessionRun> keptRuns;
+    std::optional<DataSeries> data;
+    std::optional<SessionFit> fit;
+};
+
+// The format this program writes and the newest it reads.
+inline constexpr int SessionFormatVersion = 1;
+// What a session file's name ends in.
+inline constexpr const char* SessionExtension = ".veltrane";
+
+// The session as its file's bytes: indented JSON, numbers in the shortest text that reads
+// back to the same double.
+QByteArray sessionFile(const Session& session);
+
+// A session read from a file's bytes, or why it is refused: "LINE:COLUMN: reason" where the
+// fault has a place, the reason alone where it has none. Whoever shows it puts the file's
+// name in front.
+std::variant<Session, QString> readSession(const QByteArray& bytes);

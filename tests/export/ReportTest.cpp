@@ -1,0 +1,102 @@
+// The report a student hands in, read as its reader reads it: its text by pdftotext, its
+// pages as pictures by pdftoppm.
+#include "export/Report.h"
+#include "export/PhasePlanePicture.h"
+#include "export/TimePlotPicture.h"
+#include "graph/HeadlessGraph.h"
+#include "support/TempFolder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportTest : public ::testing::Test {
+protected:
+    HeadlessGraph screen;
+    Population model;
+    TempFolder folder;
+
+    void SetUp() override {
+        model.addObserver(screen);
+        model.start(defaultParameters(), DefaultStart);
+        advance(model, MaxStepCount);
+    }
+
+    ReportContents contents() const {
+        return {
+            QDateTime({2026, 12, 15}, {10, 30}),
+            defaultParameters(),
+            DefaultStart,
+            populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size, screen.picture()),
+            timePlotPicture(model),
+            phasePlanePicture(model),
+            {{"#1 euler, step 5, 90000 rabbits, 200 foxes", "+3.87 %", "30690", "30608", "0.82 %"}},
+            {},
+            std::nullopt};
+    }
+
+    QString run(const QString& program, const QStringList& arguments) const {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(ReportTest, ItsTextIsTextAndItsPicturesAreDrawn) {
+    const QString path = folder.path("report.pdf");
+    TempFolder::write(path, reportPdf(contents(), QPageSize(QPageSize::A4)));
+    const QString text = run(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    for (const char* expected :
+         {"Veltrane report", "a, rabbit growth: 6.666666666666667e-05 per time unit",
+          "d, fox death: 0.00075 per time unit", "Method: explicit Euler, steps of 5 time units",
+          "Start values: 90000 rabbits, 200 foxes", "#1 euler, step 5, 90000 rabbits, 200 foxes",
+          "+3.87 %", "30608", "0.82 %", "The phase plane"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    // Vector pictures keep their words as text too.
+    EXPECT_TRUE(text.contains(QLatin1String("Rabbits (x 1000)")));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QLatin1String("595 x 842 pts (A4)"))) << info.toStdString();
+    run(QStringLiteral("pdftoppm"), {"-r", "50", "-png", path, folder.path("page")});
+    // Each page holds dark and coloured ink: text and the curves of the pictures.
+    int pages = 0;
+    for (const QString& name : folder.entries()) {
+        if (!name.startsWith(QLatin1String("page")))
+            continue;
+        ++pages;
+        const QImage page(folder.path(name));
+        int blue = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        EXPECT_GT(blue, 20) << name.toStdString() << ": no blue curve or scale";
+    }
+    EXPECT_GE(pages, 2);
+}
+
+TEST_F(ReportTest, LetterPaperAndAFit) {
+    ReportContents c = contents();
+    FitResult fit;
+    fit.rabbitGrowth = {0.54, 0.059};
+    fit.iterations = 12;
+    fit.converged = true;
+    fit.verdict = "Function tolerance reached.";
+    c.fit = fit;
+    c.dataName = QStringLiteral("Lynx and hare, 1900\u20131920");
+    const QString path = folder.path("letter.pdf");
+    TempFolder::write(path, reportPdf(c, QPageSize(QPageSize::Letter)));
+    EXPECT_TRUE(
+        run(QStringLiteral("pdfinfo"), {path}).contains(QLatin1String("612 x 792 pts (letter)")));
+    const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
+    EXPECT_TRUE(text.contains(QStringLiteral("a: 0.54 \u00B1 0.059")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Data: Lynx and hare, 1900\u20131920")));
+    EXPECT_TRUE(text.contains(QLatin1String("Converged in 12 iterations")));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// A session saved and read back is the same session; a file that is no session, or one
+// with a value out of its range, is refused with where and why.
+#include "shell/Session.h"
+#include "analysis/BuiltInSeries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <variant>
+
+namespace {
+
+Session aSession() {
+    Session session;
+    session.start = {123456.5, 78.25};
+    session.model.method = Method::Rk45;
+    session.model.step = 0.1;
+    session.model.tolerance = 1e-8;
+    session.model.coefficients.foxDeath = 1.0 / 3;
+    session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
+                        {7, false, session.model, {60000, 2000}, 1234}};
+    DataSeries series;
+    series.name = "Counted, 2026";
+    series.timeUnit = "years";
+    series.points = {{1900, 30.0, 4.0}, {1901, std::nullopt, 6.1}, {1902.5, 70.2, std::nullopt}};
+    session.data = series;
+    SessionFit fit;
+    fit.scale = FitScale::Plain;
+    fit.fixedStart = true;
+    fit.result.rabbitGrowth = {0.5401, 0.059};
+    fit.result.predation = {0.0272, std::nan("")};
+    fit.result.startRabbits = {30, 0};
+    fit.result.sumOfSquares = 1.25;
+    fit.result.rSquaredRabbits = 0.75;
+    fit.result.iterations = 12;
+    fit.result.converged = true;
+    fit.result.verdict = "Function tolerance reached.";
+    session.fit = fit;
+    return session;
+}
+
+bool sameOrBothNaN(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+TEST(SessionFile, ReadsBackWhatItWrote) {
+    const Session written = aSession();
+    const auto read = readSession(sessionFile(written));
+    ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+    const Session& session = std::get<Session>(read);
+    EXPECT_EQ(session.start, written.start);
+    EXPECT_EQ(session.model, written.model);
+    EXPECT_EQ(session.keptRuns, written.keptRuns);
+    EXPECT_EQ(session.data, written.data);
+    ASSERT_TRUE(session.fit);
+    EXPECT_EQ(session.fit->scale, FitScale::Plain);
+    EXPECT_TRUE(session.fit->fixedStart);
+    const FitResult& r = session.fit->result;
+    EXPECT_EQ(r.rabbitGrowth.value, 0.5401);
+    EXPECT_EQ(r.rabbitGrowth.standardError, 0.059);
+    EXPECT_TRUE(std::isnan(r.predation.standardError));
+    EXPECT_TRUE(sameOrBothNaN(r.foxDeath.value, written.fit->result.foxDeath.value));
+    EXPECT_EQ(r.sumOfSquares, 1.25);
+    EXPECT_TRUE(std::isnan(r.rSquaredFoxes));
+    EXPECT_EQ(r.iterations, 12);
+    EXPECT_TRUE(r.converged);
+    EXPECT_EQ(r.verdict, "Function tolerance reached.");
+    // Written again, the same bytes.
+    EXPECT_EQ(sessionFile(session), sessionFile(written));
+}
+
+TEST(SessionFile, AnEmptyLabAndTheBuiltInSeriesReadBack) {
+    Session session;
+    session.data = builtInSeriesKeyed("lynx-hare")->series();
+    const auto read = readSession(sessionFile(session));
+    ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+    EXPECT_EQ(std::get<Session>(read).data, session.data);
+    EXPECT_FALSE(std::get<Session>(read).fit);
+    EXPECT_EQ(std::get<Session>(read).model, defaultParameters());
+}
+
+// A file in which one thing is changed from a good one: its last such text, which for the
+// model's values is the session's own model, written after the kept runs'.
+QByteArray changed(const char* from, const char* to) {
+    QByteArray file = sessionFile(aSession());
+    const qsizetype at = file.lastIndexOf(from);
+    EXPECT_GE(at, 0) << from;
+    return file.replace(at, qsizetype(std::strlen(from)), to);
+}
+
+TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
+    const struct {
+        QByteArray file;
+        const char* reason;
+    } cases[] = {
+        {"{\"format\": \"veltrane session\", \"version\": 1,\n  \"start\": {",
+         "2:13: unterminated object."},
+        {"[1, 2, 3]", "Is no session file: it does not say \"format\": \"veltrane session\"."},
+        {changed("\"version\": 1", "\"version\": 2"),
+         "Was saved by a newer Veltrane (session format 2); this one reads format 1."},
+        {changed("\"version\": 1", "\"version\": 0.5"),
+         "\"version\": must be a whole number, 1 or more."},
+        {changed("\"step\": 0.1", "\"step\": 51"),
+         "\"model.step\": must be a step from 0.001 to 50."},
+        {changed("\"method\": \"rk45\"", "\"method\": \"leapfrog\""),
+         "\"model.method\": names no method: \"leapfrog\"."},
+        {changed("\"tolerance\": 1e-08", "\"tolerance\": 0.5"),
+         "\"model.tolerance\": must be a tolerance from 1e-14 to 1e-2."},
+        {changed("\"rabbits\": 123456.5", "\"rabbits\": -1"),
+         "\"start.rabbits\": must be a number from 0 to 1e300."},
+        {changed("\"steps\": 1234", "\"steps\": 32001"),
+         "\"keptRuns[1].steps\": must be a whole number from 0 to 32000."},
+        {changed("\"number\": 7", "\"number\": 3"),
+         "\"keptRuns[1].number\": is another run's number too."},
+        {changed("\"shown\": false", "\"shown\": 0"),
+         "\"keptRuns[1].shown\": must be true or false."},
+        {changed("1902.5", "1900.5"), "\"data.points[2]\": must come after the point before it."},
+        {changed("6.1\n", "-6.1\n"), "\"data.points[1]\": must be a count, 0 or more, or null."},
+        {changed(",\n        \"timeUnit\": \"years\"", ""), "\"data.timeUnit\": is missing."},
+        {changed("\"scale\": \"plain\"", "\"scale\": \"cubes\""),
+         "\"fit.scale\": must be \"logarithms\" or \"plain\"."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSession(c.file);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
+    }
+}
+
+} // namespace
