@@ -71,7 +71,7 @@ KeptRunsPanel::KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, 
     grid->addWidget(save_, 1, 3);
 
     connect(runNow_, &QPushButton::clicked, this,
-            [this, runNow = std::move(runNow)] { platform::runHandler([&] { runNow(); }); });
+            [runNow = std::move(runNow)] { platform::runHandler([&] { runNow(); }); });
     connect(remove_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { archive_.remove(selectedNumber()); }); });
     connect(clear_, &QPushButton::clicked, this,
