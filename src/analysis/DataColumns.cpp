@@ -68,6 +68,8 @@ std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header) {
         columns.time = *found[0];
         columns.rabbits = *found[1];
         columns.foxes = *found[2];
+        columns.rabbitsName = lowerCase(header.fields[columns.rabbits].text);
+        columns.foxesName = lowerCase(header.fields[columns.foxes].text);
     }
     if (namesYears(header.fields[columns.time].text))
         columns.timeUnit = "years";

@@ -12,10 +12,13 @@ struct DataColumns {
     std::size_t rabbits = 1;
     std::size_t foxes = 2;
     std::string timeUnit = "time units";
+    std::string rabbitsName = "prey";
+    std::string foxesName = "predator";
 };
 
 // The columns a header row names, in any case and order: "time" or "year(s)" for the time,
 // "rabbit(s)", "hare(s)" or "prey" for the prey, "fox(es)", "lynx" or "predator(s)" for the
 // predator. Where it does not name all three, the first three fields in that order. A time
-// column named as years gives the unit "years". A name given twice is a fault at the second.
+// column named as years gives the unit "years", and the prey's and predator's columns, named,
+// give their names in lower case. A name given twice is a fault at the second.
 std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header);

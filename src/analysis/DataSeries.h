@@ -26,6 +26,10 @@ struct DataSeries {
     // At least three, their times increasing strictly, each with at least one count; every
     // count finite and at or above zero.
     std::vector<DataPoint> points;
+    // What its counts are, in lower case: the header's word for each ("hare", "lynx"), or
+    // "prey" and "predator" where no header names them.
+    std::string rabbitsName = "prey";
+    std::string foxesName = "predator";
 
     // A point's time in the model's time, which begins at the first point.
     double modelTime(std::size_t index) const { return points[index].time - points[0].time; }

@@ -67,6 +67,8 @@ public:
                              "Needs at least three rows with a time and a count; has " +
                                  std::to_string(series_.points.size()) + "."};
         series_.timeUnit = columns_.timeUnit;
+        series_.rabbitsName = columns_.rabbitsName;
+        series_.foxesName = columns_.foxesName;
         return series_;
     }
 

@@ -14,5 +14,11 @@ std::optional<DataError> LoadedSeries::load(const std::string& source) {
     if (DataError* error = std::get_if<DataError>(&reading))
         return std::move(*error);
     series_ = std::get<DataSeries>(std::move(reading));
+    ++changes_;
     return std::nullopt;
+}
+
+void LoadedSeries::clear() {
+    series_.reset();
+    ++changes_;
 }

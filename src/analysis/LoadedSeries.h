@@ -4,6 +4,7 @@
 #include "analysis/DataSeries.h"
 #include "analysis/DataSeriesReader.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,14 @@ class LoadedSeries {
 public:
     // Loads the series; the error, or nothing once it is held.
     std::optional<DataError> load(const std::string& source);
-    void clear() { series_.reset(); }
+    void clear();
 
     const std::optional<DataSeries>& series() const { return series_; }
+    // Goes up with every series loaded and every clearing, so that whoever shows the series
+    // knows when to look again.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     std::optional<DataSeries> series_;
+    std::uint64_t changes_ = 0;
 };

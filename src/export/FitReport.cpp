@@ -5,32 +5,28 @@
 
 #include <cmath>
 
-namespace {
-
-std::string numberText(double value) {
+std::string fitNumberText(double value) {
     return textOrDash(std::isfinite(value) ? platform::shortestText(value) : std::string());
 }
 
-std::string valueText(const FittedValue& fitted) {
-    return numberText(fitted.value) + " \u00b1 " + numberText(fitted.standardError);
+std::string fittedValueText(const FittedValue& fitted) {
+    return fitNumberText(fitted.value) + " \u00b1 " + fitNumberText(fitted.standardError);
 }
-
-} // namespace
 
 std::string fitReport(const FitResult& fit) {
     std::string report;
     const auto line = [&report](const char* key, const std::string& value) {
         report += std::string(key) + ": " + value + "\n";
     };
-    line("a", valueText(fit.rabbitGrowth));
-    line("b", valueText(fit.predation));
-    line("c", valueText(fit.foxGain));
-    line("d", valueText(fit.foxDeath));
-    line("start rabbits", valueText(fit.startRabbits));
-    line("start foxes", valueText(fit.startFoxes));
-    line("sum of squares", numberText(fit.sumOfSquares));
-    line("r2 rabbits", numberText(fit.rSquaredRabbits));
-    line("r2 foxes", numberText(fit.rSquaredFoxes));
+    line("a", fittedValueText(fit.rabbitGrowth));
+    line("b", fittedValueText(fit.predation));
+    line("c", fittedValueText(fit.foxGain));
+    line("d", fittedValueText(fit.foxDeath));
+    line("start rabbits", fittedValueText(fit.startRabbits));
+    line("start foxes", fittedValueText(fit.startFoxes));
+    line("sum of squares", fitNumberText(fit.sumOfSquares));
+    line("r2 rabbits", fitNumberText(fit.rSquaredRabbits));
+    line("r2 foxes", fitNumberText(fit.rSquaredFoxes));
     line("iterations", platform::intToText(fit.iterations));
     line("converged", fit.converged ? "yes" : "no");
     line("verdict", fit.verdict);

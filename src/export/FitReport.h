@@ -10,3 +10,8 @@
 // the shortest text that reads back to the same double; a value the fit leaves undefined
 // is an em dash.
 std::string fitReport(const FitResult& fit);
+
+// A fitted value as the report gives it, "VALUE ± SE", and any other number of the fit: the
+// shortest text that reads back to it, or an em dash where it is undefined.
+std::string fittedValueText(const FittedValue& fitted);
+std::string fitNumberText(double value);

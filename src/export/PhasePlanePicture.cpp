@@ -61,7 +61,8 @@ std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
 }
 
 PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
-                        std::vector<ComparedRun> keptRuns) {
+                        std::vector<ComparedRun> keptRuns,
+                        std::shared_ptr<const ObservedData> data) {
     const Coefficients& k = run.parameters.coefficients;
     const RunFigures figures = runFigures(k, run.records);
     std::vector<FigureLine> lines = {
@@ -78,12 +79,16 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
                          platform::intToText(*run.leftRangeAt) + ", time " +
                              roundedText((long double)*run.leftRangeAt * run.parameters.step),
                          {}});
-    std::optional<PhasePoint> rest;
+    PhasePlane plane;
+    plane.run = run.records;
     if (hasClosedOrbits(k))
-        rest = equilibrium(k);
-    return {run.records,          rest,
-            std::move(trueOrbit), std::move(lines),
-            std::move(keptRuns),  "Run: " + runLabel(run.parameters)};
+        plane.equilibrium = equilibrium(k);
+    plane.trueOrbit = std::move(trueOrbit);
+    plane.figures = std::move(lines);
+    plane.keptRuns = std::move(keptRuns);
+    plane.data = std::move(data);
+    plane.runLabel = "Run: " + runLabel(run.parameters);
+    return plane;
 }
 
 GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& screenPicture) {
@@ -96,10 +101,12 @@ GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& scree
 }
 
 GraphPicture phasePlanePicture(const Population& population, QSize size,
-                               std::vector<ComparedRun> keptRuns) {
+                               std::vector<ComparedRun> keptRuns,
+                               std::shared_ptr<const ObservedData> data) {
     const ShownRun run = shownRunOf(population);
-    PhasePlane plane = phasePlaneOf(
-        run, trueOrbit(run.parameters.coefficients, startOf(run.records)), std::move(keptRuns));
+    PhasePlane plane =
+        phasePlaneOf(run, trueOrbit(run.parameters.coefficients, startOf(run.records)),
+                     std::move(keptRuns), std::move(data));
     platform::RasterCanvas screen(size.width(), size.height());
     {
         const platform::RasterCanvas::Batch batch(screen);

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,14 +41,18 @@ std::string runLabel(const ModelParameters& parameters);
 std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs);
 
 // What the phase plane shows of the run, around the given true orbit (worked out once per
-// start and coefficients; see trueOrbit), with the kept runs beside it.
+// start and coefficients; see trueOrbit), with the kept runs beside it and the data over them
+// (see observedSeries).
 PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
-                        std::vector<ComparedRun> keptRuns = {});
+                        std::vector<ComparedRun> keptRuns = {},
+                        std::shared_ptr<const ObservedData> data = {});
 
 // The picture of a phase plane whose screen picture is already drawn.
 GraphPicture phasePlanePicture(PhasePlane plane, QSize size, const QImage& screenPicture);
 
-// The phase plane of the population's run beside the kept runs, drawn whole on a new screen
-// picture of the given size: the same pixels the Explorer shows for them at that size.
+// The phase plane of the population's run beside the kept runs and the data, drawn whole on
+// a new screen picture of the given size: the same pixels the Explorer shows for them at that
+// size.
 GraphPicture phasePlanePicture(const Population& population, QSize size = DefaultPhasePlaneSize,
-                               std::vector<ComparedRun> keptRuns = {});
+                               std::vector<ComparedRun> keptRuns = {},
+                               std::shared_ptr<const ObservedData> data = {});

@@ -5,13 +5,18 @@
 #include "platform/RasterCanvas.h"
 
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
-                    std::vector<ComparedRun> keptRuns) {
+                    std::vector<ComparedRun> keptRuns, std::shared_ptr<const ObservedData> data) {
     TimePlot plot;
     plot.run = run.records;
     plot.plannedEnd = double((long double)MaxStepCount * run.parameters.step);
     plot.keptRuns = std::move(keptRuns);
     plot.trueOrbit = std::move(trueOrbit);
     plot.runLabel = "Run";
+    if (data) {
+        plot.timeUnit = data->timeUnit;
+        plot.timeOrigin = data->firstTime;
+    }
+    plot.data = std::move(data);
     return plot;
 }
 
@@ -23,12 +28,14 @@ GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPict
                         QStringLiteral("Rabbits and foxes against time")};
 }
 
-GraphPicture timePlotPicture(const Population& population, QSize size) {
+GraphPicture timePlotPicture(const Population& population, QSize size,
+                             std::shared_ptr<const ObservedData> data) {
     const ShownRun run{
         population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
     const PopulationRecord& start = population.first();
     TimePlot plot =
-        timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}));
+        timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}), {},
+                   std::move(data));
     platform::RasterCanvas screen(size.width(), size.height());
     {
         const platform::RasterCanvas::Batch batch(screen);

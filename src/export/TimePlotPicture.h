@@ -7,6 +7,7 @@
 
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 // The time plot as a picture to save or copy, drawn as the Explorer shows it.
@@ -14,15 +15,18 @@
 // The picture's size when nobody chose one: the Explorer's at its opening.
 inline constexpr QSize DefaultTimePlotSize{640, 320};
 
-// What the time plot shows of the run, with the kept runs beside it. Its time axis spans
-// the run's full length and its scales the true orbit through the run's start (worked out
-// once per start and coefficients; see trueOrbit), so that it keeps its scales while the run
-// grows.
+// What the time plot shows of the run, with the kept runs beside it and the data over them
+// (see observedSeries). Its time axis spans the run's full length and its scales the true
+// orbit through the run's start (worked out once per start and coefficients; see trueOrbit),
+// so that it keeps its scales while the run grows. With data, the time axis takes their unit
+// and its labels their own times: the model's time 0 is the data's first time.
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
-                    std::vector<ComparedRun> keptRuns = {});
+                    std::vector<ComparedRun> keptRuns = {},
+                    std::shared_ptr<const ObservedData> data = {});
 
 // The picture of a time plot whose screen picture is already drawn.
 GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPicture);
 
-// The time plot of the population's run alone, drawn whole on a new screen picture.
-GraphPicture timePlotPicture(const Population& population, QSize size = DefaultTimePlotSize);
+// The time plot of the population's run with the data, drawn whole on a new screen picture.
+GraphPicture timePlotPicture(const Population& population, QSize size = DefaultTimePlotSize,
+                             std::shared_ptr<const ObservedData> data = {});

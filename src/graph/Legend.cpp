@@ -1,6 +1,7 @@
 #include "graph/Legend.h"
 
 #include "graph/DashedLine.h"
+#include "graph/DataMarker.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ void drawSample(platform::Canvas& canvas, int s, const LegendEntry& entry, int x
         canvas.LineTo(middle, y + 4 * s);
         canvas.LineTo(middle - 4 * s, y);
         canvas.LineTo(middle, y - 4 * s);
+        break;
+    case LegendEntry::Sample::SquareMark:
+        drawDataMarker(canvas, s, DataMarker::Square, {middle, y});
+        break;
+    case LegendEntry::Sample::TriangleMark:
+        drawDataMarker(canvas, s, DataMarker::Triangle, {middle, y});
+        break;
+    case LegendEntry::Sample::CrossMark:
+        drawDataMarker(canvas, s, DataMarker::Cross, {middle, y});
         break;
     }
 }

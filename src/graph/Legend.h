@@ -8,8 +8,18 @@
 // A picture's legend: a row of entries, each a sample of what it names and a word or two,
 // wrapped onto further rows where the row is full. Its places come from the texts' lengths,
 // not from a canvas's measure, so that the screen and every file lay it out alike.
+// The samples SquareMark, TriangleMark and CrossMark are the marks of observed counts.
 struct LegendEntry {
-    enum class Sample { Line, DashedLine, Square, FilledSquare, Diamond };
+    enum class Sample {
+        Line,
+        DashedLine,
+        Square,
+        FilledSquare,
+        Diamond,
+        SquareMark,
+        TriangleMark,
+        CrossMark
+    };
     Sample sample = Sample::Line;
     platform::TColor color = 0;
     std::string text;

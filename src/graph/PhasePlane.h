@@ -1,8 +1,10 @@
 #pragma once
 
+#include "graph/ObservedData.h"
 #include "platform/Color.h"
 #include "simulation/PopulationLog.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,8 +12,8 @@
 
 // What the phase plane shows: the run as rabbits against foxes, around the equilibrium,
 // beside the closed orbit the true system would follow from the same start, with the run's
-// figures, and runs kept for comparison in their own colours. The analysis works these
-// out; the graph only draws them.
+// figures, runs kept for comparison in their own colours, and counts observed where both
+// were counted. The analysis works these out; the graph only draws them.
 
 // One figure as shown: its caption and value, or, where the run does not define it, no
 // value and the reason.
@@ -38,6 +40,8 @@ struct PhasePlane {
     std::vector<PhasePoint> trueOrbit;
     std::vector<FigureLine> figures;
     std::vector<ComparedRun> keptRuns;
+    // Counts observed, each pair of them a mark; none when no data are shown.
+    std::shared_ptr<const ObservedData> data;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
 };

@@ -1,6 +1,7 @@
 #include "graph/PhasePlaneDrawing.h"
 
 #include "graph/DashedLine.h"
+#include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
 #include "graph/RunPalette.h"
@@ -68,6 +69,19 @@ void drawTrueOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     curve.start(canvasPoint(layout, orbit.front(), s));
     for (std::size_t i = 1; i <= orbit.size(); ++i)
         curve.to(canvasPoint(layout, orbit[i % orbit.size()], s));
+}
+
+// Each pair of counts observed as a cross at its place; a count without the other has none.
+void drawObservedPairs(Canvas& canvas, int s, const PhasePlaneLayout& layout,
+                       const ObservedData& data) {
+    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setPenWidth(s);
+    canvas.setPenColor(ObservedPairColor);
+    for (const ObservedPoint& point : data.points)
+        if (isPair(point))
+            if (const std::optional<Pixel> at =
+                    pixelAt(canvasPoint(layout, {*point.rabbits, *point.foxes}, s)))
+                drawDataMarker(canvas, s, DataMarker::Cross, *at);
 }
 
 void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
@@ -143,6 +157,8 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
         drawNullclines(canvas, s, layout, *plane.equilibrium);
     for (const ComparedRun& run : plane.keptRuns)
         PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color);
+    if (plane.data)
+        drawObservedPairs(canvas, s, layout, *plane.data);
 
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout);

@@ -10,7 +10,8 @@
 // The phase plane's drawing, in the graph's colours and font, on any canvas at a scale: 1
 // on screen, 4 in the vector export. Width and height are the picture's in screen pixels.
 //
-// Drawn whole it is the frame with the kept runs, then the live run's orbit, then the marks.
+// Drawn whole it is the frame with the kept runs and the counts observed, then the live run's
+// orbit, then the marks.
 // A picture that grows with the run keeps frame and orbit, adds the orbit's new records to
 // them, and draws the marks over a copy: the same calls in the same order, so the same
 // pixels.
@@ -20,7 +21,7 @@ void DrawPhasePlane(platform::Canvas& canvas, int scale, int width, int height,
                     const PhasePlane& plane);
 
 // Background, plot area, grid, the nullclines R = R* and F = F* as thin lines, the kept runs'
-// orbits in their colours, the border, and the scales.
+// orbits in their colours, the pairs of counts observed, the border, and the scales.
 void DrawPhasePlaneFrame(platform::Canvas& canvas, int scale, int width, int height,
                          const PhasePlaneLayout& layout, const PhasePlane& plane);
 

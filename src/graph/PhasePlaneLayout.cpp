@@ -36,6 +36,8 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
         entries.push_back({Sample::Square, TrueOrbitColor, "Equilibrium"});
     for (const ComparedRun& run : plane.keptRuns)
         entries.push_back({Sample::Line, run.color, "#" + platform::intToText(run.number)});
+    if (plane.data && std::any_of(plane.data->points.begin(), plane.data->points.end(), isPair))
+        entries.push_back({Sample::CrossMark, ObservedPairColor, plane.data->name});
     return entries;
 }
 
@@ -72,6 +74,10 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
         add(point.rabbits, point.foxes);
     if (plane.equilibrium)
         add(plane.equilibrium->rabbits, plane.equilibrium->foxes);
+    if (plane.data)
+        for (const ObservedPoint& point : plane.data->points)
+            if (isPair(point))
+                add(*point.rabbits, *point.foxes);
 
     layout.rabbits = axisRange(rabbits, SmallestRabbitStep,
                                std::max(2, (layout.right - layout.left) / PixelsPerRabbitInterval));

@@ -35,8 +35,17 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
 // A state's place on the canvas at a scale, unrounded.
 CanvasPoint canvasPoint(const PhasePlaneLayout& layout, PhasePoint state, int scale);
 
-// What the legend names: the live run, the true orbit, the marks, and each kept run.
+// What the legend names: the live run, the true orbit, the marks, each kept run, and the
+// counts observed.
 std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane);
+
+// Whether both counts were observed at the point, which gives it a place in the plane.
+inline bool isPair(const ObservedPoint& point) {
+    return point.rabbits && point.foxes;
+}
+
+// The colour of the observed pairs' marks: black, as the live run they are compared with.
+inline constexpr platform::TColor ObservedPairColor = platform::clBlack;
 
 // The caption lines above the plot area: their top at FiguresTop + FigureLineHeight·i.
 inline constexpr int FiguresTop = 4;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "graph/ObservedData.h"
 #include "graph/PhasePlane.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 // What the time plot shows: rabbits and foxes against time for the live run, in the main
-// graph's colours, and for each kept run in its own colour (rabbits solid, foxes dashed),
-// on axes scaled to the runs shown.
+// graph's colours, for each kept run in its own colour (rabbits solid, foxes dashed), and
+// the counts observed as marks in the live run's colours, on axes scaled to all of them.
 struct TimePlot {
     // The live run, records 0 to its newest.
     std::span<const PopulationRecord> run;
@@ -19,8 +21,13 @@ struct TimePlot {
     // The true system's orbit through the live run's start: the populations the run will
     // pass, which the scales hold from the start so that they keep still while it grows.
     std::vector<PhasePoint> trueOrbit;
+    // Counts observed, shown as marks; none when no data are shown.
+    std::shared_ptr<const ObservedData> data;
     // The word for the time axis's unit.
     std::string timeUnit = "time units";
+    // What the time axis's labels call the model's time 0: with data shown, the data's own
+    // first time, so that the labels read as the data's times (1900, 1905, …).
+    double timeOrigin = 0;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
 };

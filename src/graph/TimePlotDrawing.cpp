@@ -1,6 +1,7 @@
 #include "graph/TimePlotDrawing.h"
 
 #include "graph/DashedLine.h"
+#include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
 #include "platform/Numbers.h"
@@ -80,6 +81,30 @@ void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
               });
 }
 
+// Each count observed as a mark at its place: the prey's squares in the rabbits' colour, the
+// predator's triangles in the foxes'.
+void drawObserved(Canvas& canvas, int s, const TimePlotLayout& layout, const ObservedData& data) {
+    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setPenWidth(s);
+    const auto mark = [&](platform::TColor color, DataMarker marker, auto place) {
+        canvas.setPenColor(color);
+        for (const ObservedPoint& point : data.points)
+            if (const std::optional<CanvasPoint> at = place(point))
+                if (const std::optional<Pixel> pixel = pixelAt(*at))
+                    drawDataMarker(canvas, s, marker, *pixel);
+    };
+    mark(RabbitColor, DataMarker::Square, [&](const ObservedPoint& point) {
+        return point.rabbits ? std::optional(CanvasPoint{timeX(layout, point.time, s),
+                                                         rabbitsY(layout, *point.rabbits, s)})
+                             : std::nullopt;
+    });
+    mark(FoxColor, DataMarker::Triangle, [&](const ObservedPoint& point) {
+        return point.foxes ? std::optional(CanvasPoint{timeX(layout, point.time, s),
+                                                       foxesY(layout, *point.foxes, s)})
+                           : std::nullopt;
+    });
+}
+
 void drawGrid(Canvas& canvas, int s, const TimePlotLayout& layout) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
@@ -116,7 +141,7 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
                    (layout.top - AxisTitleAbove) * s, foxesTitle);
     canvas.setFontColor(platform::clBlack);
     forEachTick(layout.time, [&](double time) {
-        const std::string label = tickLabel(time);
+        const std::string label = tickLabel(double((long double)plot.timeOrigin + time));
         const int x = int(platform::Round(timeX(layout, time, s)));
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
@@ -140,6 +165,8 @@ void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimeP
     for (const ComparedRun& run : plot.keptRuns)
         plotRun(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
                 run.color, true);
+    if (plot.data)
+        drawObserved(canvas, s, layout, *plot.data);
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout, plot);
     drawLegend(canvas, s, timePlotLegend(plot), layout.left, TimePlotLegendTop, layout.right);

@@ -36,6 +36,17 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
         entries.push_back({Sample::Line, run.color, number + " rabbits"});
         entries.push_back({Sample::DashedLine, run.color, number + " foxes"});
     }
+    if (!plot.data)
+        return entries;
+    const ObservedData& data = *plot.data;
+    const auto counted = [&](std::optional<double> ObservedPoint::*count) {
+        return std::any_of(data.points.begin(), data.points.end(),
+                           [count](const ObservedPoint& point) { return bool(point.*count); });
+    };
+    if (counted(&ObservedPoint::rabbits))
+        entries.push_back({Sample::SquareMark, RabbitColor, data.name + ": " + data.rabbitsName});
+    if (counted(&ObservedPoint::foxes))
+        entries.push_back({Sample::TriangleMark, FoxColor, data.name + ": " + data.foxesName});
     return entries;
 }
 
@@ -64,6 +75,14 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
         rabbits.add(point.rabbits);
         foxes.add(point.foxes);
     }
+    if (plot.data)
+        for (const ObservedPoint& point : plot.data->points) {
+            time.add(point.time);
+            if (point.rabbits)
+                rabbits.add(*point.rabbits);
+            if (point.foxes)
+                foxes.add(*point.foxes);
+        }
     // Time runs from 0 to the end's tick, with no margin before the start.
     const int timeIntervals = std::max(2, (layout.right - layout.left) / PixelsPerTimeInterval);
     layout.time = axisRange(time, SmallestTimeStep, timeIntervals, false);

@@ -28,7 +28,8 @@ long double timeX(const TimePlotLayout& layout, double time, int scale);
 long double rabbitsY(const TimePlotLayout& layout, double rabbits, int scale);
 long double foxesY(const TimePlotLayout& layout, double foxes, int scale);
 
-// What the legend names: the live run's rabbits and foxes, and each kept run.
+// What the legend names: the live run's rabbits and foxes, each kept run, and each series of
+// counts observed.
 std::vector<LegendEntry> timePlotLegend(const TimePlot& plot);
 
 inline constexpr int TimePlotLegendTop = 4;

@@ -1,15 +1,14 @@
 #include "platform/SaveDialog.h"
 
 #include "platform/FileNameCheck.h"
+#include "platform/NameOnlyIconProvider.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -18,30 +17,6 @@
 namespace platform {
 
 namespace {
-
-// Tells a file's type and icon by its name alone. The toolkit's own provider reads a
-// file's first bytes when its name says nothing, and some files never answer: as root,
-// listing /proc would read /proc/kmsg and hang the window for good.
-class NameOnlyIconProvider : public QFileIconProvider {
-public:
-    using QFileIconProvider::icon;
-
-    QIcon icon(const QFileInfo& info) const override {
-        if (info.isRoot())
-            return icon(Drive);
-        return icon(info.isDir() ? Folder : File);
-    }
-    QString type(const QFileInfo& info) const override {
-        if (!info.isFile())
-            return QFileIconProvider::type(info);
-        const QMimeType mime =
-            mimeDatabase_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-        return mime.comment().isEmpty() ? mime.name() : mime.comment();
-    }
-
-private:
-    QMimeDatabase mimeDatabase_;
-};
 
 // The extension a file type gives a name typed without one: "bmp" for "Bitmap (*.bmp)";
 // empty when its pattern names no extension.

@@ -3,6 +3,7 @@
 #include "export/FitReport.h"
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
+#include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
 #include "export/SweepTable.h"
@@ -111,8 +112,14 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
                                    view.picture());
         }))
         return WriteFailed;
-    if (!savePictures(request.phasePlanes, [&] { return phasePlanePicture(model); }) ||
-        !savePictures(request.timePlots, [&] { return timePlotPicture(model); }))
+    // The data, given, show over the run as the Explorer shows the data it holds.
+    const std::shared_ptr<const ObservedData> observed =
+        request.data ? observedSeries(*request.data) : nullptr;
+    if (!savePictures(
+            request.phasePlanes,
+            [&] { return phasePlanePicture(model, DefaultPhasePlaneSize, {}, observed); }) ||
+        !savePictures(request.timePlots,
+                      [&] { return timePlotPicture(model, DefaultTimePlotSize, observed); }))
         return WriteFailed;
     return Success;
 }

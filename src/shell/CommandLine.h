@@ -3,8 +3,8 @@
 // The program started with arguments: it runs the model without a window, on no display at
 // all, from the given start values for the given number of steps, prints the run's figures
 // when asked, then writes each file named, as the windows would save it at that point.
-// Given data and asked to fit, it first fits the model to the data, prints the fit, and
-// runs the fitted model:
+// Given data, its phase planes and time plots show them over the run; asked to fit, it first
+// fits the model to the data, prints the fit, and runs the fitted model:
 //
 //   veltrane [--foxes N] [--rabbits N] [--steps N] [--table FILE]... [--graph FILE]...
 //            [--phase-plane FILE]... [--time-plot FILE]... [--summary] [--data FILE [--fit]]

@@ -180,7 +180,7 @@ std::vector<Option> options() {
          [](R& r, T, V) { r.summary = true; }},
         {"data", "FILE", false,
          "Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the "
-         "built-in series.",
+         "built-in series; phase planes and time plots show them over the run.",
          [](R& r, T typed, V v) { r.data = dataSeries(typed, v); }},
         {"fit", nullptr, false,
          "Fit a, b, c, d and the start values to the data, print them, then run the fitted "

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "analysis/LoadedSeries.h"
+#include "analysis/ModelFit.h"
 #include "analysis/RunArchive.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
+
+#include <optional>
 
 // What the Explorer asks of the main window, whose run it shows and whose model it sets.
 class ExplorerHost {
@@ -21,6 +25,10 @@ public:
     virtual void setStartValues(PhasePoint start) = 0;
     // The runs kept for comparison.
     virtual RunArchive& archive() = 0;
+    // The counts the program holds, shown over the runs and fitted to; and the last fit of
+    // them that converged, none before one has or once other counts are held.
+    virtual LoadedSeries& data() = 0;
+    virtual std::optional<FitResult>& lastFit() = 0;
     // A full run from the window's start values with the model, kept at once.
     virtual void runNow() = 0;
     // How long a full run of the window takes: 0 as fast as possible, else seconds.

@@ -6,11 +6,13 @@ DrawnScene DrawnScene::of(const ExplorerScene& scene, QSize size, qreal ratio) {
             scene.live.records.size(),
             scene.live.parameters,
             scene.keptChanges,
+            scene.dataChanges,
             size,
             ratio};
 }
 
 bool DrawnScene::grownInto(const DrawnScene& now) const {
     return now.start == start && now.parameters == parameters && now.keptChanges == keptChanges &&
-           now.size == size && now.ratio == ratio && now.length >= length;
+           now.dataChanges == dataChanges && now.size == size && now.ratio == ratio &&
+           now.length >= length;
 }

@@ -7,16 +7,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // What the Explorer's pictures show at a moment: the live run with its figures, the true
-// orbit through its start, and the kept runs shown, with the archive's change count by which
-// a picture knows that they changed.
+// orbit through its start, the kept runs shown and the data held, with the archive's and the
+// data's change counts by which a picture knows that they changed.
 struct ExplorerScene {
     ShownRun live;
     const std::vector<PhasePoint>* trueOrbit = nullptr;
     std::vector<ComparedRun> keptRuns;
     std::uint64_t keptChanges = 0;
+    std::shared_ptr<const ObservedData> data;
+    std::uint64_t dataChanges = 0;
 };
 
 // What a picture last drew of a scene, to tell whether the scene since differs only by the
@@ -27,6 +30,7 @@ struct DrawnScene {
     std::size_t length = 0;
     ModelParameters parameters;
     std::uint64_t keptChanges = 0;
+    std::uint64_t dataChanges = 0;
     QSize size;
     qreal ratio = 0;
 

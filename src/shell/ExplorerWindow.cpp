@@ -3,7 +3,10 @@
 #include "analysis/HalfStepCheck.h"
 #include "analysis/TrueOrbit.h"
 #include "analysis/TruePeriod.h"
+#include "export/ObservedSeries.h"
 #include "platform/ErrorReport.h"
+#include "shell/DataPanel.h"
+#include "shell/FitPanel.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
@@ -45,6 +48,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
         new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);
     keptRuns_ = new KeptRunsPanel(
         host_.archive(), [this] { host_.runNow(); }, this);
+    dataPanel_ = new DataPanel(host_, this);
+    fitPanel_ = new FitPanel(host_, this);
     runSpeed_ = new QComboBox(this);
     for (const auto& speed : RunSpeeds)
         runSpeed_->addItem(QString::fromLatin1(speed.caption), speed.seconds);
@@ -64,6 +69,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     left->addWidget(modelPanel_);
     left->addLayout(speedRow);
     left->addWidget(keptRuns_, 1);
+    left->addWidget(dataPanel_);
+    left->addWidget(fitPanel_);
     auto* pictures = new QSplitter(Qt::Vertical, this);
     pictures->addWidget(phasePlane_);
     pictures->addWidget(timePlot_);
@@ -162,7 +169,22 @@ ExplorerScene ExplorerWindow::scene() {
         }
         live.halfStepChange = halfStepChange_;
     }
-    return {live, &trueOrbit_, comparedRuns(host_.archive().runs()), host_.archive().changes()};
+    std::shared_ptr<const ObservedData> data = observed();
+    return {live,
+            &trueOrbit_,
+            comparedRuns(host_.archive().runs()),
+            host_.archive().changes(),
+            std::move(data),
+            observedChanges_};
+}
+
+std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
+    const LoadedSeries& data = host_.data();
+    if (data.changes() != observedChanges_) {
+        observed_ = data.series() ? observedSeries(*data.series()) : nullptr;
+        observedChanges_ = data.changes();
+    }
+    return observed_;
 }
 
 void ExplorerWindow::follow() {
@@ -171,6 +193,8 @@ void ExplorerWindow::follow() {
     if (host_.model() != modelPanel_->shownModel())
         modelPanel_->showModel(host_.model());
     keptRuns_->follow();
+    fitPanel_->follow();
+    dataPanel_->follow(!fitPanel_->fitting());
     const ExplorerScene now = scene();
     phasePlane_->showScene(now);
     timePlot_->showScene(now);

@@ -13,19 +13,30 @@
 //   +-- Kept runs -----------+  |   rabbits and foxes against time             |
 //   | [x] #1 euler, step 5 … |  +----------------------------------------------+
 //   [Run Now][Remove][Clear][Save Runs…]  [Save time plot…] [Copy time plot]
+//   +-- Data ----------------+
+//   | [Open Data…] [Clear]   |  the counts held, drawn over the runs in both pictures
+//   +-- Fit -----------------+
+//   | options, [Fit][Cancel] |  fitted on a thread of its own
+//   | values ± errors        |
+//   | [Use These]            |
 //
 // It follows the main window's run without the run knowing: after every handler of the
-// program, and while the run goes on at the display's rate, it looks at the run and the
-// kept runs and draws what is new.
+// program, and while the run goes on at the display's rate, it looks at the run, the kept
+// runs and the data and draws what is new.
 
+#include "graph/ObservedData.h"
 #include "shell/ExplorerHost.h"
 #include "shell/ExplorerScene.h"
 
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+class DataPanel;
+class FitPanel;
 class KeptRunsPanel;
 class ModelPanel;
 class PhasePlaneView;
@@ -42,6 +53,8 @@ public:
 
     ModelPanel* modelPanel() const { return modelPanel_; }
     KeptRunsPanel* keptRunsPanel() const { return keptRuns_; }
+    DataPanel* dataPanel() const { return dataPanel_; }
+    FitPanel* fitPanel() const { return fitPanel_; }
     PhasePlaneView* phasePlane() const { return phasePlane_; }
     TimePlotView* timePlot() const { return timePlot_; }
     QComboBox* runSpeed() const { return runSpeed_; }
@@ -58,10 +71,14 @@ protected:
 private:
     void keepUp();
     ExplorerScene scene();
+    // The data held as the pictures show them, made anew only when other data are held.
+    std::shared_ptr<const ObservedData> observed();
 
     ExplorerHost& host_;
     ModelPanel* modelPanel_;
     KeptRunsPanel* keptRuns_;
+    DataPanel* dataPanel_;
+    FitPanel* fitPanel_;
     PhasePlaneView* phasePlane_;
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
@@ -82,6 +99,9 @@ private:
     std::size_t halfStepLength_ = 0;
     RunFigure halfStepChange_;
     bool slowFiguresKnown_ = false;
+
+    std::shared_ptr<const ObservedData> observed_;
+    std::uint64_t observedChanges_ = 0;
 };
 
 // Opens the Explorer beside its owner, the main window, or raises the open one: there is one

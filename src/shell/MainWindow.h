@@ -52,7 +52,8 @@ public:
 
     const RunControl& runControl() const { return runControl_; }
 
-    // ExplorerHost: the run, the model and the kept runs, for the Explorer.
+    // ExplorerHost: the run, the model, the kept runs, the data and their fit, for the
+    // Explorer.
     const Population& population() const override { return population_; }
     bool running() const override { return runControl_.running(); }
     const ModelParameters& model() const override { return runControl_.model(); }
@@ -60,6 +61,8 @@ public:
     PhasePoint startValues() const override { return runControl_.startValues(); }
     void setStartValues(PhasePoint start) override;
     RunArchive& archive() override { return archive_; }
+    LoadedSeries& data() override { return data_; }
+    std::optional<FitResult>& lastFit() override { return lastFit_; }
     void runNow() override;
     int runSeconds() const override { return runSeconds_; }
     void setRunSeconds(int seconds) override;
@@ -191,4 +194,6 @@ private:
     Population population_;
     RunControl runControl_;
     RunArchive archive_;
+    LoadedSeries data_;
+    std::optional<FitResult> lastFit_;
 };

@@ -30,13 +30,14 @@ PhasePlaneView::PhasePlaneView(QWidget* parent)
         "2π/√(ad); larger orbits take longer.<br>"
         "<b>Half-step change</b>: how far the run's end moves when the step is halved. Small "
         "means the step is small enough.<br>"
-        "<b>Equilibrium</b>: the populations at which neither changes.</p>"));
+        "<b>Equilibrium</b>: the populations at which neither changes.</p>"
+        "<p>Data opened in the Explorer show as crosses where both counts were observed.</p>"));
 }
 
 void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
-    PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns);
+    PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
     const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
     // A run that went back, with the same start and model, redraws the same records: only
     // a shorter run needs the picture anew.

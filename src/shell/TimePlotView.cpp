@@ -10,13 +10,14 @@ TimePlotView::TimePlotView(QWidget* parent)
     picture()->setAccessibleDescription(
         QStringLiteral("Rabbits on the left scale and foxes on the right against time: the "
                        "run in blue and maroon, kept runs in their own colours, their foxes "
-                       "dashed."));
+                       "dashed, and data opened as squares for the prey and triangles for the "
+                       "predator."));
 }
 
 void TimePlotView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
-    TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns);
+    TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
     const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height());
     if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);

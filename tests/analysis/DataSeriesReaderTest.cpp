@@ -87,6 +87,29 @@ TEST(DataSeriesReader, ReadsEveryFormOfTable) {
     }
 }
 
+// The legends name each count by the header's word for it; a file without a header, or whose
+// header names no column, gives the series' own words.
+TEST(DataSeriesReader, NamesEachCountAsTheHeaderDoes) {
+    const struct {
+        const char* text;
+        const char* rabbits;
+        const char* foxes;
+    } cases[] = {
+        {"year,hare,lynx\n1900,30,4\n1901,47,6\n1902,70,9\n", "hare", "lynx"},
+        {"Time;FOXES;Rabbits\n0;1;2\n1;2;3\n2;3;4\n", "rabbits", "foxes"},
+        {"note,predators,year,Hares\nx,1,1,2\ny,2,2,3\nz,3,3,4\n", "hares", "predators"},
+        {"t,a,b\n0,1,2\n1,2,3\n2,3,4\n", "prey", "predator"},
+        {"0,1,2\n1,2,3\n2,3,4\n", "prey", "predator"},
+    };
+    for (const auto& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "named.csv");
+        ASSERT_TRUE(std::holds_alternative<DataSeries>(reading)) << c.text;
+        const DataSeries& series = std::get<DataSeries>(reading);
+        EXPECT_EQ(series.rabbitsName, c.rabbits) << c.text;
+        EXPECT_EQ(series.foxesName, c.foxes) << c.text;
+    }
+}
+
 struct BadFile {
     std::string text;
     int line;
@@ -211,6 +234,7 @@ TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {
     ASSERT_TRUE(loaded.series());
     const DataSeries held = *loaded.series();
     EXPECT_EQ(held.name, "good.csv");
+    const std::uint64_t changes = loaded.changes();
 
     const std::optional<DataError> refused = loaded.load(bad);
     ASSERT_TRUE(refused);
@@ -218,6 +242,8 @@ TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {
     EXPECT_EQ(loaded.series(), held);
     EXPECT_TRUE(loaded.load(folder.path(QStringLiteral("gone.csv")).toStdString()));
     EXPECT_EQ(loaded.series(), held);
+    // Whoever shows the series sees no change after a refusal.
+    EXPECT_EQ(loaded.changes(), changes);
 
     EXPECT_FALSE(loaded.load("lynx-hare"));
     EXPECT_EQ(loaded.series()->name, "Lynx and hare, 1900–1920");
@@ -225,6 +251,12 @@ TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {
     TempFolder::write(folder.path(QStringLiteral("lynx-hare")), "0,1,1\n1,2,2\n2,3,3\n");
     EXPECT_FALSE(loaded.load(folder.path(QStringLiteral("lynx-hare")).toStdString()));
     EXPECT_EQ(loaded.series()->name, "lynx-hare");
+    EXPECT_GT(loaded.changes(), changes + 1);
+
+    const std::uint64_t beforeClearing = loaded.changes();
+    loaded.clear();
+    EXPECT_FALSE(loaded.series());
+    EXPECT_GT(loaded.changes(), beforeClearing);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // the window driven as a user drives it.
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
+#include "export/TimePlotPicture.h"
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "shell/TimePlotView.h"
 #include "support/BuiltProgram.h"
 #include "support/ChildProcess.h"
 #include "support/PixelDifference.h"
@@ -579,6 +581,47 @@ TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
     const QImage saved = picture(fromWindow, "plane.png");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, "plane.png"), saved), "");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// Given data, the command line's time plot and phase plane show them over the run exactly as
+// the Explorer shows the series it holds; a picture without the data differs.
+TEST_F(CommandLineAndWindow, DataAreDrawnAsTheExplorerDrawsThem) {
+    run(800);
+    platform::runHandler([&] { ASSERT_FALSE(window->data().load("lynx-hare")); });
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    // The command line draws the sizes the Explorer asks for when it opens.
+    PhasePlaneView* plane = explorer->phasePlane();
+    TimePlotView* plot = explorer->timePlot();
+    plane->picture()->setFixedSize(DefaultPhasePlaneSize);
+    plot->picture()->setFixedSize(DefaultTimePlotSize);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return plane->picture()->picture().size() == DefaultPhasePlaneSize &&
+               plot->picture()->picture().size() == DefaultTimePlotSize;
+    }));
+    TempFolder fromWindow;
+    TempFolder fromCommandLine;
+    save(plane->saveButton(), fromWindow.path("plane.png"));
+    save(plot->saveButton(), fromWindow.path("plot.png"));
+    const ProgramResult result =
+        veltrane({"--steps", "800", "--data", "lynx-hare", "--phase-plane", "plane.png",
+                  "--time-plot", "plot.png", "--time-plot", "plot.svg"},
+                 fromCommandLine.path({}));
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    for (const char* name : {"plane.png", "plot.png"}) {
+        const QImage saved = picture(fromWindow, name);
+        ASSERT_FALSE(saved.isNull()) << name;
+        EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, name), saved), "") << name;
+    }
+    const QByteArray svg = TempFolder::read(fromCommandLine.path("plot.svg"));
+    for (const char* entry : {"Lynx and hare, 1900-1920: hare", "Lynx and hare, 1900-1920: lynx",
+                              "Time (years)", ">1900<"})
+        EXPECT_TRUE(svg.contains(entry)) << entry;
+
+    TempFolder withoutData;
+    ASSERT_EQ(veltrane({"--steps", "800", "--time-plot", "plot.png"}, withoutData.path({})).status,
+              0);
+    EXPECT_NE(picture(withoutData, "plot.png"), picture(fromCommandLine, "plot.png"));
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 

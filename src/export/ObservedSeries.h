@@ -1,0 +1,10 @@
+#pragma once
+
+#include "analysis/DataSeries.h"
+#include "graph/ObservedData.h"
+
+#include <memory>
+
+// A series as the pictures show it over the runs: its points in the model's time, its names
+// as the canvas writes them. Made once per series; the pictures share it.
+std::shared_ptr<const ObservedData> observedSeries(const DataSeries& series);

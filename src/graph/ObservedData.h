@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Counts observed over time, shown over the runs as marks: made from a data series by whoever
+// holds one, drawn by the time plot and the phase plane.
+
+struct ObservedPoint {
+    // In the model's time, which begins at the data's first time.
+    double time = 0;
+    // Either count may be missing.
+    std::optional<double> rabbits;
+    std::optional<double> foxes;
+};
+
+struct ObservedData {
+    // The legends' words for the series and for each of its counts, in Latin-1 as the canvas
+    // writes text: "Lynx and hare, 1900-1920", "hare", "lynx".
+    std::string name;
+    std::string rabbitsName;
+    std::string foxesName;
+    // The data's own time at the model's time 0 (the first row's, a year for instance), and
+    // the unit of its times.
+    double firstTime = 0;
+    std::string timeUnit;
+    std::vector<ObservedPoint> points;
+};

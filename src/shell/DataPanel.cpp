@@ -1,0 +1,100 @@
+#include "shell/DataPanel.h"
+
+#include "analysis/BuiltInSeries.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
+    return button;
+}
+
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)".
+QString summaryOf(const DataSeries& series) {
+    const std::string text =
+        series.name + ": " + platform::intToText(std::int64_t(series.points.size())) +
+        " points from " + platform::shortestText(series.points.front().time) + " to " +
+        platform::shortestText(series.points.back().time) + " (" + series.timeUnit + ")";
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
+    : QGroupBox(QStringLiteral("Data"), parent), host_(host),
+      openDialog_(QStringLiteral("Open Data"), {QStringLiteral("Data files (*.csv *.tsv *.txt)"),
+                                                QStringLiteral("All files (*)")}) {
+    open_ = makeButton(this, QStringLiteral("&Open Data\u2026"),
+                       QStringLiteral("Counts of prey and predator over time, shown over the runs "
+                                      "and fitted to: a built-in series or a CSV or TSV file"));
+    openMenu_ = new QMenu(open_);
+    for (const BuiltInSeries& series : builtInSeries())
+        connect(openMenu_->addAction(
+                    QString::fromUtf8(series.name.data(), qsizetype(series.name.size()))),
+                &QAction::triggered, this,
+                [this, &series] { platform::runHandler([&] { openBuiltIn(series); }); });
+    openMenu_->addSeparator();
+    connect(openMenu_->addAction(QStringLiteral("From a &file\u2026")), &QAction::triggered, this,
+            [this] { platform::runHandler([this] { openFileClicked(); }); });
+    open_->setMenu(openMenu_);
+    clear_ = makeButton(this, QStringLiteral("Cl&ear"), QStringLiteral("Let the data go"));
+    summary_ = new QLabel(this);
+    summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(open_, 0, 0);
+    grid->addWidget(clear_, 0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(summary_, 1, 0, 1, 3);
+
+    connect(clear_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { clearClicked(); }); });
+    follow(true);
+}
+
+void DataPanel::follow(bool changeable) {
+    const LoadedSeries& data = host_.data();
+    open_->setEnabled(changeable);
+    clear_->setEnabled(changeable && data.series());
+    if (data.changes() == shownChanges_)
+        return;
+    shownChanges_ = data.changes();
+    summary_->setText(data.series() ? summaryOf(*data.series())
+                                    : QStringLiteral("No data: open a series to show it over "
+                                                     "the runs and fit the model to it."));
+}
+
+void DataPanel::openBuiltIn(const BuiltInSeries& series) {
+    load(std::string(series.key));
+}
+
+void DataPanel::openFileClicked() {
+    if (!openDialog_.Execute(this))
+        return;
+    // A file is named to the system by its bytes.
+    load(QFile::encodeName(openDialog_.FileName).toStdString());
+}
+
+void DataPanel::clearClicked() {
+    host_.data().clear();
+    host_.lastFit().reset();
+}
+
+void DataPanel::load(const std::string& source) {
+    if (const std::optional<DataError> error = host_.data().load(source))
+        throw std::runtime_error(error->text());
+    host_.lastFit().reset();
+}

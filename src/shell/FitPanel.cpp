@@ -1,0 +1,222 @@
+#include "shell/FitPanel.h"
+
+#include "analysis/KeptRun.h"
+#include "export/FitReport.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+#include "shell/FitJob.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+enum Column { Caption, Value, Columns };
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return button;
+}
+
+// A sentence ends with its full stop, whatever the solver's words end with.
+QString sentence(const std::string& words) {
+    QString text = QString::fromStdString(words);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+// The last fit's rows, named and written as the command line's report gives them, each
+// with its meaning.
+struct FitRow {
+    const char* caption;
+    const char* meaning;
+    std::string value;
+};
+
+std::vector<FitRow> fitRows(const FitResult& fit) {
+    return {{"a", "Rabbit growth, \u00b1 its standard error", fittedValueText(fit.rabbitGrowth)},
+            {"b", "Predation, \u00b1 its standard error", fittedValueText(fit.predation)},
+            {"c", "Fox gain, \u00b1 its standard error", fittedValueText(fit.foxGain)},
+            {"d", "Fox death, \u00b1 its standard error", fittedValueText(fit.foxDeath)},
+            {"start rabbits", "The prey at the first time, \u00b1 its standard error",
+             fittedValueText(fit.startRabbits)},
+            {"start foxes", "The predator at the first time, \u00b1 its standard error",
+             fittedValueText(fit.startFoxes)},
+            {"sum of squares", "Of the differences between model and counts, on the scale fitted",
+             fitNumberText(fit.sumOfSquares)},
+            {"R\u00b2 rabbits", "How much of the prey's variation the model explains, up to 1",
+             fitNumberText(fit.rSquaredRabbits)},
+            {"R\u00b2 foxes", "How much of the predator's variation the model explains, up to 1",
+             fitNumberText(fit.rSquaredFoxes)},
+            {"iterations", "The solver's iterations", platform::intToText(fit.iterations)},
+            {"verdict", "The solver's words on how it ended", fit.verdict}};
+}
+
+} // namespace
+
+FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
+    : QGroupBox(QStringLiteral("Fit"), parent), host_(host), job_(new FitJob(this)) {
+    plainSquares_ = new QCheckBox(QStringLiteral("Plain s&quares"), this);
+    plainSquares_->setToolTip(QStringLiteral("Fit the counts themselves, which weighs the large "
+                                             "counts more, instead of their logarithms"));
+    fixedStart_ = new QCheckBox(QStringLiteral("Start values fi&xed to the first row"), this);
+    fixedStart_->setToolTip(QStringLiteral("Hold the start values at the first row's counts "
+                                           "and fit the coefficients alone"));
+    fit_ = makeButton(this, QStringLiteral("&Fit"),
+                      QStringLiteral("Fit a, b, c, d and the start values to the data by least "
+                                     "squares, while the windows go on"));
+    cancel_ = makeButton(this, QStringLiteral("Ca&ncel"), QStringLiteral("Stop the fit"));
+    use_ = makeButton(this, QStringLiteral("Use T&hese"),
+                      QStringLiteral("Make the fitted coefficients the model and the fitted "
+                                     "start values the window's, and keep a run of them. The "
+                                     "step and method stay: a step small beside the data's "
+                                     "spacing follows the fitted model."));
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    progress_->setAccessibleName(QStringLiteral("Fit under way"));
+    // Shown while a fit runs, its place kept while none does.
+    QSizePolicy keepPlace = progress_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keepPlace);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    result_ = new QTreeWidget(this);
+    result_->setColumnCount(Columns);
+    result_->setHeaderLabels(
+        {QStringLiteral("Fitted"), QStringLiteral("Value \u00b1 standard error")});
+    result_->setRootIsDecorated(false);
+    result_->setAccessibleName(QStringLiteral("Fit result"));
+    result_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    result_->header()->setStretchLastSection(false);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(plainSquares_, 0, 0, 1, 4);
+    grid->addWidget(fixedStart_, 1, 0, 1, 4);
+    grid->addWidget(fit_, 2, 0);
+    grid->addWidget(cancel_, 2, 1);
+    grid->addWidget(progress_, 2, 2, 1, 2);
+    grid->addWidget(status_, 3, 0, 1, 4);
+    grid->addWidget(result_, 4, 0, 1, 4);
+    grid->addWidget(use_, 5, 0);
+    grid->setColumnStretch(3, 1);
+
+    connect(fit_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { fitClicked(); }); });
+    connect(cancel_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { cancelClicked(); }); });
+    connect(use_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { useClicked(); }); });
+    // An iteration changes the status line alone: no handler, so the other views need not
+    // look again.
+    connect(job_, &FitJob::progressed, this, &FitPanel::progressed);
+    connect(job_, &FitJob::finished, this,
+            [this](const FitResult& fit) { platform::runHandler([&] { finished(fit); }); });
+    follow();
+}
+
+bool FitPanel::fitting() const {
+    return job_->running();
+}
+
+void FitPanel::follow() {
+    const LoadedSeries& data = host_.data();
+    if (data.changes() != shownDataChanges_) {
+        shownDataChanges_ = data.changes();
+        showLastFit();
+        if (!fitting())
+            status_->setText(data.series() ? QString()
+                                           : QStringLiteral("Open data to fit the model to."));
+    }
+    enableControls();
+}
+
+void FitPanel::fitClicked() {
+    const std::optional<DataSeries>& series = host_.data().series();
+    if (!series || fitting())
+        return;
+    FitOptions options;
+    options.scale = plainSquares_->isChecked() ? FitScale::Plain : FitScale::Logarithms;
+    options.fixedStart = fixedStart_->isChecked();
+    cancelled_ = false;
+    job_->start(*series, std::move(options));
+    status_->setText(QStringLiteral("Fitting\u2026"));
+    enableControls();
+}
+
+void FitPanel::cancelClicked() {
+    if (!fitting())
+        return;
+    cancelled_ = true;
+    job_->cancel();
+    status_->setText(QStringLiteral("Cancelling\u2026"));
+    enableControls();
+}
+
+void FitPanel::useClicked() {
+    if (!host_.lastFit())
+        return;
+    const ModelValues fitted = host_.lastFit()->values();
+    ModelParameters model = host_.model();
+    model.coefficients = fitted.coefficients;
+    host_.setModel(model);
+    host_.setStartValues(fitted.start);
+    host_.archive().keep(keptRunNow(host_.model(), fitted.start));
+}
+
+void FitPanel::progressed(const FitProgress& progress) {
+    if (cancelled_ || !fitting())
+        return;
+    status_->setText(QStringLiteral("Fitting\u2026 iteration %1, sum of squares %2")
+                         .arg(progress.iteration)
+                         .arg(QString::fromStdString(fitNumberText(progress.sumOfSquares))));
+}
+
+void FitPanel::finished(const FitResult& fit) {
+    if (cancelled_) {
+        status_->setText(QStringLiteral("The fit was cancelled; nothing changed."));
+    } else if (!fit.converged) {
+        status_->setText(QStringLiteral("The fit did not converge: ") + sentence(fit.verdict) +
+                         QStringLiteral(" Nothing changed."));
+    } else {
+        host_.lastFit() = fit;
+        showLastFit();
+        status_->setText(
+            fit.iterations == 1
+                ? QStringLiteral("Converged after 1 iteration.")
+                : QStringLiteral("Converged after %1 iterations.").arg(fit.iterations));
+    }
+    enableControls();
+}
+
+void FitPanel::showLastFit() {
+    result_->clear();
+    if (!host_.lastFit())
+        return;
+    for (const FitRow& row : fitRows(*host_.lastFit())) {
+        auto* item = new QTreeWidgetItem(result_);
+        item->setText(Caption, QString::fromUtf8(row.caption));
+        item->setToolTip(Caption, QString::fromUtf8(row.meaning));
+        item->setText(Value, QString::fromStdString(row.value));
+        item->setToolTip(Value, item->text(Value));
+    }
+}
+
+void FitPanel::enableControls() {
+    const bool running = fitting();
+    fit_->setEnabled(!running && host_.data().series());
+    cancel_->setEnabled(running && !cancelled_);
+    use_->setEnabled(!running && host_.lastFit());
+    plainSquares_->setEnabled(!running);
+    fixedStart_->setEnabled(!running);
+    progress_->setRange(0, running ? 0 : 1);
+    progress_->setVisible(running);
+}

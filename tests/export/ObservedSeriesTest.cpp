@@ -1,0 +1,81 @@
+// A series as the pictures show it: in the model's time, named in the canvas's Latin-1; and
+// the time plot of a run with data, which takes the data's unit and first time.
+#include "export/ObservedSeries.h"
+#include "analysis/BuiltInSeries.h"
+#include "export/TimePlotPicture.h"
+#include "support/StartedModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ObservedSeries, CountsInTheModelsTimeFromTheFirstRow) {
+    DataSeries series;
+    series.name = "counts.csv";
+    series.timeUnit = "years";
+    series.points = {{1847.5, 12.0, 3.0}, {1848, std::nullopt, 4.5}, {1850.25, 0.0, std::nullopt}};
+    const std::shared_ptr<const ObservedData> data = observedSeries(series);
+    EXPECT_EQ(data->firstTime, 1847.5);
+    EXPECT_EQ(data->timeUnit, "years");
+    ASSERT_EQ(data->points.size(), 3u);
+    const double times[] = {0, 0.5, 2.75};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(data->points[i].time, times[i]) << i;
+        EXPECT_EQ(data->points[i].rabbits, series.points[i].rabbits) << i;
+        EXPECT_EQ(data->points[i].foxes, series.points[i].foxes) << i;
+    }
+}
+
+// The canvas writes Latin-1 text: typographic dashes and quotes become plain ones, Latin-1
+// letters stay, anything else, or bytes that are no UTF-8, is a question mark for each
+// character.
+TEST(ObservedSeries, NamesAreWrittenInLatin1) {
+    const struct {
+        std::string utf8;
+        std::string latin1;
+    } cases[] = {
+        {"Lynx and hare, 1900\u20131920", "Lynx and hare, 1900-1920"},
+        {"\u201cdonn\u00e9es\u201d \u2014 \u2018x\u2019", "\"donn\xe9"
+                                                          "es\" - 'x'"},
+        {"r\u00e5dyr \u03bb \U0001F98A.csv", "r\xe5"
+                                             "dyr ? ?.csv"},
+        {"bad\xff"
+         "byte",
+         "bad?byte"},
+    };
+    for (const auto& c : cases) {
+        DataSeries series;
+        series.name = c.utf8;
+        series.rabbitsName = "hare";
+        series.foxesName = "lynx";
+        series.timeUnit = "time units";
+        series.points = {{0, 1.0, 1.0}};
+        const std::shared_ptr<const ObservedData> data = observedSeries(series);
+        EXPECT_EQ(data->name, c.latin1) << c.utf8;
+        EXPECT_EQ(data->rabbitsName, "hare");
+        EXPECT_EQ(data->foxesName, "lynx");
+    }
+}
+
+TEST(ObservedSeries, TheTimePlotTakesTheDataUnitAndFirstTime) {
+    const std::unique_ptr<Population> model = startedModel();
+    const ShownRun run{model->parameters(), model->records(), std::nullopt, {}, {}};
+    const TimePlot bare = timePlotOf(run, {});
+    EXPECT_EQ(bare.timeUnit, "time units");
+    EXPECT_EQ(bare.timeOrigin, 0);
+    EXPECT_FALSE(bare.data);
+
+    const DataSeries series = builtInSeriesKeyed("lynx-hare")->series();
+    const std::shared_ptr<const ObservedData> data = observedSeries(series);
+    const TimePlot plot = timePlotOf(run, {}, {}, data);
+    EXPECT_EQ(plot.timeUnit, "years");
+    EXPECT_EQ(plot.timeOrigin, 1900);
+    EXPECT_EQ(plot.data, data);
+    EXPECT_EQ(plot.data->name, "Lynx and hare, 1900-1920");
+    EXPECT_EQ(plot.data->rabbitsName, "hare");
+    EXPECT_EQ(plot.data->foxesName, "lynx");
+}
+
+} // namespace

@@ -1,0 +1,365 @@
+// The Explorer with data: a series opened is drawn over the runs in both pictures, a file
+// that cannot be read is refused at its fault, and the model is fitted to the series on a
+// thread of its own while the windows go on, cancelled, or closed under it.
+#include "analysis/BuiltInSeries.h"
+#include "export/FitReport.h"
+#include "export/ObservedSeries.h"
+#include "export/PhasePlanePicture.h"
+#include "export/TimePlotPicture.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+#include "shell/DataPanel.h"
+#include "shell/ExplorerWindow.h"
+#include "shell/FitPanel.h"
+#include "shell/PhasePlaneView.h"
+#include "shell/PictureView.h"
+#include "shell/TimePlotView.h"
+#include "support/PixelDifference.h"
+#include "support/TempFolder.h"
+#include "support/WindowFixture.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class ExplorerData : public WindowFixture {
+protected:
+    ExplorerWindow* explorer = nullptr;
+    QStringList reports;
+    platform::ErrorReportHook previousReport;
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        previousReport =
+            platform::setErrorReportHook([this](const QString& text) { reports << text; });
+        explorer = showExplorer(*window, window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    }
+    void TearDown() override { platform::setErrorReportHook(previousReport); }
+
+    DataPanel* dataPanel() const { return explorer->dataPanel(); }
+    FitPanel* fitPanel() const { return explorer->fitPanel(); }
+    const DataSeries& lynxHare() const {
+        static const DataSeries series = builtInSeriesKeyed("lynx-hare")->series();
+        return series;
+    }
+
+    // Opens Data's menu with a click and picks its entry with the keyboard, as a user does;
+    // `then` runs once the entry is chosen, before what it opens takes over.
+    void chooseFromOpenMenu(int entry, const std::function<void()>& then = {}) {
+        QTimer::singleShot(0, [entry, then] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no menu";
+            for (int i = 0; i <= entry; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (then)
+                QTimer::singleShot(0, then);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(dataPanel()->openButton(), Qt::LeftButton);
+    }
+    // Chooses "From a file…" and types the path into its dialog.
+    void openFile(const QString& path) {
+        chooseFromOpenMenu(int(builtInSeries().size()), [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no open dialog";
+            EXPECT_EQ(dialog->windowTitle(), "Open Data");
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    }
+    // Holds the series as the program's data, through a handler as every change is made.
+    void hold(const std::string& source) {
+        platform::runHandler([&] { ASSERT_FALSE(window->data().load(source)); });
+    }
+    // A series long enough that its fit takes many frames: 32001 years of the model through
+    // lynx and hare's values, the prey's counts off by up to 5 %.
+    std::string longSeries(const TempFolder& folder) {
+        ModelParameters parameters = defaultParameters();
+        parameters.coefficients = {0.55, 0.028, 0.024, 0.8};
+        parameters.method = Method::Rk45;
+        parameters.step = 0.02;
+        Population model;
+        model.start(parameters, {30, 4});
+        advance(model, MaxStepCount);
+        std::string text = "time,prey,predator\n";
+        for (const PopulationRecord& r : model.records())
+            text += platform::shortestText(r.time) + "," +
+                    platform::shortestText(r.rabbits * (1 + 0.05 * std::sin(r.time * 7.3))) + "," +
+                    platform::shortestText(r.foxes) + "\n";
+        const QString path = folder.path("long.csv");
+        TempFolder::write(path, QByteArray::fromStdString(text));
+        return path.toStdString();
+    }
+    bool waitForTheFit() {
+        return runUntil([&] { return !fitPanel()->fitting(); }, 60000);
+    }
+    QImage phasePlaneWith(const std::shared_ptr<const ObservedData>& data) const {
+        return phasePlanePicture(window->population(), explorer->phasePlane()->picture()->size(),
+                                 comparedRuns(window->archive().runs()), data)
+            .screenPicture;
+    }
+    QImage timePlotWith(const std::shared_ptr<const ObservedData>& data) const {
+        return timePlotPicture(window->population(), explorer->timePlot()->picture()->size(), data)
+            .screenPicture;
+    }
+    // The pictures catch up and show exactly what is drawn without a window.
+    void expectPicturesWith(const std::shared_ptr<const ObservedData>& data, const char* moment) {
+        const auto shown = [&] {
+            return explorer->phasePlane()->picture()->picture() == phasePlaneWith(data) &&
+                   explorer->timePlot()->picture()->picture() == timePlotWith(data);
+        };
+        if (QTest::qWaitFor(shown, 2000))
+            return;
+        EXPECT_EQ(sample::pixelDifference(explorer->phasePlane()->picture()->picture(),
+                                          phasePlaneWith(data)),
+                  "")
+            << moment;
+        EXPECT_EQ(
+            sample::pixelDifference(explorer->timePlot()->picture()->picture(), timePlotWith(data)),
+            "")
+            << moment;
+    }
+    // What must stay as it was when a fit changes nothing.
+    struct Unchanged {
+        ModelParameters model;
+        PhasePoint start;
+        std::uint64_t keptChanges;
+    };
+    Unchanged now() const {
+        return {window->model(), window->startValues(), window->archive().changes()};
+    }
+    void expectUnchanged(const Unchanged& before) {
+        EXPECT_EQ(window->model(), before.model);
+        EXPECT_EQ(window->startValues(), before.start);
+        EXPECT_EQ(window->archive().changes(), before.keptChanges);
+        EXPECT_FALSE(window->lastFit());
+        EXPECT_EQ(fitPanel()->result()->topLevelItemCount(), 0);
+        EXPECT_FALSE(fitPanel()->useButton()->isEnabled());
+        EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
+    }
+};
+
+TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
+    EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
+    EXPECT_FALSE(dataPanel()->clearButton()->isEnabled());
+    EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
+    expectPicturesWith(nullptr, "before");
+    const QImage before = explorer->timePlot()->picture()->picture();
+
+    chooseFromOpenMenu(0);
+    ASSERT_TRUE(window->data().series());
+    EXPECT_EQ(*window->data().series(), lynxHare());
+    EXPECT_EQ(dataPanel()->summary()->text(),
+              QStringLiteral("Lynx and hare, 1900\u20131920: 21 points from 1900 to 1920 (years)"));
+    EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
+    expectPicturesWith(observedSeries(lynxHare()), "with the series");
+    EXPECT_NE(explorer->timePlot()->picture()->picture(), before);
+
+    QTest::mouseClick(dataPanel()->clearButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->data().series());
+    EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
+    expectPicturesWith(nullptr, "cleared");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// A refused file is reported as FILE:LINE:COLUMN: reason, and the series held stays, shown
+// as it was.
+TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) {
+    chooseFromOpenMenu(0);
+    ASSERT_TRUE(window->data().series());
+    const QString summary = dataPanel()->summary()->text();
+    TempFolder folder;
+    const QString bad = folder.path("bad.csv");
+    TempFolder::write(bad, "year,hare,lynx\n1900,30,4\n1901,abc,5\n1902,1,2\n");
+    openFile(bad);
+    EXPECT_EQ(reports, QStringList(bad + ":3:6: \"abc\" is not a number."));
+    EXPECT_EQ(*window->data().series(), lynxHare());
+    EXPECT_EQ(dataPanel()->summary()->text(), summary);
+    expectPicturesWith(observedSeries(lynxHare()), "after the refusal");
+
+    // A good file is held in its place, named by the file.
+    const QString good = folder.path("good.csv");
+    TempFolder::write(good, "time,rabbits,foxes\n0,40,9\n1,50,8\n2,45,10\n");
+    reports.clear();
+    openFile(good);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    ASSERT_TRUE(window->data().series());
+    EXPECT_EQ(window->data().series()->name, "good.csv");
+    EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)");
+}
+
+// The fit runs on a thread of its own: Fit returns at once, the fit's end arriving through
+// the event loop. Its values are those of the same fit made here, as the command line prints
+// them; Use These makes them the model and the start values, the step and method kept, and
+// keeps a run of them.
+TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
+    ModelParameters chosen = defaultParameters();
+    chosen.method = Method::Rk4;
+    chosen.step = 0.05;
+    window->setModel(chosen);
+    chooseFromOpenMenu(0);
+    const struct {
+        bool plainSquares;
+        bool fixedStart;
+    } options[] = {{true, true}, {false, false}};
+    FitResult expected;
+    for (const auto& o : options) {
+        SCOPED_TRACE(::testing::Message()
+                     << "plain squares " << o.plainSquares << ", fixed start " << o.fixedStart);
+        fitPanel()->plainSquaresChoice()->setChecked(o.plainSquares);
+        fitPanel()->fixedStartChoice()->setChecked(o.fixedStart);
+        QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+        EXPECT_TRUE(fitPanel()->fitting());
+        EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
+        EXPECT_TRUE(fitPanel()->cancelButton()->isEnabled());
+        EXPECT_TRUE(fitPanel()->progressBar()->isVisible());
+        EXPECT_FALSE(dataPanel()->openButton()->isEnabled());
+        ASSERT_TRUE(waitForTheFit());
+
+        FitOptions direct;
+        direct.scale = o.plainSquares ? FitScale::Plain : FitScale::Logarithms;
+        direct.fixedStart = o.fixedStart;
+        expected = fitModel(lynxHare(), direct);
+        ASSERT_TRUE(expected.converged);
+        EXPECT_EQ(fitPanel()->status()->text(),
+                  QStringLiteral("Converged after %1 iterations.").arg(expected.iterations));
+        const std::string values[] = {fittedValueText(expected.rabbitGrowth),
+                                      fittedValueText(expected.predation),
+                                      fittedValueText(expected.foxGain),
+                                      fittedValueText(expected.foxDeath),
+                                      fittedValueText(expected.startRabbits),
+                                      fittedValueText(expected.startFoxes),
+                                      fitNumberText(expected.sumOfSquares),
+                                      fitNumberText(expected.rSquaredRabbits),
+                                      fitNumberText(expected.rSquaredFoxes),
+                                      platform::intToText(expected.iterations),
+                                      expected.verdict};
+        QTreeWidget* result = fitPanel()->result();
+        ASSERT_EQ(result->topLevelItemCount(), int(std::size(values)));
+        for (int i = 0; i < result->topLevelItemCount(); ++i)
+            EXPECT_EQ(result->topLevelItem(i)->text(1).toStdString(), values[i])
+                << result->topLevelItem(i)->text(0).toStdString();
+        EXPECT_EQ(result->topLevelItem(0)->text(0), "a");
+        EXPECT_EQ(result->topLevelItem(4)->text(0), "start rabbits");
+        EXPECT_TRUE(fitPanel()->useButton()->isEnabled());
+        EXPECT_TRUE(dataPanel()->openButton()->isEnabled());
+        EXPECT_FALSE(fitPanel()->progressBar()->isVisible());
+    }
+
+    const std::size_t kept = window->archive().runs().size();
+    QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
+    ModelParameters fitted = chosen;
+    fitted.coefficients = {expected.rabbitGrowth.value, expected.predation.value,
+                           expected.foxGain.value, expected.foxDeath.value};
+    EXPECT_EQ(window->model(), fitted);
+    const PhasePoint start{expected.startRabbits.value, expected.startFoxes.value};
+    EXPECT_EQ(window->startValues(), start);
+    EXPECT_EQ(window->population().first().rabbits, start.rabbits);
+    EXPECT_EQ(rabbitsField()->text().trimmed().toLongLong(), std::llrint(start.rabbits));
+    ASSERT_EQ(window->archive().runs().size(), kept + 1);
+    const KeptRun& run = window->archive().runs().back();
+    EXPECT_EQ(run.parameters, fitted);
+    EXPECT_EQ(run.start(), start);
+    EXPECT_EQ(run.records.size(), std::size_t(MaxStepCount + 1));
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// While a long fit runs the event loop keeps turning: a timer keeps firing and the fit's
+// iterations are shown as they come.
+TEST_F(ExplorerData, ALongFitLeavesTheEventLoopTurningAndShowsItsIterations) {
+    TempFolder folder;
+    hold(longSeries(folder));
+    int ticks = 0;
+    QStringList shown;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        ++ticks;
+        if (fitPanel()->fitting() && !shown.contains(fitPanel()->status()->text()))
+            shown << fitPanel()->status()->text();
+    });
+    clock.start(1);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(fitPanel()->fitting());
+    ASSERT_TRUE(waitForTheFit());
+    clock.stop();
+    EXPECT_GE(ticks, 20);
+    EXPECT_GE(shown
+                  .filter(QRegularExpression("^Fitting\u2026 iteration [0-9]+, sum of squares "
+                                             "[0-9.e+-]+$"))
+                  .size(),
+              2)
+        << shown.join('\n').toStdString();
+    EXPECT_TRUE(fitPanel()->status()->text().startsWith("Converged after "));
+    EXPECT_TRUE(window->lastFit());
+}
+
+// Cancel stops the fit under way: it says so and changes nothing.
+TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
+    TempFolder folder;
+    hold(longSeries(folder));
+    const Unchanged before = now();
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    QTest::mouseClick(fitPanel()->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(fitPanel()->status()->text(), QStringLiteral("Cancelling\u2026"));
+    EXPECT_FALSE(fitPanel()->cancelButton()->isEnabled());
+    EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
+    ASSERT_TRUE(waitForTheFit());
+    EXPECT_EQ(fitPanel()->status()->text(), "The fit was cancelled; nothing changed.");
+    expectUnchanged(before);
+}
+
+// Data that do not vary cannot be fitted: the fit says so, with the reason, and changes
+// nothing.
+TEST_F(ExplorerData, AFitThatCannotConvergeSaysSoAndChangesNothing) {
+    TempFolder folder;
+    const QString steady = folder.path("steady.csv");
+    TempFolder::write(steady, "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n");
+    hold(steady.toStdString());
+    const Unchanged before = now();
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    const FitResult direct = fitModel(*window->data().series());
+    ASSERT_FALSE(direct.converged);
+    ASSERT_FALSE(direct.verdict.empty());
+    const QString status = fitPanel()->status()->text();
+    EXPECT_TRUE(
+        status.startsWith("The fit did not converge: " + QString::fromStdString(direct.verdict)))
+        << status.toStdString();
+    EXPECT_TRUE(status.endsWith(". Nothing changed.")) << status.toStdString();
+    expectUnchanged(before);
+}
+
+// Closed while its fit runs, the Explorer goes without waiting for a report that will not
+// come; a new one can fit again, and the program can end under a running fit.
+TEST_F(ExplorerData, ClosingTheExplorerOrTheProgramWhileAFitRunsIsSafe) {
+    TempFolder folder;
+    hold(longSeries(folder));
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(fitPanel()->fitting());
+    const QPointer<ExplorerWindow> closed = explorer;
+    explorer->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+    QTest::qWait(20);
+    EXPECT_FALSE(window->lastFit());
+
+    explorer = showExplorer(*window, window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    EXPECT_FALSE(fitPanel()->fitting());
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(fitPanel()->fitting());
+    window.reset();
+    QTest::qWait(20);
+}
+
+} // namespace
