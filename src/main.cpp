@@ -1,21 +1,12 @@
 #include "platform/BrokenPipes.h"
-#include "shell/ApplicationSetup.h"
 #include "shell/CommandLine.h"
-#include "shell/MainWindow.h"
-#include "shell/NoDisplay.h"
-
-#include <memory>
+#include "shell/Language.h"
+#include "shell/WindowStart.h"
 
 int main(int argc, char* argv[]) {
     platform::ignoreBrokenPipes();
-    // Any argument asks for a run without the window.
+    // Arguments are read as a command line; a session or a language alone opens the window.
     if (argc > 1)
         return runCommandLine(argc, argv);
-    if (!displayNamed())
-        return reportNoDisplay();
-    reportUnreachableDisplay();
-    VeltraneApplication app(argc, argv);
-    const auto window = std::make_unique<MainWindow>();
-    window->show();
-    return app.exec();
+    return openWindow(argv[0], languageToSpeak());
 }

@@ -26,8 +26,8 @@ KeptRun keptRunOf(const Population& population) {
     return run;
 }
 
-KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start) {
-    RecordedRun recorded = recordRun(parameters, start, MaxStepCount);
+KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start, int steps) {
+    RecordedRun recorded = recordRun(parameters, start, steps);
     KeptRun run;
     run.parameters = parameters;
     run.records = std::move(recorded.records);

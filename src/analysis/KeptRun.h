@@ -41,5 +41,7 @@ private:
 // A copy of the run's records and its figures.
 KeptRun keptRunOf(const Population& population);
 
-// A full run of the model from the start values, made at once.
-KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start);
+// A run of the model from the start values, full unless fewer steps are asked for, made at
+// once.
+KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start,
+                   int steps = MaxStepCount);

@@ -13,9 +13,13 @@ std::optional<DataError> LoadedSeries::load(const std::string& source) {
     DataSeriesReading reading = loadSeries(source);
     if (DataError* error = std::get_if<DataError>(&reading))
         return std::move(*error);
-    series_ = std::get<DataSeries>(std::move(reading));
-    ++changes_;
+    hold(std::get<DataSeries>(std::move(reading)));
     return std::nullopt;
+}
+
+void LoadedSeries::hold(DataSeries series) {
+    series_ = std::move(series);
+    ++changes_;
 }
 
 void LoadedSeries::clear() {

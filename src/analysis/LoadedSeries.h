@@ -19,6 +19,8 @@ class LoadedSeries {
 public:
     // Loads the series; the error, or nothing once it is held.
     std::optional<DataError> load(const std::string& source);
+    // Holds a series read before, a session's.
+    void hold(DataSeries series);
     void clear();
 
     const std::optional<DataSeries>& series() const { return series_; }

@@ -198,6 +198,8 @@ ModelValues FitResult::values() const {
 
 FitResult fitModel(const DataSeries& series, const FitOptions& options) {
     FitResult result;
+    result.scale = options.scale;
+    result.fixedStart = options.fixedStart;
     if (auto reason = refusal(series, options)) {
         result.verdict = *reason;
         return result;

@@ -43,6 +43,9 @@ struct FittedValue {
 };
 
 struct FitResult {
+    // How it was asked for.
+    FitScale scale = FitScale::Logarithms;
+    bool fixedStart = false;
     FittedValue rabbitGrowth, predation, foxGain, foxDeath; // a, b, c, d
     FittedValue startRabbits, startFoxes;
     // Of the residuals, on the fitted scale.

@@ -33,6 +33,18 @@ void RunArchive::clear() {
     }
 }
 
+void RunArchive::restore(std::vector<KeptRun> runs) {
+    runs_.clear();
+    nextNumber_ = 1;
+    for (KeptRun& run : runs) {
+        nextNumber_ = std::max(nextNumber_, run.number + 1);
+        runs_.push_back(std::move(run));
+        if (runs_.size() > std::size_t(MaxKeptRuns))
+            runs_.pop_front();
+    }
+    ++changes_;
+}
+
 void RunArchive::runEnded(const Population& population) {
     keep(keptRunOf(population));
 }

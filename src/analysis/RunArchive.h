@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 // The runs kept for comparison, oldest first: every run of the window that ends, or that
 // is left for time 0 after at least one step, and every run made at once on request. At
@@ -21,6 +22,9 @@ public:
     void setShown(int number, bool shown);
     void remove(int number);
     void clear();
+    // Replaces the runs with these, oldest first, each keeping its number; the next run kept
+    // takes the number after the highest. The newest MaxKeptRuns stay.
+    void restore(std::vector<KeptRun> runs);
 
     // RunObserver: the window's run, kept at its end and when left.
     void runStarted(const Population&) override {}

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,31 +77,35 @@ public:
         room(QFontMetricsF(font(HeadingPoints, true), &writer_).height() * 1.15 + following);
         line(text, HeadingPoints, true);
     }
+    // A paragraph, its words wrapped to the text's width.
     void line(const QString& text, double points = BodyPoints, bool bold = false) {
+        row({text}, {0}, points, bold);
+    }
+    // A row of columns, each column beginning at its share of the text's width and its words
+    // wrapped within it; the row as high as its highest cell.
+    void row(const QStringList& cells, const std::vector<double>& columns,
+             double points = BodyPoints, bool bold = false) {
         const QFont shown = font(points, bold);
         const QFontMetricsF metrics(shown, &writer_);
-        room(metrics.height());
-        painter_.setFont(shown);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QPointF(Margin, y_ + metrics.ascent()), text);
-        y_ += metrics.height() * 1.15;
-    }
-    // Rows of columns, each column beginning at its share of the text's width.
-    void row(const QStringList& cells, const std::vector<double>& columns, bool bold = false) {
-        const QFont shown = font(BodyPoints - 1, bold);
-        const QFontMetricsF metrics(shown, &writer_);
-        room(metrics.height());
-        painter_.setFont(shown);
-        painter_.setPen(Qt::black);
+        std::vector<QRectF> places;
+        double height = metrics.height();
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const double left = Margin + textWidth() * columns[std::size_t(i)];
             const double right = i + 1 < cells.size()
-                                     ? Margin + textWidth() * columns[std::size_t(i) + 1] - 4
+                                     ? Margin + textWidth() * columns[std::size_t(i) + 1] - 6
                                      : width_ - Margin;
-            const QString text = metrics.elidedText(cells[i], Qt::ElideRight, right - left);
-            painter_.drawText(QPointF(left, y_ + metrics.ascent()), text);
+            const QRectF place(left, 0, right - left, height_);
+            height = std::max(height,
+                              metrics.boundingRect(place, Qt::TextWordWrap, cells[i]).height());
+            places.push_back(place);
         }
-        y_ += metrics.height() * 1.2;
+        room(height);
+        painter_.setFont(shown);
+        painter_.setPen(Qt::black);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            painter_.drawText(places[std::size_t(i)].translated(0, y_),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, cells[i]);
+        y_ += height + metrics.height() * 0.2;
     }
     double pictureHeight(const GraphPicture& picture) const {
         return textWidth() * picture.size.height() / picture.size.width();
@@ -170,13 +175,14 @@ void runsSection(Pages& pages, const ReportContents& c) {
         pages.line(tr("No run is kept."));
         return;
     }
-    const std::vector<double> columns{0, 0.44, 0.56, 0.71, 0.84};
+    const std::vector<double> columns{0, 0.5, 0.62, 0.75, 0.87};
+    const double points = BodyPoints - 1;
     pages.row(
         {tr("Run"), tr("Drift"), tr("Measured period"), tr("True period"), tr("Half-step change")},
-        columns, true);
+        columns, points, true);
     for (const ReportRun& run : c.runs)
         pages.row({run.label, run.drift, run.measuredPeriod, run.truePeriod, run.halfStepChange},
-                  columns);
+                  columns, points);
     pages.line(tr("Periods in time units. Drift: how much a run's orbit grew; the true system "
                   "keeps to its orbit. Half-step change: how far a run's end moves when its "
                   "step is halved."),

@@ -29,13 +29,14 @@ GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPict
 }
 
 GraphPicture timePlotPicture(const Population& population, QSize size,
+                             std::vector<ComparedRun> keptRuns,
                              std::shared_ptr<const ObservedData> data) {
     const ShownRun run{
         population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
     const PopulationRecord& start = population.first();
     TimePlot plot =
-        timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}), {},
-                   std::move(data));
+        timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}),
+                   std::move(keptRuns), std::move(data));
     platform::RasterCanvas screen(size.width(), size.height());
     {
         const platform::RasterCanvas::Batch batch(screen);

@@ -27,6 +27,8 @@ TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
 // The picture of a time plot whose screen picture is already drawn.
 GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPicture);
 
-// The time plot of the population's run with the data, drawn whole on a new screen picture.
+// The time plot of the population's run beside the kept runs and with the data, drawn whole
+// on a new screen picture.
 GraphPicture timePlotPicture(const Population& population, QSize size = DefaultTimePlotSize,
+                             std::vector<ComparedRun> keptRuns = {},
                              std::shared_ptr<const ObservedData> data = {});

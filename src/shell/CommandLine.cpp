@@ -2,6 +2,7 @@
 
 #include "export/FitReport.h"
 #include "export/GraphExport.h"
+#include "export/LabReport.h"
 #include "export/NumbersTable.h"
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
@@ -13,7 +14,10 @@
 #include "platform/PipeTargets.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
+#include "shell/Language.h"
 #include "shell/PrivateRuntimeFolder.h"
+#include "shell/SessionHost.h"
+#include "shell/WindowStart.h"
 #include "simulation/Population.h"
 
 #include <cerrno>
@@ -63,7 +67,7 @@ bool flushedStandardOutput() {
     return false;
 }
 
-int runAndWrite(char* program, const CommandLineRequest& request) {
+int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -72,6 +76,7 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
     int applicationArgc = 1;
     char* applicationArgv[] = {program, nullptr};
     VeltraneApplication app(applicationArgc, applicationArgv);
+    speak(app, catalogue);
     // A command writes into pipes and devices as any command does.
     platform::setPipeTargetsAllowed(true);
 
@@ -79,6 +84,7 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
     // changes nothing.
     ModelParameters parameters = request.model;
     PhasePoint start = request.start;
+    std::optional<FitResult> lastFit = request.lastFit;
     if (request.fit) {
         const FitResult fit = fitModel(*request.data, *request.fit);
         std::fputs(fitReport(fit).c_str(), stdout);
@@ -87,6 +93,7 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
         if (fit.converged) {
             parameters.coefficients = fit.values().coefficients;
             start = fit.values().start;
+            lastFit = fit;
         }
     }
 
@@ -107,24 +114,42 @@ int runAndWrite(char* program, const CommandLineRequest& request) {
             }))
             return WriteFailed;
     }
-    if (!savePictures(request.graphs, [&] {
-            return populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size,
-                                   view.picture());
-        }))
+    const auto graph = [&] {
+        return populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size,
+                               view.picture());
+    };
+    if (!savePictures(request.graphs, graph))
         return WriteFailed;
-    // The data, given, show over the run as the Explorer shows the data it holds.
+    // The data, given, show over the run as the Explorer shows the data it holds, and a
+    // session's kept runs beside it.
     const std::shared_ptr<const ObservedData> observed =
         request.data ? observedSeries(*request.data) : nullptr;
-    if (!savePictures(
-            request.phasePlanes,
-            [&] { return phasePlanePicture(model, DefaultPhasePlaneSize, {}, observed); }) ||
-        !savePictures(request.timePlots,
-                      [&] { return timePlotPicture(model, DefaultTimePlotSize, observed); }))
+    RunArchive archive;
+    if (request.session)
+        archive.restore(keptRunsOf(*request.session));
+    const std::deque<KeptRun>& kept = archive.runs();
+    if (!savePictures(request.phasePlanes,
+                      [&] {
+                          return phasePlanePicture(model, DefaultPhasePlaneSize,
+                                                   comparedRuns(kept), observed);
+                      }) ||
+        !savePictures(request.timePlots, [&] {
+            return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed);
+        }))
         return WriteFailed;
+    if (request.reports.empty())
+        return Success;
+    // The report counts the run among the kept runs, as the window keeps a run that ends.
+    if (model.stepCount() > 0)
+        archive.keep(keptRunOf(model));
+    const LabState lab{parameters, start, model, graph(), archive.runs(), request.data, lastFit};
+    for (const OutputFile& file : request.reports)
+        if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
+            return WriteFailed;
     return Success;
 }
 
-// A sweep needs no application object: it draws nothing, and writes one table.
+// A sweep draws nothing, and writes one table.
 int sweepAndWrite(const CommandLineRequest& request) {
     platform::setPipeTargetsAllowed(true);
     const OutputFile& file = *request.sweepTable;
@@ -144,22 +169,39 @@ int printed(const QString& text) {
 } // namespace
 
 int runCommandLine(int argc, char* argv[]) {
+    // The command line is read, and answered, in the language it names before anything is
+    // drawn; the application object that speaks for it goes before the one that draws.
     CommandLineRequest request;
-    try {
-        request = readCommandLine(argc, argv);
-    } catch (const UsageError& error) {
-        printError(error.line());
-        return NotUnderstood;
+    QString catalogue;
+    {
+        int applicationArgc = 1;
+        QCoreApplication reading(applicationArgc, argv);
+        const std::optional<QString> named = languageNamedIn(argc, argv);
+        QString unknown;
+        catalogue = languageToSpeak(named, &unknown);
+        speak(reading, catalogue);
+        if (named && !unknown.isEmpty())
+            printError(QStringLiteral("--lang: Unknown language \"%1\"; English is spoken.")
+                           .arg(unknown));
+        try {
+            request = readCommandLine(argc, argv);
+        } catch (const UsageError& error) {
+            printError(error.line());
+            return NotUnderstood;
+        }
+        switch (request.action) {
+        case CommandLineRequest::Action::Help:
+            return printed(commandLineHelp());
+        case CommandLineRequest::Action::Version:
+            return printed(QStringLiteral("veltrane " VELTRANE_VERSION "\n"));
+        case CommandLineRequest::Action::Window:
+        case CommandLineRequest::Action::Run:
+            break;
+        }
+        if (!request.sweeps.empty())
+            return sweepAndWrite(request);
     }
-    switch (request.action) {
-    case CommandLineRequest::Action::Help:
-        return printed(commandLineHelp());
-    case CommandLineRequest::Action::Version:
-        return printed(QStringLiteral("veltrane " VELTRANE_VERSION "\n"));
-    case CommandLineRequest::Action::Run:
-        break;
-    }
-    if (!request.sweeps.empty())
-        return sweepAndWrite(request);
-    return runAndWrite(argv[0], request);
+    if (request.action == CommandLineRequest::Action::Window)
+        return openWindow(argv[0], catalogue, request.session);
+    return runAndWrite(argv[0], request, catalogue);
 }

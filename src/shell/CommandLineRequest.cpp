@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -24,12 +25,28 @@ struct Value {
     QString text;
 };
 
+// What sets an option apart from the others.
+enum OptionRole {
+    // Read before the others: what it brings is what they change.
+    Base = 1,
+    // Taken by the window: given alone, such options open it.
+    ForWindow = 2,
+};
+
 struct Option {
     const char* name;      // without its dashes
     const char* valueName; // null for an option that takes no value
     bool repeatable;
     const char* description; // one sentence or two, wrapped to the help's width
     std::function<void(CommandLineRequest&, const QString& typed, const Value&)> apply;
+    int roles = 0;
+};
+
+// An option as given, to apply once every argument is read.
+struct GivenOption {
+    const Option* option;
+    QString typed;
+    Value value;
 };
 
 QString quoted(const QString& text) {
@@ -115,6 +132,25 @@ DataSeries dataSeries(const QString& typed, const Value& value) {
     throw UsageError(value.text + place, QString::fromStdString(error.reason));
 }
 
+// A session to open: its file read whole, or refused with the reason at its place.
+Session sessionOf(const QString& typed, const Value& value) {
+    if (value.bytes.isEmpty())
+        throw UsageError(typed, QStringLiteral("Needs a file name."));
+    std::variant<Session, QString> read = readSessionFile(value.bytes, value.text);
+    if (const QString* refusal = std::get_if<QString>(&read))
+        throw UsageError(*refusal);
+    return std::get<Session>(std::move(read));
+}
+
+// A session brings the start values, the model and the data it holds.
+void takeSession(CommandLineRequest& request, Session session) {
+    request.start = session.start;
+    request.model = session.model;
+    request.data = session.data;
+    request.lastFit = session.fit;
+    request.session = std::move(session);
+}
+
 // The fit that the first of the --fit options asks for; the others change how it is made.
 FitOptions& fitAskedBy(CommandLineRequest& request, const QString& typed) {
     if (!request.fit) {
@@ -142,6 +178,13 @@ std::vector<Option> options() {
              if (r.action == R::Action::Run)
                  r.action = R::Action::Version;
          }},
+        {"lang", "CODE", false,
+         "Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop's).",
+         [](R& r, T, V v) { r.language = v.text; }, ForWindow},
+        {"session", "FILE", false,
+         "Open a session: its start values, model, kept runs, data and fit; the other options "
+         "change them. Given alone, or as FILE.veltrane, it opens in the window.",
+         [](R& r, T typed, V v) { takeSession(r, sessionOf(typed, v)); }, Base | ForWindow},
         {"foxes", "N", false, "Foxes at the start, 0 to 2000 (default 200).",
          [](R& r, T typed, V v) { r.start.foxes = wholeNumber(typed, v, MaxStartFoxes); }},
         {"rabbits", "N", false, "Rabbits at the start, 0 to 900000 (default 90000).",
@@ -176,12 +219,19 @@ std::vector<Option> options() {
          [](R& r, T typed, V v) { r.phasePlanes.push_back(pictureFile(typed, v)); }},
         {"time-plot", "FILE", true, "Save the time plot, in any graph format.",
          [](R& r, T typed, V v) { r.timePlots.push_back(pictureFile(typed, v)); }},
+        {"report", "FILE", true,
+         "Save a report of the run as a PDF: the model, the pictures and every kept run's "
+         "figures.",
+         [](R& r, T typed, V v) { r.reports.push_back(outputFile(typed, v)); }},
         {"summary", nullptr, false, "Print the run's figures, one key: value a line.",
          [](R& r, T, V) { r.summary = true; }},
         {"data", "FILE", false,
          "Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the "
          "built-in series; phase planes and time plots show them over the run.",
-         [](R& r, T typed, V v) { r.data = dataSeries(typed, v); }},
+         [](R& r, T typed, V v) {
+             r.data = dataSeries(typed, v);
+             r.lastFit.reset();
+         }},
         {"fit", nullptr, false,
          "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
          "model.",
@@ -218,8 +268,8 @@ const Option* optionNamed(const std::vector<Option>& all, QStringView name) {
 // At most one file goes to standard output: two would run into each other.
 void checkStandardOutput(const CommandLineRequest& request) {
     int files = 0;
-    for (const auto* list :
-         {&request.tables, &request.graphs, &request.phasePlanes, &request.timePlots})
+    for (const auto* list : {&request.tables, &request.graphs, &request.phasePlanes,
+                             &request.timePlots, &request.reports})
         for (const OutputFile& file : *list)
             files += file.target.isStandardOutput();
     if (files > 1)
@@ -251,22 +301,29 @@ QString wrapped(const QString& text, int indent, int width) {
     return result;
 }
 
-} // namespace
-
-UsageError::UsageError(const QString& subject, const QString& reason)
-    : std::runtime_error((subject + QStringLiteral(": ") + reason).toStdString()),
-      line_(subject + QStringLiteral(": ") + reason) {}
-
-CommandLineRequest readCommandLine(int argc, char* argv[]) {
-    const std::vector<Option> all = options();
-    CommandLineRequest request;
-    std::set<const Option*> given;
+// Every argument read as the option it gives, in order; a FILE.veltrane gives --session.
+std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, char* argv[]) {
+    std::vector<GivenOption> given;
+    std::set<const Option*> seen;
+    const auto add = [&](const Option* option, const QString& typed, Value value) {
+        if (!option->repeatable && !seen.insert(option).second)
+            throw UsageError(typed, option->roles & Base
+                                        ? QStringLiteral("Only one session opens at a time.")
+                                        : QStringLiteral("Given more than once."));
+        given.push_back({option, typed, std::move(value)});
+    };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         const QString typedArgument = QString::fromLocal8Bit(argument);
-        if (!argument.startsWith("-") || argument == "-")
-            throw UsageError(typedArgument,
-                             QStringLiteral("Not an option; options begin with \"--\"."));
+        if (!argument.startsWith("-") || argument == "-") {
+            if (!argument.endsWith(SessionExtension))
+                throw UsageError(typedArgument,
+                                 QStringLiteral("Not an option; options begin with \"--\", "
+                                                "sessions end in \"%1\".")
+                                     .arg(QLatin1String(SessionExtension)));
+            add(optionNamed(all, u"session"), typedArgument, {argument, typedArgument});
+            continue;
+        }
         const qsizetype equals = argument.indexOf('=');
         const QByteArray typedName = equals < 0 ? argument : argument.left(equals);
         const QString typed = QString::fromLocal8Bit(typedName);
@@ -276,8 +333,6 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
         const Option* option = optionNamed(all, name);
         if (!option)
             throw UsageError(typed, QStringLiteral("Unknown option; see veltrane --help."));
-        if (!option->repeatable && !given.insert(option).second)
-            throw UsageError(typed, QStringLiteral("Given more than once."));
         Value value;
         if (option->valueName) {
             if (equals >= 0)
@@ -292,8 +347,36 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
         } else if (equals >= 0) {
             throw UsageError(typed, QStringLiteral("Takes no value."));
         }
-        option->apply(request, typed, value);
+        add(option, typed, std::move(value));
     }
+    return given;
+}
+
+// Options the window takes, and nothing else, open it.
+bool opensWindow(const std::vector<GivenOption>& given) {
+    return !given.empty() && std::all_of(given.begin(), given.end(), [](const GivenOption& g) {
+        return (g.option->roles & ForWindow) != 0;
+    });
+}
+
+} // namespace
+
+UsageError::UsageError(const QString& line)
+    : std::runtime_error(line.toStdString()), line_(line) {}
+
+UsageError::UsageError(const QString& subject, const QString& reason)
+    : UsageError(subject + QStringLiteral(": ") + reason) {}
+
+CommandLineRequest readCommandLine(int argc, char* argv[]) {
+    const std::vector<Option> all = options();
+    const std::vector<GivenOption> given = givenOptions(all, argc, argv);
+    CommandLineRequest request;
+    for (const bool base : {true, false})
+        for (const GivenOption& g : given)
+            if (((g.option->roles & Base) != 0) == base)
+                g.option->apply(request, g.typed, g.value);
+    if (request.action == CommandLineRequest::Action::Run && opensWindow(given))
+        request.action = CommandLineRequest::Action::Window;
     checkStandardOutput(request);
     checkFitHasData(request);
     checkSweepOptions(request);
@@ -301,13 +384,19 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
 }
 
 QString commandLineHelp() {
-    QString help = QStringLiteral(
-        "Usage: veltrane [OPTION]...\n"
-        "Runs the foxes and rabbits without a window and saves the numbers, the graph and\n"
-        "the phase plane. Without arguments the window opens.\n\n"
-        "The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes,\n"
-        "advanced in steps of a width by a method; without options, the program's own\n"
-        "system in explicit Euler steps of 5 time units.\n\n");
+    const auto paragraph = [](const QString& text) {
+        return wrapped(text, 0, HelpWidth - 1) + QStringLiteral("\n\n");
+    };
+    QString help =
+        QStringLiteral("Usage: veltrane [OPTION]... [FILE.veltrane]\n") +
+        paragraph(QStringLiteral(
+            "Runs the foxes and rabbits without a window and saves the numbers, the graph, the "
+            "pictures and a report. Without arguments, or with only a session and a language, "
+            "the window opens.")) +
+        paragraph(QStringLiteral(
+            "The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes, "
+            "advanced in steps of a width by a method; without options, the program's own "
+            "system in explicit Euler steps of 5 time units."));
     QStringList extensions;
     for (const GraphFormat& format : graphFormats())
         extensions << QString::fromLatin1(format.extension).toLower();

@@ -3,6 +3,7 @@
 #include "analysis/DataSeries.h"
 #include "analysis/ModelFit.h"
 #include "platform/SaveTarget.h"
+#include "shell/Session.h"
 #include "shell/SweepOptions.h"
 #include "simulation/ModelParameters.h"
 
@@ -22,7 +23,13 @@ struct OutputFile {
 };
 
 struct CommandLineRequest {
-    enum class Action { Run, Help, Version } action = Action::Run;
+    // Window: only a session to open or a language to speak, which the window takes.
+    enum class Action { Run, Window, Help, Version } action = Action::Run;
+    // The language --lang names, as typed.
+    std::optional<QString> language;
+    // The session --session or a FILE.veltrane names, read whole while the command line is
+    // read; its start values, model and data are the base the other options change.
+    std::optional<Session> session;
     PhasePoint start = DefaultStart;
     int steps = MaxStepCount;
     ModelParameters model = defaultParameters();
@@ -30,9 +37,12 @@ struct CommandLineRequest {
     std::vector<OutputFile> graphs;
     std::vector<OutputFile> phasePlanes;
     std::vector<OutputFile> timePlots;
+    std::vector<OutputFile> reports;
     bool summary = false;
-    // The counts --data names, read whole while the command line is read.
+    // The counts --data names, read whole while the command line is read, or a session's.
     std::optional<DataSeries> data;
+    // The session's last fit of its data; other data leave none.
+    std::optional<FitResult> lastFit;
     // The fit of the model to them that a --fit option asks for, and that option as typed.
     std::optional<FitOptions> fit;
     QString fitOption;
@@ -50,6 +60,8 @@ struct CommandLineRequest {
 class UsageError : public std::runtime_error {
 public:
     UsageError(const QString& subject, const QString& reason);
+    // A line that names its subject itself.
+    explicit UsageError(const QString& line);
     const QString& line() const { return line_; }
 
 private:

@@ -201,6 +201,9 @@ void FitPanel::showLastFit() {
     result_->clear();
     if (!host_.lastFit())
         return;
+    // The options show how the fit shown was made.
+    plainSquares_->setChecked(host_.lastFit()->scale == FitScale::Plain);
+    fixedStart_->setChecked(host_.lastFit()->fixedStart);
     for (const FitRow& row : fitRows(*host_.lastFit())) {
         auto* item = new QTreeWidgetItem(result_);
         item->setText(Caption, QString::fromUtf8(row.caption));

@@ -6,6 +6,8 @@
 
 namespace {
 
+QString spoken;
+
 const QStringList Catalogues = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
                                 QStringLiteral("pt_BR"), QStringLiteral("nl")};
 
@@ -67,7 +69,29 @@ QString chooseLanguage(const std::optional<QString>& named,
     return {};
 }
 
+QString languageToSpeak(const std::optional<QString>& named, QString* unknown) {
+    return chooseLanguage(
+        named, [](const char* variable) { return qEnvironmentVariable(variable); }, unknown);
+}
+
+std::optional<QString> languageNamedIn(int argc, char* argv[]) {
+    const QByteArray option("--lang");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == option && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (argument.startsWith(option + '='))
+            return QString::fromLocal8Bit(argument.mid(option.size() + 1));
+    }
+    return std::nullopt;
+}
+
+QString spokenCatalogue() {
+    return spoken;
+}
+
 void speak(QCoreApplication& application, const QString& catalogue) {
+    spoken = catalogue;
     if (catalogue.isEmpty())
         return;
     auto* own = new QTranslator(&application);

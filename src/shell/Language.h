@@ -29,6 +29,17 @@ QString chooseLanguage(const std::optional<QString>& named,
                        const std::function<QString(const char*)>& environment,
                        QString* unknown = nullptr);
 
+// The language to speak in this process: chooseLanguage with the process's environment.
+QString languageToSpeak(const std::optional<QString>& named = std::nullopt,
+                        QString* unknown = nullptr);
+
+// The value of the --lang option among the program's arguments, read ahead of the others so
+// that everything the command line says is said in that language.
+std::optional<QString> languageNamedIn(int argc, char* argv[]);
+
 // Installs the catalogue (the program's, and the toolkit's own for its dialogs) in the
 // application; an empty name keeps English.
 void speak(QCoreApplication& application, const QString& catalogue);
+
+// The catalogue last installed, empty for English.
+QString spokenCatalogue();

@@ -13,6 +13,7 @@
 #include "shell/ExplorerWindow.h"
 #include "shell/GraphImage.h"
 #include "shell/GraphMenu.h"
+#include "shell/HelpWindow.h"
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
 #include "shell/PictureClipboard.h"
@@ -101,6 +102,7 @@ void MainWindow::bindEvents() {
     // stop and move no focus.
     addAction(graphMenu_->saveNumbersAction());
     addAction(graphMenu_->saveGraphAction());
+    addHelpKey(this);
     connect(graph_, &GraphImage::menuRequested, graphMenu_,
             [this](const QPoint& position) { graphMenu_->popup(position); });
     installEventFilter(this);

@@ -2,13 +2,18 @@
 
 #include "analysis/RunArchive.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -57,6 +62,8 @@ QJsonObject dataObject(const DataSeries& series) {
         points.append(QJsonArray{point.time, count(point.rabbits), count(point.foxes)});
     return {{QStringLiteral("name"), QString::fromStdString(series.name)},
             {QStringLiteral("timeUnit"), QString::fromStdString(series.timeUnit)},
+            {QStringLiteral("rabbitsName"), QString::fromStdString(series.rabbitsName)},
+            {QStringLiteral("foxesName"), QString::fromStdString(series.foxesName)},
             {QStringLiteral("points"), points}};
 }
 
@@ -65,11 +72,10 @@ QJsonObject fittedObject(const FittedValue& fitted) {
             {QStringLiteral("standardError"), number(fitted.standardError)}};
 }
 
-QJsonObject fitObject(const SessionFit& fit) {
-    const FitResult& r = fit.result;
+QJsonObject fitObject(const FitResult& r) {
     return {{QStringLiteral("scale"),
-             fit.scale == FitScale::Plain ? QStringLiteral("plain") : QStringLiteral("logarithms")},
-            {QStringLiteral("fixedStart"), fit.fixedStart},
+             r.scale == FitScale::Plain ? QStringLiteral("plain") : QStringLiteral("logarithms")},
+            {QStringLiteral("fixedStart"), r.fixedStart},
             {QStringLiteral("a"), fittedObject(r.rabbitGrowth)},
             {QStringLiteral("b"), fittedObject(r.predation)},
             {QStringLiteral("c"), fittedObject(r.foxGain)},
@@ -214,6 +220,8 @@ DataSeries readData(const Fields& fields) {
     DataSeries series;
     series.name = fields.text("name").toStdString();
     series.timeUnit = fields.text("timeUnit").toStdString();
+    series.rabbitsName = fields.text("rabbitsName").toStdString();
+    series.foxesName = fields.text("foxesName").toStdString();
     const QJsonArray points = fields.array("points");
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QString path = fields.pathOf("points") + QStringLiteral("[%1]").arg(i);
@@ -239,15 +247,14 @@ FittedValue readFitted(const Fields& fields, const char* key) {
     return {value.numberOrNothing("value"), value.numberOrNothing("standardError")};
 }
 
-SessionFit readFit(const Fields& fields) {
-    SessionFit fit;
+FitResult readFit(const Fields& fields) {
+    FitResult r;
     const QString scale = fields.text("scale");
     if (scale != QLatin1String("logarithms") && scale != QLatin1String("plain"))
         throw SessionFault(fields.pathOf("scale"),
                            QStringLiteral("must be \"logarithms\" or \"plain\"."));
-    fit.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
-    fit.fixedStart = fields.flag("fixedStart");
-    FitResult& r = fit.result;
+    r.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
+    r.fixedStart = fields.flag("fixedStart");
     r.rabbitGrowth = readFitted(fields, "a");
     r.predation = readFitted(fields, "b");
     r.foxGain = readFitted(fields, "c");
@@ -260,7 +267,7 @@ SessionFit readFit(const Fields& fields) {
     r.iterations = fields.whole("iterations", 0, 1 << 30);
     r.converged = fields.flag("converged");
     r.verdict = fields.text("verdict").toStdString();
-    return fit;
+    return r;
 }
 
 Session readFields(const Fields& fields) {
@@ -330,12 +337,35 @@ QByteArray sessionFile(const Session& session) {
 std::variant<Session, QString> readSession(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return placeOf(bytes, error.offset) + QStringLiteral(": ") + error.errorString() +
-               QLatin1Char('.');
+    if (error.error != QJsonParseError::NoError) {
+        QString reason = error.errorString();
+        if (!reason.isEmpty())
+            reason[0] = reason[0].toUpper();
+        return placeOf(bytes, error.offset) + QStringLiteral(": ") + reason + QLatin1Char('.');
+    }
     try {
         return readFields(Fields(document.object(), {}));
     } catch (const SessionFault& fault) {
         return fault.text();
     }
+}
+
+std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name) {
+    const auto refused = [&name](const QString& reason) {
+        const bool placed = !reason.isEmpty() && reason.front().isDigit();
+        return name + (placed ? QStringLiteral(":") : QStringLiteral(": ")) + reason;
+    };
+    QFile file;
+    const int descriptor = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+        return refused(QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'));
+    const QByteArray bytes = file.read(MaxSessionFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(file.errorString() + QLatin1Char('.'));
+    if (bytes.size() > MaxSessionFileBytes)
+        return refused(QStringLiteral("Is larger than a session file can be."));
+    std::variant<Session, QString> read = readSession(bytes);
+    if (const QString* reason = std::get_if<QString>(&read))
+        return refused(*reason);
+    return read;
 }

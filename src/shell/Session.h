@@ -27,19 +27,12 @@ struct SessionRun {
     bool operator==(const SessionRun&) const = default;
 };
 
-// The last fit: how it was asked for, and what it found.
-struct SessionFit {
-    FitScale scale = FitScale::Logarithms;
-    bool fixedStart = false;
-    FitResult result;
-};
-
 struct Session {
     PhasePoint start = DefaultStart;
     ModelParameters model = defaultParameters();
     std::vector<SessionRun> keptRuns;
     std::optional<DataSeries> data;
-    std::optional<SessionFit> fit;
+    std::optional<FitResult> fit;
 };
 
 // The format this program writes and the newest it reads.
@@ -52,6 +45,12 @@ inline constexpr const char* SessionExtension = ".veltrane";
 QByteArray sessionFile(const Session& session);
 
 // A session read from a file's bytes, or why it is refused: "LINE:COLUMN: reason" where the
-// fault has a place, the reason alone where it has none. Whoever shows it puts the file's
-// name in front.
+// fault has a place, the reason alone where it has none.
 std::variant<Session, QString> readSession(const QByteArray& bytes);
+
+// The largest session file read: far more than twelve runs and any data the program reads.
+inline constexpr qint64 MaxSessionFileBytes = 200'000'000;
+
+// A session read from the file at the path (its bytes as the system takes them), or the one
+// line that refuses it: "NAME:LINE:COLUMN: reason" or "NAME: reason", NAME as shown.
+std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name);

@@ -39,10 +39,10 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
     const char* const options[] = {
-        "--help",           "--version",   "--foxes",     "--rabbits",       "--steps",
+        "--help",           "--version",   "--lang",      "--session",       "--foxes",     "--rabbits",       "--steps",
         "--method",         "--step",      "--tolerance", "--rabbit-growth", "--predation",
         "--fox-gain",       "--fox-death", "--table",     "--graph",         "--phase-plane",
-        "--time-plot",      "--summary",   "--data",      "--fit",           "--fit-plain-squares",
+        "--time-plot",      "--report",    "--summary",   "--data",      "--fit",           "--fit-plain-squares",
         "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
@@ -84,7 +84,8 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         {{"--summary=yes"}, 2, "--summary: Takes no value."},
         {{"--colour", "blue"}, 2, "--colour: Unknown option; see veltrane --help."},
         {{"-x"}, 2, "-x: Unknown option; see veltrane --help."},
-        {{"stray"}, 2, "stray: Not an option; options begin with \"--\"."},
+        {{"stray"}, 2,
+         "stray: Not an option; options begin with \"--\", sessions end in \".veltrane\"."},
         {{"--table"}, 2, "--table: Needs a value: FILE."},
         {{"--table="}, 2, "--table: Needs a file name."},
         {{"--table", "-", "--graph", "-.svg"}, 2, "-: Only one file can go to standard output."},

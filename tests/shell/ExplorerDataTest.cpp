@@ -110,7 +110,7 @@ protected:
             .screenPicture;
     }
     QImage timePlotWith(const std::shared_ptr<const ObservedData>& data) const {
-        return timePlotPicture(window->population(), explorer->timePlot()->picture()->size(), data)
+        return timePlotPicture(window->population(), explorer->timePlot()->picture()->size(), {}, data)
             .screenPicture;
     }
     // The pictures catch up and show exactly what is drawn without a window.

@@ -26,17 +26,17 @@ Session aSession() {
     series.timeUnit = "years";
     series.points = {{1900, 30.0, 4.0}, {1901, std::nullopt, 6.1}, {1902.5, 70.2, std::nullopt}};
     session.data = series;
-    SessionFit fit;
+    FitResult fit;
     fit.scale = FitScale::Plain;
     fit.fixedStart = true;
-    fit.result.rabbitGrowth = {0.5401, 0.059};
-    fit.result.predation = {0.0272, std::nan("")};
-    fit.result.startRabbits = {30, 0};
-    fit.result.sumOfSquares = 1.25;
-    fit.result.rSquaredRabbits = 0.75;
-    fit.result.iterations = 12;
-    fit.result.converged = true;
-    fit.result.verdict = "Function tolerance reached.";
+    fit.rabbitGrowth = {0.5401, 0.059};
+    fit.predation = {0.0272, std::nan("")};
+    fit.startRabbits = {30, 0};
+    fit.sumOfSquares = 1.25;
+    fit.rSquaredRabbits = 0.75;
+    fit.iterations = 12;
+    fit.converged = true;
+    fit.verdict = "Function tolerance reached.";
     session.fit = fit;
     return session;
 }
@@ -57,11 +57,11 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     ASSERT_TRUE(session.fit);
     EXPECT_EQ(session.fit->scale, FitScale::Plain);
     EXPECT_TRUE(session.fit->fixedStart);
-    const FitResult& r = session.fit->result;
+    const FitResult& r = *session.fit;
     EXPECT_EQ(r.rabbitGrowth.value, 0.5401);
     EXPECT_EQ(r.rabbitGrowth.standardError, 0.059);
     EXPECT_TRUE(std::isnan(r.predation.standardError));
-    EXPECT_TRUE(sameOrBothNaN(r.foxDeath.value, written.fit->result.foxDeath.value));
+    EXPECT_TRUE(sameOrBothNaN(r.foxDeath.value, written.fit->foxDeath.value));
     EXPECT_EQ(r.sumOfSquares, 1.25);
     EXPECT_TRUE(std::isnan(r.rSquaredFoxes));
     EXPECT_EQ(r.iterations, 12);
@@ -96,7 +96,7 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         const char* reason;
     } cases[] = {
         {"{\"format\": \"veltrane session\", \"version\": 1,\n  \"start\": {",
-         "2:13: unterminated object."},
+         "2:13: Unterminated object."},
         {"[1, 2, 3]", "Is no session file: it does not say \"format\": \"veltrane session\"."},
         {changed("\"version\": 1", "\"version\": 2"),
          "Was saved by a newer Veltrane (session format 2); this one reads format 1."},

@@ -24,7 +24,8 @@ struct ProgramResult {
 };
 
 // Runs the program in the folder, without a display and without the platform the tests
-// choose; as root, Qt wants a runtime folder of the user's own.
+// choose, in English whatever the machine's locale; as root, Qt wants a runtime folder of
+// the user's own.
 inline ProgramResult veltrane(const QStringList& arguments, const QString& folder,
                               const ChildLimits& limits = {},
                               const QString& program = QStringLiteral(VELTRANE_PROGRAM)) {
@@ -35,8 +36,10 @@ inline ProgramResult veltrane(const QStringList& arguments, const QString& folde
         chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) != 0)
         ADD_FAILURE() << "cannot hand the runtime folder to nobody";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES"})
         environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -1,0 +1,58 @@
+#include "shell/HelpWindow.h"
+
+#include "shell/Language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+constexpr int Width = 560;
+constexpr int Height = 620;
+
+QPointer<QTextBrowser> helpWindow;
+
+QTextBrowser* createHelpWindow() {
+    auto* browser = new QTextBrowser;
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->setWindowTitle(QCoreApplication::translate("Help", "Veltrane Help"));
+    browser->setOpenExternalLinks(true);
+    browser->resize(Width, Height);
+    browser->setSource(QUrl(QStringLiteral("qrc") + helpPageFor(spokenCatalogue())));
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QObject::connect(new QShortcut(keys, browser), &QShortcut::activated, browser,
+                         &QWidget::close);
+    return browser;
+}
+
+} // namespace
+
+QString helpPageFor(const QString& catalogue) {
+    const QString page = QStringLiteral(":/help/help.%1.html").arg(catalogue);
+    return !catalogue.isEmpty() && QFile::exists(page) ? page
+                                                       : QStringLiteral(":/help/help.en.html");
+}
+
+QWidget* showHelp(QWidget* from) {
+    if (!helpWindow) {
+        helpWindow = createHelpWindow();
+        if (from)
+            helpWindow->move(from->frameGeometry().topRight());
+    }
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
+    return helpWindow;
+}
+
+void addHelpKey(QWidget* window) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [window] { showHelp(window); });
+}
