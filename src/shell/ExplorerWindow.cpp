@@ -8,6 +8,7 @@
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/QuietControls.h"
+#include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
 
 #include <QComboBox>
@@ -73,6 +74,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     views_ = new QTabWidget(this);
     views_->setAccessibleName(QStringLiteral("Views"));
     views_->addTab(pictures, QStringLiteral("&Runs"));
+    sweep_ = new SweepView(host_, this);
+    views_->addTab(sweep_, QStringLiteral("S&weep"));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
     layout->addWidget(views_, 3);
@@ -171,6 +174,7 @@ void ExplorerWindow::follow() {
     if (host_.model() != modelPanel_->shownModel())
         modelPanel_->showModel(host_.model());
     keptRuns_->follow();
+    sweep_->follow();
     const ExplorerScene now = scene();
     phasePlane_->showScene(now);
     timePlot_->showScene(now);

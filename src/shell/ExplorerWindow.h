@@ -14,6 +14,8 @@
 //   | [x] #1 euler, step 5 … |  +----------------------------------------------+
 //   [Run Now][Remove][Clear][Save Runs…]  [Save time plot…] [Copy time plot]
 //
+// A second tab, Sweep, makes many runs of the model at once and plots one figure of each.
+//
 // It follows the main window's run without the run knowing: after every handler of the
 // program, and while the run goes on at the display's rate, it looks at the run and the
 // kept runs and draws what is new.
@@ -31,6 +33,7 @@ class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
 class QTabWidget;
+class SweepView;
 class TimePlotView;
 
 class ExplorerWindow : public QWidget {
@@ -47,6 +50,7 @@ public:
     QComboBox* runSpeed() const { return runSpeed_; }
     // The views of the right side, one a tab: the runs' pictures first.
     QTabWidget* views() const { return views_; }
+    SweepView* sweepView() const { return sweep_; }
 
     // Brings every part up to the run and the kept runs.
     void follow();
@@ -66,6 +70,7 @@ private:
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
     QTabWidget* views_;
+    SweepView* sweep_;
     QTimer frameClock_;
     // The catching up after a run stops, on the next pass of the event loop.
     QTimer catchUp_;
