@@ -85,3 +85,15 @@ void saveSweepTable(const platform::SaveTarget& target, const SweepPlan& plan, S
               [&](std::int64_t) { check(file.flush()); }});
     check(file.commit());
 }
+
+void saveSweepTable(const platform::SaveTarget& target, const SweepPlan& plan,
+                    std::span<const RunNumbers> numbers) {
+    platform::StreamingFile file(target);
+    check(file.open());
+    check(file.write(sweepTableHeader(plan)));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto index = std::int64_t(i);
+        check(file.write(sweepTableLine(plan, {index, plan.pointAt(index), numbers[i]})));
+    }
+    check(file.commit());
+}

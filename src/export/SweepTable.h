@@ -3,6 +3,7 @@
 #include "analysis/Sweep.h"
 #include "platform/SaveTarget.h"
 
+#include <span>
 #include <string>
 
 // A sweep's rows as a CSV table: a header line, then one line per run in grid order, every
@@ -26,3 +27,9 @@ enum class SweepTableHeader { Written, LeftOut };
 // the file cannot be written; an existing file then keeps its contents.
 void saveSweepTable(const platform::SaveTarget& target, const SweepPlan& plan, SweepRange range,
                     int threads, SweepTableHeader header = SweepTableHeader::Written);
+
+// The table of the plan's first runs, whose figures are already worked out and given in the
+// grid's order: the same lines as the computed sweep's for those runs, after the header.
+// Raises EInOutError as saveSweepTable does.
+void saveSweepTable(const platform::SaveTarget& target, const SweepPlan& plan,
+                    std::span<const RunNumbers> numbers);

@@ -11,6 +11,7 @@
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/QuietControls.h"
+#include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
 
 #include <QComboBox>
@@ -80,6 +81,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     views_ = new QTabWidget(this);
     views_->setAccessibleName(QStringLiteral("Views"));
     views_->addTab(pictures, QStringLiteral("&Runs"));
+    sweep_ = new SweepView(host_, this);
+    views_->addTab(sweep_, QStringLiteral("S&weep"));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
     layout->addWidget(views_, 3);
@@ -195,6 +198,7 @@ void ExplorerWindow::follow() {
     keptRuns_->follow();
     fitPanel_->follow();
     dataPanel_->follow(!fitPanel_->fitting());
+    sweep_->follow();
     const ExplorerScene now = scene();
     phasePlane_->showScene(now);
     timePlot_->showScene(now);

@@ -20,6 +20,8 @@
 //   | values ± errors        |
 //   | [Use These]            |
 //
+// A second tab, Sweep, makes many runs of the model at once and plots one figure of each.
+//
 // It follows the main window's run without the run knowing: after every handler of the
 // program, and while the run goes on at the display's rate, it looks at the run, the kept
 // runs and the data and draws what is new.
@@ -42,6 +44,7 @@ class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
 class QTabWidget;
+class SweepView;
 class TimePlotView;
 
 class ExplorerWindow : public QWidget {
@@ -60,6 +63,7 @@ public:
     QComboBox* runSpeed() const { return runSpeed_; }
     // The views of the right side, one a tab: the runs' pictures first.
     QTabWidget* views() const { return views_; }
+    SweepView* sweepView() const { return sweep_; }
 
     // Brings every part up to the run and the kept runs.
     void follow();
@@ -83,6 +87,7 @@ private:
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
     QTabWidget* views_;
+    SweepView* sweep_;
     QTimer frameClock_;
     // The catching up after a run stops, on the next pass of the event loop.
     QTimer catchUp_;

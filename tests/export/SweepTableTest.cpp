@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,25 @@ TEST(SweepTable, PartsWrittenInOrderMakeTheWholeTableOnAnyThreads) {
         joined += TempFolder::read(folder.path("part.csv"));
     }
     EXPECT_EQ(joined, whole);
+}
+
+// The Explorer keeps each run's figures and writes its table from them: the same bytes as
+// the sweep computed and written as its rows come, for the whole grid or its first runs.
+TEST(SweepTable, KeptFiguresMakeTheComputedSweepsTable) {
+    TempFolder folder;
+    const SweepPlan plan = twoAxes();
+    saveSweepTable(folder.path("computed.csv"), plan, {0, plan.runCount()}, 2);
+    const QByteArray computed = TempFolder::read(folder.path("computed.csv"));
+    std::vector<RunNumbers> kept;
+    for (std::int64_t i = 0; i < plan.runCount(); ++i)
+        kept.push_back(runNumbers(plan.pointAt(i), plan.steps));
+    saveSweepTable(folder.path("kept.csv"), plan, kept);
+    EXPECT_EQ(TempFolder::read(folder.path("kept.csv")), computed);
+
+    constexpr int FirstRuns = 7;
+    saveSweepTable(folder.path("first.csv"), plan, std::span(kept).first(FirstRuns));
+    const QList<QByteArray> lines = computed.split('\n').mid(0, 1 + FirstRuns);
+    EXPECT_EQ(TempFolder::read(folder.path("first.csv")), lines.join('\n') + '\n');
 }
 
 // A disk that fills up midway: the table is never half there, and nothing is left beside it.

@@ -1,0 +1,70 @@
+#include "shell/SweepRowsModel.h"
+
+#include "analysis/SweepFigure.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString numberText(std::optional<double> value) {
+    return value ? QString::fromStdString(platform::shortestText(*value))
+                 : QStringLiteral("\u2014");
+}
+
+} // namespace
+
+void SweepRowsModel::showSweep(const SweepPlan* plan) {
+    beginResetModel();
+    plan_ = plan;
+    numbers_ = {};
+    endResetModel();
+}
+
+void SweepRowsModel::showRuns(std::span<const RunNumbers> numbers) {
+    const int shown = int(numbers_.size());
+    const int now = int(numbers.size());
+    if (now > shown)
+        beginInsertRows({}, shown, now - 1);
+    numbers_ = numbers;
+    if (now > shown)
+        endInsertRows();
+}
+
+int SweepRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(numbers_.size());
+}
+
+int SweepRowsModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !plan_)
+        return 0;
+    return int(plan_->axes.size() + sweepFigureNames().size());
+}
+
+QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
+    if (!plan_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    const auto axes = int(plan_->axes.size());
+    const auto run = std::size_t(index.row());
+    if (index.column() < axes) {
+        const SweepAxis& axis = plan_->axes[std::size_t(index.column())];
+        return numberText(valueOf(axis.quantity, plan_->pointAt(std::int64_t(run))));
+    }
+    const SweepFigureName& figure = sweepFigureNames()[std::size_t(index.column() - axes)];
+    return numberText(figureOf(numbers_[run], figure.figure));
+}
+
+QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || !plan_)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const auto axes = int(plan_->axes.size());
+    if (section < axes)
+        return latin1(nameOf(plan_->axes[std::size_t(section)].quantity));
+    return latin1(sweepFigureNames()[std::size_t(section - axes)].name);
+}

@@ -1,0 +1,343 @@
+#include "shell/SweepView.h"
+
+#include "analysis/KeptRun.h"
+#include "export/DefaultExportName.h"
+#include "export/SweepPlotPicture.h"
+#include "export/SweepTable.h"
+#include "platform/ErrorReport.h"
+#include "shell/QuietControls.h"
+#include "shell/SweepAxisFields.h"
+#include "shell/SweepJob.h"
+#include "shell/SweepPlotView.h"
+#include "shell/SweepRowsModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <thread>
+#include <variant>
+
+namespace {
+
+// Progress follows the sweep at about the display's rate; the plot, drawn whole, less often.
+constexpr int RefreshIntervalMs = 16;
+constexpr int RedrawIntervalMs = 200;
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
+    return button;
+}
+
+// One worker a core: the window's thread only waits for the rows.
+int sweepThreads() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+} // namespace
+
+SweepView::SweepView(ExplorerHost& host, QWidget* parent)
+    : QWidget(parent), host_(host),
+      saveTableDialog_(QStringLiteral("Save Sweep Table"), {QStringLiteral("CSV file (*.csv)")},
+                       QStringLiteral("csv")) {
+    QGridLayout* controls = makeSweepControls();
+    plot_ = new SweepPlotView(this);
+    auto* parts = new QSplitter(Qt::Vertical, this);
+    parts->addWidget(plot_);
+    parts->addWidget(makeRunsPart());
+    parts->setStretchFactor(0, 2);
+    parts->setStretchFactor(1, 1);
+    parts->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(parts, 1);
+    connectControls();
+    refreshClock_.setSingleShot(true);
+    refreshClock_.setInterval(RefreshIntervalMs);
+    presentShown_ = present();
+    showPlot();
+}
+
+// The two parameters, the figure, Run Sweep, Cancel, the progress and the status line.
+QGridLayout* SweepView::makeSweepControls() {
+    axes_[0] = new SweepAxisFields(QStringLiteral("First parameter"),
+                                   {SweepQuantity::Step, 0.5, 50, 20, true}, this);
+    axes_[1] = new SweepAxisFields(QStringLiteral("Second parameter"),
+                                   {SweepQuantity::Foxes, 100, 300, 10, false}, this);
+    axes_[1]->setEnabled(false);
+    auto* firstLabel = new QLabel(QStringLiteral("&First parameter"), this);
+    firstLabel->setBuddy(axes_[0]->quantityChoice());
+    secondAxisBox_ = new QCheckBox(QStringLiteral("Sec&ond parameter"), this);
+    secondAxisBox_->setAccessibleName(QStringLiteral("Sweep a second parameter"));
+    secondAxisBox_->setToolTip(QStringLiteral("Vary a second quantity too: every pair of values "
+                                              "is a run, shown as a colour map"));
+    figure_ = new QComboBox(this);
+    for (const SweepFigureName& entry : sweepFigureNames())
+        figure_->addItem(QString::fromStdString(sweepFigureTitle(entry.figure)), int(entry.figure));
+    figure_->setCurrentIndex(figure_->findData(int(SweepFigure::Drift)));
+    figure_->setAccessibleName(QStringLiteral("Figure shown"));
+    figure_->setToolTip(QStringLiteral("The figure of each run that the plot shows"));
+    auto* figureLabel = new QLabel(QStringLiteral("F&igure"), this);
+    figureLabel->setBuddy(figure_);
+    run_ = makeButton(this, QStringLiteral("Run Sw&eep"),
+                      QStringLiteral("Make a full run for every value of the grid, from the "
+                                     "present model and start values"));
+    cancel_ = makeButton(this, QStringLiteral("Ca&ncel"),
+                         QStringLiteral("Stop the sweep; the runs done so far stay"));
+    cancel_->setEnabled(false);
+    progress_ = new QProgressBar(this);
+    progress_->setAccessibleName(QStringLiteral("Sweep progress"));
+    progress_->setFormat(QStringLiteral("%v of %m runs"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+
+    auto* controls = new QGridLayout;
+    controls->addWidget(firstLabel, 0, 0);
+    controls->addWidget(axes_[0], 0, 1, 1, 4);
+    controls->addWidget(secondAxisBox_, 1, 0);
+    controls->addWidget(axes_[1], 1, 1, 1, 4);
+    controls->addWidget(figureLabel, 2, 0);
+    controls->addWidget(figure_, 2, 1);
+    controls->addWidget(run_, 2, 2);
+    controls->addWidget(cancel_, 2, 3);
+    controls->addWidget(progress_, 2, 4);
+    controls->setColumnStretch(4, 1);
+    controls->addWidget(status_, 3, 0, 1, 5);
+    return controls;
+}
+
+// The table of runs with Use This Run and Save Table under it.
+QWidget* SweepView::makeRunsPart() {
+    auto* part = new QWidget(this);
+    rows_ = new SweepRowsModel(this);
+    table_ = new QTableView(part);
+    table_->setModel(rows_);
+    table_->setAccessibleName(QStringLiteral("Sweep runs"));
+    table_->setToolTip(QStringLiteral("Each run of the sweep; Enter or a double click makes the "
+                                      "run the model and keeps it"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    // Room for a few rows beside the header and the scroll bar.
+    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
+    useRun_ = makeButton(part, QStringLiteral("Use T&his Run"),
+                         QStringLiteral("Make the chosen run's values the model and start "
+                                        "values, and keep its run"));
+    useRun_->setEnabled(false);
+    saveTable_ = makeButton(part, QStringLiteral("Sa&ve Table\u2026"),
+                            QStringLiteral("Save the sweep's runs as a CSV table, as the command "
+                                           "line's --sweep-table writes it"));
+    saveTable_->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(useRun_);
+    buttons->addWidget(saveTable_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    return part;
+}
+
+void SweepView::connectControls() {
+    const auto handle = [this](auto handler) {
+        return [this, handler] { platform::runHandler([this, &handler] { (this->*handler)(); }); };
+    };
+    connect(secondAxisBox_, &QCheckBox::toggled, this, [this](bool on) {
+        platform::runHandler([&] {
+            axes_[1]->setEnabled(on);
+            showPlot();
+        });
+    });
+    for (SweepAxisFields* axis : axes_)
+        connect(axis, &SweepAxisFields::edited, this, handle(&SweepView::showPlot));
+    connect(figure_, &QComboBox::activated, this, handle(&SweepView::showPlot));
+    connect(run_, &QPushButton::clicked, this, handle(&SweepView::runClicked));
+    connect(cancel_, &QPushButton::clicked, this, handle(&SweepView::cancelClicked));
+    connect(saveTable_, &QPushButton::clicked, this, handle(&SweepView::saveTableClicked));
+    connect(plot_, &SweepPlotView::runChosen, this,
+            [this](std::int64_t index) { platform::runHandler([&] { useRun(index); }); });
+    connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) {
+        platform::runHandler([&] { useRun(index.row()); });
+    });
+    connect(useRun_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { useRun(table_->currentIndex().row()); }); });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { useRun_->setEnabled(current.isValid()); });
+    connect(&refreshClock_, &QTimer::timeout, this, handle(&SweepView::refresh));
+}
+
+SweepView::~SweepView() {
+    quietenControls(*this);
+}
+
+SweepPoint SweepView::present() const {
+    return {host_.model(), host_.startValues()};
+}
+
+SweepFigure SweepView::chosenFigure() const {
+    return SweepFigure(figure_->currentData().toInt());
+}
+
+std::variant<SweepPlan, SweepAxisFields::Refusal> SweepView::planOfFields() const {
+    SweepPlan plan;
+    for (int i = 0; i < (secondAxisBox_->isChecked() ? 2 : 1); ++i) {
+        auto axis = axes_[i]->axis();
+        if (auto* refusal = std::get_if<SweepAxisFields::Refusal>(&axis))
+            return *refusal;
+        plan.axes.push_back(std::get<SweepAxis>(axis));
+    }
+    if (plan.axes.size() == 2 && plan.axes[0].quantity == plan.axes[1].quantity)
+        return SweepAxisFields::Refusal{axes_[1]->quantityChoice(),
+                                        QStringLiteral("The second parameter must differ from "
+                                                       "the first.")};
+    plan.base = present();
+    plan.steps = MaxStepCount;
+    return plan;
+}
+
+// The sweep's runs done so far or, before the first sweep, the grid the fields give without
+// a run.
+std::optional<SweepPlot> SweepView::plotNow() const {
+    if (job_)
+        return sweepPlotOf(job_->plan(), job_->done(), chosenFigure(), present());
+    const auto plan = planOfFields();
+    if (const auto* fromFields = std::get_if<SweepPlan>(&plan))
+        return sweepPlotOf(*fromFields, {}, chosenFigure(), present());
+    return std::nullopt;
+}
+
+void SweepView::showPlot() {
+    if (std::optional<SweepPlot> plot = plotNow())
+        plot_->showPlot(std::move(*plot));
+    sinceDrawn_.start();
+}
+
+void SweepView::follow() {
+    const SweepPoint now = present();
+    if (now == presentShown_)
+        return;
+    presentShown_ = now;
+    showPlot();
+}
+
+void SweepView::refuse(const SweepAxisFields::Refusal& refusal) {
+    status_->setText(refusal.message);
+    refusal.field->setAccessibleDescription(refusal.message);
+    refusal.field->setFocus();
+    refused_ = refusal.field;
+}
+
+void SweepView::runClicked() {
+    if (job_ && !job_->ended())
+        return;
+    auto plan = planOfFields();
+    if (const auto* refusal = std::get_if<SweepAxisFields::Refusal>(&plan))
+        return refuse(*refusal);
+    if (refused_)
+        refused_->setAccessibleDescription({});
+    rows_->showSweep(nullptr);
+    job_.reset();
+    job_ = std::make_unique<SweepJob>(std::move(std::get<SweepPlan>(plan)));
+    connect(job_.get(), &SweepJob::progressed, this, [this] {
+        if (!refreshClock_.isActive())
+            refreshClock_.start();
+    });
+    rows_->showSweep(&job_->plan());
+    endShown_ = false;
+    const bool hadFocus = run_->hasFocus();
+    run_->setEnabled(false);
+    cancel_->setEnabled(true);
+    if (hadFocus)
+        cancel_->setFocus();
+    saveTable_->setEnabled(false);
+    useRun_->setEnabled(false);
+    progress_->setRange(0, int(job_->runCount()));
+    progress_->setValue(0);
+    status_->setText(QStringLiteral("Computing %1 runs\u2026").arg(job_->runCount()));
+    showPlot();
+    job_->start(sweepThreads());
+}
+
+void SweepView::cancelClicked() {
+    if (!job_ || job_->ended())
+        return;
+    job_->cancel();
+    status_->setText(QStringLiteral("Cancelling\u2026"));
+}
+
+void SweepView::refresh() {
+    if (!job_)
+        return;
+    job_->heard();
+    const bool over = job_->ended();
+    const std::span<const RunNumbers> done = job_->done();
+    progress_->setValue(int(done.size()));
+    rows_->showRuns(done);
+    if (over || sinceDrawn_.elapsed() >= RedrawIntervalMs)
+        showPlot();
+    if (over && !endShown_)
+        ended();
+}
+
+void SweepView::ended() {
+    endShown_ = true;
+    const bool hadFocus = cancel_->hasFocus();
+    cancel_->setEnabled(false);
+    run_->setEnabled(true);
+    if (hadFocus)
+        run_->setFocus();
+    const auto done = qsizetype(job_->done().size());
+    saveTable_->setEnabled(done > 0);
+    if (const std::exception_ptr error = job_->error()) {
+        status_->setText(QStringLiteral("Stopped by an error after %1 of %2 runs.")
+                             .arg(done)
+                             .arg(job_->runCount()));
+        std::rethrow_exception(error);
+    }
+    status_->setText(
+        job_->cancelled()
+            ? QStringLiteral("Cancelled after %1 of %2 runs.").arg(done).arg(job_->runCount())
+            : QStringLiteral("%1 runs done.").arg(done));
+}
+
+void SweepView::saveTableClicked() {
+    if (!job_ || !job_->ended())
+        return;
+    saveTableDialog_.InitialDir.clear();
+    saveTableDialog_.FileName = DefaultExportName();
+    if (!saveTableDialog_.Execute(this))
+        return;
+    saveSweepTable(saveTableDialog_.FileName, job_->plan(), job_->done());
+}
+
+void SweepView::useRun(std::int64_t index) {
+    if (!job_ || index < 0 || index >= std::int64_t(job_->done().size()))
+        return;
+    const SweepPoint point = job_->plan().pointAt(index);
+    if (host_.model() != point.model)
+        host_.setModel(point.model);
+    if (host_.startValues() != point.start)
+        host_.setStartValues(point.start);
+    host_.archive().keep(keptRunNow(point.model, point.start));
+    table_->selectRow(int(index));
+    table_->scrollTo(rows_->index(int(index), 0));
+    status_->setText(
+        QStringLiteral("Run %1 of the sweep is the model now, and its run is kept as #%2.")
+            .arg(index + 1)
+            .arg(host_.archive().runs().back().number));
+}
