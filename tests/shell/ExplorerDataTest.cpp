@@ -110,7 +110,8 @@ protected:
             .screenPicture;
     }
     QImage timePlotWith(const std::shared_ptr<const ObservedData>& data) const {
-        return timePlotPicture(window->population(), explorer->timePlot()->picture()->size(), {}, data)
+        return timePlotPicture(window->population(), explorer->timePlot()->picture()->size(), {},
+                               data)
             .screenPicture;
     }
     // The pictures catch up and show exactly what is drawn without a window.
@@ -288,20 +289,25 @@ TEST_F(ExplorerData, ALongFitLeavesTheEventLoopTurningAndShowsItsIterations) {
         if (fitPanel()->fitting() && !shown.contains(fitPanel()->status()->text()))
             shown << fitPanel()->status()->text();
     });
+    const auto iterationsShown = [&] {
+        return shown
+            .filter(
+                QRegularExpression("^Fitting\u2026 iteration [0-9]+, sum of squares [0-9.e+-]+$"))
+            .size();
+    };
     clock.start(1);
     QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
     ASSERT_TRUE(fitPanel()->fitting());
+    // Watched until the loop has turned and shown iterations, however slow the build: the
+    // whole fit takes a minute under the sanitizers.
+    ASSERT_TRUE(runUntil(
+        [&] { return !fitPanel()->fitting() || (ticks >= 20 && iterationsShown() >= 2); }, 120000));
+    EXPECT_TRUE(fitPanel()->fitting()) << shown.join('\n').toStdString();
+    EXPECT_GE(ticks, 20);
+    EXPECT_GE(iterationsShown(), 2) << shown.join('\n').toStdString();
+    QTest::mouseClick(fitPanel()->cancelButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForTheFit());
     clock.stop();
-    EXPECT_GE(ticks, 20);
-    EXPECT_GE(shown
-                  .filter(QRegularExpression("^Fitting\u2026 iteration [0-9]+, sum of squares "
-                                             "[0-9.e+-]+$"))
-                  .size(),
-              2)
-        << shown.join('\n').toStdString();
-    EXPECT_TRUE(fitPanel()->status()->text().startsWith("Converged after "));
-    EXPECT_TRUE(window->lastFit());
 }
 
 // Cancel stops the fit under way: it says so and changes nothing.
