@@ -43,7 +43,7 @@ void SaveGraph(const platform::SaveTarget& target, const QString& LastGraphExt,
     const GraphFormat* format = graphFormatFor(LastGraphExt);
     if (!format)
         throw EUnsupportedGraphType(LastGraphExt);
-    platform::savePictureFile(target, graphFileBytes(*format, picture));
+    platform::saveWholeFile(target, graphFileBytes(*format, picture));
 }
 
 QByteArray graphFileBytes(const GraphFormat& format, const GraphPicture& picture) {

@@ -42,6 +42,6 @@ ReportContents labReport(const LabState& lab, const QDateTime& made) {
 }
 
 void SaveLabReport(const platform::SaveTarget& target, const LabState& lab) {
-    platform::savePictureFile(
+    platform::saveWholeFile(
         target, reportPdf(labReport(lab, QDateTime::currentDateTime()), platform::localePaper()));
 }

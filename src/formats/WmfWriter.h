@@ -11,7 +11,7 @@ namespace formats {
 // and the drawing. Coordinates are 16-bit in this format: lines reaching beyond that range
 // are cut at its edge, rectangles are cut to it and text placed outside it is left out.
 // Raises platform::ERangeError when the picture itself is too large for the format. Save the bytes
-// with savePictureFile.
+// with saveWholeFile.
 QByteArray placeableMetafileBytes(const MetafileCanvas& picture);
 
 } // namespace formats

@@ -154,7 +154,7 @@ void SafeFile::closeFile() {
         ::close(std::exchange(fd_, -1));
 }
 
-void savePictureFile(const SaveTarget& name, const QByteArray& bytes) {
+void saveWholeFile(const SaveTarget& name, const QByteArray& bytes) {
     SafeFile file(name);
     if (const int code = file.open())
         throw EFCreateError(name.shown().toStdString(), code);

@@ -54,8 +54,8 @@ private:
     bool regular_ = false;
 };
 
-// Creates or replaces a picture file with the given bytes. Raises EFCreateError when the
-// file cannot be created and EInOutError when writing it fails.
-void savePictureFile(const SaveTarget& name, const QByteArray& bytes);
+// Creates or replaces a file (a picture, a report, a session) with the given bytes. Raises
+// EFCreateError when the file cannot be created and EInOutError when writing it fails.
+void saveWholeFile(const SaveTarget& name, const QByteArray& bytes);
 
 } // namespace platform

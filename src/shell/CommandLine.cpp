@@ -115,8 +115,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
             return WriteFailed;
     }
     const auto graph = [&] {
-        return populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size,
-                               view.picture());
+        return populationGraph(model.log(), model.stepCount(), HeadlessGraph::Size, view.picture());
     };
     if (!savePictures(request.graphs, graph))
         return WriteFailed;
@@ -130,8 +129,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     const std::deque<KeptRun>& kept = archive.runs();
     if (!savePictures(request.phasePlanes,
                       [&] {
-                          return phasePlanePicture(model, DefaultPhasePlaneSize,
-                                                   comparedRuns(kept), observed);
+                          return phasePlanePicture(model, DefaultPhasePlaneSize, comparedRuns(kept),
+                                                   observed);
                       }) ||
         !savePictures(request.timePlots, [&] {
             return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed);
@@ -181,8 +180,8 @@ int runCommandLine(int argc, char* argv[]) {
         catalogue = languageToSpeak(named, &unknown);
         speak(reading, catalogue);
         if (named && !unknown.isEmpty())
-            printError(QStringLiteral("--lang: Unknown language \"%1\"; English is spoken.")
-                           .arg(unknown));
+            printError(
+                QStringLiteral("--lang: Unknown language \"%1\"; English is spoken.").arg(unknown));
         try {
             request = readCommandLine(argc, argv);
         } catch (const UsageError& error) {

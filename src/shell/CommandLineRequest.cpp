@@ -1,5 +1,7 @@
 #include "shell/CommandLineRequest.h"
 
+#include "shell/CommandLineText.h"
+
 #include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
@@ -60,7 +62,7 @@ int wholeNumber(const QString& typed, const Value& value, int maximum) {
     for (const QChar c : text)
         digitsOnly = digitsOnly && c >= u'0' && c <= u'9';
     if (!digitsOnly || text.toInt() > maximum)
-        throw UsageError(typed, QStringLiteral("Takes a whole number from 0 to %1, not %2.")
+        throw UsageError(typed, CommandLineText::tr("Takes a whole number from 0 to %1, not %2.")
                                     .arg(maximum)
                                     .arg(quoted(text)));
     return text.toInt();
@@ -75,9 +77,8 @@ double realNumber(const QString& typed, const Value& value, bool (*accepts)(doub
     const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
     const bool whole = error == std::errc() && end == bytes.data() + bytes.size();
     if (!whole || !accepts(number))
-        throw UsageError(
-            typed,
-            QStringLiteral("Takes %1, not %2.").arg(QLatin1String(what), quoted(value.text)));
+        throw UsageError(typed, CommandLineText::tr("Takes %1, not %2.")
+                                    .arg(CommandLineText::tr(what), quoted(value.text)));
     return number;
 }
 
@@ -88,14 +89,14 @@ Method methodNamedBy(const QString& typed, const Value& value) {
     for (const MethodName& entry : methodNames())
         names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
     const QString last = names.takeLast();
-    throw UsageError(typed, QStringLiteral("Takes %1 or %2, not %3.")
+    throw UsageError(typed, CommandLineText::tr("Takes %1 or %2, not %3.")
                                 .arg(names.join(QStringLiteral(", ")), last, quoted(value.text)));
 }
 
 // A file to write. "-" is standard output; "-.EXT" is standard output in EXT's format.
 OutputFile outputFile(const QString& typed, const Value& value) {
     if (value.bytes.isEmpty())
-        throw UsageError(typed, QStringLiteral("Needs a file name."));
+        throw UsageError(typed, CommandLineText::tr("Needs a file name."));
     if (value.bytes == "-" || value.bytes.startsWith("-.")) {
         const QString extension = value.bytes == "-" ? QString() : fileExtension(value.text);
         return {platform::SaveTarget::standardOutput(), extension};
@@ -122,7 +123,7 @@ OutputFile pictureFile(const QString& typed, const Value& value) {
 // its place, FILE:LINE:COLUMN.
 DataSeries dataSeries(const QString& typed, const Value& value) {
     if (value.bytes.isEmpty())
-        throw UsageError(typed, QStringLiteral("Needs a file name."));
+        throw UsageError(typed, CommandLineText::tr("Needs a file name."));
     DataSeriesReading reading = loadSeries(value.bytes.toStdString());
     if (auto* series = std::get_if<DataSeries>(&reading))
         return std::move(*series);
@@ -135,7 +136,7 @@ DataSeries dataSeries(const QString& typed, const Value& value) {
 // A session to open: its file read whole, or refused with the reason at its place.
 Session sessionOf(const QString& typed, const Value& value) {
     if (value.bytes.isEmpty())
-        throw UsageError(typed, QStringLiteral("Needs a file name."));
+        throw UsageError(typed, CommandLineText::tr("Needs a file name."));
     std::variant<Session, QString> read = readSessionFile(value.bytes, value.text);
     if (const QString* refusal = std::get_if<QString>(&read))
         throw UsageError(*refusal);
@@ -167,93 +168,136 @@ std::vector<Option> options() {
     const auto coefficient = [](double Coefficients::*member) {
         return [member](R& r, T typed, V v) {
             r.model.coefficients.*member =
-                realNumber(typed, v, isCoefficient, "a finite number, 0 or more");
+                realNumber(typed, v, isCoefficient,
+                           QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more"));
         };
     };
     return {
-        {"help", nullptr, false, "Show this help and exit.",
+        {"help", nullptr, false, QT_TRANSLATE_NOOP("CommandLineText", "Show this help and exit."),
          [](R& r, T, V) { r.action = R::Action::Help; }},
-        {"version", nullptr, false, "Show the version and exit.",
+        {"version", nullptr, false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Show the version and exit."),
          [](R& r, T, V) {
              if (r.action == R::Action::Run)
                  r.action = R::Action::Version;
          }},
         {"lang", "CODE", false,
-         "Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop's).",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop's)."),
          [](R& r, T, V v) { r.language = v.text; }, ForWindow},
         {"session", "FILE", false,
-         "Open a session: its start values, model, kept runs, data and fit; the other options "
-         "change them. Given alone, or as FILE.veltrane, it opens in the window.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Open a session: its start values, model, kept runs, data and fit; the other options "
+             "change them. Given alone, or as FILE.veltrane, it opens in the window."),
          [](R& r, T typed, V v) { takeSession(r, sessionOf(typed, v)); }, Base | ForWindow},
-        {"foxes", "N", false, "Foxes at the start, 0 to 2000 (default 200).",
+        {"foxes", "N", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Foxes at the start, 0 to 2000 (default 200)."),
          [](R& r, T typed, V v) { r.start.foxes = wholeNumber(typed, v, MaxStartFoxes); }},
-        {"rabbits", "N", false, "Rabbits at the start, 0 to 900000 (default 90000).",
+        {"rabbits", "N", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Rabbits at the start, 0 to 900000 (default 90000)."),
          [](R& r, T typed, V v) { r.start.rabbits = wholeNumber(typed, v, MaxStartRabbits); }},
-        {"steps", "N", false, "Steps to run, 0 to 32000 (default 32000, a full run).",
+        {"steps", "N", false,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Steps to run, 0 to 32000 (default 32000, a full run)."),
          [](R& r, T typed, V v) { r.steps = wholeNumber(typed, v, MaxStepCount); }},
         {"method", "NAME", false,
-         "How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45."),
          [](R& r, T typed, V v) { r.model.method = methodNamedBy(typed, v); }},
-        {"step", "WIDTH", false, "Time units per step, 0.001 to 50 (default 5).",
+        {"step", "WIDTH", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Time units per step, 0.001 to 50 (default 5)."),
          [](R& r, T typed, V v) {
-             r.model.step = realNumber(typed, v, isStep, "a width from 0.001 to 50 time units");
+             r.model.step = realNumber(
+                 typed, v, isStep,
+                 QT_TRANSLATE_NOOP("CommandLineText", "a width from 0.001 to 50 time units"));
          }},
-        {"tolerance", "T", false, "Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10).",
+        {"tolerance", "T", false,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10)."),
          [](R& r, T typed, V v) {
              r.model.tolerance =
-                 realNumber(typed, v, isTolerance, "a tolerance from 1e-14 to 1e-2");
+                 realNumber(typed, v, isTolerance,
+                            QT_TRANSLATE_NOOP("CommandLineText", "a tolerance from 1e-14 to 1e-2"));
          }},
-        {"rabbit-growth", "A", false, "Rabbit growth a, per time unit.",
+        {"rabbit-growth", "A", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Rabbit growth a, per time unit."),
          coefficient(&Coefficients::rabbitGrowth)},
-        {"predation", "B", false, "Predation b, per rabbit, fox and time unit.",
+        {"predation", "B", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Predation b, per rabbit, fox and time unit."),
          coefficient(&Coefficients::predation)},
-        {"fox-gain", "C", false, "Fox gain c, per rabbit, fox and time unit.",
+        {"fox-gain", "C", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Fox gain c, per rabbit, fox and time unit."),
          coefficient(&Coefficients::foxGain)},
-        {"fox-death", "D", false, "Fox death d, per time unit.",
+        {"fox-death", "D", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Fox death d, per time unit."),
          coefficient(&Coefficients::foxDeath)},
-        {"table", "FILE", true, "Save the numbers: .csv as CSV, others tab-separated.",
+        {"table", "FILE", true,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Save the numbers: .csv as CSV, others tab-separated."),
          [](R& r, T typed, V v) { r.tables.push_back(outputFile(typed, v)); }},
-        {"graph", "FILE", true, "Save the graph; the extension chooses the format.",
+        {"graph", "FILE", true,
+         QT_TRANSLATE_NOOP("CommandLineText", "Save the graph; the extension chooses the format."),
          [](R& r, T typed, V v) { r.graphs.push_back(pictureFile(typed, v)); }},
-        {"phase-plane", "FILE", true, "Save the phase plane, in any graph format.",
+        {"phase-plane", "FILE", true,
+         QT_TRANSLATE_NOOP("CommandLineText", "Save the phase plane, in any graph format."),
          [](R& r, T typed, V v) { r.phasePlanes.push_back(pictureFile(typed, v)); }},
-        {"time-plot", "FILE", true, "Save the time plot, in any graph format.",
+        {"time-plot", "FILE", true,
+         QT_TRANSLATE_NOOP("CommandLineText", "Save the time plot, in any graph format."),
          [](R& r, T typed, V v) { r.timePlots.push_back(pictureFile(typed, v)); }},
         {"report", "FILE", true,
-         "Save a report of the run as a PDF: the model, the pictures and every kept run's "
-         "figures.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Save a report of the run as a PDF: the model, the pictures and every kept run's "
+             "figures."),
          [](R& r, T typed, V v) { r.reports.push_back(outputFile(typed, v)); }},
-        {"summary", nullptr, false, "Print the run's figures, one key: value a line.",
+        {"summary", nullptr, false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Print the run's figures, one key: value a line."),
          [](R& r, T, V) { r.summary = true; }},
         {"data", "FILE", false,
-         "Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the "
-         "built-in series; phase planes and time plots show them over the run.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the "
+             "built-in series; phase planes and time plots show them over the run."),
          [](R& r, T typed, V v) {
              r.data = dataSeries(typed, v);
              r.lastFit.reset();
          }},
         {"fit", nullptr, false,
-         "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
-         "model.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
+             "model."),
          [](R& r, T typed, V) { fitAskedBy(r, typed); }},
         {"fit-plain-squares", nullptr, false,
-         "Fit as --fit does, on the counts instead of their logarithms.",
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Fit as --fit does, on the counts instead of their logarithms."),
          [](R& r, T typed, V) { fitAskedBy(r, typed).scale = FitScale::Plain; }},
         {"fit-fixed-start", nullptr, false,
-         "Fit as --fit does, the start values held at the first counts.",
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Fit as --fit does, the start values held at the first counts."),
          [](R& r, T typed, V) { fitAskedBy(r, typed).fixedStart = true; }},
         {"sweep", "NAME=FROM:TO:COUNT", true,
-         "Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, "
-         "c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. "
-         "Several make a grid, the first varying slowest.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, "
+             "c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. "
+             "Several make a grid, the first varying slowest."),
          [](R& r, T typed, V v) { r.sweeps.push_back(sweepAxisOption(typed, v.bytes, r.sweeps)); }},
-        {"sweep-table", "FILE", false, "Save the sweep's figures, one CSV line per run.",
+        {"sweep-table", "FILE", false,
+         QT_TRANSLATE_NOOP("CommandLineText", "Save the sweep's figures, one CSV line per run."),
          [](R& r, T typed, V v) { r.sweepTable = outputFile(typed, v); }},
-        {"threads", "N", false, "Threads for the sweep's runs (default: one per core).",
+        {"threads", "N", false,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Threads for the sweep's runs (default: one per core)."),
          [](R& r, T typed, V v) { r.threads = sweepThreadsOption(typed, v.bytes); }},
         {"shard", "K/N", false,
-         "Only the K-th of N equal parts of the sweep's runs; the parts' tables put together "
-         "in order make the whole table.",
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "Only the K-th of N equal parts of the sweep's runs; the parts' tables put together "
+             "in order make the whole table."),
          [](R& r, T typed, V v) { r.shard = sweepShardOption(typed, v.bytes); }},
     };
 }
@@ -274,13 +318,14 @@ void checkStandardOutput(const CommandLineRequest& request) {
             files += file.target.isStandardOutput();
     if (files > 1)
         throw UsageError(QStringLiteral("-"),
-                         QStringLiteral("Only one file can go to standard output."));
+                         CommandLineText::tr("Only one file can go to standard output."));
 }
 
 // A fit needs counts to fit.
 void checkFitHasData(const CommandLineRequest& request) {
     if (request.fit && !request.data)
-        throw UsageError(request.fitOption, QStringLiteral("Needs --data, the counts to fit."));
+        throw UsageError(request.fitOption,
+                         CommandLineText::tr("Needs --data, the counts to fit."));
 }
 
 // Words wrapped to lines of at most `width` characters, each line after the first indented.
@@ -308,8 +353,8 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
     const auto add = [&](const Option* option, const QString& typed, Value value) {
         if (!option->repeatable && !seen.insert(option).second)
             throw UsageError(typed, option->roles & Base
-                                        ? QStringLiteral("Only one session opens at a time.")
-                                        : QStringLiteral("Given more than once."));
+                                        ? CommandLineText::tr("Only one session opens at a time.")
+                                        : CommandLineText::tr("Given more than once."));
         given.push_back({option, typed, std::move(value)});
     };
     for (int i = 1; i < argc; ++i) {
@@ -318,8 +363,8 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
         if (!argument.startsWith("-") || argument == "-") {
             if (!argument.endsWith(SessionExtension))
                 throw UsageError(typedArgument,
-                                 QStringLiteral("Not an option; options begin with \"--\", "
-                                                "sessions end in \"%1\".")
+                                 CommandLineText::tr("Not an option; options begin with \"--\", "
+                                                     "sessions end in \"%1\".")
                                      .arg(QLatin1String(SessionExtension)));
             add(optionNamed(all, u"session"), typedArgument, {argument, typedArgument});
             continue;
@@ -332,7 +377,7 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
                                                           : QString();
         const Option* option = optionNamed(all, name);
         if (!option)
-            throw UsageError(typed, QStringLiteral("Unknown option; see veltrane --help."));
+            throw UsageError(typed, CommandLineText::tr("Unknown option; see veltrane --help."));
         Value value;
         if (option->valueName) {
             if (equals >= 0)
@@ -340,12 +385,11 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
             else if (i + 1 < argc)
                 value.bytes = QByteArray(argv[++i]);
             else
-                throw UsageError(
-                    typed,
-                    QStringLiteral("Needs a value: %1.").arg(QLatin1String(option->valueName)));
+                throw UsageError(typed, CommandLineText::tr("Needs a value: %1.")
+                                            .arg(QLatin1String(option->valueName)));
             value.text = QString::fromLocal8Bit(value.bytes);
         } else if (equals >= 0) {
-            throw UsageError(typed, QStringLiteral("Takes no value."));
+            throw UsageError(typed, CommandLineText::tr("Takes no value."));
         }
         add(option, typed, std::move(value));
     }
@@ -361,8 +405,7 @@ bool opensWindow(const std::vector<GivenOption>& given) {
 
 } // namespace
 
-UsageError::UsageError(const QString& line)
-    : std::runtime_error(line.toStdString()), line_(line) {}
+UsageError::UsageError(const QString& line) : std::runtime_error(line.toStdString()), line_(line) {}
 
 UsageError::UsageError(const QString& subject, const QString& reason)
     : UsageError(subject + QStringLiteral(": ") + reason) {}
@@ -388,24 +431,24 @@ QString commandLineHelp() {
         return wrapped(text, 0, HelpWidth - 1) + QStringLiteral("\n\n");
     };
     QString help =
-        QStringLiteral("Usage: veltrane [OPTION]... [FILE.veltrane]\n") +
-        paragraph(QStringLiteral(
+        CommandLineText::tr("Usage: veltrane [OPTION]... [FILE.veltrane]\n") +
+        paragraph(CommandLineText::tr(
             "Runs the foxes and rabbits without a window and saves the numbers, the graph, the "
             "pictures and a report. Without arguments, or with only a session and a language, "
             "the window opens.")) +
-        paragraph(QStringLiteral(
+        paragraph(CommandLineText::tr(
             "The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes, "
             "advanced in steps of a width by a method; without options, the program's own "
             "system in explicit Euler steps of 5 time units."));
     QStringList extensions;
     for (const GraphFormat& format : graphFormats())
         extensions << QString::fromLatin1(format.extension).toLower();
-    help += wrapped(QStringLiteral("Graph files: ") + extensions.join(QLatin1Char(' ')) +
-                        QStringLiteral(". A file named - goes to standard output (a table "
-                                       "tab-separated, a picture as PNG); -.EXT in EXT's "
-                                       "format."),
+    help += wrapped(CommandLineText::tr("Graph files: ") + extensions.join(QLatin1Char(' ')) +
+                        CommandLineText::tr(". A file named - goes to standard output (a table "
+                                            "tab-separated, a picture as PNG); -.EXT in EXT's "
+                                            "format."),
                     0, HelpWidth - 1) +
-            QStringLiteral("\n\nOptions:\n");
+            CommandLineText::tr("\n\nOptions:\n");
     for (const Option& option : options()) {
         QString names = option.name == std::string_view("help")
                             ? QStringLiteral("  -h, --help")
@@ -418,11 +461,12 @@ QString commandLineHelp() {
         else
             names += QLatin1Char('\n') + QString(DescriptionColumn, QLatin1Char(' '));
         help += names +
-                wrapped(QLatin1String(option.description), DescriptionColumn, HelpWidth - 1) +
+                wrapped(CommandLineText::tr(option.description), DescriptionColumn, HelpWidth - 1) +
                 QLatin1Char('\n');
     }
-    help += QStringLiteral("\nExit status: 0 when every file was written, 1 when one could not "
-                           "be,\n2 for a command line it does not understand or data it cannot "
-                           "read\n(nothing is then written).\n");
+    help +=
+        CommandLineText::tr("\nExit status: 0 when every file was written, 1 when one could not "
+                            "be,\n2 for a command line it does not understand or data it cannot "
+                            "read\n(nothing is then written).\n");
     return help;
 }

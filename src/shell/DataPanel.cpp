@@ -3,6 +3,7 @@
 #include "analysis/BuiltInSeries.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "shell/PanelButton.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -13,14 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    button->setToolTip(hint);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
-    return button;
-}
 
 // "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)".
 QString summaryOf(const DataSeries& series) {
@@ -34,11 +27,11 @@ QString summaryOf(const DataSeries& series) {
 } // namespace
 
 DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
-    : QGroupBox(QStringLiteral("Data"), parent), host_(host),
-      openDialog_(QStringLiteral("Open Data"), {QStringLiteral("Data files (*.csv *.tsv *.txt)"),
-                                                QStringLiteral("All files (*)")}) {
-    open_ = makeButton(this, QStringLiteral("&Open Data\u2026"),
-                       QStringLiteral("Counts of prey and predator over time, shown over the runs "
+    : QGroupBox(DataPanel::tr("Data"), parent), host_(host),
+      openDialog_(DataPanel::tr("Open Data"), {DataPanel::tr("Data files (*.csv *.tsv *.txt)"),
+                                               DataPanel::tr("All files (*)")}) {
+    open_ = panelButton(this, DataPanel::tr("&Open Data…"),
+                        DataPanel::tr("Counts of prey and predator over time, shown over the runs "
                                       "and fitted to: a built-in series or a CSV or TSV file"));
     openMenu_ = new QMenu(open_);
     for (const BuiltInSeries& series : builtInSeries())
@@ -47,10 +40,10 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
                 &QAction::triggered, this,
                 [this, &series] { platform::runHandler([&] { openBuiltIn(series); }); });
     openMenu_->addSeparator();
-    connect(openMenu_->addAction(QStringLiteral("From a &file\u2026")), &QAction::triggered, this,
+    connect(openMenu_->addAction(DataPanel::tr("From a &file…")), &QAction::triggered, this,
             [this] { platform::runHandler([this] { openFileClicked(); }); });
     open_->setMenu(openMenu_);
-    clear_ = makeButton(this, QStringLiteral("Cl&ear"), QStringLiteral("Let the data go"));
+    clear_ = panelButton(this, DataPanel::tr("Cl&ear"), DataPanel::tr("Let the data go"));
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText);
@@ -73,8 +66,8 @@ void DataPanel::follow(bool changeable) {
         return;
     shownChanges_ = data.changes();
     summary_->setText(data.series() ? summaryOf(*data.series())
-                                    : QStringLiteral("No data: open a series to show it over "
-                                                     "the runs and fit the model to it."));
+                                    : DataPanel::tr("No data: open a series to show it over "
+                                                    "the runs and fit the model to it."));
 }
 
 void DataPanel::openBuiltIn(const BuiltInSeries& series) {

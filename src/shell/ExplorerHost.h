@@ -3,6 +3,7 @@
 #include "analysis/LoadedSeries.h"
 #include "analysis/ModelFit.h"
 #include "analysis/RunArchive.h"
+#include "export/GraphExport.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
 
@@ -13,8 +14,9 @@ class ExplorerHost {
 public:
     virtual ~ExplorerHost() = default;
 
-    // The window's run and whether it is stepping.
+    // The window's run and whether it is stepping, and its graph as the window shows it.
     virtual const Population& population() const = 0;
+    virtual GraphPicture graphPicture() const = 0;
     virtual bool running() const = 0;
     // The one model the program runs: the window's next run from time 0 takes it.
     virtual const ModelParameters& model() const = 0;

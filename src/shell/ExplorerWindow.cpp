@@ -7,7 +7,9 @@
 #include "platform/ErrorReport.h"
 #include "shell/DataPanel.h"
 #include "shell/FitPanel.h"
+#include "shell/HelpWindow.h"
 #include "shell/KeptRunsPanel.h"
+#include "shell/LabFilesPanel.h"
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/QuietControls.h"
@@ -32,17 +34,17 @@ constexpr int FrameIntervalMs = 16;
 const struct {
     const char* caption;
     int seconds;
-} RunSpeeds[] = {{"As fast as possible", 0},
-                 {"Full run in 10 seconds", 10},
-                 {"Full run in 30 seconds", 30},
-                 {"Full run in 60 seconds", 60}};
+} RunSpeeds[] = {{QT_TRANSLATE_NOOP("ExplorerWindow", "As fast as possible"), 0},
+                 {QT_TRANSLATE_NOOP("ExplorerWindow", "Full run in 10 seconds"), 10},
+                 {QT_TRANSLATE_NOOP("ExplorerWindow", "Full run in 30 seconds"), 30},
+                 {QT_TRANSLATE_NOOP("ExplorerWindow", "Full run in 60 seconds"), 60}};
 
 } // namespace
 
 ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     : QWidget(owner, Qt::Window), host_(host) {
     setObjectName(QStringLiteral("Explorer"));
-    setWindowTitle(QStringLiteral("Veltrane Explorer"));
+    setWindowTitle(ExplorerWindow::tr("Veltrane Explorer"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     modelPanel_ =
@@ -51,14 +53,15 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
         host_.archive(), [this] { host_.runNow(); }, this);
     dataPanel_ = new DataPanel(host_, this);
     fitPanel_ = new FitPanel(host_, this);
+    labFiles_ = new LabFilesPanel(host_, this);
     runSpeed_ = new QComboBox(this);
     for (const auto& speed : RunSpeeds)
-        runSpeed_->addItem(QString::fromLatin1(speed.caption), speed.seconds);
+        runSpeed_->addItem(tr(speed.caption), speed.seconds);
     runSpeed_->setCurrentIndex(runSpeed_->findData(host_.runSeconds()));
-    runSpeed_->setAccessibleName(QStringLiteral("Run speed"));
-    runSpeed_->setToolTip(QStringLiteral("How fast the main window's run goes: at once, or "
-                                         "slow enough to watch and pause"));
-    auto* speedLabel = new QLabel(QStringLiteral("Run s&peed"), this);
+    runSpeed_->setAccessibleName(ExplorerWindow::tr("Run speed"));
+    runSpeed_->setToolTip(ExplorerWindow::tr("How fast the main window's run goes: at once, or "
+                                             "slow enough to watch and pause"));
+    auto* speedLabel = new QLabel(ExplorerWindow::tr("Run s&peed"), this);
     speedLabel->setBuddy(runSpeed_);
     phasePlane_ = new PhasePlaneView(this);
     timePlot_ = new TimePlotView(this);
@@ -72,6 +75,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     left->addWidget(keptRuns_, 1);
     left->addWidget(dataPanel_);
     left->addWidget(fitPanel_);
+    left->addWidget(labFiles_);
     auto* pictures = new QSplitter(Qt::Vertical, this);
     pictures->addWidget(phasePlane_);
     pictures->addWidget(timePlot_);
@@ -79,10 +83,10 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     pictures->setStretchFactor(1, 2);
     pictures->setChildrenCollapsible(false);
     views_ = new QTabWidget(this);
-    views_->setAccessibleName(QStringLiteral("Views"));
-    views_->addTab(pictures, QStringLiteral("&Runs"));
+    views_->setAccessibleName(ExplorerWindow::tr("Views"));
+    views_->addTab(pictures, ExplorerWindow::tr("&Runs"));
     sweep_ = new SweepView(host_, this);
-    views_->addTab(sweep_, QStringLiteral("S&weep"));
+    views_->addTab(sweep_, ExplorerWindow::tr("S&weep"));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 2);
     layout->addWidget(views_, 3);
@@ -98,6 +102,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    addHelpKey(this);
     catchUp_.setSingleShot(true);
     catchUp_.setInterval(0);
     connect(&catchUp_, &QTimer::timeout, this,
@@ -198,6 +203,7 @@ void ExplorerWindow::follow() {
     keptRuns_->follow();
     fitPanel_->follow();
     dataPanel_->follow(!fitPanel_->fitting());
+    labFiles_->follow(!fitPanel_->fitting());
     sweep_->follow();
     const ExplorerScene now = scene();
     phasePlane_->showScene(now);

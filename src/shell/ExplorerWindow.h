@@ -19,6 +19,8 @@
 //   | options, [Fit][Cancel] |  fitted on a thread of its own
 //   | values ± errors        |
 //   | [Use These]            |
+//   +------------------------+
+//   [Open Session…][Save Session…][Save Report…][Help]
 //
 // A second tab, Sweep, makes many runs of the model at once and plots one figure of each.
 //
@@ -40,6 +42,7 @@
 class DataPanel;
 class FitPanel;
 class KeptRunsPanel;
+class LabFilesPanel;
 class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
@@ -58,6 +61,7 @@ public:
     KeptRunsPanel* keptRunsPanel() const { return keptRuns_; }
     DataPanel* dataPanel() const { return dataPanel_; }
     FitPanel* fitPanel() const { return fitPanel_; }
+    LabFilesPanel* labFilesPanel() const { return labFiles_; }
     PhasePlaneView* phasePlane() const { return phasePlane_; }
     TimePlotView* timePlot() const { return timePlot_; }
     QComboBox* runSpeed() const { return runSpeed_; }
@@ -83,6 +87,7 @@ private:
     KeptRunsPanel* keptRuns_;
     DataPanel* dataPanel_;
     FitPanel* fitPanel_;
+    LabFilesPanel* labFiles_;
     PhasePlaneView* phasePlane_;
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;

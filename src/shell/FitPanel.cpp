@@ -5,6 +5,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/FitJob.h"
+#include "shell/PanelButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,14 +18,6 @@
 namespace {
 
 enum Column { Caption, Value, Columns };
-
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    button->setToolTip(hint);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    return button;
-}
 
 // A sentence ends with its full stop, whatever the solver's words end with.
 QString sentence(const std::string& words) {
@@ -43,46 +36,65 @@ struct FitRow {
 };
 
 std::vector<FitRow> fitRows(const FitResult& fit) {
-    return {{"a", "Rabbit growth, \u00b1 its standard error", fittedValueText(fit.rabbitGrowth)},
-            {"b", "Predation, \u00b1 its standard error", fittedValueText(fit.predation)},
-            {"c", "Fox gain, \u00b1 its standard error", fittedValueText(fit.foxGain)},
-            {"d", "Fox death, \u00b1 its standard error", fittedValueText(fit.foxDeath)},
-            {"start rabbits", "The prey at the first time, \u00b1 its standard error",
+    return {{QT_TRANSLATE_NOOP("FitPanel", "a"),
+             QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"),
+             fittedValueText(fit.rabbitGrowth)},
+            {QT_TRANSLATE_NOOP("FitPanel", "b"),
+             QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"),
+             fittedValueText(fit.predation)},
+            {QT_TRANSLATE_NOOP("FitPanel", "c"),
+             QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"),
+             fittedValueText(fit.foxGain)},
+            {QT_TRANSLATE_NOOP("FitPanel", "d"),
+             QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"),
+             fittedValueText(fit.foxDeath)},
+            {QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
+             QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
              fittedValueText(fit.startRabbits)},
-            {"start foxes", "The predator at the first time, \u00b1 its standard error",
+            {QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
+             QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
              fittedValueText(fit.startFoxes)},
-            {"sum of squares", "Of the differences between model and counts, on the scale fitted",
+            {QT_TRANSLATE_NOOP("FitPanel", "sum of squares"),
+             QT_TRANSLATE_NOOP("FitPanel",
+                               "Of the differences between model and counts, on the scale fitted"),
              fitNumberText(fit.sumOfSquares)},
-            {"R\u00b2 rabbits", "How much of the prey's variation the model explains, up to 1",
+            {QT_TRANSLATE_NOOP("FitPanel", "R² rabbits"),
+             QT_TRANSLATE_NOOP("FitPanel",
+                               "How much of the prey's variation the model explains, up to 1"),
              fitNumberText(fit.rSquaredRabbits)},
-            {"R\u00b2 foxes", "How much of the predator's variation the model explains, up to 1",
+            {QT_TRANSLATE_NOOP("FitPanel", "R² foxes"),
+             QT_TRANSLATE_NOOP("FitPanel",
+                               "How much of the predator's variation the model explains, up to 1"),
              fitNumberText(fit.rSquaredFoxes)},
-            {"iterations", "The solver's iterations", platform::intToText(fit.iterations)},
-            {"verdict", "The solver's words on how it ended", fit.verdict}};
+            {QT_TRANSLATE_NOOP("FitPanel", "iterations"),
+             QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"),
+             platform::intToText(fit.iterations)},
+            {QT_TRANSLATE_NOOP("FitPanel", "verdict"),
+             QT_TRANSLATE_NOOP("FitPanel", "The solver's words on how it ended"), fit.verdict}};
 }
 
 } // namespace
 
 FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
-    : QGroupBox(QStringLiteral("Fit"), parent), host_(host), job_(new FitJob(this)) {
-    plainSquares_ = new QCheckBox(QStringLiteral("Plain s&quares"), this);
-    plainSquares_->setToolTip(QStringLiteral("Fit the counts themselves, which weighs the large "
-                                             "counts more, instead of their logarithms"));
-    fixedStart_ = new QCheckBox(QStringLiteral("Start values fi&xed to the first row"), this);
-    fixedStart_->setToolTip(QStringLiteral("Hold the start values at the first row's counts "
-                                           "and fit the coefficients alone"));
-    fit_ = makeButton(this, QStringLiteral("&Fit"),
-                      QStringLiteral("Fit a, b, c, d and the start values to the data by least "
-                                     "squares, while the windows go on"));
-    cancel_ = makeButton(this, QStringLiteral("Ca&ncel"), QStringLiteral("Stop the fit"));
-    use_ = makeButton(this, QStringLiteral("Use T&hese"),
-                      QStringLiteral("Make the fitted coefficients the model and the fitted "
-                                     "start values the window's, and keep a run of them. The "
-                                     "step and method stay: a step small beside the data's "
-                                     "spacing follows the fitted model."));
+    : QGroupBox(FitPanel::tr("Fit"), parent), host_(host), job_(new FitJob(this)) {
+    plainSquares_ = new QCheckBox(FitPanel::tr("Plain s&quares"), this);
+    plainSquares_->setToolTip(FitPanel::tr("Fit the counts themselves, which weighs the large "
+                                           "counts more, instead of their logarithms"));
+    fixedStart_ = new QCheckBox(FitPanel::tr("Start values fi&xed to the first row"), this);
+    fixedStart_->setToolTip(FitPanel::tr("Hold the start values at the first row's counts "
+                                         "and fit the coefficients alone"));
+    fit_ = panelButton(this, FitPanel::tr("&Fit"),
+                       FitPanel::tr("Fit a, b, c, d and the start values to the data by least "
+                                    "squares, while the windows go on"));
+    cancel_ = panelButton(this, FitPanel::tr("Ca&ncel"), FitPanel::tr("Stop the fit"));
+    use_ = panelButton(this, FitPanel::tr("Use T&hese"),
+                       FitPanel::tr("Make the fitted coefficients the model and the fitted "
+                                    "start values the window's, and keep a run of them. The "
+                                    "step and method stay: a step small beside the data's "
+                                    "spacing follows the fitted model."));
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
-    progress_->setAccessibleName(QStringLiteral("Fit under way"));
+    progress_->setAccessibleName(FitPanel::tr("Fit under way"));
     // Shown while a fit runs, its place kept while none does.
     QSizePolicy keepPlace = progress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -92,10 +104,9 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     status_->setTextFormat(Qt::PlainText);
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
-    result_->setHeaderLabels(
-        {QStringLiteral("Fitted"), QStringLiteral("Value \u00b1 standard error")});
+    result_->setHeaderLabels({FitPanel::tr("Fitted"), FitPanel::tr("Value ± standard error")});
     result_->setRootIsDecorated(false);
-    result_->setAccessibleName(QStringLiteral("Fit result"));
+    result_->setAccessibleName(FitPanel::tr("Fit result"));
     result_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     result_->header()->setStretchLastSection(false);
     auto* grid = new QGridLayout(this);
@@ -134,7 +145,7 @@ void FitPanel::follow() {
         showLastFit();
         if (!fitting())
             status_->setText(data.series() ? QString()
-                                           : QStringLiteral("Open data to fit the model to."));
+                                           : FitPanel::tr("Open data to fit the model to."));
     }
     enableControls();
 }
@@ -148,7 +159,7 @@ void FitPanel::fitClicked() {
     options.fixedStart = fixedStart_->isChecked();
     cancelled_ = false;
     job_->start(*series, std::move(options));
-    status_->setText(QStringLiteral("Fitting\u2026"));
+    status_->setText(FitPanel::tr("Fitting…"));
     enableControls();
 }
 
@@ -157,7 +168,7 @@ void FitPanel::cancelClicked() {
         return;
     cancelled_ = true;
     job_->cancel();
-    status_->setText(QStringLiteral("Cancelling\u2026"));
+    status_->setText(FitPanel::tr("Cancelling…"));
     enableControls();
 }
 
@@ -175,24 +186,23 @@ void FitPanel::useClicked() {
 void FitPanel::progressed(const FitProgress& progress) {
     if (cancelled_ || !fitting())
         return;
-    status_->setText(QStringLiteral("Fitting\u2026 iteration %1, sum of squares %2")
+    status_->setText(FitPanel::tr("Fitting… iteration %1, sum of squares %2")
                          .arg(progress.iteration)
                          .arg(QString::fromStdString(fitNumberText(progress.sumOfSquares))));
 }
 
 void FitPanel::finished(const FitResult& fit) {
     if (cancelled_) {
-        status_->setText(QStringLiteral("The fit was cancelled; nothing changed."));
+        status_->setText(FitPanel::tr("The fit was cancelled; nothing changed."));
     } else if (!fit.converged) {
-        status_->setText(QStringLiteral("The fit did not converge: ") + sentence(fit.verdict) +
-                         QStringLiteral(" Nothing changed."));
+        status_->setText(FitPanel::tr("The fit did not converge: ") + sentence(fit.verdict) +
+                         FitPanel::tr(" Nothing changed."));
     } else {
         host_.lastFit() = fit;
         showLastFit();
-        status_->setText(
-            fit.iterations == 1
-                ? QStringLiteral("Converged after 1 iteration.")
-                : QStringLiteral("Converged after %1 iterations.").arg(fit.iterations));
+        status_->setText(fit.iterations == 1
+                             ? FitPanel::tr("Converged after 1 iteration.")
+                             : FitPanel::tr("Converged after %1 iterations.").arg(fit.iterations));
     }
     enableControls();
 }
@@ -206,8 +216,8 @@ void FitPanel::showLastFit() {
     fixedStart_->setChecked(host_.lastFit()->fixedStart);
     for (const FitRow& row : fitRows(*host_.lastFit())) {
         auto* item = new QTreeWidgetItem(result_);
-        item->setText(Caption, QString::fromUtf8(row.caption));
-        item->setToolTip(Caption, QString::fromUtf8(row.meaning));
+        item->setText(Caption, tr(row.caption));
+        item->setToolTip(Caption, tr(row.meaning));
         item->setText(Value, QString::fromStdString(row.value));
         item->setToolTip(Value, item->text(Value));
     }

@@ -5,6 +5,7 @@
 #include "export/RunsTable.h"
 #include "graph/RunPalette.h"
 #include "platform/ErrorReport.h"
+#include "shell/PanelButton.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -29,40 +30,34 @@ QString figure(const std::string& text, const char* unit = "") {
     return text.empty() ? QStringLiteral("\u2014") : QString::fromStdString(text + unit);
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    button->setToolTip(hint);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
-    return button;
-}
-
 } // namespace
 
 KeptRunsPanel::KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, QWidget* parent)
-    : QGroupBox(QStringLiteral("Kept runs"), parent), archive_(archive),
-      saveDialog_(QStringLiteral("Save Runs"), {QStringLiteral("CSV file (*.csv)")},
+    : QGroupBox(KeptRunsPanel::tr("Kept runs"), parent), archive_(archive),
+      saveDialog_(KeptRunsPanel::tr("Save Runs"), {KeptRunsPanel::tr("CSV file (*.csv)")},
                   QStringLiteral("csv")) {
     list_ = new QTreeWidget(this);
     list_->setColumnCount(Columns);
-    list_->setHeaderLabels({QStringLiteral("Run"), QStringLiteral("Drift"),
-                            QStringLiteral("Measured period"), QStringLiteral("True period"),
-                            QStringLiteral("Half-step change")});
+    list_->setHeaderLabels({KeptRunsPanel::tr("Run"), KeptRunsPanel::tr("Drift"),
+                            KeptRunsPanel::tr("Measured period"), KeptRunsPanel::tr("True period"),
+                            KeptRunsPanel::tr("Half-step change")});
     list_->setRootIsDecorated(false);
-    list_->setAccessibleName(QStringLiteral("Kept runs"));
-    list_->setToolTip(QStringLiteral(
+    list_->setAccessibleName(KeptRunsPanel::tr("Kept runs"));
+    list_->setToolTip(KeptRunsPanel::tr(
         "Every run that ends, or is left after a step, is kept here, up to 12. A tick shows "
         "it in the pictures. Drift: how much the orbit grew. Half-step change: how far the "
         "run's end moves when the step is halved; small means the step is small enough."));
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(Label, QHeaderView::Stretch);
-    runNow_ = makeButton(this, QStringLiteral("&Run Now"),
-                         QStringLiteral("A full run from the main window's start values with "
-                                        "this model, at once, kept here"));
-    remove_ = makeButton(this, QStringLiteral("Re&move"), QStringLiteral("Remove the chosen run"));
-    clear_ = makeButton(this, QStringLiteral("C&lear"), QStringLiteral("Remove every kept run"));
-    save_ = makeButton(this, QStringLiteral("Save R&uns\u2026"),
-                       QStringLiteral("Save every kept run as one CSV table"));
+    runNow_ = panelButton(this, KeptRunsPanel::tr("&Run Now"),
+                          KeptRunsPanel::tr("A full run from the main window's start values with "
+                                            "this model, at once, kept here"));
+    remove_ =
+        panelButton(this, KeptRunsPanel::tr("Re&move"), KeptRunsPanel::tr("Remove the chosen run"));
+    clear_ =
+        panelButton(this, KeptRunsPanel::tr("C&lear"), KeptRunsPanel::tr("Remove every kept run"));
+    save_ = panelButton(this, KeptRunsPanel::tr("Save R&uns…"),
+                        KeptRunsPanel::tr("Save every kept run as one CSV table"));
     auto* grid = new QGridLayout(this);
     grid->addWidget(list_, 0, 0, 1, 4);
     grid->addWidget(runNow_, 1, 0);
@@ -113,7 +108,7 @@ void KeptRunsPanel::fill() {
         item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
         if (run.leftRangeAt)
             item->setToolTip(Label,
-                             QStringLiteral("Left the range at step %1").arg(*run.leftRangeAt));
+                             KeptRunsPanel::tr("Left the range at step %1").arg(*run.leftRangeAt));
         if (run.number == selected)
             list_->setCurrentItem(item);
     }

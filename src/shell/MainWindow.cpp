@@ -138,7 +138,7 @@ void MainWindow::syncRunState() {
     }
     const QString title = runControl_.model() == defaultParameters()
                               ? QStringLiteral("Veltrane")
-                              : QStringLiteral("Veltrane (model changed)");
+                              : tr("Veltrane (model changed)");
     if (windowTitle() != title)
         setWindowTitle(title);
     if (runControl_.running()) {

@@ -55,6 +55,7 @@ public:
     // ExplorerHost: the run, the model, the kept runs, the data and their fit, for the
     // Explorer.
     const Population& population() const override { return population_; }
+    GraphPicture graphPicture() const override { return windowGraph(); }
     bool running() const override { return runControl_.running(); }
     const ModelParameters& model() const override { return runControl_.model(); }
     void setModel(const ModelParameters& model) override;

@@ -43,7 +43,7 @@ void setControlFont(QWidget* control, int pixelHeight, bool bold, const QColor& 
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QPoint position,
                   int pixelHeight, bool bold, const QColor& color) {
-    auto* label = named(new QLabel(QString::fromLatin1(caption), parent), name);
+    auto* label = named(new QLabel(MainWindow::tr(caption), parent), name);
     setControlFont(label, pixelHeight, bold, color);
     label->move(position);
     label->adjustSize();
@@ -52,11 +52,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QPoint
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption,
                         const QRect& geometry, const char* hint) {
-    auto* button = named(new QPushButton(QString::fromLatin1(caption), parent), name);
+    auto* button = named(new QPushButton(MainWindow::tr(caption), parent), name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     if (hint)
-        button->setToolTip(QString::fromLatin1(hint));
+        button->setToolTip(MainWindow::tr(hint));
     return button;
 }
 
@@ -74,7 +74,7 @@ QLineEdit* makeReadout(QWidget* parent, const char* name, const char* spokenName
     auto* readout = named(new QLineEdit(parent), name);
     readout->setGeometry(32, top, 81, 21);
     readout->setReadOnly(true);
-    readout->setAccessibleName(QLatin1String(spokenName));
+    readout->setAccessibleName(MainWindow::tr(spokenName));
     QPalette palette = readout->palette();
     palette.setColor(QPalette::Base, lightEdgeColor(palette));
     palette.setColor(QPalette::Text, color);
@@ -86,7 +86,7 @@ IntegerField* makeStartField(QWidget* parent, const char* name, const char* spok
                              const QColor& color) {
     auto* field = named(new IntegerField(parent), name);
     field->setGeometry(90, top, 57, 21);
-    field->setAccessibleName(QLatin1String(spokenName));
+    field->setAccessibleName(MainWindow::tr(spokenName));
     setControlFont(field, 11, false, color);
     field->setText(QStringLiteral("0"));
     return field;
@@ -100,8 +100,8 @@ QToolButton* makeSaveButton(QWidget* parent, const char* name, int left, const c
     button->setIcon(QIcon(QPixmap::fromImage(floppyDiskPicture())));
     button->setIconSize(QSize(15, 15));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setAccessibleName(QString::fromLatin1(hint));
+    button->setToolTip(MainWindow::tr(hint));
+    button->setAccessibleName(MainWindow::tr(hint));
     return button;
 }
 
@@ -109,10 +109,9 @@ QToolButton* makeSaveButton(QWidget* parent, const char* name, int left, const c
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
-      saveNumbersDialog_(QStringLiteral("Save Numbers"),
-                         {QStringLiteral("Text file (*.txt)"), QStringLiteral("CSV file (*.csv)")},
+      saveNumbersDialog_(tr("Save Numbers"), {tr("Text file (*.txt)"), tr("CSV file (*.csv)")},
                          QStringLiteral("txt")),
-      saveGraphDialog_(QStringLiteral("Save Graph"), graphFormatFilters(), QStringLiteral("emf")),
+      saveGraphDialog_(tr("Save Graph"), graphFormatFilters(), QStringLiteral("emf")),
       runControl_(population_) {
     createControls();
     bindEvents();
@@ -146,24 +145,29 @@ void MainWindow::createStartValueGroup() {
     startValueFrame_ = named(new QFrame(this), "startValueFrame");
     startValueFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     startValueFrame_->setGeometry(2, 3, 215, 102);
-    parametersTitle_ = makeLabel(this, "parametersTitle", "Parameters", {32, 5}, 13, true, Black);
-    startWithLabel_ = makeLabel(this, "startWithLabel", "Start with", {30, 33}, 12, true, Black);
-    foxesField_ = makeStartField(this, "foxesField", "Foxes at the start", 30, Maroon);
-    foxesFieldLabel_ = makeLabel(this, "foxesFieldLabel", "Foxes", {150, 33}, 12, false, Maroon);
-    rabbitsField_ = makeStartField(this, "rabbitsField", "Rabbits at the start", 52, Blue);
+    parametersTitle_ =
+        makeLabel(this, "parametersTitle", QT_TR_NOOP("Parameters"), {32, 5}, 13, true, Black);
+    startWithLabel_ =
+        makeLabel(this, "startWithLabel", QT_TR_NOOP("Start with"), {30, 33}, 12, true, Black);
+    foxesField_ = makeStartField(this, "foxesField", QT_TR_NOOP("Foxes at the start"), 30, Maroon);
+    foxesFieldLabel_ =
+        makeLabel(this, "foxesFieldLabel", QT_TR_NOOP("Foxes"), {150, 33}, 12, false, Maroon);
+    rabbitsField_ =
+        makeStartField(this, "rabbitsField", QT_TR_NOOP("Rabbits at the start"), 52, Blue);
     rabbitsFieldLabel_ =
-        makeLabel(this, "rabbitsFieldLabel", "Rabbits", {150, 55}, 12, false, Blue);
-    restoreDefaultsButton_ =
-        makeButton(this, "restoreDefaultsButton", "Restore Defaults", {48, 78, 129, 17}, nullptr);
+        makeLabel(this, "rabbitsFieldLabel", QT_TR_NOOP("Rabbits"), {150, 55}, 12, false, Blue);
+    restoreDefaultsButton_ = makeButton(this, "restoreDefaultsButton",
+                                        QT_TR_NOOP("Restore Defaults"), {48, 78, 129, 17}, nullptr);
 }
 
 void MainWindow::createRunButtons() {
-    startButton_ =
-        makeButton(this, "startButton", "Start", {240, 7, 50, 20}, "Start the development");
-    pauseButton_ = makeButton(this, "pauseButton", "Pause", {239, 39, 50, 20}, "Pause the time");
+    startButton_ = makeButton(this, "startButton", QT_TR_NOOP("Start"), {240, 7, 50, 20},
+                              QT_TR_NOOP("Start the development"));
+    pauseButton_ = makeButton(this, "pauseButton", QT_TR_NOOP("Pause"), {239, 39, 50, 20},
+                              QT_TR_NOOP("Pause the time"));
     pauseButton_->setEnabled(false);
-    returnButton_ =
-        makeButton(this, "returnButton", "Return", {238, 71, 50, 21}, "Return to the start (t=0)");
+    returnButton_ = makeButton(this, "returnButton", QT_TR_NOOP("Return"), {238, 71, 50, 21},
+                               QT_TR_NOOP("Return to the start (t=0)"));
 }
 
 void MainWindow::createResultsPanel() {
@@ -172,24 +176,28 @@ void MainWindow::createResultsPanel() {
     resultsPanel_->setGeometry(304, 3, 215, 102);
     resultsPanel_->setAutoFillBackground(true);
     const QColor text = palette().color(QPalette::WindowText);
-    resultsTitle_ = makeLabel(resultsPanel_, "resultsTitle", "Results", {44, 5}, 13, true, Black);
-    timeReadout_ = makeReadout(resultsPanel_, "timeReadout", "Time", 25, text);
-    timeLabel_ = makeLabel(resultsPanel_, "timeLabel", "Time", {126, 28}, 12, false, text);
-    foxesReadout_ = makeReadout(resultsPanel_, "foxesReadout", "Foxes", 49, Maroon);
-    foxesReadoutLabel_ =
-        makeLabel(resultsPanel_, "foxesReadoutLabel", "Foxes", {126, 52}, 12, false, Maroon);
-    rabbitsReadout_ = makeReadout(resultsPanel_, "rabbitsReadout", "Rabbits", 73, Blue);
-    rabbitsReadoutLabel_ =
-        makeLabel(resultsPanel_, "rabbitsReadoutLabel", "Rabbits", {126, 76}, 12, false, Blue);
+    resultsTitle_ =
+        makeLabel(resultsPanel_, "resultsTitle", QT_TR_NOOP("Results"), {44, 5}, 13, true, Black);
+    timeReadout_ = makeReadout(resultsPanel_, "timeReadout", QT_TR_NOOP("Time"), 25, text);
+    timeLabel_ =
+        makeLabel(resultsPanel_, "timeLabel", QT_TR_NOOP("Time"), {126, 28}, 12, false, text);
+    foxesReadout_ = makeReadout(resultsPanel_, "foxesReadout", QT_TR_NOOP("Foxes"), 49, Maroon);
+    foxesReadoutLabel_ = makeLabel(resultsPanel_, "foxesReadoutLabel", QT_TR_NOOP("Foxes"),
+                                   {126, 52}, 12, false, Maroon);
+    rabbitsReadout_ = makeReadout(resultsPanel_, "rabbitsReadout", QT_TR_NOOP("Rabbits"), 73, Blue);
+    rabbitsReadoutLabel_ = makeLabel(resultsPanel_, "rabbitsReadoutLabel", QT_TR_NOOP("Rabbits"),
+                                     {126, 76}, 12, false, Blue);
 }
 
 void MainWindow::createSaveButtonsAndCredits() {
     const QColor text = palette().color(QPalette::WindowText);
     saveNumbersButton_ =
-        makeSaveButton(this, "saveNumbersButton", 554, "Save the numbers as a table");
-    numbersCaption_ = makeLabel(this, "numbersCaption", "Numbers", {554, 35}, 12, false, text);
-    saveGraphButton_ = makeSaveButton(this, "saveGraphButton", 610, "Save the graph");
-    graphCaption_ = makeLabel(this, "graphCaption", "Graph", {616, 35}, 12, false, text);
+        makeSaveButton(this, "saveNumbersButton", 554, QT_TR_NOOP("Save the numbers as a table"));
+    numbersCaption_ =
+        makeLabel(this, "numbersCaption", QT_TR_NOOP("Numbers"), {554, 35}, 12, false, text);
+    saveGraphButton_ = makeSaveButton(this, "saveGraphButton", 610, QT_TR_NOOP("Save the graph"));
+    graphCaption_ =
+        makeLabel(this, "graphCaption", QT_TR_NOOP("Graph"), {616, 35}, 12, false, text);
 
     creditsLine_ = named(new QTextEdit(this), "creditsLine");
     creditsLine_->setGeometry(528, 64, 377, 41);
@@ -201,7 +209,7 @@ void MainWindow::createSaveButtonsAndCredits() {
     creditsLine_->setTabChangesFocus(true);
     creditsLine_->setFocusPolicy(Qt::StrongFocus);
     creditsLine_->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    creditsLine_->setAccessibleName(QStringLiteral("Credits"));
+    creditsLine_->setAccessibleName(tr("Credits"));
     setControlFont(creditsLine_, 11, false, Green);
     QPalette palette = creditsLine_->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -219,11 +227,11 @@ void MainWindow::createGraphArea() {
     graphFrame_->setFocusPolicy(Qt::NoFocus);
     graph_ = named(new GraphImage, "graph");
     graph_->setFixedSize(graphFrame_->contentsRect().size());
-    graph_->setAccessibleName(QStringLiteral("Graph of the populations"));
-    graph_->setAccessibleDescription(QStringLiteral(
-        "Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
-        "scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or "
-        "Shift+F10, copies the graph or the numbers, or opens the phase plane."));
+    graph_->setAccessibleName(tr("Graph of the populations"));
+    graph_->setAccessibleDescription(
+        tr("Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
+           "scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or "
+           "Shift+F10, copies the graph or the numbers, or opens the phase plane."));
     // A click gives it the focus for its menu's keys; Tab passes it by, as before.
     graph_->setFocusPolicy(Qt::ClickFocus);
     graphFrame_->setWidget(graph_);

@@ -22,25 +22,30 @@ struct CoefficientField {
 
 const CoefficientField CoefficientFields[] = {
     {&Coefficients::rabbitGrowth, "&a",
-     "Rabbit growth: how fast rabbits multiply without foxes, per time unit"},
-    {&Coefficients::predation, "&b", "Predation: rabbits eaten per rabbit and fox, per time unit"},
-    {&Coefficients::foxGain, "&c", "Fox gain: foxes born per rabbit and fox, per time unit"},
-    {&Coefficients::foxDeath, "&d", "Fox death: how fast foxes die without rabbits, per time unit"},
+     QT_TRANSLATE_NOOP("ModelPanel",
+                       "Rabbit growth: how fast rabbits multiply without foxes, per time unit")},
+    {&Coefficients::predation, "&b",
+     QT_TRANSLATE_NOOP("ModelPanel", "Predation: rabbits eaten per rabbit and fox, per time unit")},
+    {&Coefficients::foxGain, "&c",
+     QT_TRANSLATE_NOOP("ModelPanel", "Fox gain: foxes born per rabbit and fox, per time unit")},
+    {&Coefficients::foxDeath, "&d",
+     QT_TRANSLATE_NOOP("ModelPanel",
+                       "Fox death: how fast foxes die without rabbits, per time unit")},
 };
 
 // What each method is, in the list and in its hint.
 QString methodCaption(Method method) {
     switch (method) {
     case Method::Euler:
-        return QStringLiteral("Explicit Euler (euler)");
+        return ModelPanel::tr("Explicit Euler (euler)");
     case Method::SemiImplicit:
-        return QStringLiteral("Semi-implicit Euler (semi-implicit)");
+        return ModelPanel::tr("Semi-implicit Euler (semi-implicit)");
     case Method::Heun:
-        return QStringLiteral("Heun, second order (heun)");
+        return ModelPanel::tr("Heun, second order (heun)");
     case Method::Rk4:
-        return QStringLiteral("Runge-Kutta, fourth order (rk4)");
+        return ModelPanel::tr("Runge-Kutta, fourth order (rk4)");
     case Method::Rk45:
-        return QStringLiteral("Adaptive Dormand-Prince (rk45)");
+        return ModelPanel::tr("Adaptive Dormand-Prince (rk45)");
     }
     return {};
 }
@@ -62,7 +67,7 @@ QLabel* messageLabel(QWidget* parent) {
 } // namespace
 
 ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidget* parent)
-    : QGroupBox(QStringLiteral("Model"), parent), chosen_(std::move(chosen)),
+    : QGroupBox(ModelPanel::tr("Model"), parent), chosen_(std::move(chosen)),
       model_(defaultParameters()) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(2, 1);
@@ -70,37 +75,37 @@ ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidg
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
         addNumberField(coefficients_[i], coefficientMessages_[i],
                        QLatin1String(CoefficientFields[i].caption),
-                       QLatin1String(CoefficientFields[i].meaning), row);
+                       tr(CoefficientFields[i].meaning), row);
         row += 2;
     }
-    addNumberField(step_, stepMessage_, QStringLiteral("&Step"),
-                   QStringLiteral("Time units between two logged states, 0.001 to 50"), row);
+    addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
+                   ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
     row += 2;
 
     method_ = new QComboBox(this);
     for (const MethodName& entry : methodNames())
         method_->addItem(methodCaption(entry.method), int(entry.method));
-    method_->setAccessibleName(QStringLiteral("Integration method"));
-    method_->setToolTip(QStringLiteral("How each step is computed"));
-    auto* methodLabel = new QLabel(QStringLiteral("&Method"), this);
+    method_->setAccessibleName(ModelPanel::tr("Integration method"));
+    method_->setToolTip(ModelPanel::tr("How each step is computed"));
+    auto* methodLabel = new QLabel(ModelPanel::tr("&Method"), this);
     methodLabel->setBuddy(method_);
     grid->addWidget(methodLabel, row, 0);
     grid->addWidget(method_, row, 1, 1, 2);
     ++row;
-    addNumberField(tolerance_, toleranceMessage_, QStringLiteral("&Tolerance"),
-                   QStringLiteral("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
+    addNumberField(tolerance_, toleranceMessage_, ModelPanel::tr("&Tolerance"),
+                   ModelPanel::tr("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
     row += 2;
 
-    defaults_ = new QPushButton(QStringLiteral("&Defaults"), this);
+    defaults_ = new QPushButton(ModelPanel::tr("&Defaults"), this);
     defaults_->setAutoDefault(false);
-    defaults_->setToolTip(QStringLiteral("The program's own model: its coefficients, explicit "
+    defaults_->setToolTip(ModelPanel::tr("The program's own model: its coefficients, explicit "
                                          "Euler steps of 5 time units"));
     grid->addWidget(defaults_, row++, 0, 1, 2, Qt::AlignLeft);
     equilibrium_ = new QLabel(this);
     equilibrium_->setToolTip(
-        QStringLiteral("The populations at which neither changes: d/c rabbits and a/b foxes."));
+        ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes."));
     smallPeriod_ = new QLabel(this);
-    smallPeriod_->setToolTip(QStringLiteral("The period of the true system's small orbits around "
+    smallPeriod_->setToolTip(ModelPanel::tr("The period of the true system's small orbits around "
                                             "the equilibrium, 2\u03C0/\u221A(ad)."));
     grid->addWidget(equilibrium_, row++, 0, 1, 3);
     grid->addWidget(smallPeriod_, row++, 0, 1, 3);
@@ -153,17 +158,17 @@ void ModelPanel::apply(QLineEdit* field) {
         if (field != coefficients_[i])
             continue;
         if (!number || !isCoefficient(*number))
-            return refuse(field, QStringLiteral("A finite number, 0 or more, is needed."));
+            return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
         model.coefficients.*CoefficientFields[i].member = *number;
     }
     if (field == step_) {
         if (!number || !isStep(*number))
-            return refuse(field, QStringLiteral("A step from 0.001 to 50 time units is needed."));
+            return refuse(field, ModelPanel::tr("A step from 0.001 to 50 time units is needed."));
         model.step = *number;
     }
     if (field == tolerance_) {
         if (!number || !isTolerance(*number))
-            return refuse(field, QStringLiteral("A tolerance from 1e-14 to 1e-2 is needed."));
+            return refuse(field, ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed."));
         model.tolerance = *number;
     }
     // Leaving a field unchanged changes nothing: the run goes on as it was.
@@ -213,15 +218,16 @@ void ModelPanel::showDerived() {
     const Coefficients& k = model_.coefficients;
     if (hasClosedOrbits(k)) {
         const PhasePoint rest = equilibrium(k);
-        equilibrium_->setText(QStringLiteral("Equilibrium: %1 rabbits, %2 foxes")
+        equilibrium_->setText(ModelPanel::tr("Equilibrium: %1 rabbits, %2 foxes")
                                   .arg(QString::fromStdString(roundedText(rest.rabbits)),
                                        QString::fromStdString(roundedText(rest.foxes))));
     } else {
-        equilibrium_->setText(QStringLiteral("Equilibrium: none (a coefficient is 0)"));
+        equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
     }
     const std::string period = periodText(smallOscillationPeriod(k));
     smallPeriod_->setText(
-        QStringLiteral("Small-oscillation period: %1")
-            .arg(period.empty() ? QStringLiteral("\u2014")
-                                : QString::fromStdString(period) + QStringLiteral(" time units")));
+        ModelPanel::tr("Small-oscillation period: %1")
+            .arg(period.empty()
+                     ? QStringLiteral("\u2014")
+                     : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
 }

@@ -16,9 +16,13 @@ QString figureText(const FigureLine& figure) {
 } // namespace
 
 PhasePlaneView::PhasePlaneView(QWidget* parent)
-    : PictureFrame(QStringLiteral("phase plane"), DefaultPhasePlaneSize, parent) {
-    picture()->setAccessibleName(QStringLiteral("Phase plane of the populations"));
-    picture()->setToolTip(QStringLiteral(
+    : PictureFrame({PhasePlaneView::tr("Save Phase plane"), PhasePlaneView::tr("Save phase plane…"),
+                    PhasePlaneView::tr("Save the phase plane"),
+                    PhasePlaneView::tr("Copy phase plane"),
+                    PhasePlaneView::tr("Copy the phase plane")},
+                   DefaultPhasePlaneSize, parent) {
+    picture()->setAccessibleName(PhasePlaneView::tr("Phase plane of the populations"));
+    picture()->setToolTip(PhasePlaneView::tr(
         "<p>Rabbits across, foxes up. The run's orbit is black; the true system's orbit "
         "through the same start, dashed in orange, is what an exact method would follow.</p>"
         "<p><b>Drift</b>: how much the run's orbit grew over the run, in percent. The true "
@@ -72,8 +76,8 @@ void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& l
 
 // A screen reader hears the figures the picture shows.
 void PhasePlaneView::describe(const PhasePlane& plane) {
-    QStringList lines{QStringLiteral("Rabbits across, foxes up: the run's orbit around the "
-                                     "equilibrium, and the true system's orbit dashed.")};
+    QStringList lines{PhasePlaneView::tr("Rabbits across, foxes up: the run's orbit around the "
+                                         "equilibrium, and the true system's orbit dashed.")};
     for (const FigureLine& figure : plane.figures)
         lines << figureText(figure) + QLatin1Char('.');
     const QString description = lines.join(QLatin1Char(' '));

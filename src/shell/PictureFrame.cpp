@@ -25,17 +25,14 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& 
 
 } // namespace
 
-PictureFrame::PictureFrame(const QString& what, QSize preferredSize, QWidget* parent)
-    : QWidget(parent), saveDialog_(QStringLiteral("Save ") + what.left(1).toUpper() + what.mid(1),
-                                   graphFormatFilters(), QStringLiteral("emf")) {
+PictureFrame::PictureFrame(const PictureTexts& texts, QSize preferredSize, QWidget* parent)
+    : QWidget(parent), saveDialog_(texts.dialogTitle, graphFormatFilters(), QStringLiteral("emf")) {
     picture_ = new PictureView(
         preferredSize, [this] { emit resized(); }, this);
     picture_->setMinimumSize(SmallestPicture);
     picture_->setFocusPolicy(Qt::NoFocus);
-    saveButton_ = makeButton(this, QStringLiteral("Save ") + what + QStringLiteral("\u2026"),
-                             QStringLiteral("Save the ") + what);
-    copyButton_ =
-        makeButton(this, QStringLiteral("Copy ") + what, QStringLiteral("Copy the ") + what);
+    saveButton_ = makeButton(this, texts.saveCaption, texts.saveHint);
+    copyButton_ = makeButton(this, texts.copyCaption, texts.copyHint);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 0);
     buttons->addWidget(saveButton_);

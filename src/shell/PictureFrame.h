@@ -8,13 +8,23 @@
 class PictureView;
 class QPushButton;
 
+// The words of a picture's buttons and save dialog, whole sentences for the translators:
+// "Save Phase plane", "Save phase plane…", "Save the phase plane", "Copy phase plane",
+// "Copy the phase plane".
+struct PictureTexts {
+    QString dialogTitle;
+    QString saveCaption;
+    QString saveHint;
+    QString copyCaption;
+    QString copyHint;
+};
+
 // A picture the Explorer draws, with the buttons that save it in any graph format and copy
 // it to the clipboard. What it shows, and how it is drawn anew, is the subclass's.
 class PictureFrame : public QWidget {
     Q_OBJECT
 public:
-    // `what` names the picture in its buttons' hints and its dialog: "phase plane".
-    PictureFrame(const QString& what, QSize preferredSize, QWidget* parent);
+    PictureFrame(const PictureTexts& texts, QSize preferredSize, QWidget* parent);
 
     PictureView* picture() const { return picture_; }
     QPushButton* saveButton() const { return saveButton_; }

@@ -7,8 +7,8 @@ Session sessionOf(ExplorerHost& host) {
     session.start = host.startValues();
     session.model = host.model();
     for (const KeptRun& run : host.archive().runs())
-        session.keptRuns.push_back({run.number, run.shown, run.parameters, run.start(),
-                                    int(run.records.size()) - 1});
+        session.keptRuns.push_back(
+            {run.number, run.shown, run.parameters, run.start(), int(run.records.size()) - 1});
     session.data = host.data().series();
     session.fit = host.lastFit();
     return session;

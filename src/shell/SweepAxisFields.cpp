@@ -18,13 +18,13 @@ QString valuesOf(SweepQuantity quantity) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
     case SweepQuantity::Foxes:
-        return QStringLiteral("A number from 0 to 1e300 is needed.");
+        return SweepAxisFields::tr("A number from 0 to 1e300 is needed.");
     case SweepQuantity::Step:
-        return QStringLiteral("A step from 0.001 to 50 time units is needed.");
+        return SweepAxisFields::tr("A step from 0.001 to 50 time units is needed.");
     case SweepQuantity::Tolerance:
-        return QStringLiteral("A tolerance from 1e-14 to 1e-2 is needed.");
+        return SweepAxisFields::tr("A tolerance from 1e-14 to 1e-2 is needed.");
     default:
-        return QStringLiteral("A finite number, 0 or more, is needed.");
+        return SweepAxisFields::tr("A finite number, 0 or more, is needed.");
     }
 }
 
@@ -50,31 +50,33 @@ SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, QW
         quantity_->addItem(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())),
                            int(entry.quantity));
     quantity_->setAccessibleName(role);
-    quantity_->setToolTip(QStringLiteral("The quantity to vary: the start values, a coefficient, "
-                                         "the step or the adaptive method's tolerance"));
-    from_ = numberField(this, role + QStringLiteral(" from"),
-                        QStringLiteral("The first value, in plain or scientific notation"));
-    to_ = numberField(this, role + QStringLiteral(" to"),
-                      QStringLiteral("The last value; it may be below the first"));
+    quantity_->setToolTip(
+        SweepAxisFields::tr("The quantity to vary: the start values, a coefficient, "
+                            "the step or the adaptive method's tolerance"));
+    from_ = numberField(this, SweepAxisFields::tr("%1 from").arg(role),
+                        SweepAxisFields::tr("The first value, in plain or scientific notation"));
+    to_ = numberField(this, SweepAxisFields::tr("%1 to").arg(role),
+                      SweepAxisFields::tr("The last value; it may be below the first"));
     count_ = new QSpinBox(this);
     count_->setRange(1, MostRuns);
-    count_->setAccessibleName(role + QStringLiteral(" runs"));
+    count_->setAccessibleName(SweepAxisFields::tr("%1 runs").arg(role));
     // The keyboard's focus goes to the box's own editor, which a screen reader names too.
     count_->findChild<QLineEdit*>()->setAccessibleName(count_->accessibleName());
-    count_->setToolTip(QStringLiteral("How many values, both ends included"));
-    logarithmic_ = new QCheckBox(QStringLiteral("log"), this);
-    logarithmic_->setAccessibleName(role + QStringLiteral(" spaced logarithmically"));
-    logarithmic_->setToolTip(QStringLiteral("Space the values by equal ratios instead of equal "
-                                            "differences; both ends above 0"));
+    count_->setToolTip(SweepAxisFields::tr("How many values, both ends included"));
+    logarithmic_ = new QCheckBox(SweepAxisFields::tr("log"), this);
+    logarithmic_->setAccessibleName(SweepAxisFields::tr("%1 spaced logarithmically").arg(role));
+    logarithmic_->setToolTip(
+        SweepAxisFields::tr("Space the values by equal ratios instead of equal "
+                            "differences; both ends above 0"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(quantity_);
-    row->addWidget(new QLabel(QStringLiteral("from"), this));
+    row->addWidget(new QLabel(SweepAxisFields::tr("from"), this));
     row->addWidget(from_, 1);
-    row->addWidget(new QLabel(QStringLiteral("to"), this));
+    row->addWidget(new QLabel(SweepAxisFields::tr("to"), this));
     row->addWidget(to_, 1);
-    row->addWidget(new QLabel(QStringLiteral("runs"), this));
+    row->addWidget(new QLabel(SweepAxisFields::tr("runs"), this));
     row->addWidget(count_);
     row->addWidget(logarithmic_);
     showAxis(shown);
@@ -105,7 +107,7 @@ std::variant<SweepAxis, SweepAxisFields::Refusal> SweepAxisFields::axis() const 
         if (!number || !acceptsValue(axis.quantity, *number))
             return Refusal{field, valuesOf(axis.quantity)};
         if (axis.logarithmic && !(*number > 0))
-            return Refusal{field, QStringLiteral("Logarithmic spacing needs values above 0.")};
+            return Refusal{field, SweepAxisFields::tr("Logarithmic spacing needs values above 0.")};
         *end = *number;
     }
     return axis;

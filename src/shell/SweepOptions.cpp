@@ -1,5 +1,7 @@
 #include "shell/SweepOptions.h"
 
+#include "shell/CommandLineText.h"
+
 #include "shell/CommandLineRequest.h"
 
 #include <QList>
@@ -59,7 +61,7 @@ SweepQuantity quantityNamed(const QString& typed, const QByteArray& name) {
     for (const SweepQuantityName& entry : sweepQuantityNames())
         names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
     const QString last = names.takeLast();
-    refuse(typed, QStringLiteral("Sweeps %1 or %2, not %3.")
+    refuse(typed, CommandLineText::tr("Sweeps %1 or %2, not %3.")
                       .arg(names.join(QStringLiteral(", ")), last, quoted(name)));
 }
 
@@ -71,20 +73,19 @@ double endOf(const QString& typed, SweepQuantity quantity, const QByteArray& tex
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || !acceptsValue(quantity, number))
         refuse(typed,
-               QStringLiteral("Takes for %1 %2, not %3.")
+               CommandLineText::tr("Takes for %1 %2, not %3.")
                    .arg(QLatin1String(nameOf(quantity).data(), qsizetype(nameOf(quantity).size())),
                         QLatin1String(valuesOf(quantity)), quoted(text)));
     if (logarithmic && !(number > 0))
-        refuse(
-            typed,
-            QStringLiteral("Takes log spacing between values above 0, not %1.").arg(quoted(text)));
+        refuse(typed, CommandLineText::tr("Takes log spacing between values above 0, not %1.")
+                          .arg(quoted(text)));
     return number;
 }
 
 int countOf(const QString& typed, const QByteArray& text) {
     const auto count = wholeNumber(text, 1, MostSweepRuns);
     if (!count)
-        refuse(typed, QStringLiteral("Takes a COUNT from 1 to %1, not %2.")
+        refuse(typed, CommandLineText::tr("Takes a COUNT from 1 to %1, not %2.")
                           .arg(MostSweepRuns)
                           .arg(quoted(text)));
     return int(*count);
@@ -93,7 +94,7 @@ int countOf(const QString& typed, const QByteArray& text) {
 void refuseWithSweep(bool given, const char* option) {
     if (given)
         refuse(QLatin1String(option),
-               QStringLiteral("Cannot go with --sweep, which writes its table alone."));
+               CommandLineText::tr("Cannot go with --sweep, which writes its table alone."));
 }
 
 } // namespace
@@ -106,13 +107,14 @@ SweepAxis sweepAxisOption(const QString& typed, const QByteArray& value,
     if (logarithmic)
         range.removeFirst();
     if (range.size() != 3)
-        refuse(typed, QStringLiteral("Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.")
-                          .arg(quoted(value)));
+        refuse(typed,
+               CommandLineText::tr("Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.")
+                   .arg(quoted(value)));
     SweepAxis axis;
     axis.quantity = quantityNamed(typed, value.left(equals));
     for (const SweepAxis& earlier : before)
         if (earlier.quantity == axis.quantity)
-            refuse(typed, QStringLiteral("Sweeps %1 more than once.")
+            refuse(typed, CommandLineText::tr("Sweeps %1 more than once.")
                               .arg(QString::fromLocal8Bit(value.left(equals))));
     axis.logarithmic = logarithmic;
     axis.from = endOf(typed, axis.quantity, range[0], logarithmic);
@@ -122,7 +124,7 @@ SweepAxis sweepAxisOption(const QString& typed, const QByteArray& value,
     for (const SweepAxis& earlier : before)
         runs *= earlier.count;
     if (runs > MostSweepRuns)
-        refuse(typed, QStringLiteral("Makes %1 runs; a sweep makes at most %2.")
+        refuse(typed, CommandLineText::tr("Makes %1 runs; a sweep makes at most %2.")
                           .arg(runs)
                           .arg(MostSweepRuns));
     return axis;
@@ -135,15 +137,16 @@ SweepShard sweepShardOption(const QString& typed, const QByteArray& value) {
     const auto parts = numbers.size() == 2 ? wholeNumber(numbers[1], 1, MostParts) : std::nullopt;
     const auto part = parts ? wholeNumber(numbers[0], 1, *parts) : std::nullopt;
     if (!part)
-        refuse(typed, QStringLiteral("Takes K/N, part K of N parts with K from 1 to N, not %1.")
-                          .arg(quoted(value)));
+        refuse(typed,
+               CommandLineText::tr("Takes K/N, part K of N parts with K from 1 to N, not %1.")
+                   .arg(quoted(value)));
     return {*part, *parts};
 }
 
 int sweepThreadsOption(const QString& typed, const QByteArray& value) {
     const auto threads = wholeNumber(value, 1, MostSweepThreads);
     if (!threads)
-        refuse(typed, QStringLiteral("Takes a whole number from 1 to %1, not %2.")
+        refuse(typed, CommandLineText::tr("Takes a whole number from 1 to %1, not %2.")
                           .arg(MostSweepThreads)
                           .arg(quoted(value)));
     return int(*threads);
@@ -153,15 +156,16 @@ void checkSweepOptions(const CommandLineRequest& request) {
     if (request.sweeps.empty()) {
         if (request.sweepTable)
             refuse(QStringLiteral("--sweep-table"),
-                   QStringLiteral("Needs --sweep to say which runs to make."));
+                   CommandLineText::tr("Needs --sweep to say which runs to make."));
         if (request.threads > 0)
-            refuse(QStringLiteral("--threads"), QStringLiteral("Works only with --sweep."));
+            refuse(QStringLiteral("--threads"), CommandLineText::tr("Works only with --sweep."));
         if (request.shard)
-            refuse(QStringLiteral("--shard"), QStringLiteral("Works only with --sweep."));
+            refuse(QStringLiteral("--shard"), CommandLineText::tr("Works only with --sweep."));
         return;
     }
     if (!request.sweepTable)
-        refuse(QStringLiteral("--sweep"), QStringLiteral("Needs --sweep-table FILE for its rows."));
+        refuse(QStringLiteral("--sweep"),
+               CommandLineText::tr("Needs --sweep-table FILE for its rows."));
     refuseWithSweep(request.summary, "--summary");
     refuseWithSweep(!request.tables.empty(), "--table");
     refuseWithSweep(!request.graphs.empty(), "--graph");

@@ -13,10 +13,13 @@
 #include <cmath>
 
 SweepPlotView::SweepPlotView(QWidget* parent)
-    : PictureFrame(QStringLiteral("sweep plot"), DefaultSweepPlotSize, parent) {
-    picture()->setAccessibleName(QStringLiteral("Sweep plot"));
-    picture()->setToolTip(QStringLiteral("Click a run's point or cell to make it the model and "
-                                         "keep its run"));
+    : PictureFrame({SweepPlotView::tr("Save Sweep plot"), SweepPlotView::tr("Save sweep plot…"),
+                    SweepPlotView::tr("Save the sweep plot"), SweepPlotView::tr("Copy sweep plot"),
+                    SweepPlotView::tr("Copy the sweep plot")},
+                   DefaultSweepPlotSize, parent) {
+    picture()->setAccessibleName(SweepPlotView::tr("Sweep plot"));
+    picture()->setToolTip(SweepPlotView::tr("Click a run's point or cell to make it the model and "
+                                            "keep its run"));
     picture()->setCursor(Qt::PointingHandCursor);
     picture()->installEventFilter(this);
     connect(this, &PictureFrame::resized, this,
@@ -46,13 +49,14 @@ void SweepPlotView::draw() {
 void SweepPlotView::describe() {
     QString text = QString::fromStdString(plot_.figureTitle);
     for (std::size_t i = 0; i < plot_.axes.size(); ++i)
-        text += (i == 0 ? QStringLiteral(" over ") : QStringLiteral(" and ")) +
-                QString::fromStdString(plot_.axes[i].title);
+        text = (i == 0 ? tr("%1 over %2") : tr("%1 and %2"))
+                   .arg(text, QString::fromStdString(plot_.axes[i].title));
     const auto defined = std::count_if(plot_.figures.begin(), plot_.figures.end(),
                                        [](double figure) { return !std::isnan(figure); });
-    text += QStringLiteral(": %1 runs, %2 with the figure defined.")
-                .arg(plot_.figures.size())
-                .arg(defined);
+    text = tr("%1: %2 runs, %3 with the figure defined.")
+               .arg(text)
+               .arg(plot_.figures.size())
+               .arg(defined);
     picture()->setAccessibleDescription(text);
 }
 

@@ -5,6 +5,7 @@
 #include "export/SweepPlotPicture.h"
 #include "export/SweepTable.h"
 #include "platform/ErrorReport.h"
+#include "shell/PanelButton.h"
 #include "shell/QuietControls.h"
 #include "shell/SweepAxisFields.h"
 #include "shell/SweepJob.h"
@@ -32,14 +33,6 @@ namespace {
 constexpr int RefreshIntervalMs = 16;
 constexpr int RedrawIntervalMs = 200;
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    button->setToolTip(hint);
-    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QChar(0x2026)));
-    return button;
-}
-
 // One worker a core: the window's thread only waits for the rows.
 int sweepThreads() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
@@ -49,7 +42,7 @@ int sweepThreads() {
 
 SweepView::SweepView(ExplorerHost& host, QWidget* parent)
     : QWidget(parent), host_(host),
-      saveTableDialog_(QStringLiteral("Save Sweep Table"), {QStringLiteral("CSV file (*.csv)")},
+      saveTableDialog_(SweepView::tr("Save Sweep Table"), {SweepView::tr("CSV file (*.csv)")},
                        QStringLiteral("csv")) {
     QGridLayout* controls = makeSweepControls();
     plot_ = new SweepPlotView(this);
@@ -71,34 +64,34 @@ SweepView::SweepView(ExplorerHost& host, QWidget* parent)
 
 // The two parameters, the figure, Run Sweep, Cancel, the progress and the status line.
 QGridLayout* SweepView::makeSweepControls() {
-    axes_[0] = new SweepAxisFields(QStringLiteral("First parameter"),
+    axes_[0] = new SweepAxisFields(SweepView::tr("First parameter"),
                                    {SweepQuantity::Step, 0.5, 50, 20, true}, this);
-    axes_[1] = new SweepAxisFields(QStringLiteral("Second parameter"),
+    axes_[1] = new SweepAxisFields(SweepView::tr("Second parameter"),
                                    {SweepQuantity::Foxes, 100, 300, 10, false}, this);
     axes_[1]->setEnabled(false);
-    auto* firstLabel = new QLabel(QStringLiteral("&First parameter"), this);
+    auto* firstLabel = new QLabel(SweepView::tr("&First parameter"), this);
     firstLabel->setBuddy(axes_[0]->quantityChoice());
-    secondAxisBox_ = new QCheckBox(QStringLiteral("Sec&ond parameter"), this);
-    secondAxisBox_->setAccessibleName(QStringLiteral("Sweep a second parameter"));
-    secondAxisBox_->setToolTip(QStringLiteral("Vary a second quantity too: every pair of values "
-                                              "is a run, shown as a colour map"));
+    secondAxisBox_ = new QCheckBox(SweepView::tr("Sec&ond parameter"), this);
+    secondAxisBox_->setAccessibleName(SweepView::tr("Sweep a second parameter"));
+    secondAxisBox_->setToolTip(SweepView::tr("Vary a second quantity too: every pair of values "
+                                             "is a run, shown as a colour map"));
     figure_ = new QComboBox(this);
     for (const SweepFigureName& entry : sweepFigureNames())
         figure_->addItem(QString::fromStdString(sweepFigureTitle(entry.figure)), int(entry.figure));
     figure_->setCurrentIndex(figure_->findData(int(SweepFigure::Drift)));
-    figure_->setAccessibleName(QStringLiteral("Figure shown"));
-    figure_->setToolTip(QStringLiteral("The figure of each run that the plot shows"));
-    auto* figureLabel = new QLabel(QStringLiteral("F&igure"), this);
+    figure_->setAccessibleName(SweepView::tr("Figure shown"));
+    figure_->setToolTip(SweepView::tr("The figure of each run that the plot shows"));
+    auto* figureLabel = new QLabel(SweepView::tr("F&igure"), this);
     figureLabel->setBuddy(figure_);
-    run_ = makeButton(this, QStringLiteral("Run Sw&eep"),
-                      QStringLiteral("Make a full run for every value of the grid, from the "
+    run_ = panelButton(this, SweepView::tr("Run Sw&eep"),
+                       SweepView::tr("Make a full run for every value of the grid, from the "
                                      "present model and start values"));
-    cancel_ = makeButton(this, QStringLiteral("Ca&ncel"),
-                         QStringLiteral("Stop the sweep; the runs done so far stay"));
+    cancel_ = panelButton(this, SweepView::tr("Ca&ncel"),
+                          SweepView::tr("Stop the sweep; the runs done so far stay"));
     cancel_->setEnabled(false);
     progress_ = new QProgressBar(this);
-    progress_->setAccessibleName(QStringLiteral("Sweep progress"));
-    progress_->setFormat(QStringLiteral("%v of %m runs"));
+    progress_->setAccessibleName(SweepView::tr("Sweep progress"));
+    progress_->setFormat(SweepView::tr("%v of %m runs"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     status_ = new QLabel(this);
@@ -125,21 +118,21 @@ QWidget* SweepView::makeRunsPart() {
     rows_ = new SweepRowsModel(this);
     table_ = new QTableView(part);
     table_->setModel(rows_);
-    table_->setAccessibleName(QStringLiteral("Sweep runs"));
-    table_->setToolTip(QStringLiteral("Each run of the sweep; Enter or a double click makes the "
-                                      "run the model and keeps it"));
+    table_->setAccessibleName(SweepView::tr("Sweep runs"));
+    table_->setToolTip(SweepView::tr("Each run of the sweep; Enter or a double click makes the "
+                                     "run the model and keeps it"));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     // Room for a few rows beside the header and the scroll bar.
     table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
-    useRun_ = makeButton(part, QStringLiteral("Use T&his Run"),
-                         QStringLiteral("Make the chosen run's values the model and start "
+    useRun_ = panelButton(part, SweepView::tr("Use T&his Run"),
+                          SweepView::tr("Make the chosen run's values the model and start "
                                         "values, and keep its run"));
     useRun_->setEnabled(false);
-    saveTable_ = makeButton(part, QStringLiteral("Sa&ve Table\u2026"),
-                            QStringLiteral("Save the sweep's runs as a CSV table, as the command "
+    saveTable_ = panelButton(part, SweepView::tr("Sa&ve Table…"),
+                             SweepView::tr("Save the sweep's runs as a CSV table, as the command "
                                            "line's --sweep-table writes it"));
     saveTable_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -203,8 +196,8 @@ std::variant<SweepPlan, SweepAxisFields::Refusal> SweepView::planOfFields() cons
     }
     if (plan.axes.size() == 2 && plan.axes[0].quantity == plan.axes[1].quantity)
         return SweepAxisFields::Refusal{axes_[1]->quantityChoice(),
-                                        QStringLiteral("The second parameter must differ from "
-                                                       "the first.")};
+                                        SweepView::tr("The second parameter must differ from "
+                                                      "the first.")};
     plan.base = present();
     plan.steps = MaxStepCount;
     return plan;
@@ -268,7 +261,7 @@ void SweepView::runClicked() {
     useRun_->setEnabled(false);
     progress_->setRange(0, int(job_->runCount()));
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Computing %1 runs\u2026").arg(job_->runCount()));
+    status_->setText(SweepView::tr("Computing %1 runs…").arg(job_->runCount()));
     showPlot();
     job_->start(sweepThreads());
 }
@@ -277,7 +270,7 @@ void SweepView::cancelClicked() {
     if (!job_ || job_->ended())
         return;
     job_->cancel();
-    status_->setText(QStringLiteral("Cancelling\u2026"));
+    status_->setText(SweepView::tr("Cancelling…"));
 }
 
 void SweepView::refresh() {
@@ -304,15 +297,15 @@ void SweepView::ended() {
     const auto done = qsizetype(job_->done().size());
     saveTable_->setEnabled(done > 0);
     if (const std::exception_ptr error = job_->error()) {
-        status_->setText(QStringLiteral("Stopped by an error after %1 of %2 runs.")
+        status_->setText(SweepView::tr("Stopped by an error after %1 of %2 runs.")
                              .arg(done)
                              .arg(job_->runCount()));
         std::rethrow_exception(error);
     }
     status_->setText(
         job_->cancelled()
-            ? QStringLiteral("Cancelled after %1 of %2 runs.").arg(done).arg(job_->runCount())
-            : QStringLiteral("%1 runs done.").arg(done));
+            ? SweepView::tr("Cancelled after %1 of %2 runs.").arg(done).arg(job_->runCount())
+            : SweepView::tr("%1 runs done.").arg(done));
 }
 
 void SweepView::saveTableClicked() {
@@ -337,7 +330,7 @@ void SweepView::useRun(std::int64_t index) {
     table_->selectRow(int(index));
     table_->scrollTo(rows_->index(int(index), 0));
     status_->setText(
-        QStringLiteral("Run %1 of the sweep is the model now, and its run is kept as #%2.")
+        SweepView::tr("Run %1 of the sweep is the model now, and its run is kept as #%2.")
             .arg(index + 1)
             .arg(host_.archive().runs().back().number));
 }

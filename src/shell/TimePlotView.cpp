@@ -5,13 +5,16 @@
 #include "shell/PictureView.h"
 
 TimePlotView::TimePlotView(QWidget* parent)
-    : PictureFrame(QStringLiteral("time plot"), DefaultTimePlotSize, parent) {
-    picture()->setAccessibleName(QStringLiteral("Time plot of the populations"));
+    : PictureFrame({TimePlotView::tr("Save Time plot"), TimePlotView::tr("Save time plot…"),
+                    TimePlotView::tr("Save the time plot"), TimePlotView::tr("Copy time plot"),
+                    TimePlotView::tr("Copy the time plot")},
+                   DefaultTimePlotSize, parent) {
+    picture()->setAccessibleName(TimePlotView::tr("Time plot of the populations"));
     picture()->setAccessibleDescription(
-        QStringLiteral("Rabbits on the left scale and foxes on the right against time: the "
-                       "run in blue and maroon, kept runs in their own colours, their foxes "
-                       "dashed, and data opened as squares for the prey and triangles for the "
-                       "predator."));
+        TimePlotView::tr("Rabbits on the left scale and foxes on the right against time: the "
+                         "run in blue and maroon, kept runs in their own colours, their foxes "
+                         "dashed, and data opened as squares for the prey and triangles for the "
+                         "predator."));
 }
 
 void TimePlotView::showScene(const ExplorerScene& scene) {

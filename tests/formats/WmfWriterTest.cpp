@@ -229,7 +229,7 @@ TEST(PlaceableMetafile, ReadsBackInAnIndependentReader) {
     ASSERT_TRUE(dir.isValid());
     const QString wmf = dir.filePath("graph.wmf");
     const QString svg = dir.filePath("graph.svg");
-    platform::savePictureFile(wmf, graphFile());
+    platform::saveWholeFile(wmf, graphFile());
 
     QProcess reader;
     reader.start("wmf2svg", {"-o", svg, wmf});

@@ -74,7 +74,7 @@ const Setting settings[] = {
 
 std::string save(const TempFolder& folder) {
     try {
-        platform::savePictureFile(folder.path("target"), NewBytes);
+        platform::saveWholeFile(folder.path("target"), NewBytes);
         return "saved";
     } catch (const std::exception& error) {
         return error.what();

@@ -98,7 +98,7 @@ void PrintTo(const SaveCase& saveCase, std::ostream* out) {
 
 std::string saveAndCatch(const platform::SaveTarget& path, const QByteArray& bytes) {
     try {
-        platform::savePictureFile(path, bytes);
+        platform::saveWholeFile(path, bytes);
         return "saved";
     } catch (const std::exception& error) {
         return error.what();

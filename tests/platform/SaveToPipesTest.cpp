@@ -22,7 +22,7 @@ constexpr ChildLimits Limits{.timeLimit = 20};
 
 std::string saveAndCatch(const platform::SaveTarget& name, const QByteArray& bytes) {
     try {
-        platform::savePictureFile(name, bytes);
+        platform::saveWholeFile(name, bytes);
         return "saved";
     } catch (const std::exception& error) {
         return error.what();

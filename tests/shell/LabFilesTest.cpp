@@ -1,0 +1,206 @@
+// The lab's files as a user makes and opens them: a session saved from one window and opened
+// in another, sessions that must be refused, and the report the Explorer and the command line
+// write of the same run.
+#include "analysis/BuiltInSeries.h"
+#include "platform/ErrorReport.h"
+#include "shell/ExplorerWindow.h"
+#include "shell/FitPanel.h"
+#include "shell/KeptRunsPanel.h"
+#include "shell/LabFilesPanel.h"
+#include "support/BuiltProgram.h"
+#include "support/TempFolder.h"
+#include "support/WindowFixture.h"
+
+#include <QFileDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class LabFiles : public WindowFixture {
+protected:
+    QStringList reports;
+    platform::ErrorReportHook previousReport;
+    TempFolder folder;
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        previousReport =
+            platform::setErrorReportHook([this](const QString& text) { reports << text; });
+    }
+    void TearDown() override { platform::setErrorReportHook(previousReport); }
+
+    // Clicks the button and types the path into the file dialog it opens, as a user does.
+    static void choose(QAbstractButton* button, const QString& path) {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no file dialog";
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+            // A name the dialog does not take leaves it open: the test fails, not hangs.
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog did not take " << path.toStdString();
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Every text of a list, row by row.
+    static QStringList texts(const QTreeWidget* list) {
+        QStringList all;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                all << list->topLevelItem(row)->text(column);
+        return all;
+    }
+
+    // A lab worth saving: a changed model and start, two runs of other models (one hidden),
+    // the built-in series and a fit of it.
+    void makeLab(ExplorerHost& host) {
+        platform::runHandler([&] {
+            ModelParameters model = defaultParameters();
+            model.method = Method::Rk4;
+            model.step = 1.5;
+            host.setModel(model);
+            host.setStartValues({60000, 150});
+            host.runNow();
+            model.method = Method::Heun;
+            model.coefficients.foxDeath = 0.0007;
+            host.setModel(model);
+            host.runNow();
+            host.archive().setShown(1, false);
+            ASSERT_FALSE(host.data().load("lynx-hare"));
+            host.lastFit() = fitModel(*host.data().series());
+        });
+    }
+
+    static QString pdfText(const QString& path) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
+    makeLab(*window);
+    ASSERT_TRUE(window->lastFit() && window->lastFit()->converged);
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    const QStringList runTexts = texts(explorer->keptRunsPanel()->list());
+    const QStringList fitTexts = texts(explorer->fitPanel()->result());
+    const QString path = folder.path("lab.veltrane");
+    choose(explorer->labFilesPanel()->saveSessionButton(), path);
+    explorer->close();
+
+    auto other = std::make_unique<MainWindow>();
+    other->show();
+    ExplorerWindow* reopened = showExplorer(*other, other.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reopened));
+    choose(reopened->labFilesPanel()->openSessionButton(), path);
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+
+    EXPECT_EQ(other->model(), window->model());
+    EXPECT_EQ(other->startValues(), window->startValues());
+    EXPECT_EQ(other->foxesField()->text(), "150");
+    ASSERT_EQ(other->archive().runs().size(), window->archive().runs().size());
+    for (std::size_t i = 0; i < window->archive().runs().size(); ++i) {
+        const KeptRun& was = window->archive().runs()[i];
+        const KeptRun& is = other->archive().runs()[i];
+        EXPECT_EQ(is.number, was.number);
+        EXPECT_EQ(is.shown, was.shown);
+        EXPECT_EQ(is.parameters, was.parameters);
+        ASSERT_EQ(is.records.size(), was.records.size());
+        EXPECT_EQ(is.end(), was.end());
+        EXPECT_EQ(is.figures().run.drift.value, was.figures().run.drift.value);
+        EXPECT_EQ(is.figures().truePeriod.value, was.figures().truePeriod.value);
+        EXPECT_EQ(is.figures().halfStepChange.value, was.figures().halfStepChange.value);
+    }
+    EXPECT_EQ(other->data().series(), window->data().series());
+    ASSERT_TRUE(other->lastFit());
+    EXPECT_EQ(other->lastFit()->values().coefficients, window->lastFit()->values().coefficients);
+    EXPECT_EQ(other->lastFit()->rSquaredFoxes, window->lastFit()->rSquaredFoxes);
+    // The Explorer shows them as it showed them before.
+    reopened->follow();
+    EXPECT_EQ(texts(reopened->keptRunsPanel()->list()), runTexts);
+    EXPECT_EQ(texts(reopened->fitPanel()->result()), fitTexts);
+    // The next run kept takes the next number.
+    platform::runHandler([&] { other->runNow(); });
+    EXPECT_EQ(other->archive().runs().back().number, 3);
+}
+
+TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {
+    makeLab(*window);
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    const QString good = folder.path("good.veltrane");
+    choose(explorer->labFilesPanel()->saveSessionButton(), good);
+    const QByteArray saved = TempFolder::read(good);
+    const auto changed = [&](const char* from, const char* to) {
+        QByteArray bytes = saved;
+        return bytes.replace(from, to);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason; // after the file's path
+    } cases[] = {
+        {"cut.veltrane", saved.left(40), ":3:25: Unterminated string."},
+        {"newer.veltrane", changed("\"version\": 1", "\"version\": 7"),
+         ": Was saved by a newer Veltrane (session format 7); this one reads format 1."},
+        {"step.veltrane", changed("\"step\": 1.5", "\"step\": 80"),
+         ": \"model.step\": must be a step from 0.001 to 50."},
+        {"empty.veltrane", "", ":1:1: Illegal value."},
+    };
+    const std::uint64_t archiveChanges = window->archive().changes();
+    const std::uint64_t dataChanges = window->data().changes();
+    const ModelParameters model = window->model();
+    const PhasePoint start = window->startValues();
+    for (const auto& c : cases) {
+        const QString path = folder.path(QLatin1String(c.name));
+        TempFolder::write(path, c.bytes);
+        reports.clear();
+        choose(explorer->labFilesPanel()->openSessionButton(), path);
+        ASSERT_EQ(reports.size(), 1) << c.name;
+        EXPECT_EQ(reports[0].toStdString(), (path + QLatin1String(c.reason)).toStdString());
+        EXPECT_EQ(window->archive().changes(), archiveChanges) << c.name;
+        EXPECT_EQ(window->data().changes(), dataChanges) << c.name;
+        EXPECT_EQ(window->model(), model) << c.name;
+        EXPECT_EQ(window->startValues(), start) << c.name;
+        EXPECT_TRUE(window->lastFit()) << c.name;
+    }
+}
+
+// A report names the model and shows every kept run's figures as the Explorer's list shows
+// them; the command line writes the same report of the same run.
+TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine) {
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    explorer->follow();
+    const QStringList figures = texts(explorer->keptRunsPanel()->list());
+    ASSERT_EQ(figures.size(), 5);
+    choose(explorer->labFilesPanel()->saveReportButton(), folder.path("window.pdf"));
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    const ProgramResult result = veltrane({"--report", "command.pdf"}, folder.path());
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+
+    const QString fromWindow = pdfText(folder.path("window.pdf"));
+    for (const QString& expected :
+         {QStringLiteral("a, rabbit growth: 6.666666666666667e-05 per time unit"),
+          QStringLiteral("Method: explicit Euler, steps of 5 time units"),
+          QStringLiteral("Start values: 90000 rabbits, 200 foxes")})
+        EXPECT_TRUE(fromWindow.contains(expected)) << expected.toStdString();
+    for (const QString& figure : figures)
+        EXPECT_TRUE(fromWindow.contains(figure)) << figure.toStdString();
+    // Apart from the moment each was made, the two say the same.
+    const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d\\d:\\d\\d:\\d\\d[^\n]*\n"));
+    EXPECT_EQ(QString(fromWindow).replace(dateLine, "\n"),
+              pdfText(folder.path("command.pdf")).replace(dateLine, "\n"));
+}
+
+} // namespace
