@@ -9,6 +9,8 @@
 #include "formats/SvgWriter.h"
 #include "formats/WmfWriter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -21,14 +23,17 @@ QByteArray metafileBytes(const formats::MetafileCanvas& recording, const formats
 }
 
 const GraphFormat Formats[] = {
-    {"Enhanced Metafile (*.emf)", ".EMF", metafileBytes<formats::enhancedMetafileBytes>},
-    {"Metafile (*.wmf)", ".WMF", metafileBytes<formats::placeableMetafileBytes>},
-    {"Bitmap (*.bmp)", ".BMP", formats::bmpFileBytes},
-    {"JPEG Image File (*.jpg)", ".JPG", formats::jpegFileBytes},
-    {"CompuServe GIF Image (*.gif)", ".GIF", formats::gifFileBytes},
-    {"SVG Image (*.svg)", ".SVG", formats::svgFileBytes},
-    {"PDF Document (*.pdf)", ".PDF", formats::pdfFileBytes},
-    {"PNG Image (*.png)", ".PNG", formats::pngFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "Enhanced Metafile (*.emf)"), ".EMF",
+     metafileBytes<formats::enhancedMetafileBytes>},
+    {QT_TRANSLATE_NOOP("GraphFormats", "Metafile (*.wmf)"), ".WMF",
+     metafileBytes<formats::placeableMetafileBytes>},
+    {QT_TRANSLATE_NOOP("GraphFormats", "Bitmap (*.bmp)"), ".BMP", formats::bmpFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "JPEG Image File (*.jpg)"), ".JPG", formats::jpegFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "CompuServe GIF Image (*.gif)"), ".GIF",
+     formats::gifFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "SVG Image (*.svg)"), ".SVG", formats::svgFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "PDF Document (*.pdf)"), ".PDF", formats::pdfFileBytes},
+    {QT_TRANSLATE_NOOP("GraphFormats", "PNG Image (*.png)"), ".PNG", formats::pngFileBytes},
 };
 
 } // namespace
@@ -48,6 +53,6 @@ const GraphFormat* graphFormatFor(const QString& extension) {
 QStringList graphFormatFilters() {
     QStringList filters;
     for (const GraphFormat& format : Formats)
-        filters << QString::fromLatin1(format.filter);
+        filters << QCoreApplication::translate("GraphFormats", format.filter);
     return filters;
 }

@@ -25,17 +25,16 @@ ReportRun reportRun(const KeptRun& run) {
 
 ReportContents labReport(const LabState& lab, const QDateTime& made) {
     const auto observed = lab.data ? observedSeries(*lab.data) : nullptr;
-    ReportContents contents{made,
-                            lab.model,
-                            lab.start,
-                            lab.graph,
-                            timePlotPicture(lab.run, DefaultTimePlotSize,
-                                            comparedRuns(lab.keptRuns), observed),
-                            phasePlanePicture(lab.run, DefaultPhasePlaneSize,
-                                              comparedRuns(lab.keptRuns), observed),
-                            {},
-                            lab.data ? QString::fromStdString(lab.data->name) : QString(),
-                            lab.fit};
+    ReportContents contents{
+        made,
+        lab.model,
+        lab.start,
+        lab.graph,
+        timePlotPicture(lab.run, DefaultTimePlotSize, comparedRuns(lab.keptRuns), observed),
+        phasePlanePicture(lab.run, DefaultPhasePlaneSize, comparedRuns(lab.keptRuns), observed),
+        {},
+        lab.data ? QString::fromStdString(lab.data->name) : QString(),
+        lab.fit};
     for (const KeptRun& run : lab.keptRuns)
         contents.runs.push_back(reportRun(run));
     return contents;

@@ -28,9 +28,10 @@ constexpr double Gap = 8;
 // Vector pictures are recorded at four times their screen size, as their files are.
 constexpr int PictureScale = 4;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
-}
+// The report's words, in the language the program speaks.
+class ReportText {
+    Q_DECLARE_TR_FUNCTIONS(ReportText)
+};
 
 QString number(double value) {
     return QString::fromStdString(platform::shortestText(value));
@@ -39,15 +40,15 @@ QString number(double value) {
 QString methodCaption(Method method) {
     switch (method) {
     case Method::Euler:
-        return tr("explicit Euler");
+        return ReportText::tr("explicit Euler");
     case Method::SemiImplicit:
-        return tr("semi-implicit (symplectic) Euler");
+        return ReportText::tr("semi-implicit (symplectic) Euler");
     case Method::Heun:
-        return tr("Heun's method, second order");
+        return ReportText::tr("Heun's method, second order");
     case Method::Rk4:
-        return tr("classic Runge-Kutta, fourth order");
+        return ReportText::tr("classic Runge-Kutta, fourth order");
     case Method::Rk45:
-        return tr("adaptive Dormand-Prince 5(4)");
+        return ReportText::tr("adaptive Dormand-Prince 5(4)");
     }
     return {};
 }
@@ -95,8 +96,8 @@ public:
                                      ? Margin + textWidth() * columns[std::size_t(i) + 1] - 6
                                      : width_ - Margin;
             const QRectF place(left, 0, right - left, height_);
-            height = std::max(height,
-                              metrics.boundingRect(place, Qt::TextWordWrap, cells[i]).height());
+            height =
+                std::max(height, metrics.boundingRect(place, Qt::TextWordWrap, cells[i]).height());
             places.push_back(place);
         }
         room(height);
@@ -151,59 +152,61 @@ private:
 };
 
 void modelSection(Pages& pages, const ReportContents& c) {
-    pages.heading(tr("The model"));
-    pages.line(tr("dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
+    pages.heading(ReportText::tr("The model"));
+    pages.line(
+        ReportText::tr("dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
     const Coefficients& k = c.model.coefficients;
-    pages.line(tr("a, rabbit growth: %1 per time unit").arg(number(k.rabbitGrowth)));
-    pages.line(tr("b, predation: %1 per fox and time unit").arg(number(k.predation)));
-    pages.line(tr("c, fox gain: %1 per rabbit and time unit").arg(number(k.foxGain)));
-    pages.line(tr("d, fox death: %1 per time unit").arg(number(k.foxDeath)));
-    QString method = tr("Method: %1, steps of %2 time units")
+    pages.line(ReportText::tr("a, rabbit growth: %1 per time unit").arg(number(k.rabbitGrowth)));
+    pages.line(ReportText::tr("b, predation: %1 per fox and time unit").arg(number(k.predation)));
+    pages.line(ReportText::tr("c, fox gain: %1 per rabbit and time unit").arg(number(k.foxGain)));
+    pages.line(ReportText::tr("d, fox death: %1 per time unit").arg(number(k.foxDeath)));
+    QString method = ReportText::tr("Method: %1, steps of %2 time units")
                          .arg(methodCaption(c.model.method), number(c.model.step));
     if (c.model.method == Method::Rk45)
-        method += tr(", relative tolerance %1").arg(number(c.model.tolerance));
+        method += ReportText::tr(", relative tolerance %1").arg(number(c.model.tolerance));
     pages.line(method);
-    pages.line(tr("Start values: %1 rabbits, %2 foxes")
+    pages.line(ReportText::tr("Start values: %1 rabbits, %2 foxes")
                    .arg(number(c.start.rabbits), number(c.start.foxes)));
     if (!c.dataName.isEmpty())
-        pages.line(tr("Data: %1").arg(c.dataName));
+        pages.line(ReportText::tr("Data: %1").arg(c.dataName));
 }
 
 void runsSection(Pages& pages, const ReportContents& c) {
-    pages.heading(tr("Kept runs"));
+    pages.heading(ReportText::tr("Kept runs"));
     if (c.runs.empty()) {
-        pages.line(tr("No run is kept."));
+        pages.line(ReportText::tr("No run is kept."));
         return;
     }
     const std::vector<double> columns{0, 0.5, 0.62, 0.75, 0.87};
     const double points = BodyPoints - 1;
-    pages.row(
-        {tr("Run"), tr("Drift"), tr("Measured period"), tr("True period"), tr("Half-step change")},
-        columns, points, true);
+    pages.row({ReportText::tr("Run"), ReportText::tr("Drift"), ReportText::tr("Measured period"),
+               ReportText::tr("True period"), ReportText::tr("Half-step change")},
+              columns, points, true);
     for (const ReportRun& run : c.runs)
         pages.row({run.label, run.drift, run.measuredPeriod, run.truePeriod, run.halfStepChange},
                   columns, points);
-    pages.line(tr("Periods in time units. Drift: how much a run's orbit grew; the true system "
-                  "keeps to its orbit. Half-step change: how far a run's end moves when its "
-                  "step is halved."),
-               BodyPoints - 1);
+    pages.line(
+        ReportText::tr("Periods in time units. Drift: how much a run's orbit grew; the true system "
+                       "keeps to its orbit. Half-step change: how far a run's end moves when its "
+                       "step is halved."),
+        BodyPoints - 1);
 }
 
 void fitSection(Pages& pages, const FitResult& fit) {
-    pages.heading(tr("The fit to the data"));
-    pages.line(tr("a: %1").arg(fitted(fit.rabbitGrowth)));
-    pages.line(tr("b: %1").arg(fitted(fit.predation)));
-    pages.line(tr("c: %1").arg(fitted(fit.foxGain)));
-    pages.line(tr("d: %1").arg(fitted(fit.foxDeath)));
-    pages.line(tr("Start rabbits: %1").arg(fitted(fit.startRabbits)));
-    pages.line(tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
+    pages.heading(ReportText::tr("The fit to the data"));
+    pages.line(ReportText::tr("a: %1").arg(fitted(fit.rabbitGrowth)));
+    pages.line(ReportText::tr("b: %1").arg(fitted(fit.predation)));
+    pages.line(ReportText::tr("c: %1").arg(fitted(fit.foxGain)));
+    pages.line(ReportText::tr("d: %1").arg(fitted(fit.foxDeath)));
+    pages.line(ReportText::tr("Start rabbits: %1").arg(fitted(fit.startRabbits)));
+    pages.line(ReportText::tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
     pages.line(
-        tr("Sum of squares: %1; R\u00B2 rabbits %2, foxes %3")
+        ReportText::tr("Sum of squares: %1; R\u00B2 rabbits %2, foxes %3")
             .arg(number(fit.sumOfSquares), number(fit.rSquaredRabbits), number(fit.rSquaredFoxes)));
-    pages.line(
-        (fit.converged ? tr("Converged in %1 iterations") : tr("Did not converge (%1 iterations)"))
-            .arg(fit.iterations) +
-        QStringLiteral(": ") + QString::fromStdString(fit.verdict));
+    pages.line((fit.converged ? ReportText::tr("Converged in %1 iterations")
+                              : ReportText::tr("Did not converge (%1 iterations)"))
+                   .arg(fit.iterations) +
+               QStringLiteral(": ") + QString::fromStdString(fit.verdict));
 }
 
 } // namespace
@@ -215,7 +218,7 @@ QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Veltrane"));
-        writer.setTitle(tr("Veltrane report"));
+        writer.setTitle(ReportText::tr("Veltrane report"));
         writer.setResolution(PointsPerInch);
         writer.setPageSize(paper);
         writer.setPageMargins(QMarginsF());
@@ -223,12 +226,13 @@ QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
         if (!painter.begin(&writer))
             throw std::runtime_error("The report cannot be drawn");
         Pages pages(writer, painter);
-        pages.title(tr("Veltrane report"));
+        pages.title(ReportText::tr("Veltrane report"));
         pages.line(QLocale().toString(c.made, QLocale::LongFormat));
         modelSection(pages, c);
-        for (const auto& [heading, picture] : {std::pair{tr("The main graph"), &c.graph},
-                                               std::pair{tr("The time plot"), &c.timePlot},
-                                               std::pair{tr("The phase plane"), &c.phasePlane}}) {
+        for (const auto& [heading, picture] :
+             {std::pair{ReportText::tr("The main graph"), &c.graph},
+              std::pair{ReportText::tr("The time plot"), &c.timePlot},
+              std::pair{ReportText::tr("The phase plane"), &c.phasePlane}}) {
             pages.heading(heading, pages.pictureHeight(*picture));
             pages.picture(*picture);
         }

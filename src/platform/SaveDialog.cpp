@@ -3,6 +3,7 @@
 #include "platform/FileNameCheck.h"
 #include "platform/NameOnlyIconProvider.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -30,15 +31,18 @@ QString fileNameProblemText(FileNameProblem problem) {
     case FileNameProblem::None:
         break;
     case FileNameProblem::ControlCharacter:
-        return QStringLiteral("The name holds a line break, a tab or another control character, "
-                              "which a file name cannot hold. Remove it and try again.");
+        return QCoreApplication::translate(
+            "SaveDialog", "The name holds a line break, a tab or another control character, "
+                          "which a file name cannot hold. Remove it and try again.");
     case FileNameProblem::NameTooLong:
-        return QStringLiteral("A file or folder name in it is longer than the %1 bytes the "
-                              "system takes. Choose a shorter name.")
+        return QCoreApplication::translate(
+                   "SaveDialog", "A file or folder name in it is longer than the %1 bytes the "
+                                 "system takes. Choose a shorter name.")
             .arg(NAME_MAX);
     case FileNameProblem::PathTooLong:
-        return QStringLiteral("The whole path is longer than the %1 bytes the system takes. "
-                              "Choose a shorter name or a folder nearer the top.")
+        return QCoreApplication::translate(
+                   "SaveDialog", "The whole path is longer than the %1 bytes the system takes. "
+                                 "Choose a shorter name or a folder nearer the top.")
             .arg(PATH_MAX - 1);
     }
     return {};
@@ -81,8 +85,9 @@ private:
         }
         if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
             QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("%1\nThe folder does not exist. Check the "
-                                                "path and try again.")
+                                 QCoreApplication::translate(
+                                     "SaveDialog", "%1\nThe folder does not exist. Check the "
+                                                   "path and try again.")
                                      .arg(QDir::toNativeSeparators(chosen.absolutePath())));
             return true;
         }

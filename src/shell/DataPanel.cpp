@@ -17,11 +17,12 @@ namespace {
 
 // "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)".
 QString summaryOf(const DataSeries& series) {
-    const std::string text =
-        series.name + ": " + platform::intToText(std::int64_t(series.points.size())) +
-        " points from " + platform::shortestText(series.points.front().time) + " to " +
-        platform::shortestText(series.points.back().time) + " (" + series.timeUnit + ")";
-    return QString::fromStdString(text);
+    const auto text = [](const std::string& words) { return QString::fromStdString(words); };
+    return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
+        .arg(text(series.name))
+        .arg(series.points.size())
+        .arg(text(platform::shortestText(series.points.front().time)),
+             text(platform::shortestText(series.points.back().time)), text(series.timeUnit));
 }
 
 } // namespace

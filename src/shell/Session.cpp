@@ -2,6 +2,7 @@
 
 #include "analysis/RunArchive.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,11 @@
 #include <fcntl.h>
 
 namespace {
+
+// The reasons a session is refused, in the language the program speaks.
+class SessionText {
+    Q_DECLARE_TR_FUNCTIONS(SessionText)
+};
 
 const QString FormatName = QStringLiteral("veltrane session");
 
@@ -95,14 +101,14 @@ class Fields {
 public:
     Fields(const QJsonValue& value, QString path) : path_(std::move(path)) {
         if (!value.isObject())
-            throw SessionFault(path_, QStringLiteral("must be an object."));
+            throw SessionFault(path_, SessionText::tr("must be an object."));
         object_ = value.toObject();
     }
 
     QJsonValue at(const char* key) const {
         const QJsonValue value = object_.value(QLatin1String(key));
         if (value.isUndefined())
-            throw SessionFault(pathOf(key), QStringLiteral("is missing."));
+            throw SessionFault(pathOf(key), SessionText::tr("is missing."));
         return value;
     }
     bool has(const char* key) const { return object_.contains(QLatin1String(key)); }
@@ -113,7 +119,8 @@ public:
     double number(const char* key, bool (*accepts)(double), const char* what) const {
         const QJsonValue value = at(key);
         if (!value.isDouble() || !accepts(value.toDouble()))
-            throw SessionFault(pathOf(key), QStringLiteral("must be %1.").arg(QLatin1String(what)));
+            throw SessionFault(pathOf(key),
+                               SessionText::tr("must be %1.").arg(QLatin1String(what)));
         return value.toDouble();
     }
     // A number, or null for one that is no number.
@@ -122,7 +129,7 @@ public:
         if (value.isNull())
             return std::nan("");
         if (!value.isDouble())
-            throw SessionFault(pathOf(key), QStringLiteral("must be a number or null."));
+            throw SessionFault(pathOf(key), SessionText::tr("must be a number or null."));
         return value.toDouble();
     }
     int whole(const char* key, int least, int most) const {
@@ -131,25 +138,25 @@ public:
         if (!value.isDouble() || number != std::floor(number) || number < least || number > most)
             throw SessionFault(
                 pathOf(key),
-                QStringLiteral("must be a whole number from %1 to %2.").arg(least).arg(most));
+                SessionText::tr("must be a whole number from %1 to %2.").arg(least).arg(most));
         return int(number);
     }
     bool flag(const char* key) const {
         const QJsonValue value = at(key);
         if (!value.isBool())
-            throw SessionFault(pathOf(key), QStringLiteral("must be true or false."));
+            throw SessionFault(pathOf(key), SessionText::tr("must be true or false."));
         return value.toBool();
     }
     QString text(const char* key) const {
         const QJsonValue value = at(key);
         if (!value.isString())
-            throw SessionFault(pathOf(key), QStringLiteral("must be text."));
+            throw SessionFault(pathOf(key), SessionText::tr("must be text."));
         return value.toString();
     }
     QJsonArray array(const char* key) const {
         const QJsonValue value = at(key);
         if (!value.isArray())
-            throw SessionFault(pathOf(key), QStringLiteral("must be a list."));
+            throw SessionFault(pathOf(key), SessionText::tr("must be a list."));
         return value.toArray();
     }
 
@@ -168,7 +175,7 @@ ModelParameters readModel(const Fields& fields) {
     const std::optional<Method> named = methodNamed(method.toStdString());
     if (!named)
         throw SessionFault(fields.pathOf("method"),
-                           QStringLiteral("names no method: \"%1\".").arg(method));
+                           SessionText::tr("names no method: \"%1\".").arg(method));
     model.method = *named;
     model.step = fields.number("step", isStep, "a step from 0.001 to 50");
     model.tolerance = fields.number("tolerance", isTolerance, "a tolerance from 1e-14 to 1e-2");
@@ -189,7 +196,7 @@ std::vector<SessionRun> readRuns(const Fields& fields) {
     const QJsonArray runs = fields.array("keptRuns");
     if (runs.size() > RunArchive::MaxKeptRuns)
         throw SessionFault(fields.pathOf("keptRuns"),
-                           QStringLiteral("holds %1 runs; at most %2 are kept.")
+                           SessionText::tr("holds %1 runs; at most %2 are kept.")
                                .arg(runs.size())
                                .arg(RunArchive::MaxKeptRuns));
     std::vector<SessionRun> read;
@@ -199,7 +206,7 @@ std::vector<SessionRun> readRuns(const Fields& fields) {
         for (const SessionRun& earlier : read)
             if (earlier.number == number)
                 throw SessionFault(run.pathOf("number"),
-                                   QStringLiteral("is another run's number too."));
+                                   SessionText::tr("is another run's number too."));
         read.push_back({number, run.flag("shown"),
                         readModel(Fields(run.at("model"), run.pathOf("model"))),
                         readStart(Fields(run.at("start"), run.pathOf("start"))),
@@ -212,7 +219,7 @@ std::optional<double> readCount(const QJsonValue& value, const QString& path) {
     if (value.isNull())
         return std::nullopt;
     if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() < 0)
-        throw SessionFault(path, QStringLiteral("must be a count, 0 or more, or null."));
+        throw SessionFault(path, SessionText::tr("must be a count, 0 or more, or null."));
     return value.toDouble();
 }
 
@@ -228,17 +235,17 @@ DataSeries readData(const Fields& fields) {
         const QJsonArray point = points[i].toArray();
         if (!points[i].isArray() || point.size() != 3 || !point[0].isDouble() ||
             !std::isfinite(point[0].toDouble()))
-            throw SessionFault(path, QStringLiteral("must be [time, rabbits, foxes]."));
+            throw SessionFault(path, SessionText::tr("must be [time, rabbits, foxes]."));
         DataPoint read{point[0].toDouble(), readCount(point[1], path), readCount(point[2], path)};
         if (!read.rabbits && !read.foxes)
-            throw SessionFault(path, QStringLiteral("has no count."));
+            throw SessionFault(path, SessionText::tr("has no count."));
         if (!series.points.empty() && !(read.time > series.points.back().time))
-            throw SessionFault(path, QStringLiteral("must come after the point before it."));
+            throw SessionFault(path, SessionText::tr("must come after the point before it."));
         series.points.push_back(read);
     }
     if (series.points.size() < 3)
         throw SessionFault(fields.pathOf("points"),
-                           QStringLiteral("must hold three points at least."));
+                           SessionText::tr("must hold three points at least."));
     return series;
 }
 
@@ -252,7 +259,7 @@ FitResult readFit(const Fields& fields) {
     const QString scale = fields.text("scale");
     if (scale != QLatin1String("logarithms") && scale != QLatin1String("plain"))
         throw SessionFault(fields.pathOf("scale"),
-                           QStringLiteral("must be \"logarithms\" or \"plain\"."));
+                           SessionText::tr("must be \"logarithms\" or \"plain\"."));
     r.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
     r.fixedStart = fields.flag("fixedStart");
     r.rabbitGrowth = readFitted(fields, "a");
@@ -272,17 +279,17 @@ FitResult readFit(const Fields& fields) {
 
 Session readFields(const Fields& fields) {
     if (!fields.has("format") || fields.at("format").toString() != FormatName)
-        throw SessionFault({}, QStringLiteral("Is no session file: it does not say \"format\": "
-                                              "\"%1\".")
+        throw SessionFault({}, SessionText::tr("Is no session file: it does not say \"format\": "
+                                               "\"%1\".")
                                    .arg(FormatName));
     const QJsonValue version = fields.at("version");
     if (!version.isDouble() || version.toDouble() < 1 ||
         version.toDouble() != std::floor(version.toDouble()))
         throw SessionFault(QStringLiteral("version"),
-                           QStringLiteral("must be a whole number, 1 or more."));
+                           SessionText::tr("must be a whole number, 1 or more."));
     if (version.toDouble() > SessionFormatVersion)
-        throw SessionFault({}, QStringLiteral("Was saved by a newer Veltrane (session format %1); "
-                                              "this one reads format %2.")
+        throw SessionFault({}, SessionText::tr("Was saved by a newer Veltrane (session format %1); "
+                                               "this one reads format %2.")
                                    .arg(version.toDouble())
                                    .arg(SessionFormatVersion));
     Session session;
@@ -363,7 +370,7 @@ std::variant<Session, QString> readSessionFile(const QByteArray& path, const QSt
     if (file.error() != QFileDevice::NoError)
         return refused(file.errorString() + QLatin1Char('.'));
     if (bytes.size() > MaxSessionFileBytes)
-        return refused(QStringLiteral("Is larger than a session file can be."));
+        return refused(SessionText::tr("Is larger than a session file can be."));
     std::variant<Session, QString> read = readSession(bytes);
     if (const QString* reason = std::get_if<QString>(&read))
         return refused(*reason);
