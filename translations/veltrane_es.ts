@@ -5,203 +5,207 @@
     <name>CommandLineText</name>
     <message>
         <source>Takes a whole number from 0 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite un número entero de 0 a %1, no %2.</translation>
     </message>
     <message>
         <source>Takes %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite %1, no %2.</translation>
     </message>
     <message>
         <source>Takes %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite %1 o %2, no %3.</translation>
     </message>
     <message>
         <source>Needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita un nombre de archivo.</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>un número finito, 0 o mayor</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el idioma CODE: de, en, es, fr, nl o pt_BR (predeterminado: el del escritorio).</translation>
     </message>
     <message>
         <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una sesión: sus valores iniciales, modelo, simulaciones conservadas, datos y ajuste; las demás opciones los modifican. Sola, o como FILE.veltrane, se abre en la ventana.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorros al inicio, de 0 a 2000 (predeterminado: 200).</translation>
     </message>
     <message>
         <source>Rabbits at the start, 0 to 900000 (default 90000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos al inicio, de 0 a 900000 (predeterminado: 90000).</translation>
     </message>
     <message>
         <source>Steps to run, 0 to 32000 (default 32000, a full run).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos que simular, de 0 a 32000 (predeterminado: 32000, una simulación completa).</translation>
     </message>
     <message>
         <source>How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se calcula cada paso: euler (el predeterminado), semi-implicit, heun, rk4 o rk45.</translation>
     </message>
     <message>
         <source>Time units per step, 0.001 to 50 (default 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de tiempo por paso, de 0.001 a 50 (predeterminado: 5).</translation>
     </message>
     <message>
         <source>a width from 0.001 to 50 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño de paso de 0.001 a 50 unidades de tiempo</translation>
     </message>
     <message>
         <source>Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia relativa de rk45, de 1e-14 a 1e-2 (predeterminada: 1e-10).</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>una tolerancia de 1e-14 a 1e-2</translation>
     </message>
     <message>
         <source>Rabbit growth a, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de los conejos a, por unidad de tiempo.</translation>
     </message>
     <message>
         <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depredación b, por conejo, zorro y unidad de tiempo.</translation>
     </message>
     <message>
         <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natalidad de los zorros c, por conejo, zorro y unidad de tiempo.</translation>
     </message>
     <message>
         <source>Fox death d, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidad de los zorros d, por unidad de tiempo.</translation>
     </message>
     <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los números: en CSV si la extensión es .csv; si no, separados por tabuladores.</translation>
     </message>
     <message>
         <source>Save the graph; the extension chooses the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la gráfica; la extensión determina el formato.</translation>
     </message>
     <message>
         <source>Save the phase plane, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el plano de fases, en cualquier formato de gráfica.</translation>
     </message>
     <message>
         <source>Save the time plot, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la gráfica temporal, en cualquier formato de gráfica.</translation>
     </message>
     <message>
         <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda un informe de la simulación en PDF: el modelo, las imágenes y los indicadores de cada simulación conservada.</translation>
     </message>
     <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los indicadores de la simulación, uno por línea como clave: valor.</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the built-in series; phase planes and time plots show them over the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuentos de presa y depredador a lo largo del tiempo: un archivo CSV o TSV, o lynx-hare para la serie incorporada; los planos de fases y las gráficas temporales los muestran sobre la simulación.</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a, b, c, d y los valores iniciales a los datos, los imprime y luego simula el modelo ajustado.</translation>
     </message>
     <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta como --fit, sobre los recuentos en lugar de sus logaritmos.</translation>
     </message>
     <message>
         <source>Fit as --fit does, the start values held at the first counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta como --fit, con los valores iniciales fijos en los primeros recuentos.</translation>
     </message>
     <message>
         <source>Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. Several make a grid, the first varying slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar de una simulación, una por cada uno de los COUNT valores de NAME (rabbits, foxes, a, b, c, d, step o tolerance) de FROM a TO; log:FROM para un espaciado logarítmico. Varias forman una cuadrícula; la primera varía más despacio.</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s figures, one CSV line per run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los indicadores del barrido, una línea CSV por simulación.</translation>
     </message>
     <message>
         <source>Threads for the sweep&apos;s runs (default: one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilos para las simulaciones del barrido (predeterminado: uno por núcleo).</translation>
     </message>
     <message>
         <source>Only the K-th of N equal parts of the sweep&apos;s runs; the parts&apos; tables put together in order make the whole table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la K-ésima de N partes iguales de las simulaciones del barrido; las tablas de las partes, unidas en orden, forman la tabla completa.</translation>
     </message>
     <message>
         <source>Only one file can go to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un archivo puede ir a la salida estándar.</translation>
     </message>
     <message>
         <source>Needs --data, the counts to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita --data, los recuentos que ajustar.</translation>
     </message>
     <message>
         <source>Only one session opens at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se abre una sesión a la vez.</translation>
     </message>
     <message>
         <source>Given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha indicado más de una vez.</translation>
     </message>
     <message>
         <source>Not an option; options begin with &quot;--&quot;, sessions end in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una opción; las opciones empiezan por &quot;--&quot; y las sesiones terminan en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown option; see veltrane --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida; consulte veltrane --help.</translation>
     </message>
     <message>
         <source>Needs a value: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita un valor: %1.</translation>
     </message>
     <message>
         <source>Takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>No admite ningún valor.</translation>
     </message>
     <message>
         <source>Usage: veltrane [OPTION]... [FILE.veltrane]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: veltrane [OPTION]... [FILE.veltrane]
+</translation>
     </message>
     <message>
         <source>Runs the foxes and rabbits without a window and saves the numbers, the graph, the pictures and a report. Without arguments, or with only a session and a language, the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simula los zorros y los conejos sin ventana y guarda los números, la gráfica, las imágenes y un informe. Sin argumentos, o solo con una sesión y un idioma, se abre la ventana.</translation>
     </message>
     <message>
         <source>The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes, advanced in steps of a width by a method; without options, the program&apos;s own system in explicit Euler steps of 5 time units.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo: dR/dt = a R - b R F, dF/dt = c R F - d F para R conejos y F zorros, que avanza por pasos de cierto tamaño según un método; sin opciones, el sistema propio del programa en pasos de Euler explícito de 5 unidades de tiempo.</translation>
     </message>
     <message>
         <source>Graph files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de gráfica: </translation>
     </message>
     <message>
         <source>. A file named - goes to standard output (a table tab-separated, a picture as PNG); -.EXT in EXT&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Un archivo llamado - va a la salida estándar (una tabla separada por tabuladores, una imagen en PNG); -.EXT, en el formato de EXT.</translation>
     </message>
     <message>
         <source>
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Opciones:
+</translation>
     </message>
     <message>
         <source>
@@ -209,1330 +213,1335 @@ Exit status: 0 when every file was written, 1 when one could not be,
 2 for a command line it does not understand or data it cannot read
 (nothing is then written).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Estado de salida: 0 si se escribieron todos los archivos, 1 si no se pudo
+escribir alguno, 2 si no entiende la línea de órdenes o no puede leer los
+datos (entonces no se escribe nada).
+</translation>
     </message>
     <message>
         <source>Sweeps %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre %1 o %2, no %3.</translation>
     </message>
     <message>
         <source>Takes for %1 %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite para %1 %2, no %3.</translation>
     </message>
     <message>
         <source>Takes log spacing between values above 0, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite espaciado logarítmico solo entre valores mayores que 0, no %1.</translation>
     </message>
     <message>
         <source>Takes a COUNT from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite un COUNT de 1 a %1, no %2.</translation>
     </message>
     <message>
         <source>Cannot go with --sweep, which writes its table alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede usarse con --sweep, que solo escribe su tabla.</translation>
     </message>
     <message>
         <source>Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite NAME=FROM:TO:COUNT o NAME=log:FROM:TO:COUNT, no %1.</translation>
     </message>
     <message>
         <source>Sweeps %1 more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre %1 más de una vez.</translation>
     </message>
     <message>
         <source>Makes %1 runs; a sweep makes at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haría %1 simulaciones; un barrido hace como máximo %2.</translation>
     </message>
     <message>
         <source>Takes K/N, part K of N parts with K from 1 to N, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite K/N, la parte K de N partes con K de 1 a N, no %1.</translation>
     </message>
     <message>
         <source>Takes a whole number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Admite un número entero de 1 a %1, no %2.</translation>
     </message>
     <message>
         <source>Needs --sweep to say which runs to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita --sweep para indicar qué simulaciones hacer.</translation>
     </message>
     <message>
         <source>Works only with --sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo funciona con --sweep.</translation>
     </message>
     <message>
         <source>Needs --sweep-table FILE for its rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita --sweep-table FILE para sus filas.</translation>
     </message>
 </context>
 <context>
     <name>DataPanel</name>
     <message>
         <source>%1: %2 points from %3 to %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 puntos de %3 a %4 (%5)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Open Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir datos</translation>
     </message>
     <message>
         <source>Data files (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>&amp;Open Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir dat&amp;os…</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time, shown over the runs and fitted to: a built-in series or a CSV or TSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuentos de presa y depredador a lo largo del tiempo, que se muestran sobre las simulaciones y a los que se ajusta el modelo: una serie incorporada o un archivo CSV o TSV</translation>
     </message>
     <message>
         <source>From a &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>De un &amp;archivo…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;escartar</translation>
     </message>
     <message>
         <source>Let the data go</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los datos</translation>
     </message>
     <message>
         <source>No data: open a series to show it over the runs and fit the model to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos: abra una serie para mostrarla sobre las simulaciones y ajustarle el modelo.</translation>
     </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
     <message>
         <source>As fast as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo más rápido posible</translation>
     </message>
     <message>
         <source>Full run in 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación completa en 10 segundos</translation>
     </message>
     <message>
         <source>Full run in 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación completa en 30 segundos</translation>
     </message>
     <message>
         <source>Full run in 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación completa en 60 segundos</translation>
     </message>
     <message>
         <source>Veltrane Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de Veltrane</translation>
     </message>
     <message>
         <source>Run speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de simulación</translation>
     </message>
     <message>
         <source>How fast the main window&apos;s run goes: at once, or slow enough to watch and pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué rapidez avanza la simulación de la ventana principal: al instante, o lo bastante despacio para observarla y pausarla</translation>
     </message>
     <message>
         <source>Run s&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad de simulación</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>&amp;Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulaciones</translation>
     </message>
     <message>
         <source>S&amp;weep</source>
-        <translation type="unfinished"></translation>
+        <translation>Barr&amp;ido</translation>
     </message>
 </context>
 <context>
     <name>FitPanel</name>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Rabbit growth, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de los conejos, ± su error estándar</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>Predation, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Depredación, ± su error estándar</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Fox gain, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Natalidad de los zorros, ± su error estándar</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Fox death, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidad de los zorros, ± su error estándar</translation>
     </message>
     <message>
         <source>start rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>conejos iniciales</translation>
     </message>
     <message>
         <source>The prey at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>La presa en el primer instante, ± su error estándar</translation>
     </message>
     <message>
         <source>start foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>zorros iniciales</translation>
     </message>
     <message>
         <source>The predator at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>El depredador en el primer instante, ± su error estándar</translation>
     </message>
     <message>
         <source>sum of squares</source>
-        <translation type="unfinished"></translation>
+        <translation>suma de cuadrados</translation>
     </message>
     <message>
         <source>Of the differences between model and counts, on the scale fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>De las diferencias entre el modelo y los recuentos, en la escala ajustada</translation>
     </message>
     <message>
         <source>R² rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>R² conejos</translation>
     </message>
     <message>
         <source>How much of the prey&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué parte de la variación de la presa explica el modelo, hasta 1</translation>
     </message>
     <message>
         <source>R² foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>R² zorros</translation>
     </message>
     <message>
         <source>How much of the predator&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué parte de la variación del depredador explica el modelo, hasta 1</translation>
     </message>
     <message>
         <source>iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>iteraciones</translation>
     </message>
     <message>
         <source>The solver&apos;s iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Las iteraciones del algoritmo de ajuste</translation>
     </message>
     <message>
         <source>verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>veredicto</translation>
     </message>
     <message>
         <source>The solver&apos;s words on how it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que dice el algoritmo de ajuste sobre cómo terminó</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Plain s&amp;quares</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin lo&amp;garitmos</translation>
     </message>
     <message>
         <source>Fit the counts themselves, which weighs the large counts more, instead of their logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los propios recuentos en lugar de sus logaritmos, lo que da más peso a los recuentos grandes</translation>
     </message>
     <message>
         <source>Start values fi&amp;xed to the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciales &amp;fijos en la primera fila</translation>
     </message>
     <message>
         <source>Hold the start values at the first row&apos;s counts and fit the coefficients alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar los valores iniciales en los recuentos de la primera fila y ajustar solo los coeficientes</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justar</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a, b, c, d y los valores iniciales a los datos por mínimos cuadrados, mientras las ventanas siguen funcionando</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Stop the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el ajuste</translation>
     </message>
     <message>
         <source>Use T&amp;hese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar estos valores</translation>
     </message>
     <message>
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los coeficientes ajustados en el modelo y los valores iniciales ajustados en los de la ventana, y conservar una simulación con ellos. El paso y el método no cambian: un paso pequeño frente al espaciado de los datos sigue el modelo ajustado.</translation>
     </message>
     <message>
         <source>Fit under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste en curso</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustado</translation>
     </message>
     <message>
         <source>Value ± standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor ± error estándar</translation>
     </message>
     <message>
         <source>Fit result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del ajuste</translation>
     </message>
     <message>
         <source>Open data to fit the model to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra datos a los que ajustar el modelo.</translation>
     </message>
     <message>
         <source>Fitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>Fitting… iteration %1, sum of squares %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando… iteración %1, suma de cuadrados %2</translation>
     </message>
     <message>
         <source>The fit was cancelled; nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el ajuste; no ha cambiado nada.</translation>
     </message>
     <message>
         <source>The fit did not converge: </source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste no convergió: </translation>
     </message>
     <message>
         <source> Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> No ha cambiado nada.</translation>
     </message>
     <message>
         <source>Converged after 1 iteration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió tras 1 iteración.</translation>
     </message>
     <message>
         <source>Converged after %1 iterations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió tras %1 iteraciones.</translation>
     </message>
 </context>
 <context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo mejorado (*.emf)</translation>
     </message>
     <message>
         <source>Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metarchivo (*.wmf)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen GIF de CompuServe (*.gif)</translation>
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>GraphMenu</name>
     <message>
         <source>Copy &amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar g&amp;ráfica</translation>
     </message>
     <message>
         <source>Copy &amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;números</translation>
     </message>
     <message>
         <source>&amp;Save Numbers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar números…</translation>
     </message>
     <message>
         <source>Save Gr&amp;aph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfic&amp;a…</translation>
     </message>
     <message>
         <source>&amp;Phase Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plano de fases</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Veltrane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Veltrane</translation>
     </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaciones conservadas</translation>
     </message>
     <message>
         <source>Save Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar simulaciones</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período exacto</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio con medio paso</translation>
     </message>
     <message>
         <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño.</translation>
     </message>
     <message>
         <source>&amp;Run Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Simular a&amp;hora</translation>
     </message>
     <message>
         <source>A full run from the main window&apos;s start values with this model, at once, kept here</source>
-        <translation type="unfinished"></translation>
+        <translation>Una simulación completa desde los valores iniciales de la ventana principal con este modelo, al instante, conservada aquí</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Remove the chosen run</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la simulación elegida</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>Remove every kept run</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las simulaciones conservadas</translation>
     </message>
     <message>
         <source>Save R&amp;uns…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar simulaciones…</translation>
     </message>
     <message>
         <source>Save every kept run as one CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todas las simulaciones conservadas en una sola tabla CSV</translation>
     </message>
     <message>
         <source>Left the range at step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salió del rango en el paso %1</translation>
     </message>
 </context>
 <context>
     <name>LabFilesPanel</name>
     <message>
         <source>Veltrane session (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de Veltrane (*%1)</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir sesión</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sesión</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Open Sess&amp;ion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abr&amp;ir sesión…</translation>
     </message>
     <message>
         <source>Bring back a saved session: the model, the start values, the kept runs, the data and the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar una sesión guardada: el modelo, los valores iniciales, las simulaciones conservadas, los datos y el ajuste</translation>
     </message>
     <message>
         <source>Sa&amp;ve Session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;sesión…</translation>
     </message>
     <message>
         <source>Save this session&apos;s work to open again or send on</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el trabajo de esta sesión para volver a abrirlo o enviarlo</translation>
     </message>
     <message>
         <source>Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe…</translation>
     </message>
     <message>
         <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Un PDF para entregar: el modelo, las imágenes y los indicadores de las simulaciones conservadas</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>What the model is and how to read the figures (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué es el modelo y cómo leer los indicadores (F1)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane (modelo modificado)</translation>
     </message>
     <message>
         <source>Save Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar números</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfica</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Al inicio</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorros al inicio</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorros</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos al inicio</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start the development</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la evolución</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Pause the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el tiempo</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Return to the start (t=0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al inicio (t=0)</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Save the numbers as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los números como tabla</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Save the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Graph of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de las poblaciones</translation>
     </message>
     <message>
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el plano de fases.</translation>
     </message>
 </context>
 <context>
     <name>ModelPanel</name>
     <message>
         <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de los conejos: con qué rapidez se multiplican los conejos sin zorros, por unidad de tiempo</translation>
     </message>
     <message>
         <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Depredación: conejos comidos por conejo y zorro, por unidad de tiempo</translation>
     </message>
     <message>
         <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Natalidad de los zorros: zorros nacidos por conejo y zorro, por unidad de tiempo</translation>
     </message>
     <message>
         <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidad de los zorros: con qué rapidez mueren los zorros sin conejos, por unidad de tiempo</translation>
     </message>
     <message>
         <source>Explicit Euler (euler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler explícito (euler)</translation>
     </message>
     <message>
         <source>Semi-implicit Euler (semi-implicit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler semiimplícito (semi-implicit)</translation>
     </message>
     <message>
         <source>Heun, second order (heun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heun, segundo orden (heun)</translation>
     </message>
     <message>
         <source>Runge-Kutta, fourth order (rk4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runge-Kutta, cuarto orden (rk4)</translation>
     </message>
     <message>
         <source>Adaptive Dormand-Prince (rk45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormand-Prince adaptativo (rk45)</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paso</translation>
     </message>
     <message>
         <source>Time units between two logged states, 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de tiempo entre dos estados registrados, de 0.001 a 50</translation>
     </message>
     <message>
         <source>Integration method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de integración</translation>
     </message>
     <message>
         <source>How each step is computed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se calcula cada paso</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Método</translation>
     </message>
     <message>
         <source>&amp;Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolerancia</translation>
     </message>
     <message>
         <source>Relative tolerance of the adaptive method, 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia relativa del método adaptativo, de 1e-14 a 1e-2</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;redeterminados</translation>
     </message>
     <message>
         <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo propio del programa: sus coeficientes y pasos de Euler explícito de 5 unidades de tiempo</translation>
     </message>
     <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las poblaciones en las que ninguna de las dos cambia: d/c conejos y a/b zorros.</translation>
     </message>
     <message>
         <source>The period of the true system&apos;s small orbits around the equilibrium, 2π/√(ad).</source>
-        <translation type="unfinished"></translation>
+        <translation>El período de las órbitas pequeñas del sistema exacto alrededor del equilibrio, 2π/√(ad).</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un número finito, 0 o mayor.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un paso de 0.001 a 50 unidades de tiempo.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una tolerancia de 1e-14 a 1e-2.</translation>
     </message>
     <message>
         <source>Equilibrium: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio: %1 conejos, %2 zorros</translation>
     </message>
     <message>
         <source>Equilibrium: none (a coefficient is 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio: ninguno (un coeficiente es 0)</translation>
     </message>
     <message>
         <source>Small-oscillation period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Período de pequeñas oscilaciones: %1</translation>
     </message>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unidades de tiempo</translation>
     </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plano de fases</translation>
     </message>
     <message>
         <source>Save phase plane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plano de fases…</translation>
     </message>
     <message>
         <source>Save the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el plano de fases</translation>
     </message>
     <message>
         <source>Copy phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar plano de fases</translation>
     </message>
     <message>
         <source>Copy the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el plano de fases</translation>
     </message>
     <message>
         <source>Phase plane of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de fases de las poblaciones</translation>
     </message>
     <message>
         <source>&lt;p&gt;Rabbits across, foxes up. The run&apos;s orbit is black; the true system&apos;s orbit through the same start, dashed in orange, is what an exact method would follow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drift&lt;/b&gt;: how much the run&apos;s orbit grew over the run, in percent. The true system keeps to its orbit, so any drift is the method&apos;s.&lt;br&gt;&lt;b&gt;Measured period&lt;/b&gt;: the time between the run&apos;s last two rabbit peaks.&lt;br&gt;&lt;b&gt;True period&lt;/b&gt;: the time the true system takes once round its orbit through the start.&lt;br&gt;&lt;b&gt;Small-oscillation period&lt;/b&gt;: the period of small orbits close to the equilibrium, 2π/√(ad); larger orbits take longer.&lt;br&gt;&lt;b&gt;Half-step change&lt;/b&gt;: how far the run&apos;s end moves when the step is halved. Small means the step is small enough.&lt;br&gt;&lt;b&gt;Equilibrium&lt;/b&gt;: the populations at which neither changes.&lt;/p&gt;&lt;p&gt;Data opened in the Explorer show as crosses where both counts were observed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Conejos en horizontal, zorros en vertical. La órbita de la simulación es negra; la órbita del sistema exacto que pasa por el mismo punto inicial, a trazos en naranja, es la que seguiría un método exacto.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Deriva&lt;/b&gt;: cuánto creció la órbita durante la simulación, en porcentaje. El sistema exacto se mantiene en su órbita, así que toda deriva se debe al método.&lt;br&gt;&lt;b&gt;Período medido&lt;/b&gt;: el tiempo entre los dos últimos picos de conejos de la simulación.&lt;br&gt;&lt;b&gt;Período exacto&lt;/b&gt;: el tiempo que tarda el sistema exacto en dar una vuelta a su órbita por el punto inicial.&lt;br&gt;&lt;b&gt;Período de pequeñas oscilaciones&lt;/b&gt;: el período de las órbitas pequeñas cercanas al equilibrio, 2π/√(ad); las órbitas mayores tardan más.&lt;br&gt;&lt;b&gt;Cambio con medio paso&lt;/b&gt;: cuánto se desplaza el final de la simulación al reducir el paso a la mitad. Si es pequeño, el paso es suficientemente pequeño.&lt;br&gt;&lt;b&gt;Equilibrio&lt;/b&gt;: las poblaciones en las que ninguna de las dos cambia.&lt;/p&gt;&lt;p&gt;Los datos abiertos en el Explorador aparecen como cruces donde se observaron ambos recuentos.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos en horizontal, zorros en vertical: la órbita de la simulación alrededor del equilibrio y, a trazos, la órbita del sistema exacto.</translation>
     </message>
 </context>
 <context>
     <name>ReportText</name>
     <message>
         <source>explicit Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler explícito</translation>
     </message>
     <message>
         <source>semi-implicit (symplectic) Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler semiimplícito (simpléctico)</translation>
     </message>
     <message>
         <source>Heun&apos;s method, second order</source>
-        <translation type="unfinished"></translation>
+        <translation>método de Heun, segundo orden</translation>
     </message>
     <message>
         <source>classic Runge-Kutta, fourth order</source>
-        <translation type="unfinished"></translation>
+        <translation>Runge-Kutta clásico, cuarto orden</translation>
     </message>
     <message>
         <source>adaptive Dormand-Prince 5(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormand-Prince 5(4) adaptativo</translation>
     </message>
     <message>
         <source>The model</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo</translation>
     </message>
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>dR/dt = a R - b R F y dF/dt = c R F - d F, para R conejos y F zorros.</translation>
     </message>
     <message>
         <source>a, rabbit growth: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>a, crecimiento de los conejos: %1 por unidad de tiempo</translation>
     </message>
     <message>
         <source>b, predation: %1 per fox and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>b, depredación: %1 por zorro y unidad de tiempo</translation>
     </message>
     <message>
         <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>c, natalidad de los zorros: %1 por conejo y unidad de tiempo</translation>
     </message>
     <message>
         <source>d, fox death: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>d, mortalidad de los zorros: %1 por unidad de tiempo</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Método: %1, pasos de %2 unidades de tiempo</translation>
     </message>
     <message>
         <source>, relative tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, tolerancia relativa %1</translation>
     </message>
     <message>
         <source>Start values: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciales: %1 conejos, %2 zorros</translation>
     </message>
     <message>
         <source>Data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos: %1</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaciones conservadas</translation>
     </message>
     <message>
         <source>No run is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna simulación conservada.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período exacto</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio con medio paso</translation>
     </message>
     <message>
         <source>Periods in time units. Drift: how much a run&apos;s orbit grew; the true system keeps to its orbit. Half-step change: how far a run&apos;s end moves when its step is halved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Períodos en unidades de tiempo. Deriva: cuánto creció la órbita de una simulación; el sistema exacto se mantiene en su órbita. Cambio con medio paso: cuánto se desplaza el final de una simulación al reducir su paso a la mitad.</translation>
     </message>
     <message>
         <source>The fit to the data</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste a los datos</translation>
     </message>
     <message>
         <source>a: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a: %1</translation>
     </message>
     <message>
         <source>b: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>b: %1</translation>
     </message>
     <message>
         <source>c: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c: %1</translation>
     </message>
     <message>
         <source>d: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>d: %1</translation>
     </message>
     <message>
         <source>Start rabbits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos iniciales: %1</translation>
     </message>
     <message>
         <source>Start foxes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorros iniciales: %1</translation>
     </message>
     <message>
         <source>Sum of squares: %1; R² rabbits %2, foxes %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de cuadrados: %1; R² conejos %2, zorros %3</translation>
     </message>
     <message>
         <source>Converged in %1 iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergió en %1 iteraciones</translation>
     </message>
     <message>
         <source>Did not converge (%1 iterations)</source>
-        <translation type="unfinished"></translation>
+        <translation>No convergió (%1 iteraciones)</translation>
     </message>
     <message>
         <source>Veltrane report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Veltrane</translation>
     </message>
     <message>
         <source>The main graph</source>
-        <translation type="unfinished"></translation>
+        <translation>La gráfica principal</translation>
     </message>
     <message>
         <source>The time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>La gráfica temporal</translation>
     </message>
     <message>
         <source>The phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>El plano de fases</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>The name holds a line break, a tab or another control character, which a file name cannot hold. Remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre contiene un salto de línea, un tabulador u otro carácter de control, que un nombre de archivo no puede contener. Quítelo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>A file or folder name in it is longer than the %1 bytes the system takes. Choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno de sus nombres de archivo o de carpeta supera los %1 bytes que admite el sistema. Elija un nombre más corto.</translation>
     </message>
     <message>
         <source>The whole path is longer than the %1 bytes the system takes. Choose a shorter name or a folder nearer the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta completa supera los %1 bytes que admite el sistema. Elija un nombre más corto o una carpeta más cercana a la raíz.</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist. Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un objeto.</translation>
     </message>
     <message>
         <source>is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta.</translation>
     </message>
     <message>
         <source>must be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser %1.</translation>
     </message>
     <message>
         <source>must be a number or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número o null.</translation>
     </message>
     <message>
         <source>must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número entero de %1 a %2.</translation>
     </message>
     <message>
         <source>must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser true o false.</translation>
     </message>
     <message>
         <source>must be text.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser texto.</translation>
     </message>
     <message>
         <source>must be a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser una lista.</translation>
     </message>
     <message>
         <source>names no method: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es el nombre de ningún método: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>holds %1 runs; at most %2 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 simulaciones; se conservan como máximo %2.</translation>
     </message>
     <message>
         <source>is another run&apos;s number too.</source>
-        <translation type="unfinished"></translation>
+        <translation>también es el número de otra simulación.</translation>
     </message>
     <message>
         <source>must be a count, 0 or more, or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un recuento, 0 o mayor, o null.</translation>
     </message>
     <message>
         <source>must be [time, rabbits, foxes].</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser [tiempo, conejos, zorros].</translation>
     </message>
     <message>
         <source>has no count.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ningún recuento.</translation>
     </message>
     <message>
         <source>must come after the point before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser posterior al punto anterior.</translation>
     </message>
     <message>
         <source>must hold three points at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe contener al menos tres puntos.</translation>
     </message>
     <message>
         <source>must be &quot;logarithms&quot; or &quot;plain&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser &quot;logarithms&quot; o &quot;plain&quot;.</translation>
     </message>
     <message>
         <source>Is no session file: it does not say &quot;format&quot;: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de sesión: no indica &quot;format&quot;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>must be a whole number, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>debe ser un número entero, 1 o mayor.</translation>
     </message>
     <message>
         <source>Was saved by a newer Veltrane (session format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardó con una versión más reciente de Veltrane (formato de sesión %1); esta lee el formato %2.</translation>
     </message>
     <message>
         <source>Is larger than a session file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es más grande de lo que puede ser un archivo de sesión.</translation>
     </message>
 </context>
 <context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un número de 0 a 1e300.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un paso de 0.001 a 50 unidades de tiempo.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita una tolerancia de 1e-14 a 1e-2.</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un número finito, 0 o mayor.</translation>
     </message>
     <message>
         <source>The quantity to vary: the start values, a coefficient, the step or the adaptive method&apos;s tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>La magnitud que se varía: los valores iniciales, un coeficiente, el paso o la tolerancia del método adaptativo</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desde</translation>
     </message>
     <message>
         <source>The first value, in plain or scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer valor, en notación normal o científica</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hasta</translation>
     </message>
     <message>
         <source>The last value; it may be below the first</source>
-        <translation type="unfinished"></translation>
+        <translation>El último valor; puede ser menor que el primero</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: número de simulaciones</translation>
     </message>
     <message>
         <source>How many values, both ends included</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos valores, incluidos ambos extremos</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>%1 spaced logarithmically</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con espaciado logarítmico</translation>
     </message>
     <message>
         <source>Space the values by equal ratios instead of equal differences; both ends above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciar los valores por cocientes iguales en lugar de diferencias iguales; ambos extremos mayores que 0</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>runs</source>
-        <translation type="unfinished"></translation>
+        <translation>simulaciones</translation>
     </message>
     <message>
         <source>Logarithmic spacing needs values above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espaciado logarítmico necesita valores mayores que 0.</translation>
     </message>
 </context>
 <context>
     <name>SweepPlotView</name>
     <message>
         <source>Save Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfica del barrido</translation>
     </message>
     <message>
         <source>Save sweep plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfica del barrido…</translation>
     </message>
     <message>
         <source>Save the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica del barrido</translation>
     </message>
     <message>
         <source>Copy sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfica del barrido</translation>
     </message>
     <message>
         <source>Copy the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la gráfica del barrido</translation>
     </message>
     <message>
         <source>Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica del barrido</translation>
     </message>
     <message>
         <source>Click a run&apos;s point or cell to make it the model and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el punto o la celda de una simulación para convertirla en el modelo y conservarla</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en función de %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 simulaciones, %3 con el indicador definido.</translation>
     </message>
 </context>
 <context>
     <name>SweepView</name>
     <message>
         <source>Save Sweep Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tabla del barrido</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer parámetro</translation>
     </message>
     <message>
         <source>Second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo parámetro</translation>
     </message>
     <message>
         <source>&amp;First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primer parámetro</translation>
     </message>
     <message>
         <source>Sec&amp;ond parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segundo parámetro</translation>
     </message>
     <message>
         <source>Sweep a second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrer un segundo parámetro</translation>
     </message>
     <message>
         <source>Vary a second quantity too: every pair of values is a run, shown as a colour map</source>
-        <translation type="unfinished"></translation>
+        <translation>Variar también una segunda magnitud: cada par de valores es una simulación, mostrada como mapa de colores</translation>
     </message>
     <message>
         <source>Figure shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador mostrado</translation>
     </message>
     <message>
         <source>The figure of each run that the plot shows</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicador de cada simulación que muestra la gráfica</translation>
     </message>
     <message>
         <source>F&amp;igure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indicador</translation>
     </message>
     <message>
         <source>Run Sw&amp;eep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejecutar barrido</translation>
     </message>
     <message>
         <source>Make a full run for every value of the grid, from the present model and start values</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer una simulación completa para cada valor de la cuadrícula, a partir del modelo y los valores iniciales actuales</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Stop the sweep; the runs done so far stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el barrido; las simulaciones hechas hasta ahora se mantienen</translation>
     </message>
     <message>
         <source>Sweep progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del barrido</translation>
     </message>
     <message>
         <source>%v of %m runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%v de %m simulaciones</translation>
     </message>
     <message>
         <source>Sweep runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaciones del barrido</translation>
     </message>
     <message>
         <source>Each run of the sweep; Enter or a double click makes the run the model and keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada simulación del barrido; Enter o un doble clic la convierte en el modelo y la conserva</translation>
     </message>
     <message>
         <source>Use T&amp;his Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar esta simulación</translation>
     </message>
     <message>
         <source>Make the chosen run&apos;s values the model and start values, and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los valores de la simulación elegida en el modelo y los valores iniciales, y conservar la simulación</translation>
     </message>
     <message>
         <source>Sa&amp;ve Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;tabla…</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s runs as a CSV table, as the command line&apos;s --sweep-table writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las simulaciones del barrido como tabla CSV, tal como la escribe --sweep-table en la línea de órdenes</translation>
     </message>
     <message>
         <source>The second parameter must differ from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo parámetro debe ser distinto del primero.</translation>
     </message>
     <message>
         <source>Computing %1 runs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando %1 simulaciones…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>Stopped by an error after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por un error tras %1 de %2 simulaciones.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado tras %1 de %2 simulaciones.</translation>
     </message>
     <message>
         <source>%1 runs done.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 simulaciones completadas.</translation>
     </message>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulación %1 del barrido es ahora el modelo, y se conserva como #%2.</translation>
     </message>
 </context>
 <context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfica temporal</translation>
     </message>
     <message>
         <source>Save time plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfica temporal…</translation>
     </message>
     <message>
         <source>Save the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la gráfica temporal</translation>
     </message>
     <message>
         <source>Copy time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfica temporal</translation>
     </message>
     <message>
         <source>Copy the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la gráfica temporal</translation>
     </message>
     <message>
         <source>Time plot of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica temporal de las poblaciones</translation>
     </message>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos en la escala izquierda y zorros en la derecha frente al tiempo: la simulación en azul y granate, las simulaciones conservadas en sus propios colores, con sus zorros a trazos, y los datos abiertos como cuadrados para la presa y triángulos para el depredador.</translation>
     </message>
 </context>
 </TS>

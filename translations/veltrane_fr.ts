@@ -5,203 +5,207 @@
     <name>CommandLineText</name>
     <message>
         <source>Takes a whole number from 0 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend un nombre entier de 0 à %1, et non %2.</translation>
     </message>
     <message>
         <source>Takes %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend %1, et non %2.</translation>
     </message>
     <message>
         <source>Takes %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend %1 ou %2, et non %3.</translation>
     </message>
     <message>
         <source>Needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite un nom de fichier.</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre fini, positif ou nul</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue CODE : de, en, es, fr, nl ou pt_BR (par défaut : celle du bureau).</translation>
     </message>
     <message>
         <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une session : ses valeurs initiales, son modèle, ses simulations conservées, ses données et son ajustement ; les autres options les modifient. Indiquée seule, ou sous la forme FILE.veltrane, elle s&apos;ouvre dans la fenêtre.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
-        <translation type="unfinished"></translation>
+        <translation>Renards au départ, de 0 à 2000 (par défaut 200).</translation>
     </message>
     <message>
         <source>Rabbits at the start, 0 to 900000 (default 90000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins au départ, de 0 à 900000 (par défaut 90000).</translation>
     </message>
     <message>
         <source>Steps to run, 0 to 32000 (default 32000, a full run).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pas à calculer, de 0 à 32000 (par défaut 32000, une simulation complète).</translation>
     </message>
     <message>
         <source>How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de calcul de chaque pas : euler (par défaut), semi-implicit, heun, rk4 ou rk45.</translation>
     </message>
     <message>
         <source>Time units per step, 0.001 to 50 (default 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de temps par pas, de 0.001 à 50 (par défaut 5).</translation>
     </message>
     <message>
         <source>a width from 0.001 to 50 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>un pas de 0.001 à 50 unités de temps</translation>
     </message>
     <message>
         <source>Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance relative de rk45, de 1e-14 à 1e-2 (par défaut 1e-10).</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>une tolérance de 1e-14 à 1e-2</translation>
     </message>
     <message>
         <source>Rabbit growth a, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance des lapins a, par unité de temps.</translation>
     </message>
     <message>
         <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédation b, par lapin, par renard et par unité de temps.</translation>
     </message>
     <message>
         <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduction des renards c, par lapin, par renard et par unité de temps.</translation>
     </message>
     <message>
         <source>Fox death d, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalité des renards d, par unité de temps.</translation>
     </message>
     <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs : en CSV pour .csv, sinon séparées par des tabulations.</translation>
     </message>
     <message>
         <source>Save the graph; the extension chooses the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique ; l&apos;extension détermine le format.</translation>
     </message>
     <message>
         <source>Save the phase plane, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plan de phase, dans tout format graphique.</translation>
     </message>
     <message>
         <source>Save the time plot, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique temporel, dans tout format graphique.</translation>
     </message>
     <message>
         <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un rapport de la simulation en PDF : le modèle, les diagrammes et les indicateurs de chaque simulation conservée.</translation>
     </message>
     <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les indicateurs de la simulation, un couple clé: valeur par ligne.</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the built-in series; phase planes and time plots show them over the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectifs de proies et de prédateurs au cours du temps : un fichier CSV ou TSV, ou lynx-hare pour la série intégrée ; les plans de phase et les graphiques temporels les superposent à la simulation.</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster a, b, c, d et les valeurs initiales aux données, les afficher, puis simuler le modèle ajusté.</translation>
     </message>
     <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster comme --fit, sur les effectifs au lieu de leurs logarithmes.</translation>
     </message>
     <message>
         <source>Fit as --fit does, the start values held at the first counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster comme --fit, les valeurs initiales étant fixées aux premiers effectifs.</translation>
     </message>
     <message>
         <source>Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. Several make a grid, the first varying slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au lieu d&apos;une seule simulation, une simulation pour chacune des COUNT valeurs de NAME (rabbits, foxes, a, b, c, d, step ou tolerance) de FROM à TO ; log:FROM pour un espacement logarithmique. Plusieurs balayages forment une grille, le premier variant le plus lentement.</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s figures, one CSV line per run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les indicateurs du balayage, une ligne CSV par simulation.</translation>
     </message>
     <message>
         <source>Threads for the sweep&apos;s runs (default: one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads pour les simulations du balayage (par défaut : un par cœur).</translation>
     </message>
     <message>
         <source>Only the K-th of N equal parts of the sweep&apos;s runs; the parts&apos; tables put together in order make the whole table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement la K-ième de N parties égales des simulations du balayage ; les tableaux des parties, mis bout à bout dans l&apos;ordre, donnent le tableau complet.</translation>
     </message>
     <message>
         <source>Only one file can go to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier peut aller sur la sortie standard.</translation>
     </message>
     <message>
         <source>Needs --data, the counts to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite --data, les effectifs à ajuster.</translation>
     </message>
     <message>
         <source>Only one session opens at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule session peut être ouverte à la fois.</translation>
     </message>
     <message>
         <source>Given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquée plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>Not an option; options begin with &quot;--&quot;, sessions end in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une option ; les options commencent par &quot;--&quot;, les sessions se terminent par &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown option; see veltrane --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue ; voir veltrane --help.</translation>
     </message>
     <message>
         <source>Needs a value: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite une valeur : %1.</translation>
     </message>
     <message>
         <source>Takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;accepte aucune valeur.</translation>
     </message>
     <message>
         <source>Usage: veltrane [OPTION]... [FILE.veltrane]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : veltrane [OPTION]... [FILE.veltrane]
+</translation>
     </message>
     <message>
         <source>Runs the foxes and rabbits without a window and saves the numbers, the graph, the pictures and a report. Without arguments, or with only a session and a language, the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simule les renards et les lapins sans fenêtre et enregistre les valeurs, le graphique, les diagrammes et un rapport. Sans argument, ou avec seulement une session et une langue, la fenêtre s&apos;ouvre.</translation>
     </message>
     <message>
         <source>The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes, advanced in steps of a width by a method; without options, the program&apos;s own system in explicit Euler steps of 5 time units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle : dR/dt = a R - b R F, dF/dt = c R F - d F pour R lapins et F renards, intégré pas à pas, avec un pas et une méthode donnés ; sans option, le système propre au programme, en pas d&apos;Euler explicite de 5 unités de temps.</translation>
     </message>
     <message>
         <source>Graph files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers graphiques : </translation>
     </message>
     <message>
         <source>. A file named - goes to standard output (a table tab-separated, a picture as PNG); -.EXT in EXT&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Un fichier nommé - va sur la sortie standard (un tableau séparé par des tabulations, une image en PNG) ; -.EXT au format EXT.</translation>
     </message>
     <message>
         <source>
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Options :
+</translation>
     </message>
     <message>
         <source>
@@ -209,1330 +213,1335 @@ Exit status: 0 when every file was written, 1 when one could not be,
 2 for a command line it does not understand or data it cannot read
 (nothing is then written).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas pu l&apos;être,
+2 pour une ligne de commande incomprise ou des données illisibles
+(rien n&apos;est alors écrit).
+</translation>
     </message>
     <message>
         <source>Sweeps %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait varier %1 ou %2, et non %3.</translation>
     </message>
     <message>
         <source>Takes for %1 %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend pour %1 %2, et non %3.</translation>
     </message>
     <message>
         <source>Takes log spacing between values above 0, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement logarithmique exige des valeurs supérieures à 0, et non %1.</translation>
     </message>
     <message>
         <source>Takes a COUNT from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend un COUNT de 1 à %1, et non %2.</translation>
     </message>
     <message>
         <source>Cannot go with --sweep, which writes its table alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible avec --sweep, qui n&apos;écrit que son tableau.</translation>
     </message>
     <message>
         <source>Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend NAME=FROM:TO:COUNT ou NAME=log:FROM:TO:COUNT, et non %1.</translation>
     </message>
     <message>
         <source>Sweeps %1 more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait varier %1 plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>Makes %1 runs; a sweep makes at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne %1 simulations ; un balayage en compte au plus %2.</translation>
     </message>
     <message>
         <source>Takes K/N, part K of N parts with K from 1 to N, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend K/N, la partie K sur N parties avec K de 1 à N, et non %1.</translation>
     </message>
     <message>
         <source>Takes a whole number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend un nombre entier de 1 à %1, et non %2.</translation>
     </message>
     <message>
         <source>Needs --sweep to say which runs to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite --sweep pour indiquer les simulations à effectuer.</translation>
     </message>
     <message>
         <source>Works only with --sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne fonctionne qu&apos;avec --sweep.</translation>
     </message>
     <message>
         <source>Needs --sweep-table FILE for its rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite --sweep-table FILE pour ses lignes.</translation>
     </message>
 </context>
 <context>
     <name>DataPanel</name>
     <message>
         <source>%1: %2 points from %3 to %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 points de %3 à %4 (%5)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Open Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données</translation>
     </message>
     <message>
         <source>Data files (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>&amp;Open Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir des données…</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time, shown over the runs and fitted to: a built-in series or a CSV or TSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectifs de proies et de prédateurs au cours du temps, superposés aux simulations et servant à l&apos;ajustement : une série intégrée ou un fichier CSV ou TSV</translation>
     </message>
     <message>
         <source>From a &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un &amp;fichier…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effa&amp;cer</translation>
     </message>
     <message>
         <source>Let the data go</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les données</translation>
     </message>
     <message>
         <source>No data: open a series to show it over the runs and fit the model to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée : ouvrir une série pour la superposer aux simulations et y ajuster le modèle.</translation>
     </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
     <message>
         <source>As fast as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi vite que possible</translation>
     </message>
     <message>
         <source>Full run in 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation complète en 10 secondes</translation>
     </message>
     <message>
         <source>Full run in 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation complète en 30 secondes</translation>
     </message>
     <message>
         <source>Full run in 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation complète en 60 secondes</translation>
     </message>
     <message>
         <source>Veltrane Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur Veltrane</translation>
     </message>
     <message>
         <source>Run speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de simulation</translation>
     </message>
     <message>
         <source>How fast the main window&apos;s run goes: at once, or slow enough to watch and pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de la simulation de la fenêtre principale : instantanée, ou assez lente pour la suivre et la mettre en pause</translation>
     </message>
     <message>
         <source>Run s&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de simulation</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues</translation>
     </message>
     <message>
         <source>&amp;Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulations</translation>
     </message>
     <message>
         <source>S&amp;weep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Balayage</translation>
     </message>
 </context>
 <context>
     <name>FitPanel</name>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Rabbit growth, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance des lapins, ± son erreur type</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>Predation, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédation, ± son erreur type</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Fox gain, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduction des renards, ± son erreur type</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Fox death, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalité des renards, ± son erreur type</translation>
     </message>
     <message>
         <source>start rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>lapins au départ</translation>
     </message>
     <message>
         <source>The prey at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Les proies au premier instant, ± leur erreur type</translation>
     </message>
     <message>
         <source>start foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>renards au départ</translation>
     </message>
     <message>
         <source>The predator at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prédateurs au premier instant, ± leur erreur type</translation>
     </message>
     <message>
         <source>sum of squares</source>
-        <translation type="unfinished"></translation>
+        <translation>somme des carrés</translation>
     </message>
     <message>
         <source>Of the differences between model and counts, on the scale fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Des écarts entre le modèle et les effectifs, sur l&apos;échelle ajustée</translation>
     </message>
     <message>
         <source>R² rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>R² lapins</translation>
     </message>
     <message>
         <source>How much of the prey&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la variation des proies expliquée par le modèle, au plus 1</translation>
     </message>
     <message>
         <source>R² foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>R² renards</translation>
     </message>
     <message>
         <source>How much of the predator&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la variation des prédateurs expliquée par le modèle, au plus 1</translation>
     </message>
     <message>
         <source>iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>itérations</translation>
     </message>
     <message>
         <source>The solver&apos;s iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Les itérations du solveur</translation>
     </message>
     <message>
         <source>verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>verdict</translation>
     </message>
     <message>
         <source>The solver&apos;s words on how it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message du solveur sur l&apos;issue du calcul</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement</translation>
     </message>
     <message>
         <source>Plain s&amp;quares</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectifs br&amp;uts, sans logarithme</translation>
     </message>
     <message>
         <source>Fit the counts themselves, which weighs the large counts more, instead of their logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les effectifs eux-mêmes, ce qui donne plus de poids aux grands effectifs, au lieu de leurs logarithmes</translation>
     </message>
     <message>
         <source>Start values fi&amp;xed to the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs initiales fi&amp;xées à la première ligne</translation>
     </message>
     <message>
         <source>Hold the start values at the first row&apos;s counts and fit the coefficients alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer les valeurs initiales aux effectifs de la première ligne et n&apos;ajuster que les coefficients</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuster</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster a, b, c, d et les valeurs initiales aux données par les moindres carrés, sans bloquer les fenêtres</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Stop the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;ajustement</translation>
     </message>
     <message>
         <source>Use T&amp;hese</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut&amp;iliser ces valeurs</translation>
     </message>
     <message>
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des coefficients ajustés le modèle et des valeurs initiales ajustées celles de la fenêtre, et conserver une simulation avec ces valeurs. Le pas et la méthode restent inchangés : un pas petit devant l&apos;espacement des données suit le modèle ajusté.</translation>
     </message>
     <message>
         <source>Fit under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement en cours</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre ajusté</translation>
     </message>
     <message>
         <source>Value ± standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur ± erreur type</translation>
     </message>
     <message>
         <source>Fit result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de l&apos;ajustement</translation>
     </message>
     <message>
         <source>Open data to fit the model to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des données pour y ajuster le modèle.</translation>
     </message>
     <message>
         <source>Fitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement en cours…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <source>Fitting… iteration %1, sum of squares %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement en cours… itération %1, somme des carrés %2</translation>
     </message>
     <message>
         <source>The fit was cancelled; nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustement a été annulé ; rien n&apos;a changé.</translation>
     </message>
     <message>
         <source>The fit did not converge: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustement n&apos;a pas convergé : </translation>
     </message>
     <message>
         <source> Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a changé.</translation>
     </message>
     <message>
         <source>Converged after 1 iteration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergence après 1 itération.</translation>
     </message>
     <message>
         <source>Converged after %1 iterations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergence après %1 itérations.</translation>
     </message>
 </context>
 <context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier amélioré (*.emf)</translation>
     </message>
     <message>
         <source>Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier (*.wmf)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image GIF CompuServe (*.gif)</translation>
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>GraphMenu</name>
     <message>
         <source>Copy &amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le &amp;graphique</translation>
     </message>
     <message>
         <source>Copy &amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les &amp;valeurs</translation>
     </message>
     <message>
         <source>&amp;Save Numbers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les valeurs…</translation>
     </message>
     <message>
         <source>Save Gr&amp;aph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le gr&amp;aphique…</translation>
     </message>
     <message>
         <source>&amp;Phase Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plan de phase</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Veltrane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Veltrane</translation>
     </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulations conservées</translation>
     </message>
     <message>
         <source>Save Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les simulations</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période mesurée</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période exacte</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart au demi-pas</translation>
     </message>
     <message>
         <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit.</translation>
     </message>
     <message>
         <source>&amp;Run Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer maintenant</translation>
     </message>
     <message>
         <source>A full run from the main window&apos;s start values with this model, at once, kept here</source>
-        <translation type="unfinished"></translation>
+        <translation>Une simulation complète et immédiate, à partir des valeurs initiales de la fenêtre principale et avec ce modèle, conservée ici</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Reti&amp;rer</translation>
     </message>
     <message>
         <source>Remove the chosen run</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la simulation sélectionnée</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;effacer</translation>
     </message>
     <message>
         <source>Remove every kept run</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les simulations conservées</translation>
     </message>
     <message>
         <source>Save R&amp;uns…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer les simulations…</translation>
     </message>
     <message>
         <source>Save every kept run as one CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toutes les simulations conservées dans un seul tableau CSV</translation>
     </message>
     <message>
         <source>Left the range at step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du domaine au pas %1</translation>
     </message>
 </context>
 <context>
     <name>LabFilesPanel</name>
     <message>
         <source>Veltrane session (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Session Veltrane (*%1)</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une session</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la session</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Open Sess&amp;ion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sess&amp;ion…</translation>
     </message>
     <message>
         <source>Bring back a saved session: the model, the start values, the kept runs, the data and the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir une session enregistrée : le modèle, les valeurs initiales, les simulations conservées, les données et l&apos;ajustement</translation>
     </message>
     <message>
         <source>Sa&amp;ve Session…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la session…</translation>
     </message>
     <message>
         <source>Save this session&apos;s work to open again or send on</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail de cette session pour le rouvrir ou le transmettre</translation>
     </message>
     <message>
         <source>Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport…</translation>
     </message>
     <message>
         <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Un PDF à rendre : le modèle, les diagrammes et les indicateurs des simulations conservées</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>What the model is and how to read the figures (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est le modèle et comment lire les indicateurs (F1)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane (modèle modifié)</translation>
     </message>
     <message>
         <source>Save Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Au départ</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Renards au départ</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Renards</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins au départ</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Start the development</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;évolution</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Pause the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le temps en pause</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Return to the start (t=0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au début (t=0)</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Save the numbers as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs sous forme de tableau</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Save the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <source>Graph of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des populations</translation>
     </message>
     <message>
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre le plan de phase.</translation>
     </message>
 </context>
 <context>
     <name>ModelPanel</name>
     <message>
         <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance des lapins : vitesse à laquelle les lapins se multiplient sans renards, par unité de temps</translation>
     </message>
     <message>
         <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédation : lapins mangés par lapin et par renard, par unité de temps</translation>
     </message>
     <message>
         <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduction des renards : renards nés par lapin et par renard, par unité de temps</translation>
     </message>
     <message>
         <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalité des renards : vitesse à laquelle les renards meurent sans lapins, par unité de temps</translation>
     </message>
     <message>
         <source>Explicit Euler (euler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler explicite (euler)</translation>
     </message>
     <message>
         <source>Semi-implicit Euler (semi-implicit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler semi-implicite (semi-implicit)</translation>
     </message>
     <message>
         <source>Heun, second order (heun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heun, ordre 2 (heun)</translation>
     </message>
     <message>
         <source>Runge-Kutta, fourth order (rk4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runge-Kutta, ordre 4 (rk4)</translation>
     </message>
     <message>
         <source>Adaptive Dormand-Prince (rk45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormand-Prince adaptatif (rk45)</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pas</translation>
     </message>
     <message>
         <source>Time units between two logged states, 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de temps entre deux états enregistrés, de 0.001 à 50</translation>
     </message>
     <message>
         <source>Integration method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode d&apos;intégration</translation>
     </message>
     <message>
         <source>How each step is computed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de calcul de chaque pas</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méthode</translation>
     </message>
     <message>
         <source>&amp;Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolérance</translation>
     </message>
     <message>
         <source>Relative tolerance of the adaptive method, 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance relative de la méthode adaptative, de 1e-14 à 1e-2</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par &amp;défaut</translation>
     </message>
     <message>
         <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle propre au programme : ses coefficients, des pas d&apos;Euler explicite de 5 unités de temps</translation>
     </message>
     <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les populations pour lesquelles aucune des deux ne varie : d/c lapins et a/b renards.</translation>
     </message>
     <message>
         <source>The period of the true system&apos;s small orbits around the equilibrium, 2π/√(ad).</source>
-        <translation type="unfinished"></translation>
+        <translation>La période des petites orbites du système exact autour de l&apos;équilibre, 2π/√(ad).</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre fini, positif ou nul, est requis.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas de 0.001 à 50 unités de temps est requis.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tolérance de 1e-14 à 1e-2 est requise.</translation>
     </message>
     <message>
         <source>Equilibrium: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre : %1 lapins, %2 renards</translation>
     </message>
     <message>
         <source>Equilibrium: none (a coefficient is 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre : aucun (un coefficient est nul)</translation>
     </message>
     <message>
         <source>Small-oscillation period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période des petites oscillations : %1</translation>
     </message>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unités de temps</translation>
     </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plan de phase</translation>
     </message>
     <message>
         <source>Save phase plane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plan de phase…</translation>
     </message>
     <message>
         <source>Save the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plan de phase</translation>
     </message>
     <message>
         <source>Copy phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le plan de phase</translation>
     </message>
     <message>
         <source>Copy the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le plan de phase</translation>
     </message>
     <message>
         <source>Phase plane of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de phase des populations</translation>
     </message>
     <message>
         <source>&lt;p&gt;Rabbits across, foxes up. The run&apos;s orbit is black; the true system&apos;s orbit through the same start, dashed in orange, is what an exact method would follow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drift&lt;/b&gt;: how much the run&apos;s orbit grew over the run, in percent. The true system keeps to its orbit, so any drift is the method&apos;s.&lt;br&gt;&lt;b&gt;Measured period&lt;/b&gt;: the time between the run&apos;s last two rabbit peaks.&lt;br&gt;&lt;b&gt;True period&lt;/b&gt;: the time the true system takes once round its orbit through the start.&lt;br&gt;&lt;b&gt;Small-oscillation period&lt;/b&gt;: the period of small orbits close to the equilibrium, 2π/√(ad); larger orbits take longer.&lt;br&gt;&lt;b&gt;Half-step change&lt;/b&gt;: how far the run&apos;s end moves when the step is halved. Small means the step is small enough.&lt;br&gt;&lt;b&gt;Equilibrium&lt;/b&gt;: the populations at which neither changes.&lt;/p&gt;&lt;p&gt;Data opened in the Explorer show as crosses where both counts were observed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lapins en abscisse, renards en ordonnée. L&apos;orbite de la simulation est en noir ; l&apos;orbite du système exact passant par le même point de départ, en tirets orange, est celle que suivrait une méthode exacte.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dérive&lt;/b&gt; : de combien l&apos;orbite de la simulation a grandi au cours de la simulation, en pourcentage. Le système exact reste sur son orbite : toute dérive vient donc de la méthode.&lt;br&gt;&lt;b&gt;Période mesurée&lt;/b&gt; : le temps entre les deux derniers pics de lapins de la simulation.&lt;br&gt;&lt;b&gt;Période exacte&lt;/b&gt; : le temps que met le système exact pour parcourir une fois son orbite passant par le point de départ.&lt;br&gt;&lt;b&gt;Période des petites oscillations&lt;/b&gt; : la période des petites orbites proches de l&apos;équilibre, 2π/√(ad) ; les orbites plus grandes durent plus longtemps.&lt;br&gt;&lt;b&gt;Écart au demi-pas&lt;/b&gt; : de combien la fin de la simulation se déplace quand le pas est divisé par deux. Une petite valeur signifie que le pas est assez petit.&lt;br&gt;&lt;b&gt;Équilibre&lt;/b&gt; : les populations pour lesquelles aucune des deux ne varie.&lt;/p&gt;&lt;p&gt;Les données ouvertes dans l&apos;Explorateur apparaissent sous forme de croix là où les deux effectifs ont été observés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins en abscisse, renards en ordonnée : l&apos;orbite de la simulation autour de l&apos;équilibre et, en tirets, l&apos;orbite du système exact.</translation>
     </message>
 </context>
 <context>
     <name>ReportText</name>
     <message>
         <source>explicit Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler explicite</translation>
     </message>
     <message>
         <source>semi-implicit (symplectic) Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>Euler semi-implicite (symplectique)</translation>
     </message>
     <message>
         <source>Heun&apos;s method, second order</source>
-        <translation type="unfinished"></translation>
+        <translation>méthode de Heun, ordre 2</translation>
     </message>
     <message>
         <source>classic Runge-Kutta, fourth order</source>
-        <translation type="unfinished"></translation>
+        <translation>Runge-Kutta classique, ordre 4</translation>
     </message>
     <message>
         <source>adaptive Dormand-Prince 5(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormand-Prince adaptatif 5(4)</translation>
     </message>
     <message>
         <source>The model</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle</translation>
     </message>
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>dR/dt = a R - b R F et dF/dt = c R F - d F, pour R lapins et F renards.</translation>
     </message>
     <message>
         <source>a, rabbit growth: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>a, croissance des lapins : %1 par unité de temps</translation>
     </message>
     <message>
         <source>b, predation: %1 per fox and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>b, prédation : %1 par renard et par unité de temps</translation>
     </message>
     <message>
         <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>c, reproduction des renards : %1 par lapin et par unité de temps</translation>
     </message>
     <message>
         <source>d, fox death: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>d, mortalité des renards : %1 par unité de temps</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode : %1, pas de %2 unités de temps</translation>
     </message>
     <message>
         <source>, relative tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, tolérance relative %1</translation>
     </message>
     <message>
         <source>Start values: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs initiales : %1 lapins, %2 renards</translation>
     </message>
     <message>
         <source>Data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Données : %1</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulations conservées</translation>
     </message>
     <message>
         <source>No run is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune simulation n&apos;est conservée.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période mesurée</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période exacte</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart au demi-pas</translation>
     </message>
     <message>
         <source>Periods in time units. Drift: how much a run&apos;s orbit grew; the true system keeps to its orbit. Half-step change: how far a run&apos;s end moves when its step is halved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Périodes en unités de temps. Dérive : de combien l&apos;orbite d&apos;une simulation a grandi ; le système exact reste sur son orbite. Écart au demi-pas : de combien la fin d&apos;une simulation se déplace quand son pas est divisé par deux.</translation>
     </message>
     <message>
         <source>The fit to the data</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustement aux données</translation>
     </message>
     <message>
         <source>a: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a : %1</translation>
     </message>
     <message>
         <source>b: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>b : %1</translation>
     </message>
     <message>
         <source>c: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c : %1</translation>
     </message>
     <message>
         <source>d: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>d : %1</translation>
     </message>
     <message>
         <source>Start rabbits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins au départ : %1</translation>
     </message>
     <message>
         <source>Start foxes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renards au départ : %1</translation>
     </message>
     <message>
         <source>Sum of squares: %1; R² rabbits %2, foxes %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des carrés : %1 ; R² lapins %2, renards %3</translation>
     </message>
     <message>
         <source>Converged in %1 iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Convergence en %1 itérations</translation>
     </message>
     <message>
         <source>Did not converge (%1 iterations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de convergence (%1 itérations)</translation>
     </message>
     <message>
         <source>Veltrane report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Veltrane</translation>
     </message>
     <message>
         <source>The main graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique principal</translation>
     </message>
     <message>
         <source>The time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique temporel</translation>
     </message>
     <message>
         <source>The phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan de phase</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>The name holds a line break, a tab or another control character, which a file name cannot hold. Remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom contient un saut de ligne, une tabulation ou un autre caractère de contrôle, ce qui est impossible dans un nom de fichier. Supprimez ce caractère et réessayez.</translation>
     </message>
     <message>
         <source>A file or folder name in it is longer than the %1 bytes the system takes. Choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de fichier ou de dossier qu&apos;il contient dépasse les %1 octets admis par le système. Choisissez un nom plus court.</translation>
     </message>
     <message>
         <source>The whole path is longer than the %1 bytes the system takes. Choose a shorter name or a folder nearer the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin complet dépasse les %1 octets admis par le système. Choisissez un nom plus court ou un dossier plus proche de la racine.</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist. Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un objet.</translation>
     </message>
     <message>
         <source>is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>manque.</translation>
     </message>
     <message>
         <source>must be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être %1.</translation>
     </message>
     <message>
         <source>must be a number or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre ou null.</translation>
     </message>
     <message>
         <source>must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre entier de %1 à %2.</translation>
     </message>
     <message>
         <source>must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être true ou false.</translation>
     </message>
     <message>
         <source>must be text.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être du texte.</translation>
     </message>
     <message>
         <source>must be a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être une liste.</translation>
     </message>
     <message>
         <source>names no method: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ne désigne aucune méthode : &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>holds %1 runs; at most %2 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>contient %1 simulations ; %2 au plus sont conservées.</translation>
     </message>
     <message>
         <source>is another run&apos;s number too.</source>
-        <translation type="unfinished"></translation>
+        <translation>est aussi le numéro d&apos;une autre simulation.</translation>
     </message>
     <message>
         <source>must be a count, 0 or more, or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un effectif (0 ou plus) ou null.</translation>
     </message>
     <message>
         <source>must be [time, rabbits, foxes].</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être [temps, lapins, renards].</translation>
     </message>
     <message>
         <source>has no count.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas d&apos;effectif.</translation>
     </message>
     <message>
         <source>must come after the point before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être postérieur au point précédent.</translation>
     </message>
     <message>
         <source>must hold three points at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit contenir au moins trois points.</translation>
     </message>
     <message>
         <source>must be &quot;logarithms&quot; or &quot;plain&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être &quot;logarithms&quot; ou &quot;plain&quot;.</translation>
     </message>
     <message>
         <source>Is no session file: it does not say &quot;format&quot;: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est pas un fichier de session : il n&apos;indique pas &quot;format&quot;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>must be a whole number, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>doit être un nombre entier supérieur ou égal à 1.</translation>
     </message>
     <message>
         <source>Was saved by a newer Veltrane (session format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A été enregistré par une version plus récente de Veltrane (format de session %1) ; celle-ci lit le format %2.</translation>
     </message>
     <message>
         <source>Is larger than a session file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Est plus volumineux que ne peut l&apos;être un fichier de session.</translation>
     </message>
 </context>
 <context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de 0 à 1e300 est requis.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pas de 0.001 à 50 unités de temps est requis.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tolérance de 1e-14 à 1e-2 est requise.</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre fini, positif ou nul, est requis.</translation>
     </message>
     <message>
         <source>The quantity to vary: the start values, a coefficient, the step or the adaptive method&apos;s tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>La grandeur à faire varier : les valeurs initiales, un coefficient, le pas ou la tolérance de la méthode adaptative</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : début</translation>
     </message>
     <message>
         <source>The first value, in plain or scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>La première valeur, en notation décimale ou scientifique</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : fin</translation>
     </message>
     <message>
         <source>The last value; it may be below the first</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière valeur ; elle peut être inférieure à la première</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : nombre de simulations</translation>
     </message>
     <message>
         <source>How many values, both ends included</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de valeurs, bornes comprises</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>%1 spaced logarithmically</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : espacement logarithmique</translation>
     </message>
     <message>
         <source>Space the values by equal ratios instead of equal differences; both ends above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacer les valeurs selon des rapports égaux plutôt que des écarts égaux ; les deux bornes doivent être supérieures à 0</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>runs</source>
-        <translation type="unfinished"></translation>
+        <translation>simulations</translation>
     </message>
     <message>
         <source>Logarithmic spacing needs values above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement logarithmique exige des valeurs supérieures à 0.</translation>
     </message>
 </context>
 <context>
     <name>SweepPlotView</name>
     <message>
         <source>Save Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique du balayage</translation>
     </message>
     <message>
         <source>Save sweep plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique du balayage…</translation>
     </message>
     <message>
         <source>Save the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique du balayage</translation>
     </message>
     <message>
         <source>Copy sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique du balayage</translation>
     </message>
     <message>
         <source>Copy the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique du balayage</translation>
     </message>
     <message>
         <source>Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du balayage</translation>
     </message>
     <message>
         <source>Click a run&apos;s point or cell to make it the model and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur le point ou la case d&apos;une simulation pour en faire le modèle et la conserver</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en fonction de %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 simulations, dont %3 où l&apos;indicateur est défini.</translation>
     </message>
 </context>
 <context>
     <name>SweepView</name>
     <message>
         <source>Save Sweep Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le tableau du balayage</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier paramètre</translation>
     </message>
     <message>
         <source>Second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Second paramètre</translation>
     </message>
     <message>
         <source>&amp;First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;remier paramètre</translation>
     </message>
     <message>
         <source>Sec&amp;ond parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec&amp;ond paramètre</translation>
     </message>
     <message>
         <source>Sweep a second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire varier un second paramètre</translation>
     </message>
     <message>
         <source>Vary a second quantity too: every pair of values is a run, shown as a colour map</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire aussi varier une seconde grandeur : chaque couple de valeurs donne une simulation, représentée par une carte de couleurs</translation>
     </message>
     <message>
         <source>Figure shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur affiché</translation>
     </message>
     <message>
         <source>The figure of each run that the plot shows</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indicateur de chaque simulation que montre le graphique</translation>
     </message>
     <message>
         <source>F&amp;igure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indicateur</translation>
     </message>
     <message>
         <source>Run Sw&amp;eep</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer le balayage</translation>
     </message>
     <message>
         <source>Make a full run for every value of the grid, from the present model and start values</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer une simulation complète pour chaque valeur de la grille, à partir du modèle et des valeurs initiales actuels</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Stop the sweep; the runs done so far stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le balayage ; les simulations déjà effectuées restent disponibles</translation>
     </message>
     <message>
         <source>Sweep progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du balayage</translation>
     </message>
     <message>
         <source>%v of %m runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%v simulations sur %m</translation>
     </message>
     <message>
         <source>Sweep runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulations du balayage</translation>
     </message>
     <message>
         <source>Each run of the sweep; Enter or a double click makes the run the model and keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque simulation du balayage ; la touche Entrée ou un double-clic en fait le modèle et la conserve</translation>
     </message>
     <message>
         <source>Use T&amp;his Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser cette simulation</translation>
     </message>
     <message>
         <source>Make the chosen run&apos;s values the model and start values, and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des valeurs de la simulation sélectionnée le modèle et les valeurs initiales, et conserver cette simulation</translation>
     </message>
     <message>
         <source>Sa&amp;ve Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;tableau…</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s runs as a CSV table, as the command line&apos;s --sweep-table writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les simulations du balayage dans un tableau CSV, tel que l&apos;écrit --sweep-table en ligne de commande</translation>
     </message>
     <message>
         <source>The second parameter must differ from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second paramètre doit être différent du premier.</translation>
     </message>
     <message>
         <source>Computing %1 runs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de %1 simulations…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <source>Stopped by an error after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par une erreur après %1 simulations sur %2.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé après %1 simulations sur %2.</translation>
     </message>
     <message>
         <source>%1 runs done.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 simulations effectuées.</translation>
     </message>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulation %1 du balayage est désormais le modèle ; elle est conservée sous le numéro #%2.</translation>
     </message>
 </context>
 <context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique temporel</translation>
     </message>
     <message>
         <source>Save time plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique temporel…</translation>
     </message>
     <message>
         <source>Save the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique temporel</translation>
     </message>
     <message>
         <source>Copy time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique temporel</translation>
     </message>
     <message>
         <source>Copy the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique temporel</translation>
     </message>
     <message>
         <source>Time plot of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique temporel des populations</translation>
     </message>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins sur l&apos;échelle de gauche et renards sur celle de droite, en fonction du temps : la simulation en bleu et bordeaux, les simulations conservées dans leurs propres couleurs, leurs renards en tirets, et les données ouvertes sous forme de carrés pour les proies et de triangles pour les prédateurs.</translation>
     </message>
 </context>
 </TS>

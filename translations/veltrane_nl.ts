@@ -5,203 +5,207 @@
     <name>CommandLineText</name>
     <message>
         <source>Takes a whole number from 0 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht een geheel getal van 0 tot en met %1, niet %2.</translation>
     </message>
     <message>
         <source>Takes %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht %1, niet %2.</translation>
     </message>
     <message>
         <source>Takes %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht %1 of %2, niet %3.</translation>
     </message>
     <message>
         <source>Needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een bestandsnaam.</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>een eindig getal, 0 of groter</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze hulptekst tonen en stoppen.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versie tonen en stoppen.</translation>
     </message>
     <message>
         <source>Speak the language CODE: de, en, es, fr, nl or pt_BR (default: the desktop&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal CODE gebruiken: de, en, es, fr, nl of pt_BR (standaard: die van het bureaublad).</translation>
     </message>
     <message>
         <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sessie openen: haar startwaarden, model, bewaarde simulaties, gegevens en fit; de andere opties wijzigen die. Zonder andere opties, of als FILE.veltrane, opent ze in het venster.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossen bij de start, 0 tot 2000 (standaard 200).</translation>
     </message>
     <message>
         <source>Rabbits at the start, 0 to 900000 (default 90000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen bij de start, 0 tot 900000 (standaard 90000).</translation>
     </message>
     <message>
         <source>Steps to run, 0 to 32000 (default 32000, a full run).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal stappen, 0 tot 32000 (standaard 32000, een volledige simulatie).</translation>
     </message>
     <message>
         <source>How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe elke stap wordt berekend: euler (standaard), semi-implicit, heun, rk4 of rk45.</translation>
     </message>
     <message>
         <source>Time units per step, 0.001 to 50 (default 5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdseenheden per stap, 0.001 tot 50 (standaard 5).</translation>
     </message>
     <message>
         <source>a width from 0.001 to 50 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>een stapgrootte van 0.001 tot 50 tijdseenheden</translation>
     </message>
     <message>
         <source>Relative tolerance of rk45, 1e-14 to 1e-2 (default 1e-10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve tolerantie van rk45, 1e-14 tot 1e-2 (standaard 1e-10).</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>een tolerantie van 1e-14 tot 1e-2</translation>
     </message>
     <message>
         <source>Rabbit growth a, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnengroei a, per tijdseenheid.</translation>
     </message>
     <message>
         <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predatie b, per konijn, vos en tijdseenheid.</translation>
     </message>
     <message>
         <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossenaanwas c, per konijn, vos en tijdseenheid.</translation>
     </message>
     <message>
         <source>Fox death d, per time unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossensterfte d, per tijdseenheid.</translation>
     </message>
     <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
-        <translation type="unfinished"></translation>
+        <translation>De getallen opslaan: .csv als CSV, andere gescheiden door tabs.</translation>
     </message>
     <message>
         <source>Save the graph; the extension chooses the format.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grafiek opslaan; de extensie bepaalt het formaat.</translation>
     </message>
     <message>
         <source>Save the phase plane, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het fasevlak opslaan, in elk grafiekformaat.</translation>
     </message>
     <message>
         <source>Save the time plot, in any graph format.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdgrafiek opslaan, in elk grafiekformaat.</translation>
     </message>
     <message>
         <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een verslag van de simulatie opslaan als PDF: het model, de grafieken en de kengetallen van elke bewaarde simulatie.</translation>
     </message>
     <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kengetallen van de simulatie tonen, per regel één sleutel: waarde.</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time: a CSV or TSV file, or lynx-hare for the built-in series; phase planes and time plots show them over the run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellingen van prooi en roofdier in de tijd: een CSV- of TSV-bestand, of lynx-hare voor de ingebouwde reeks; fasevlakken en tijdgrafieken tonen ze samen met de simulatie.</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>a, b, c, d en de startwaarden aan de gegevens fitten, ze tonen en daarna het gefitte model simuleren.</translation>
     </message>
     <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitten zoals --fit, op de tellingen zelf in plaats van hun logaritmen.</translation>
     </message>
     <message>
         <source>Fit as --fit does, the start values held at the first counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitten zoals --fit, met de startwaarden vast op de eerste tellingen.</translation>
     </message>
     <message>
         <source>Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. Several make a grid, the first varying slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>In plaats van één simulatie een simulatie voor elk van COUNT waarden van NAME (rabbits, foxes, a, b, c, d, step of tolerance) van FROM tot TO; log:FROM voor logaritmische verdeling. Meerdere vormen een rooster, waarbij de eerste het langzaamst varieert.</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s figures, one CSV line per run.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kengetallen van de scan opslaan, één CSV-regel per simulatie.</translation>
     </message>
     <message>
         <source>Threads for the sweep&apos;s runs (default: one per core).</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads voor de simulaties van de scan (standaard: één per kern).</translation>
     </message>
     <message>
         <source>Only the K-th of N equal parts of the sweep&apos;s runs; the parts&apos; tables put together in order make the whole table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen het K-de van N gelijke delen van de simulaties van de scan; de tabellen van de delen vormen, op volgorde samengevoegd, de hele tabel.</translation>
     </message>
     <message>
         <source>Only one file can go to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts één bestand kan naar de standaarduitvoer.</translation>
     </message>
     <message>
         <source>Needs --data, the counts to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist --data, de tellingen om aan te fitten.</translation>
     </message>
     <message>
         <source>Only one session opens at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan maar één sessie tegelijk open.</translation>
     </message>
     <message>
         <source>Given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer dan eens opgegeven.</translation>
     </message>
     <message>
         <source>Not an option; options begin with &quot;--&quot;, sessions end in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen optie; opties beginnen met &quot;--&quot;, sessies eindigen op &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown option; see veltrane --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende optie; zie veltrane --help.</translation>
     </message>
     <message>
         <source>Needs a value: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist een waarde: %1.</translation>
     </message>
     <message>
         <source>Takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht geen waarde.</translation>
     </message>
     <message>
         <source>Usage: veltrane [OPTION]... [FILE.veltrane]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: veltrane [OPTION]... [FILE.veltrane]
+</translation>
     </message>
     <message>
         <source>Runs the foxes and rabbits without a window and saves the numbers, the graph, the pictures and a report. Without arguments, or with only a session and a language, the window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekent de vossen en konijnen door zonder venster en slaat de getallen, de grafiek, het fasevlak, de tijdgrafiek en een verslag op. Zonder argumenten, of met alleen een sessie en een taal, opent het venster.</translation>
     </message>
     <message>
         <source>The model: dR/dt = a R - b R F, dF/dt = c R F - d F for R rabbits and F foxes, advanced in steps of a width by a method; without options, the program&apos;s own system in explicit Euler steps of 5 time units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model: dR/dt = a R - b R F, dF/dt = c R F - d F voor R konijnen en F vossen, doorgerekend in stappen van een stapgrootte volgens een methode; zonder opties het eigen systeem van het programma in expliciete Euler-stappen van 5 tijdseenheden.</translation>
     </message>
     <message>
         <source>Graph files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiekbestanden: </translation>
     </message>
     <message>
         <source>. A file named - goes to standard output (a table tab-separated, a picture as PNG); -.EXT in EXT&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Een bestand met de naam - gaat naar de standaarduitvoer (een tabel gescheiden door tabs, een afbeelding als PNG); -.EXT in het formaat van EXT.</translation>
     </message>
     <message>
         <source>
 
 Options:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Opties:
+</translation>
     </message>
     <message>
         <source>
@@ -209,1330 +213,1335 @@ Exit status: 0 when every file was written, 1 when one could not be,
 2 for a command line it does not understand or data it cannot read
 (nothing is then written).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Afsluitstatus: 0 als elk bestand is geschreven, 1 als er een niet kon worden
+geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
+(dan wordt niets geschreven).
+</translation>
     </message>
     <message>
         <source>Sweeps %1 or %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varieert %1 of %2, niet %3.</translation>
     </message>
     <message>
         <source>Takes for %1 %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht voor %1 %2, niet %3.</translation>
     </message>
     <message>
         <source>Takes log spacing between values above 0, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmische verdeling vereist waarden boven 0, niet %1.</translation>
     </message>
     <message>
         <source>Takes a COUNT from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht een COUNT van 1 tot en met %1, niet %2.</translation>
     </message>
     <message>
         <source>Cannot go with --sweep, which writes its table alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat niet samen met --sweep, dat alleen zijn eigen tabel schrijft.</translation>
     </message>
     <message>
         <source>Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht NAME=FROM:TO:COUNT of NAME=log:FROM:TO:COUNT, niet %1.</translation>
     </message>
     <message>
         <source>Sweeps %1 more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varieert %1 meer dan eens.</translation>
     </message>
     <message>
         <source>Makes %1 runs; a sweep makes at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levert %1 simulaties op; een scan doet er hoogstens %2.</translation>
     </message>
     <message>
         <source>Takes K/N, part K of N parts with K from 1 to N, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht K/N, deel K van N delen met K van 1 tot en met N, niet %1.</translation>
     </message>
     <message>
         <source>Takes a whole number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht een geheel getal van 1 tot en met %1, niet %2.</translation>
     </message>
     <message>
         <source>Needs --sweep to say which runs to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist --sweep, dat aangeeft welke simulaties er worden gedaan.</translation>
     </message>
     <message>
         <source>Works only with --sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt alleen met --sweep.</translation>
     </message>
     <message>
         <source>Needs --sweep-table FILE for its rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist --sweep-table FILE voor zijn rijen.</translation>
     </message>
 </context>
 <context>
     <name>DataPanel</name>
     <message>
         <source>%1: %2 points from %3 to %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 punten van %3 tot %4 (%5)</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens</translation>
     </message>
     <message>
         <source>Open Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens openen</translation>
     </message>
     <message>
         <source>Data files (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>&amp;Open Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens &amp;openen…</translation>
     </message>
     <message>
         <source>Counts of prey and predator over time, shown over the runs and fitted to: a built-in series or a CSV or TSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellingen van prooi en roofdier in de tijd, getoond samen met de simulaties en om het model aan te fitten: een ingebouwde reeks of een CSV- of TSV-bestand</translation>
     </message>
     <message>
         <source>From a &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit een &amp;bestand…</translation>
     </message>
     <message>
         <source>Cl&amp;ear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiss&amp;en</translation>
     </message>
     <message>
         <source>Let the data go</source>
-        <translation type="unfinished"></translation>
+        <translation>De geopende gegevens sluiten</translation>
     </message>
     <message>
         <source>No data: open a series to show it over the runs and fit the model to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens: open een reeks om die samen met de simulaties te tonen en het model eraan te fitten.</translation>
     </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
     <message>
         <source>As fast as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo snel mogelijk</translation>
     </message>
     <message>
         <source>Full run in 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige simulatie in 10 seconden</translation>
     </message>
     <message>
         <source>Full run in 30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige simulatie in 30 seconden</translation>
     </message>
     <message>
         <source>Full run in 60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige simulatie in 60 seconden</translation>
     </message>
     <message>
         <source>Veltrane Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane Verkenner</translation>
     </message>
     <message>
         <source>Run speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatiesnelheid</translation>
     </message>
     <message>
         <source>How fast the main window&apos;s run goes: at once, or slow enough to watch and pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe snel de simulatie in het hoofdvenster loopt: in één keer, of langzaam genoeg om te volgen en te pauzeren</translation>
     </message>
     <message>
         <source>Run s&amp;peed</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatiesnel&amp;heid</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaven</translation>
     </message>
     <message>
         <source>&amp;Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simu&amp;laties</translation>
     </message>
     <message>
         <source>S&amp;weep</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters&amp;can</translation>
     </message>
 </context>
 <context>
     <name>FitPanel</name>
     <message>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Rabbit growth, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnengroei, ± de standaardfout</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>Predation, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Predatie, ± de standaardfout</translation>
     </message>
     <message>
         <source>c</source>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Fox gain, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossenaanwas, ± de standaardfout</translation>
     </message>
     <message>
         <source>d</source>
-        <translation type="unfinished"></translation>
+        <translation>d</translation>
     </message>
     <message>
         <source>Fox death, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossensterfte, ± de standaardfout</translation>
     </message>
     <message>
         <source>start rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>konijnen bij start</translation>
     </message>
     <message>
         <source>The prey at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>De prooi op het eerste tijdstip, ± de standaardfout</translation>
     </message>
     <message>
         <source>start foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>vossen bij start</translation>
     </message>
     <message>
         <source>The predator at the first time, ± its standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Het roofdier op het eerste tijdstip, ± de standaardfout</translation>
     </message>
     <message>
         <source>sum of squares</source>
-        <translation type="unfinished"></translation>
+        <translation>kwadratensom</translation>
     </message>
     <message>
         <source>Of the differences between model and counts, on the scale fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de verschillen tussen model en tellingen, op de gefitte schaal</translation>
     </message>
     <message>
         <source>R² rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>R² konijnen</translation>
     </message>
     <message>
         <source>How much of the prey&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel van de variatie van de prooi het model verklaart, tot 1</translation>
     </message>
     <message>
         <source>R² foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>R² vossen</translation>
     </message>
     <message>
         <source>How much of the predator&apos;s variation the model explains, up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel van de variatie van het roofdier het model verklaart, tot 1</translation>
     </message>
     <message>
         <source>iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>iteraties</translation>
     </message>
     <message>
         <source>The solver&apos;s iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>De iteraties van het algoritme</translation>
     </message>
     <message>
         <source>verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>uitkomst</translation>
     </message>
     <message>
         <source>The solver&apos;s words on how it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat het algoritme meldt over hoe het eindigde</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Plain s&amp;quares</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewone &amp;kwadraten</translation>
     </message>
     <message>
         <source>Fit the counts themselves, which weighs the large counts more, instead of their logarithms</source>
-        <translation type="unfinished"></translation>
+        <translation>De tellingen zelf fitten in plaats van hun logaritmen; dan wegen de grote tellingen zwaarder</translation>
     </message>
     <message>
         <source>Start values fi&amp;xed to the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwaarden vast op de eerste &amp;rij</translation>
     </message>
     <message>
         <source>Hold the start values at the first row&apos;s counts and fit the coefficients alone</source>
-        <translation type="unfinished"></translation>
+        <translation>De startwaarden vasthouden op de tellingen van de eerste rij en alleen de coëfficiënten fitten</translation>
     </message>
     <message>
         <source>&amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fitten</translation>
     </message>
     <message>
         <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation type="unfinished"></translation>
+        <translation>a, b, c, d en de startwaarden met de kleinste-kwadratenmethode aan de gegevens fitten, terwijl de vensters gewoon doorwerken</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Stop the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>De fit stoppen</translation>
     </message>
     <message>
         <source>Use T&amp;hese</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze &amp;gebruiken</translation>
     </message>
     <message>
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gefitte coëfficiënten tot model maken en de gefitte startwaarden tot die van het venster, en er een simulatie van bewaren. Stapgrootte en methode blijven: een stap die klein is ten opzichte van de tussenruimte van de gegevens volgt het gefitte model.</translation>
     </message>
     <message>
         <source>Fit under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met fitten</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefit</translation>
     </message>
     <message>
         <source>Value ± standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde ± standaardfout</translation>
     </message>
     <message>
         <source>Fit result</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitresultaat</translation>
     </message>
     <message>
         <source>Open data to fit the model to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open gegevens om het model aan te fitten.</translation>
     </message>
     <message>
         <source>Fitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met fitten…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met annuleren…</translation>
     </message>
     <message>
         <source>Fitting… iteration %1, sum of squares %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met fitten… iteratie %1, kwadratensom %2</translation>
     </message>
     <message>
         <source>The fit was cancelled; nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De fit is geannuleerd; er is niets veranderd.</translation>
     </message>
     <message>
         <source>The fit did not converge: </source>
-        <translation type="unfinished"></translation>
+        <translation>De fit is niet geconvergeerd: </translation>
     </message>
     <message>
         <source> Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Er is niets veranderd.</translation>
     </message>
     <message>
         <source>Converged after 1 iteration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconvergeerd na 1 iteratie.</translation>
     </message>
     <message>
         <source>Converged after %1 iterations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconvergeerd na %1 iteraties.</translation>
     </message>
 </context>
 <context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Metafile (*.emf)</translation>
     </message>
     <message>
         <source>Metafile (*.wmf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metafile (*.wmf)</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-afbeelding (*.jpg)</translation>
     </message>
     <message>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe GIF-afbeelding (*.gif)</translation>
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-afbeelding (*.svg)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-document (*.pdf)</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png)</translation>
     </message>
 </context>
 <context>
     <name>GraphMenu</name>
     <message>
         <source>Copy &amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek &amp;kopiëren</translation>
     </message>
     <message>
         <source>Copy &amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getallen kopiëren</translation>
     </message>
     <message>
         <source>&amp;Save Numbers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen &amp;opslaan…</translation>
     </message>
     <message>
         <source>Save Gr&amp;aph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek op&amp;slaan…</translation>
     </message>
     <message>
         <source>&amp;Phase Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fasevlak</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Veltrane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij Veltrane</translation>
     </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaarde simulaties</translation>
     </message>
     <message>
         <source>Save Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaties opslaan</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand (*.csv)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatie</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten periode</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte periode</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil bij halve stap</translation>
     </message>
     <message>
         <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is.</translation>
     </message>
     <message>
         <source>&amp;Run Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nu simuleren</translation>
     </message>
     <message>
         <source>A full run from the main window&apos;s start values with this model, at once, kept here</source>
-        <translation type="unfinished"></translation>
+        <translation>Een volledige simulatie vanaf de startwaarden van het hoofdvenster met dit model, in één keer, hier bewaard</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Remove the chosen run</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen simulatie verwijderen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>Remove every kept run</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bewaarde simulaties verwijderen</translation>
     </message>
     <message>
         <source>Save R&amp;uns…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim&amp;ulaties opslaan…</translation>
     </message>
     <message>
         <source>Save every kept run as one CSV table</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bewaarde simulaties opslaan als één CSV-tabel</translation>
     </message>
     <message>
         <source>Left the range at step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij stap %1 buiten het bereik geraakt</translation>
     </message>
 </context>
 <context>
     <name>LabFilesPanel</name>
     <message>
         <source>Veltrane session (*%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane-sessie (*%1)</translation>
     </message>
     <message>
         <source>Open Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie openen</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie opslaan</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslag opslaan</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-document (*.pdf)</translation>
     </message>
     <message>
         <source>Open Sess&amp;ion…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie o&amp;penen…</translation>
     </message>
     <message>
         <source>Bring back a saved session: the model, the start values, the kept runs, the data and the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Een opgeslagen sessie terughalen: het model, de startwaarden, de bewaarde simulaties, de gegevens en de fit</translation>
     </message>
     <message>
         <source>Sa&amp;ve Session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sess&amp;ie opslaan…</translation>
     </message>
     <message>
         <source>Save this session&apos;s work to open again or send on</source>
-        <translation type="unfinished"></translation>
+        <translation>Het werk van deze sessie opslaan om later weer te openen of door te sturen</translation>
     </message>
     <message>
         <source>Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslag opslaan…</translation>
     </message>
     <message>
         <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Een PDF om in te leveren: het model, de grafieken en de kengetallen van de bewaarde simulaties</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>What the model is and how to read the figures (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg over het model en over het lezen van de kengetallen (F1)</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane (model gewijzigd)</translation>
     </message>
     <message>
         <source>Save Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen opslaan</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand (*.txt)</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand (*.csv)</translation>
     </message>
     <message>
         <source>Save Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek opslaan</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Start met</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossen bij de start</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossen</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen bij de start</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard herstellen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start the development</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verloop starten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Pause the time</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd stilzetten</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Return to the start (t=0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de start (t=0)</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Save the numbers as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>De getallen opslaan als tabel</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen</translation>
     </message>
     <message>
         <source>Save the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>De grafiek opslaan</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
     <message>
         <source>Graph of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de populaties</translation>
     </message>
     <message>
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent het fasevlak.</translation>
     </message>
 </context>
 <context>
     <name>ModelPanel</name>
     <message>
         <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnengroei: hoe snel konijnen zich vermenigvuldigen zonder vossen, per tijdseenheid</translation>
     </message>
     <message>
         <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Predatie: opgegeten konijnen per konijn en vos, per tijdseenheid</translation>
     </message>
     <message>
         <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossenaanwas: geboren vossen per konijn en vos, per tijdseenheid</translation>
     </message>
     <message>
         <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossensterfte: hoe snel vossen sterven zonder konijnen, per tijdseenheid</translation>
     </message>
     <message>
         <source>Explicit Euler (euler)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliciete Euler (euler)</translation>
     </message>
     <message>
         <source>Semi-implicit Euler (semi-implicit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-impliciete Euler (semi-implicit)</translation>
     </message>
     <message>
         <source>Heun, second order (heun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heun, tweede orde (heun)</translation>
     </message>
     <message>
         <source>Runge-Kutta, fourth order (rk4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runge-Kutta, vierde orde (rk4)</translation>
     </message>
     <message>
         <source>Adaptive Dormand-Prince (rk45)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptieve Dormand-Prince (rk45)</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>&amp;Step</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stapgrootte</translation>
     </message>
     <message>
         <source>Time units between two logged states, 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdseenheden tussen twee vastgelegde toestanden, 0.001 tot 50</translation>
     </message>
     <message>
         <source>Integration method</source>
-        <translation type="unfinished"></translation>
+        <translation>Integratiemethode</translation>
     </message>
     <message>
         <source>How each step is computed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe elke stap wordt berekend</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Methode</translation>
     </message>
     <message>
         <source>&amp;Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolerantie</translation>
     </message>
     <message>
         <source>Relative tolerance of the adaptive method, 1e-14 to 1e-2</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve tolerantie van de adaptieve methode, 1e-14 tot 1e-2</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan&amp;daard</translation>
     </message>
     <message>
         <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eigen model van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden</translation>
     </message>
     <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De populaties waarbij geen van beide verandert: d/c konijnen en a/b vossen.</translation>
     </message>
     <message>
         <source>The period of the true system&apos;s small orbits around the equilibrium, 2π/√(ad).</source>
-        <translation type="unfinished"></translation>
+        <translation>De periode van de kleine banen van het exacte systeem rond het evenwicht, 2π/√(ad).</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eindig getal, 0 of groter, is vereist.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stap van 0.001 tot 50 tijdseenheden is vereist.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tolerantie van 1e-14 tot 1e-2 is vereist.</translation>
     </message>
     <message>
         <source>Equilibrium: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwicht: %1 konijnen, %2 vossen</translation>
     </message>
     <message>
         <source>Equilibrium: none (a coefficient is 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwicht: geen (een coëfficiënt is 0)</translation>
     </message>
     <message>
         <source>Small-oscillation period: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode bij kleine oscillaties: %1</translation>
     </message>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tijdseenheden</translation>
     </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasevlak opslaan</translation>
     </message>
     <message>
         <source>Save phase plane…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasevlak opslaan…</translation>
     </message>
     <message>
         <source>Save the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Het fasevlak opslaan</translation>
     </message>
     <message>
         <source>Copy phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasevlak kopiëren</translation>
     </message>
     <message>
         <source>Copy the phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Het fasevlak kopiëren</translation>
     </message>
     <message>
         <source>Phase plane of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasevlak van de populaties</translation>
     </message>
     <message>
         <source>&lt;p&gt;Rabbits across, foxes up. The run&apos;s orbit is black; the true system&apos;s orbit through the same start, dashed in orange, is what an exact method would follow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drift&lt;/b&gt;: how much the run&apos;s orbit grew over the run, in percent. The true system keeps to its orbit, so any drift is the method&apos;s.&lt;br&gt;&lt;b&gt;Measured period&lt;/b&gt;: the time between the run&apos;s last two rabbit peaks.&lt;br&gt;&lt;b&gt;True period&lt;/b&gt;: the time the true system takes once round its orbit through the start.&lt;br&gt;&lt;b&gt;Small-oscillation period&lt;/b&gt;: the period of small orbits close to the equilibrium, 2π/√(ad); larger orbits take longer.&lt;br&gt;&lt;b&gt;Half-step change&lt;/b&gt;: how far the run&apos;s end moves when the step is halved. Small means the step is small enough.&lt;br&gt;&lt;b&gt;Equilibrium&lt;/b&gt;: the populations at which neither changes.&lt;/p&gt;&lt;p&gt;Data opened in the Explorer show as crosses where both counts were observed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Konijnen horizontaal, vossen verticaal. De baan van de simulatie is zwart; de baan van het exacte systeem door hetzelfde startpunt, oranje gestreept, is wat een exacte methode zou volgen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drift&lt;/b&gt;: hoeveel de baan van de simulatie tijdens de simulatie groeide, in procenten. Het exacte systeem blijft op zijn baan, dus alle drift komt van de methode.&lt;br&gt;&lt;b&gt;Gemeten periode&lt;/b&gt;: de tijd tussen de laatste twee konijnenpieken van de simulatie.&lt;br&gt;&lt;b&gt;Exacte periode&lt;/b&gt;: de tijd die het exacte systeem nodig heeft voor één omloop over zijn baan door het startpunt.&lt;br&gt;&lt;b&gt;Periode bij kleine oscillaties&lt;/b&gt;: de periode van kleine banen dicht bij het evenwicht, 2π/√(ad); grotere banen duren langer.&lt;br&gt;&lt;b&gt;Verschil bij halve stap&lt;/b&gt;: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd. Klein betekent dat de stap klein genoeg is.&lt;br&gt;&lt;b&gt;Evenwicht&lt;/b&gt;: de populaties waarbij geen van beide verandert.&lt;/p&gt;&lt;p&gt;Gegevens die in de Verkenner zijn geopend, verschijnen als kruisjes waar beide tellingen zijn waargenomen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen horizontaal, vossen verticaal: de baan van de simulatie rond het evenwicht, en gestreept de baan van het exacte systeem.</translation>
     </message>
 </context>
 <context>
     <name>ReportText</name>
     <message>
         <source>explicit Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>expliciete Euler</translation>
     </message>
     <message>
         <source>semi-implicit (symplectic) Euler</source>
-        <translation type="unfinished"></translation>
+        <translation>semi-impliciete (symplectische) Euler</translation>
     </message>
     <message>
         <source>Heun&apos;s method, second order</source>
-        <translation type="unfinished"></translation>
+        <translation>methode van Heun, tweede orde</translation>
     </message>
     <message>
         <source>classic Runge-Kutta, fourth order</source>
-        <translation type="unfinished"></translation>
+        <translation>klassieke Runge-Kutta, vierde orde</translation>
     </message>
     <message>
         <source>adaptive Dormand-Prince 5(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptieve Dormand-Prince 5(4)</translation>
     </message>
     <message>
         <source>The model</source>
-        <translation type="unfinished"></translation>
+        <translation>Het model</translation>
     </message>
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>dR/dt = a R - b R F en dF/dt = c R F - d F, voor R konijnen en F vossen.</translation>
     </message>
     <message>
         <source>a, rabbit growth: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>a, konijnengroei: %1 per tijdseenheid</translation>
     </message>
     <message>
         <source>b, predation: %1 per fox and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>b, predatie: %1 per vos en tijdseenheid</translation>
     </message>
     <message>
         <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>c, vossenaanwas: %1 per konijn en tijdseenheid</translation>
     </message>
     <message>
         <source>d, fox death: %1 per time unit</source>
-        <translation type="unfinished"></translation>
+        <translation>d, vossensterfte: %1 per tijdseenheid</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode: %1, stappen van %2 tijdseenheden</translation>
     </message>
     <message>
         <source>, relative tolerance %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, relatieve tolerantie %1</translation>
     </message>
     <message>
         <source>Start values: %1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwaarden: %1 konijnen, %2 vossen</translation>
     </message>
     <message>
         <source>Data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens: %1</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaarde simulaties</translation>
     </message>
     <message>
         <source>No run is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen simulatie bewaard.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatie</translation>
     </message>
     <message>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift</translation>
     </message>
     <message>
         <source>Measured period</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten periode</translation>
     </message>
     <message>
         <source>True period</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte periode</translation>
     </message>
     <message>
         <source>Half-step change</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil bij halve stap</translation>
     </message>
     <message>
         <source>Periods in time units. Drift: how much a run&apos;s orbit grew; the true system keeps to its orbit. Half-step change: how far a run&apos;s end moves when its step is halved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden in tijdseenheden. Drift: hoeveel de baan van een simulatie groeide; het exacte systeem blijft op zijn baan. Verschil bij halve stap: hoe ver het eindpunt van een simulatie verschuift als de stap wordt gehalveerd.</translation>
     </message>
     <message>
         <source>The fit to the data</source>
-        <translation type="unfinished"></translation>
+        <translation>De fit aan de gegevens</translation>
     </message>
     <message>
         <source>a: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a: %1</translation>
     </message>
     <message>
         <source>b: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>b: %1</translation>
     </message>
     <message>
         <source>c: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c: %1</translation>
     </message>
     <message>
         <source>d: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>d: %1</translation>
     </message>
     <message>
         <source>Start rabbits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen bij start: %1</translation>
     </message>
     <message>
         <source>Start foxes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossen bij start: %1</translation>
     </message>
     <message>
         <source>Sum of squares: %1; R² rabbits %2, foxes %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadratensom: %1; R² konijnen %2, vossen %3</translation>
     </message>
     <message>
         <source>Converged in %1 iterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconvergeerd in %1 iteraties</translation>
     </message>
     <message>
         <source>Did not converge (%1 iterations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geconvergeerd (%1 iteraties)</translation>
     </message>
     <message>
         <source>Veltrane report</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrane-verslag</translation>
     </message>
     <message>
         <source>The main graph</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoofdgrafiek</translation>
     </message>
     <message>
         <source>The time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdgrafiek</translation>
     </message>
     <message>
         <source>The phase plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Het fasevlak</translation>
     </message>
 </context>
 <context>
     <name>SaveDialog</name>
     <message>
         <source>The name holds a line break, a tab or another control character, which a file name cannot hold. Remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam bevat een regeleinde, een tab of een ander stuurteken, en dat kan niet in een bestandsnaam. Verwijder het en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>A file or folder name in it is longer than the %1 bytes the system takes. Choose a shorter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestands- of mapnaam erin is langer dan de %1 bytes die het systeem toestaat. Kies een kortere naam.</translation>
     </message>
     <message>
         <source>The whole path is longer than the %1 bytes the system takes. Choose a shorter name or a folder nearer the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volledige pad is langer dan de %1 bytes die het systeem toestaat. Kies een kortere naam of een map dichter bij de hoofdmap.</translation>
     </message>
     <message>
         <source>%1
 The folder does not exist. Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een object zijn.</translation>
     </message>
     <message>
         <source>is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ontbreekt.</translation>
     </message>
     <message>
         <source>must be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet %1 zijn.</translation>
     </message>
     <message>
         <source>must be a number or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een getal of null zijn.</translation>
     </message>
     <message>
         <source>must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een geheel getal van %1 tot en met %2 zijn.</translation>
     </message>
     <message>
         <source>must be true or false.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet true of false zijn.</translation>
     </message>
     <message>
         <source>must be text.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet tekst zijn.</translation>
     </message>
     <message>
         <source>must be a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een lijst zijn.</translation>
     </message>
     <message>
         <source>names no method: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>noemt geen bestaande methode: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>holds %1 runs; at most %2 are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat %1 simulaties; er worden er hoogstens %2 bewaard.</translation>
     </message>
     <message>
         <source>is another run&apos;s number too.</source>
-        <translation type="unfinished"></translation>
+        <translation>is ook het nummer van een andere simulatie.</translation>
     </message>
     <message>
         <source>must be a count, 0 or more, or null.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een aantal van 0 of meer zijn, of null.</translation>
     </message>
     <message>
         <source>must be [time, rabbits, foxes].</source>
-        <translation type="unfinished"></translation>
+        <translation>moet [tijd, konijnen, vossen] zijn.</translation>
     </message>
     <message>
         <source>has no count.</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft geen telling.</translation>
     </message>
     <message>
         <source>must come after the point before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet na het vorige punt komen.</translation>
     </message>
     <message>
         <source>must hold three points at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet minstens drie punten bevatten.</translation>
     </message>
     <message>
         <source>must be &quot;logarithms&quot; or &quot;plain&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet &quot;logarithms&quot; of &quot;plain&quot; zijn.</translation>
     </message>
     <message>
         <source>Is no session file: it does not say &quot;format&quot;: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is geen sessiebestand: het vermeldt niet &quot;format&quot;: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>must be a whole number, 1 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>moet een geheel getal van 1 of meer zijn.</translation>
     </message>
     <message>
         <source>Was saved by a newer Veltrane (session format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is opgeslagen door een nieuwere versie van Veltrane (sessieformaat %1); deze versie leest formaat %2.</translation>
     </message>
     <message>
         <source>Is larger than a session file can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is groter dan een sessiebestand kan zijn.</translation>
     </message>
 </context>
 <context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een getal van 0 tot 1e300 is vereist.</translation>
     </message>
     <message>
         <source>A step from 0.001 to 50 time units is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een stap van 0.001 tot 50 tijdseenheden is vereist.</translation>
     </message>
     <message>
         <source>A tolerance from 1e-14 to 1e-2 is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tolerantie van 1e-14 tot 1e-2 is vereist.</translation>
     </message>
     <message>
         <source>A finite number, 0 or more, is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eindig getal, 0 of groter, is vereist.</translation>
     </message>
     <message>
         <source>The quantity to vary: the start values, a coefficient, the step or the adaptive method&apos;s tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootheid die varieert: de startwaarden, een coëfficiënt, de stap of de tolerantie van de adaptieve methode</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van</translation>
     </message>
     <message>
         <source>The first value, in plain or scientific notation</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste waarde, in gewone of wetenschappelijke notatie</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot</translation>
     </message>
     <message>
         <source>The last value; it may be below the first</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste waarde; die mag kleiner zijn dan de eerste</translation>
     </message>
     <message>
         <source>%1 runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aantal simulaties</translation>
     </message>
     <message>
         <source>How many values, both ends included</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel waarden, beide uiteinden meegeteld</translation>
     </message>
     <message>
         <source>log</source>
-        <translation type="unfinished"></translation>
+        <translation>log</translation>
     </message>
     <message>
         <source>%1 spaced logarithmically</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 logaritmisch verdeeld</translation>
     </message>
     <message>
         <source>Space the values by equal ratios instead of equal differences; both ends above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden verdelen met gelijke verhoudingen in plaats van gelijke verschillen; beide uiteinden boven 0</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>van</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>runs</source>
-        <translation type="unfinished"></translation>
+        <translation>simulaties</translation>
     </message>
     <message>
         <source>Logarithmic spacing needs values above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmische verdeling vereist waarden boven 0.</translation>
     </message>
 </context>
 <context>
     <name>SweepPlotView</name>
     <message>
         <source>Save Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scangrafiek opslaan</translation>
     </message>
     <message>
         <source>Save sweep plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scangrafiek opslaan…</translation>
     </message>
     <message>
         <source>Save the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>De scangrafiek opslaan</translation>
     </message>
     <message>
         <source>Copy sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scangrafiek kopiëren</translation>
     </message>
     <message>
         <source>Copy the sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>De scangrafiek kopiëren</translation>
     </message>
     <message>
         <source>Sweep plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scangrafiek</translation>
     </message>
     <message>
         <source>Click a run&apos;s point or cell to make it the model and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op het punt of de cel van een simulatie om die tot model te maken en de simulatie te bewaren</translation>
     </message>
     <message>
         <source>%1 over %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tegen %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 simulaties, %3 met een gedefinieerd kengetal.</translation>
     </message>
 </context>
 <context>
     <name>SweepView</name>
     <message>
         <source>Save Sweep Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Scantabel opslaan</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand (*.csv)</translation>
     </message>
     <message>
         <source>First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste parameter</translation>
     </message>
     <message>
         <source>Second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede parameter</translation>
     </message>
     <message>
         <source>&amp;First parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eerste parameter</translation>
     </message>
     <message>
         <source>Sec&amp;ond parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;weede parameter</translation>
     </message>
     <message>
         <source>Sweep a second parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede parameter variëren</translation>
     </message>
     <message>
         <source>Vary a second quantity too: every pair of values is a run, shown as a colour map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook een tweede grootheid variëren: elk paar waarden is een simulatie, getoond als kleurenkaart</translation>
     </message>
     <message>
         <source>Figure shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoond kengetal</translation>
     </message>
     <message>
         <source>The figure of each run that the plot shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kengetal van elke simulatie dat de grafiek toont</translation>
     </message>
     <message>
         <source>F&amp;igure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kengetal</translation>
     </message>
     <message>
         <source>Run Sw&amp;eep</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan &amp;starten</translation>
     </message>
     <message>
         <source>Make a full run for every value of the grid, from the present model and start values</source>
-        <translation type="unfinished"></translation>
+        <translation>Een volledige simulatie voor elke waarde van het rooster, vanaf het huidige model en de huidige startwaarden</translation>
     </message>
     <message>
         <source>Ca&amp;ncel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>Stop the sweep; the runs done so far stay</source>
-        <translation type="unfinished"></translation>
+        <translation>De scan stoppen; de simulaties die al klaar zijn, blijven bewaard</translation>
     </message>
     <message>
         <source>Sweep progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de scan</translation>
     </message>
     <message>
         <source>%v of %m runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%v van %m simulaties</translation>
     </message>
     <message>
         <source>Sweep runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaties van de scan</translation>
     </message>
     <message>
         <source>Each run of the sweep; Enter or a double click makes the run the model and keeps it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke simulatie van de scan; Enter of dubbelklikken maakt de simulatie tot model en bewaart haar</translation>
     </message>
     <message>
         <source>Use T&amp;his Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze simulatie ge&amp;bruiken</translation>
     </message>
     <message>
         <source>Make the chosen run&apos;s values the model and start values, and keep its run</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden van de gekozen simulatie tot model en startwaarden maken, en de simulatie bewaren</translation>
     </message>
     <message>
         <source>Sa&amp;ve Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabel opslaan…</translation>
     </message>
     <message>
         <source>Save the sweep&apos;s runs as a CSV table, as the command line&apos;s --sweep-table writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>De simulaties van de scan opslaan als CSV-tabel, zoals de optie --sweep-table van de opdrachtregel die schrijft</translation>
     </message>
     <message>
         <source>The second parameter must differ from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tweede parameter moet verschillen van de eerste.</translation>
     </message>
     <message>
         <source>Computing %1 runs…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met berekenen van %1 simulaties…</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met annuleren…</translation>
     </message>
     <message>
         <source>Stopped by an error after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt door een fout na %1 van %2 simulaties.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd na %1 van %2 simulaties.</translation>
     </message>
     <message>
         <source>%1 runs done.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 simulaties klaar.</translation>
     </message>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatie %1 van de scan is nu het model en is bewaard als #%2.</translation>
     </message>
 </context>
 <context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgrafiek opslaan</translation>
     </message>
     <message>
         <source>Save time plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgrafiek opslaan…</translation>
     </message>
     <message>
         <source>Save the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdgrafiek opslaan</translation>
     </message>
     <message>
         <source>Copy time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgrafiek kopiëren</translation>
     </message>
     <message>
         <source>Copy the time plot</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijdgrafiek kopiëren</translation>
     </message>
     <message>
         <source>Time plot of the populations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdgrafiek van de populaties</translation>
     </message>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen op de linkerschaal en vossen op de rechterschaal tegen de tijd: de simulatie in blauw en kastanjebruin, bewaarde simulaties in hun eigen kleuren, met hun vossen gestreept, en geopende gegevens als vierkantjes voor de prooi en driehoekjes voor het roofdier.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,14 +9,19 @@ namespace platform {
 
 namespace {
 
+// The error's own words in the language the program speaks.
+std::string said(const char* words) {
+    return QCoreApplication::translate("Errors", words).toStdString();
+}
+
 // The description of a cause: the system's for its error numbers, without the trailing
 // blanks and periods that would clash with the full stop the error report adds.
 std::string causeText(int code) {
     switch (code) {
     case TargetIsAPipe:
-        return "That name is a pipe, not a file";
+        return said(QT_TRANSLATE_NOOP("Errors", "That name is a pipe, not a file"));
     case TargetIsASocket:
-        return "That name is a socket, not a file";
+        return said(QT_TRANSLATE_NOOP("Errors", "That name is a socket, not a file"));
     default:
         break;
     }
@@ -31,11 +38,11 @@ std::string inOutMessage(int code) {
     case EACCES:
     case EPERM:
     case EROFS:
-        return "File access denied";
+        return said(QT_TRANSLATE_NOOP("Errors", "File access denied"));
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return "Disk full";
+        return said(QT_TRANSLATE_NOOP("Errors", "Disk full"));
     default:
         return causeText(code);
     }
@@ -46,8 +53,12 @@ std::string inOutMessage(int code) {
 EInOutError::EInOutError(int code) : std::runtime_error(inOutMessage(code)), code_(code) {}
 
 EFCreateError::EFCreateError(const std::string& path, int code)
-    : std::runtime_error("Cannot create file \"" + path + "\". " + causeText(code)) {}
+    : std::runtime_error(
+          QCoreApplication::translate("Errors", "Cannot create file \"%1\". %2")
+              .arg(QString::fromStdString(path), QString::fromStdString(causeText(code)))
+              .toStdString()) {}
 
-ERangeError::ERangeError() : std::runtime_error("Range check error") {}
+ERangeError::ERangeError()
+    : std::runtime_error(said(QT_TRANSLATE_NOOP("Errors", "Range check error"))) {}
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -91,13 +92,21 @@ QString spokenCatalogue() {
 }
 
 void speak(QCoreApplication& application, const QString& catalogue) {
+    // The catalogues of the language spoken before give way.
+    static QPointer<QTranslator> own;
+    static QPointer<QTranslator> toolkit;
+    for (QPointer<QTranslator>* installed : {&own, &toolkit}) {
+        if (*installed)
+            QCoreApplication::removeTranslator(*installed);
+        delete installed->data();
+    }
     spoken = catalogue;
     if (catalogue.isEmpty())
         return;
-    auto* own = new QTranslator(&application);
+    own = new QTranslator(&application);
     if (own->load(QStringLiteral(":/i18n/veltrane_") + catalogue))
         QCoreApplication::installTranslator(own);
-    auto* toolkit = new QTranslator(&application);
+    toolkit = new QTranslator(&application);
     if (toolkit->load(QStringLiteral("qtbase_") + catalogue,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(toolkit);

@@ -38,7 +38,7 @@ QString languageToSpeak(const std::optional<QString>& named = std::nullopt,
 std::optional<QString> languageNamedIn(int argc, char* argv[]);
 
 // Installs the catalogue (the program's, and the toolkit's own for its dialogs) in the
-// application; an empty name keeps English.
+// application, in place of the language spoken before; an empty name speaks English.
 void speak(QCoreApplication& application, const QString& catalogue);
 
 // The catalogue last installed, empty for English.

@@ -1,0 +1,140 @@
+// The program in each language it speaks: the main window's texts keep to their places, a
+// run, a save and the Explorer work, the numbers written stay what they are in English, and
+// the command line's help is said in the language asked for.
+#include "shell/ExplorerWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/Language.h"
+#include "shell/MainWindow.h"
+#include "support/BuiltProgram.h"
+#include "support/TempFolder.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// English, the source language, and every catalogue.
+std::vector<QString> languages() {
+    std::vector<QString> all{QString()};
+    for (const QString& catalogue : catalogueNames())
+        all.push_back(catalogue);
+    return all;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<QString>& info) {
+    return info.param.isEmpty() ? "en" : info.param.toStdString();
+}
+
+// The window made anew once the language is spoken.
+class TranslatedWindow : public WindowFixture, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override {
+        window.reset();
+        speak(*qApp, GetParam());
+        window = std::make_unique<MainWindow>();
+        WindowFixture::SetUp();
+    }
+    void TearDown() override {
+        window.reset();
+        speak(*qApp, QString());
+    }
+
+    // The text as the catalogue says it; in English, the source itself.
+    static QString said(const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    }
+
+    // The part of the window a text of the window's own may fill: the panel or frame it is
+    // drawn in, inside its edge.
+    QRect roomFor(const QLabel* label) const {
+        const QWidget* parent = label->parentWidget();
+        if (parent != window.get())
+            return parent->contentsRect();
+        const QFrame* frame = window->startValueFrame();
+        if (frame->geometry().intersects(label->geometry()))
+            return frame->geometry().marginsRemoved(
+                QMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(),
+                         frame->frameWidth()));
+        return window->rect();
+    }
+};
+
+// Every label stays inside its frame and clear of every other control; every button's
+// caption fits its button.
+TEST_P(TranslatedWindow, TheMainWindowsTextsFitTheirPlaces) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 10);
+    for (const QLabel* label : labels) {
+        const std::string name =
+            label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+        EXPECT_TRUE(roomFor(label).contains(label->geometry())) << name;
+        for (const QObject* other : label->parentWidget()->children()) {
+            const auto* control = qobject_cast<const QWidget*>(other);
+            if (!control || control == label || !control->isVisible() ||
+                control == window->startValueFrame())
+                continue;
+            EXPECT_FALSE(label->geometry().intersects(control->geometry()))
+                << name << " overlaps " << control->objectName().toStdString();
+        }
+    }
+    for (const QPushButton* button : {window->startButton(), window->pauseButton(),
+                                      window->returnButton(), window->restoreDefaultsButton()}) {
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width() - 6)
+            << caption.toStdString();
+    }
+}
+
+// A full run and its table saved through the dialog: the file holds the same numbers as in
+// English, and the Explorer and the help open in the language.
+TEST_P(TranslatedWindow, ARunASaveAndTheExplorerWork) {
+    TempFolder folder;
+    EXPECT_EQ(window->startButton()->text(), said("MainWindow", "Start"));
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
+    const QString saved = folder.path("run.txt");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no save dialog";
+        EXPECT_EQ(dialog->windowTitle(), said("MainWindow", "Save Numbers"));
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(saved);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(window->saveNumbersButton(), Qt::LeftButton);
+    const ProgramResult english = veltrane({"--table", "english.txt"}, folder.path());
+    ASSERT_EQ(english.status, 0) << english.errors.toStdString();
+    EXPECT_EQ(TempFolder::read(saved), TempFolder::read(folder.path("english.txt")));
+
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    EXPECT_EQ(explorer->windowTitle(), said("ExplorerWindow", "Veltrane Explorer"));
+    EXPECT_EQ(helpPageFor(GetParam()).endsWith(QStringLiteral(".en.html")), GetParam().isEmpty());
+}
+
+// --lang speaks the language on the command line, whatever the locale says.
+TEST_P(TranslatedWindow, TheCommandLinesHelpIsSaidInTheLanguage) {
+    TempFolder folder;
+    const ProgramResult result =
+        veltrane({"--lang", GetParam().isEmpty() ? "en" : GetParam(), "--help"}, folder.path());
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    const QString help = QString::fromUtf8(result.output);
+    const QString line = said("CommandLineText", "Show this help and exit.");
+    EXPECT_TRUE(help.contains(line)) << line.toStdString();
+    EXPECT_EQ(line == QLatin1String("Show this help and exit."), GetParam().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);
+
+} // namespace
