@@ -7,9 +7,12 @@
 // Whether a display is named at all: the toolkit's platform, a Wayland or an X display.
 bool displayNamed();
 
-// Prints what to do without a display, for status 1.
-int reportNoDisplay();
+#include <QString>
+
+// Prints what to do without a display, in the catalogue's language, for status 1. No
+// application object is needed.
+int reportNoDisplay(const QString& catalogue);
 
 // Turns the toolkit's fatal failure to reach a named display into reportNoDisplay(); other
 // messages go where they went.
-void reportUnreachableDisplay();
+void reportUnreachableDisplay(const QString& catalogue);

@@ -120,7 +120,7 @@ public:
         const QJsonValue value = at(key);
         if (!value.isDouble() || !accepts(value.toDouble()))
             throw SessionFault(pathOf(key),
-                               SessionText::tr("must be %1.").arg(QLatin1String(what)));
+                               SessionText::tr("must be %1.").arg(SessionText::tr(what)));
         return value.toDouble();
     }
     // A number, or null for one that is no number.
@@ -177,9 +177,12 @@ ModelParameters readModel(const Fields& fields) {
         throw SessionFault(fields.pathOf("method"),
                            SessionText::tr("names no method: \"%1\".").arg(method));
     model.method = *named;
-    model.step = fields.number("step", isStep, "a step from 0.001 to 50");
-    model.tolerance = fields.number("tolerance", isTolerance, "a tolerance from 1e-14 to 1e-2");
-    const char* const coefficient = "a finite number, 0 or more";
+    model.step =
+        fields.number("step", isStep, QT_TRANSLATE_NOOP("SessionText", "a step from 0.001 to 50"));
+    model.tolerance =
+        fields.number("tolerance", isTolerance,
+                      QT_TRANSLATE_NOOP("SessionText", "a tolerance from 1e-14 to 1e-2"));
+    const char* const coefficient = QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
     model.coefficients = {fields.number("a", isCoefficient, coefficient),
                           fields.number("b", isCoefficient, coefficient),
                           fields.number("c", isCoefficient, coefficient),
@@ -188,7 +191,7 @@ ModelParameters readModel(const Fields& fields) {
 }
 
 PhasePoint readStart(const Fields& fields) {
-    const char* const what = "a number from 0 to 1e300";
+    const char* const what = QT_TRANSLATE_NOOP("SessionText", "a number from 0 to 1e300");
     return {fields.number("rabbits", anyStart, what), fields.number("foxes", anyStart, what)};
 }
 

@@ -44,13 +44,13 @@ const char* valuesOf(SweepQuantity quantity) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
     case SweepQuantity::Foxes:
-        return "a number from 0 to 1e300";
+        return QT_TRANSLATE_NOOP("CommandLineText", "a number from 0 to 1e300");
     case SweepQuantity::Step:
-        return "a width from 0.001 to 50 time units";
+        return QT_TRANSLATE_NOOP("CommandLineText", "a width from 0.001 to 50 time units");
     case SweepQuantity::Tolerance:
-        return "a tolerance from 1e-14 to 1e-2";
+        return QT_TRANSLATE_NOOP("CommandLineText", "a tolerance from 1e-14 to 1e-2");
     default:
-        return "a finite number, 0 or more";
+        return QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more");
     }
 }
 
@@ -75,7 +75,7 @@ double endOf(const QString& typed, SweepQuantity quantity, const QByteArray& tex
         refuse(typed,
                CommandLineText::tr("Takes for %1 %2, not %3.")
                    .arg(QLatin1String(nameOf(quantity).data(), qsizetype(nameOf(quantity).size())),
-                        QLatin1String(valuesOf(quantity)), quoted(text)));
+                        CommandLineText::tr(valuesOf(quantity)), quoted(text)));
     if (logarithmic && !(number > 0))
         refuse(typed, CommandLineText::tr("Takes log spacing between values above 0, not %1.")
                           .arg(quoted(text)));

@@ -11,8 +11,8 @@
 
 int openWindow(char* program, const QString& catalogue, const std::optional<Session>& session) {
     if (!displayNamed())
-        return reportNoDisplay();
-    reportUnreachableDisplay();
+        return reportNoDisplay(catalogue);
+    reportUnreachableDisplay(catalogue);
     // The application object sees the program's name only: the arguments were read already.
     int applicationArgc = 1;
     char* applicationArgv[] = {program, nullptr};
