@@ -47,8 +47,9 @@ std::size_t charactersOfLine(std::string_view text, int line) {
 void checkError(const DataError& error, std::string_view text) {
     if (error.file != "fuzz.csv")
         fail("an error naming \"" + error.file + "\"");
-    if (error.reason.empty() || error.reason.back() != '.')
-        fail("a reason that is no sentence: \"" + error.reason + "\"");
+    const std::string reason = error.reason.english();
+    if (reason.empty() || reason.back() != '.')
+        fail("a reason that is no sentence: \"" + reason + "\"");
     const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
     if (error.line < 1 || error.line > lines)
         fail("line " + std::to_string(error.line) + " of " + std::to_string(lines));

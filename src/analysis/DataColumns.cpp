@@ -27,7 +27,11 @@ constexpr std::array<RoleName, 13> RoleNames{{{"time", Role::Time},
                                               {"predator", Role::Predator},
                                               {"predators", Role::Predator}}};
 
-constexpr std::array<std::string_view, 3> RoleWords{"time", "prey", "predator"};
+// What a header that names a role twice is told, by role.
+constexpr std::array<const char*, 3> NamedTwice{
+    QT_TRANSLATE_NOOP("Phrase", "Names the time a second time."),
+    QT_TRANSLATE_NOOP("Phrase", "Names the prey a second time."),
+    QT_TRANSLATE_NOOP("Phrase", "Names the predator a second time.")};
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -59,8 +63,7 @@ std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header) {
         std::optional<std::size_t>& slot = found[std::size_t(*role)];
         if (slot)
             return TextFault{{header.line, header.fields[i].column},
-                             "Names the " + std::string(RoleWords[std::size_t(*role)]) +
-                                 " a second time."};
+                             {NamedTwice[std::size_t(*role)], {}}};
         slot = i;
     }
     DataColumns columns;

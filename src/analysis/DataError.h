@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Phrase.h"
+
 #include <string>
 
 // Why a series could not be read, and where: the place of the offending field in the text,
@@ -10,8 +12,8 @@ struct DataError {
     int line = 0;
     int column = 0;
     // One short sentence.
-    std::string reason;
+    Phrase reason;
 
-    // "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place.
+    // "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, in English.
     std::string text() const;
 };

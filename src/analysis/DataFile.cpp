@@ -11,7 +11,7 @@
 namespace {
 
 DataError systemError(const std::string& path) {
-    return {path, 0, 0, std::string(std::strerror(errno)) + "."};
+    return {path, 0, 0, {QT_TRANSLATE_NOOP("Phrase", "%1."), {std::strerror(errno)}}};
 }
 
 // Closes the file however the reading ends.

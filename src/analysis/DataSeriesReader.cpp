@@ -15,18 +15,19 @@ constexpr std::size_t LeastRows = 3;
 
 // A finite number in plain or scientific notation with "." as its decimal point, or why the
 // text is none.
-std::variant<double, std::string> numberIn(const std::string& text, char delimiter) {
+std::variant<double, Phrase> numberIn(const std::string& text, char delimiter) {
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    const std::string shown = '"' + text + '"';
     if (text.empty() || stop != end ||
         (error != std::errc() && error != std::errc::result_out_of_range))
-        return shown + (delimiter != ',' && text.find(',') != std::string::npos
-                            ? " is not a number: the decimal point is \".\"."
-                            : " is not a number.");
+        return Phrase{
+            delimiter != ',' && text.find(',') != std::string::npos
+                ? QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number: the decimal point is \".\".")
+                : QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number."),
+            {text}};
     if (error != std::errc() || !std::isfinite(value))
-        return shown + " is not a finite number.";
+        return Phrase{QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a finite number."), {text}};
     return value;
 }
 
@@ -63,9 +64,11 @@ public:
             begin = end + 1;
         }
         if (series_.points.size() < LeastRows)
-            return TextFault{endOf(text_),
-                             "Needs at least three rows with a time and a count; has " +
-                                 std::to_string(series_.points.size()) + "."};
+            return TextFault{
+                endOf(text_),
+                {QT_TRANSLATE_NOOP("Phrase",
+                                   "Needs at least three rows with a time and a count; has %1."),
+                 {std::to_string(series_.points.size())}}};
         series_.timeUnit = columns_.timeUnit;
         series_.rabbitsName = columns_.rabbitsName;
         series_.foxesName = columns_.foxesName;
@@ -77,9 +80,12 @@ private:
         if (!delimiter_) {
             delimiter_ = delimiterOf(line);
             if (!delimiter_)
-                return TextFault{{number, 1},
-                                 "Needs three columns, the time, the prey and the predator, "
-                                 "separated by commas, tabs or semicolons."};
+                return TextFault{
+                    {number, 1},
+                    {QT_TRANSLATE_NOOP("Phrase",
+                                       "Needs three columns, the time, the prey and the predator, "
+                                       "separated by commas, tabs or semicolons."),
+                     {}}};
         }
         auto split = splitRow(line, number, *delimiter_);
         if (const auto* fault = std::get_if<TextFault>(&split))
@@ -92,10 +98,12 @@ private:
 
     std::optional<TextFault> firstRow(const Row& row) {
         if (row.fields.size() < 3)
-            return TextFault{{row.line, 1},
-                             "Has " + std::to_string(row.fields.size()) +
-                                 " columns where three are needed: the time, "
-                                 "the prey and the predator."};
+            return TextFault{
+                {row.line, 1},
+                {QT_TRANSLATE_NOOP("Phrase",
+                                   "Has %1 columns where three are needed: the time, the prey "
+                                   "and the predator."),
+                 {std::to_string(row.fields.size())}}};
         fieldCount_ = row.fields.size();
         if (!isHeader(row))
             return dataRow(row);
@@ -110,10 +118,10 @@ private:
         if (row.fields.size() != fieldCount_) {
             const int column =
                 row.fields.size() < fieldCount_ ? row.endColumn : row.fields[fieldCount_].column;
-            return TextFault{{row.line, column},
-                             "Has " + std::to_string(row.fields.size()) +
-                                 " fields where the first row has " + std::to_string(fieldCount_) +
-                                 "."};
+            return TextFault{
+                {row.line, column},
+                {QT_TRANSLATE_NOOP("Phrase", "Has %1 fields where the first row has %2."),
+                 {std::to_string(row.fields.size()), std::to_string(fieldCount_)}}};
         }
         DataPoint point;
         if (auto fault = readTime(row.fields[columns_.time], row.line, point.time))
@@ -129,15 +137,16 @@ private:
 
     std::optional<TextFault> readTime(const Field& field, int line, double& time) {
         if (field.text.empty())
-            return TextFault{{line, field.column}, "The time is missing."};
+            return TextFault{{line, field.column},
+                             {QT_TRANSLATE_NOOP("Phrase", "The time is missing."), {}}};
         const auto number = numberIn(field.text, *delimiter_);
-        if (const auto* reason = std::get_if<std::string>(&number))
+        if (const auto* reason = std::get_if<Phrase>(&number))
             return TextFault{{line, field.column}, *reason};
         time = std::get<double>(number);
         if (lastTime_ && !(time > *lastTime_))
             return TextFault{{line, field.column},
-                             "The time " + field.text + " does not come after " + lastTimeText_ +
-                                 "."};
+                             {QT_TRANSLATE_NOOP("Phrase", "The time %1 does not come after %2."),
+                              {field.text, lastTimeText_}}};
         lastTime_ = time;
         lastTimeText_ = field.text;
         return std::nullopt;
@@ -148,11 +157,13 @@ private:
         if (field.text.empty())
             return std::nullopt;
         const auto number = numberIn(field.text, *delimiter_);
-        if (const auto* reason = std::get_if<std::string>(&number))
+        if (const auto* reason = std::get_if<Phrase>(&number))
             return TextFault{{line, field.column}, *reason};
         const double value = std::get<double>(number);
         if (value < 0)
-            return TextFault{{line, field.column}, "The count " + field.text + " is below zero."};
+            return TextFault{
+                {line, field.column},
+                {QT_TRANSLATE_NOOP("Phrase", "The count %1 is below zero."), {field.text}}};
         // A count of -0 is no count below zero; it is kept as the zero it is.
         count = value == 0 ? 0.0 : value;
         return std::nullopt;
@@ -186,5 +197,5 @@ DataSeriesReading readDataSeries(std::string_view bytes, const std::string& name
 }
 
 DataError dataTooLarge(const std::string& name) {
-    return {name, 1, 1, "The file is larger than 100 MB."};
+    return {name, 1, 1, {QT_TRANSLATE_NOOP("Phrase", "The file is larger than 100 MB."), {}}};
 }

@@ -30,8 +30,8 @@ private:
         while (at_ < line_.size() && !atDelimiter() && isBlank(line_[at_]))
             ++at_;
     }
-    TextFault faultHere(std::string reason) const {
-        return {{row_.line, columnAt(line_, at_)}, std::move(reason)};
+    TextFault faultHere(const char* reason) const {
+        return {{row_.line, columnAt(line_, at_)}, {reason, {}}};
     }
 
     // Reads the field that begins at the current place, up to its delimiter or the line's end.
@@ -44,7 +44,7 @@ private:
                 return fault;
             skipBlanks();
             if (at_ < line_.size() && !atDelimiter())
-                return faultHere("Text follows the closing quote.");
+                return faultHere(QT_TRANSLATE_NOOP("Phrase", "Text follows the closing quote."));
         } else {
             const std::size_t start = at_;
             while (at_ < line_.size() && !atDelimiter())
@@ -60,7 +60,7 @@ private:
 
     // The text between the quote at the current place and its closing quote.
     std::optional<TextFault> quoted(std::string& text) {
-        const TextFault open = faultHere("The quote is not closed.");
+        const TextFault open = faultHere(QT_TRANSLATE_NOOP("Phrase", "The quote is not closed."));
         for (++at_; at_ < line_.size(); ++at_) {
             if (line_[at_] != '"') {
                 text += line_[at_];

@@ -43,5 +43,4 @@ KeptRun keptRunOf(const Population& population);
 
 // A run of the model from the start values, full unless fewer steps are asked for, made at
 // once.
-KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start,
-                   int steps = MaxStepCount);
+KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start, int steps = MaxStepCount);

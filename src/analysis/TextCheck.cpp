@@ -46,10 +46,12 @@ std::optional<TextFault> firstTextFault(std::string_view bytes) {
     TextPlace place;
     for (std::size_t at = 0; at < bytes.size();) {
         if (bytes[at] == '\0')
-            return TextFault{place, "A NUL byte: the file is not text."};
+            return TextFault{
+                place, {QT_TRANSLATE_NOOP("Phrase", "A NUL byte: the file is not text."), {}}};
         const std::size_t length = sequenceLength(bytes, at);
         if (length == 0)
-            return TextFault{place, "Bytes that are not UTF-8 text."};
+            return TextFault{place,
+                             {QT_TRANSLATE_NOOP("Phrase", "Bytes that are not UTF-8 text."), {}}};
         if (bytes[at] == '\n') {
             ++place.line;
             place.column = 1;

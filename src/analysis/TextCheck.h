@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Phrase.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ struct TextPlace {
 
 struct TextFault {
     TextPlace place;
-    std::string reason;
+    Phrase reason;
 };
 
 // The first byte that keeps the bytes from being text, with the reason: a NUL, or a byte

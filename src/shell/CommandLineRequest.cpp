@@ -1,6 +1,7 @@
 #include "shell/CommandLineRequest.h"
 
 #include "shell/CommandLineText.h"
+#include "shell/SpokenPhrase.h"
 
 #include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"
@@ -130,7 +131,7 @@ DataSeries dataSeries(const QString& typed, const Value& value) {
     const DataError& error = std::get<DataError>(reading);
     const QString place =
         error.line == 0 ? QString() : QStringLiteral(":%1:%2").arg(error.line).arg(error.column);
-    throw UsageError(value.text + place, QString::fromStdString(error.reason));
+    throw UsageError(value.text + place, spoken(error.reason));
 }
 
 // A session to open: its file read whole, or refused with the reason at its place.

@@ -4,6 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/PanelButton.h"
+#include "shell/SpokenPhrase.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -89,6 +90,6 @@ void DataPanel::clearClicked() {
 
 void DataPanel::load(const std::string& source) {
     if (const std::optional<DataError> error = host_.data().load(source))
-        throw std::runtime_error(error->text());
+        throw std::runtime_error(spoken(*error).toStdString());
     host_.lastFit().reset();
 }

@@ -38,10 +38,10 @@ LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
                                   "the kept runs, the data and the fit"));
     saveSession_ = panelButton(this, tr("Sa&ve Session\u2026"),
                                tr("Save this session's work to open again or send on"));
-    saveReport_ = panelButton(this, tr("Save Report\u2026"),
+    saveReport_ = panelButton(this, tr("Save Rep&ort\u2026"),
                               tr("A PDF to hand in: the model, the pictures and the kept runs' "
                                  "figures"));
-    help_ = panelButton(this, tr("Help"), tr("What the model is and how to read the figures (F1)"));
+    help_ = panelButton(this, tr("&Help"), tr("What the model is and how to read the figures (F1)"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button : {openSession_, saveSession_, saveReport_, help_})

@@ -41,14 +41,41 @@ QLineEdit* numberField(QWidget* parent, const QString& name, const QString& hint
     return field;
 }
 
+// What each quantity is, in the list; its name, as the command line and the table name it,
+// stands beside.
+QString quantityCaption(SweepQuantity quantity) {
+    switch (quantity) {
+    case SweepQuantity::Rabbits:
+        return SweepAxisFields::tr("Rabbits at the start");
+    case SweepQuantity::Foxes:
+        return SweepAxisFields::tr("Foxes at the start");
+    case SweepQuantity::RabbitGrowth:
+        return SweepAxisFields::tr("Rabbit growth");
+    case SweepQuantity::Predation:
+        return SweepAxisFields::tr("Predation");
+    case SweepQuantity::FoxGain:
+        return SweepAxisFields::tr("Fox gain");
+    case SweepQuantity::FoxDeath:
+        return SweepAxisFields::tr("Fox death");
+    case SweepQuantity::Step:
+        return SweepAxisFields::tr("Step");
+    case SweepQuantity::Tolerance:
+        return SweepAxisFields::tr("Tolerance");
+    }
+    return {};
+}
+
 } // namespace
 
 SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, QWidget* parent)
     : QWidget(parent) {
     quantity_ = new QComboBox(this);
     for (const SweepQuantityName& entry : sweepQuantityNames())
-        quantity_->addItem(QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size())),
-                           int(entry.quantity));
+        quantity_->addItem(
+            QStringLiteral("%1 (%2)").arg(
+                quantityCaption(entry.quantity),
+                QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))),
+            int(entry.quantity));
     quantity_->setAccessibleName(role);
     quantity_->setToolTip(
         SweepAxisFields::tr("The quantity to vary: the start values, a coefficient, "

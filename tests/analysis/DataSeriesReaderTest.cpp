@@ -159,9 +159,9 @@ TEST(DataSeriesReader, RefusesAFaultAtItsPlaceWithTheReason) {
         EXPECT_EQ(error.file, "bad.csv");
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_EQ(error.column, c.column) << c.text;
-        EXPECT_EQ(error.reason, c.reason) << c.text;
+        EXPECT_EQ(error.reason.english(), c.reason) << c.text;
         EXPECT_EQ(error.text(), "bad.csv:" + std::to_string(c.line) + ':' +
-                                    std::to_string(c.column) + ": " + error.reason);
+                                    std::to_string(c.column) + ": " + error.reason.english());
     }
 }
 
@@ -257,6 +257,28 @@ TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {
     loaded.clear();
     EXPECT_FALSE(loaded.series());
     EXPECT_GT(loaded.changes(), beforeClearing);
+}
+
+} // namespace
+
+namespace {
+
+// A phrase's values go in where the sentence names them, once: a value that looks like a
+// mark is not read again, and a mark without a value stays.
+TEST(Phrase, PutsEachValueWhereTheSentenceNamesIt) {
+    const struct {
+        const char* sentence;
+        std::vector<std::string> values;
+        const char* expected;
+    } cases[] = {
+        {"The count %1 is below zero.", {"-6"}, "The count -6 is below zero."},
+        {"%2 comes after %1.", {"1901", "1902"}, "1902 comes after 1901."},
+        {"The time %1 does not come after %2.", {"%2", "x"}, "The time %2 does not come after x."},
+        {"100 % of %1; %3 stays", {"it"}, "100 % of it; %3 stays"},
+        {"ends in %", {}, "ends in %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((Phrase{c.sentence, c.values}.english()), c.expected) << c.sentence;
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
     static void setAxis(SweepAxisFields* fields, const char* quantity, const QString& from,
                         const QString& to, int runs, bool logarithmic = false) {
         QComboBox* choice = fields->quantityChoice();
-        choice->setCurrentIndex(choice->findText(QLatin1String(quantity)));
+        choice->setCurrentIndex(choice->findData(int(*sweepQuantityNamed(quantity))));
         ASSERT_GE(choice->currentIndex(), 0) << quantity;
         enter(fields->fromField(), from);
         enter(fields->toField(), to);

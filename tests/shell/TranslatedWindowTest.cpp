@@ -5,6 +5,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
+#include "shell/SpokenPhrase.h"
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
@@ -133,6 +134,19 @@ TEST_P(TranslatedWindow, TheCommandLinesHelpIsSaidInTheLanguage) {
     const QString line = said("CommandLineText", "Show this help and exit.");
     EXPECT_TRUE(help.contains(line)) << line.toStdString();
     EXPECT_EQ(line == QLatin1String("Show this help and exit."), GetParam().isEmpty());
+}
+
+// A fault in a data file is told in the language, its place and the typed text as they are.
+TEST_P(TranslatedWindow, ADataFilesFaultIsSaidInTheLanguage) {
+    TempFolder folder;
+    TempFolder::write(folder.path("counts.csv"), "time,prey,predator\n1,30,4\n2,3x,6\n3,40,9\n");
+    const ProgramResult result = veltrane(
+        {"--lang", GetParam().isEmpty() ? "en" : GetParam(), "--data", "counts.csv", "--summary"},
+        folder.path());
+    EXPECT_EQ(result.status, 2);
+    const QString reason = spoken(Phrase{"\"%1\" is not a number.", {"3x"}});
+    EXPECT_EQ(QString::fromUtf8(result.errors), "veltrane: counts.csv:3:3: " + reason + "\n");
+    EXPECT_EQ(reason == QLatin1String("\"3x\" is not a number."), GetParam().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);

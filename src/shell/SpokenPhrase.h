@@ -1,0 +1,13 @@
+#pragma once
+
+#include "analysis/DataError.h"
+#include "analysis/Phrase.h"
+
+#include <QString>
+
+// A phrase of the program's plain core in the language the program speaks, its values put
+// in as they are.
+QString spoken(const Phrase& phrase);
+
+// "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, the reason spoken.
+QString spoken(const DataError& error);
