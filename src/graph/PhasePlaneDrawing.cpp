@@ -22,10 +22,6 @@ constexpr int FontPoints = 8;
 // Below a figure line's top, where an em dash's stroke runs.
 constexpr int DashStrokeDrop = 6;
 
-std::string ticksLabel(double value, double unit) {
-    return platform::intToText(platform::Round((long double)value / unit));
-}
-
 void drawGrid(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
@@ -90,13 +86,13 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     canvas.setFontColor(FoxColor);
     canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s, "Foxes");
     forEachTick(layout.foxes, [&](double foxes) {
-        const std::string label = ticksLabel(foxes, 1);
+        const std::string label = tickLabel(foxes);
         const int y = pixelAt(canvasPoint(layout, {layout.rabbits.min, foxes}, s))->y;
         canvas.TextOut(FoxLabelsRight * s - canvas.TextWidth(label), y - labelHalfHeight, label);
     });
     canvas.setFontColor(RabbitColor);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = ticksLabel(rabbits, 1000);
+        const std::string label = tickLabel(rabbits, 3);
         const int x = pixelAt(canvasPoint(layout, {rabbits, layout.foxes.min}, s))->x;
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });

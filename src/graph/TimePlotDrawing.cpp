@@ -18,15 +18,6 @@ constexpr int FontPoints = 8;
 // The scales' titles stand this far above the plot area, clear of its top tick's label.
 constexpr int AxisTitleAbove = 22;
 
-// A tick's label: a whole number in plain decimal, any other in the shortest text that
-// reads back to it; thousands of rabbits as thousands.
-std::string tickLabel(double value, double unit = 1) {
-    const double shown = value / unit;
-    if (shown == std::trunc(shown) && std::fabs(shown) < 1e15)
-        return platform::intToText(std::int64_t(shown));
-    return platform::shortestText(shown);
-}
-
 // A curve through the records' places, a line to each place other than the one before it,
 // solid or dashed.
 class Curve {
@@ -126,7 +117,7 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
     const int half = platform::fontPixelHeight(FontPoints * s) / 2;
     canvas.setFontColor(RabbitColor);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = tickLabel(rabbits, 1000);
+        const std::string label = tickLabel(rabbits, 3);
         const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
         canvas.TextOut((layout.left - 4) * s - canvas.TextWidth(label), y - half, label);
     });
@@ -141,7 +132,7 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
                    (layout.top - AxisTitleAbove) * s, foxesTitle);
     canvas.setFontColor(platform::clBlack);
     forEachTick(layout.time, [&](double time) {
-        const std::string label = tickLabel(double((long double)plot.timeOrigin + time));
+        const std::string label = tickLabelFrom(plot.timeOrigin, time);
         const int x = int(platform::Round(timeX(layout, time, s)));
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });

@@ -1,6 +1,7 @@
 #include "graph/PhasePlaneLayout.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "support/RecordingCanvas.h"
+#include "support/ScaleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,6 @@
 #include <vector>
 
 // How a failing comparison shows a layout.
-std::ostream& operator<<(std::ostream& out, const AxisRange& range) {
-    return out << range.min << ".." << range.max << " by " << range.step;
-}
 std::ostream& operator<<(std::ostream& out, const PhasePlaneLayout& layout) {
     return out << "plot " << layout.left << "," << layout.top << "," << layout.right << ","
                << layout.bottom << ", rabbits " << layout.rabbits << ", foxes " << layout.foxes;
@@ -32,7 +30,8 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // a value is, and the smallest step of 1, 2 or 5 times a power of ten (1000 rabbits or 1 fox at
 // least) whose round ends take at most one interval per 80 pixels across or 40 up, two at
 // least; where rounding the ends outward adds one too many, the step for 1.5 times as much.
-// The ticks are labelled in thousands of rabbits and in foxes.
+// The ticks are labelled in thousands of rabbits and in foxes, each the tick's own decimal,
+// whatever its size.
 struct LayoutCase {
     const char* name;
     std::vector<PhasePoint> run;
@@ -127,6 +126,29 @@ const LayoutCase Cases[] = {
      {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 2000, 1000}, {0, 2, 1}},
      "0 1 2",
      "0 1 2"},
+    // A run that leaves the range a double keeps meaningful: 0..2.73e162 rabbits and
+    // -3.465e162..1.65e161 foxes in steps of 5e161, each tick the double nearest its decimal.
+    {"PopulationsFarBeyondWholeNumbersKeepTheirDecimals",
+     {{0, 0}, {2.6e162, -3.3e162}},
+     {},
+     {100, 100},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 3e162, 5e161}, {-3.5e162, 5e161, 5e161}},
+     "0 5e+158 1e+159 1.5e+159 2e+159 2.5e+159 3e+159",
+     "-3.5e+162 -3e+162 -2.5e+162 -2e+162 -1.5e+162 -1e+162 -5e+161 0 5e+161"},
+    // Around the 64-bit limit of 9.2e18: 0..1.3125e19 foxes in steps of 2e18.
+    {"TicksBeyondTheLargest64BitNumberAreNeitherWrappedNorClamped",
+     {{0, 0}, {2.5e22, 1.25e19}},
+     {},
+     {10000, 10},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 3e22, 5e21}, {0, 1.4e19, 2e18}},
+     "0 5e+18 1e+19 1.5e+19 2e+19 2.5e+19 3e+19",
+     "0 2e+18 4e+18 6e+18 8e+18 1e+19 1.2e+19 1.4e+19"},
     {"APopulationBelowZeroTakesTheRangeBelowZero",
      {{-3000, 100}, {97000, 200}},
      {},
@@ -203,31 +225,6 @@ const LayoutCase Cases[] = {
      "0 100 200",
      "0 200 400"},
 };
-
-// The texts written while the font had the colour, in order.
-std::vector<std::string> textsInColor(const std::vector<std::string>& calls,
-                                      platform::TColor color) {
-    char wanted[32];
-    std::snprintf(wanted, sizeof wanted, "FontColor %06X", unsigned(color));
-    std::vector<std::string> texts;
-    bool inColor = false;
-    for (const std::string& call : calls) {
-        if (call.rfind("FontColor ", 0) == 0)
-            inColor = call == wanted;
-        else if (inColor && call.rfind("TextOut ", 0) == 0)
-            // "TextOut x,y text"
-            texts.push_back(call.substr(call.find(' ', call.find(' ') + 1) + 1));
-    }
-    return texts;
-}
-
-std::string joined(std::vector<std::string>::const_iterator from,
-                   std::vector<std::string>::const_iterator to) {
-    std::string text;
-    for (auto it = from; it != to; ++it)
-        text += (text.empty() ? "" : " ") + *it;
-    return text;
-}
 
 class PhasePlaneLayoutOf : public ::testing::TestWithParam<LayoutCase> {
 protected:
