@@ -45,3 +45,12 @@ std::string tickLabel(double tick, int unitPower = 0);
 // The label of a tick on a scale that counts from an origin: their sum, in decimal, so that
 // 1900 and 0.1 read 1900.1.
 std::string tickLabelFrom(double origin, double tick);
+
+// Large populations are labelled in thousands, where each tick is a whole number of them;
+// counts of a few hundred or fewer one by one, so that they get a scale of their own.
+inline int rabbitUnitPower(const AxisRange& rabbits) {
+    return rabbits.step >= 1000 ? 3 : 0;
+}
+inline const char* rabbitScaleTitle(const AxisRange& rabbits) {
+    return rabbitUnitPower(rabbits) == 3 ? "Rabbits (x 1000)" : "Rabbits";
+}

@@ -91,12 +91,13 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
         canvas.TextOut(FoxLabelsRight * s - canvas.TextWidth(label), y - labelHalfHeight, label);
     });
     canvas.setFontColor(RabbitColor);
+    const int rabbitUnit = rabbitUnitPower(layout.rabbits);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = tickLabel(rabbits, 3);
+        const std::string label = tickLabel(rabbits, rabbitUnit);
         const int x = pixelAt(canvasPoint(layout, {rabbits, layout.foxes.min}, s))->x;
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
-    const std::string title = "Rabbits (x 1000)";
+    const std::string title = rabbitScaleTitle(layout.rabbits);
     canvas.TextOut(layout.right * s - canvas.TextWidth(title), (layout.bottom + 17) * s, title);
 }
 

@@ -116,12 +116,13 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
     canvas.setFontSize(FontPoints * s);
     const int half = platform::fontPixelHeight(FontPoints * s) / 2;
     canvas.setFontColor(RabbitColor);
+    const int rabbitUnit = rabbitUnitPower(layout.rabbits);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = tickLabel(rabbits, 3);
+        const std::string label = tickLabel(rabbits, rabbitUnit);
         const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
         canvas.TextOut((layout.left - 4) * s - canvas.TextWidth(label), y - half, label);
     });
-    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, "Rabbits (x 1000)");
+    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, rabbitScaleTitle(layout.rabbits));
     canvas.setFontColor(FoxColor);
     forEachTick(layout.foxes, [&](double foxes) {
         const int y = int(platform::Round(foxesY(layout, foxes, s)));

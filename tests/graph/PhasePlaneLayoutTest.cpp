@@ -27,11 +27,11 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // The ranges worked out by hand: a margin of 5 % of the values' spread beyond them, at least
 // the smallest step (5 % of the value, if more, for a spread of zero), not below zero unless
-// a value is, and the smallest step of 1, 2 or 5 times a power of ten (1000 rabbits or 1 fox at
+// a value is, and the smallest step of 1, 2 or 5 times a power of ten (1 rabbit or fox at
 // least) whose round ends take at most one interval per 80 pixels across or 40 up, two at
 // least; where rounding the ends outward adds one too many, the step for 1.5 times as much.
-// The ticks are labelled in thousands of rabbits and in foxes, each the tick's own decimal,
-// whatever its size.
+// The ticks are labelled in foxes, and in thousands of rabbits where the step is 1000 or
+// more, otherwise in rabbits; a label is the tick's own decimal, whatever its size.
 struct LayoutCase {
     const char* name;
     std::vector<PhasePoint> run;
@@ -43,6 +43,7 @@ struct LayoutCase {
     PhasePlaneLayout expected;
     const char* rabbitTicks;
     const char* foxTicks;
+    const char* rabbitTitle = "Rabbits (x 1000)";
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) {
@@ -116,16 +117,30 @@ const LayoutCase Cases[] = {
      {Left, Top, Right, Bottom, LegendLeft, LegendTop, {84000, 96000, 2000}, {190, 210, 5}},
      "84 86 88 90 92 94 96",
      "190 195 200 205 210"},
-    {"TinyPopulationsKeepWholeLabels",
+    // 9..21 rabbits in steps of 2 would take 7 intervals; a fox is the smallest step.
+    {"TinyPopulationsGetAScaleOfTheirOwn",
      {{10, 0.2}, {20, 0.5}},
      {},
      {15, 0.3},
      Width,
      Height,
      3,
-     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 2000, 1000}, {0, 2, 1}},
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {5, 25, 5}, {0, 2, 1}},
+     "5 10 15 20 25",
      "0 1 2",
-     "0 1 2"},
+     "Rabbits"},
+    // Counts in the tens, as of pelts traded, fill the plot.
+    {"CountsInTheTensFillThePlot",
+     {{4, 3}, {77, 60}},
+     {},
+     {34, 20},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 100, 20}, {0, 70, 10}},
+     "0 20 40 60 80 100",
+     "0 10 20 30 40 50 60 70",
+     "Rabbits"},
     // A run that leaves the range a double keeps meaningful: 0..2.73e162 rabbits and
     // -3.465e162..1.65e161 foxes in steps of 5e161, each tick the double nearest its decimal.
     {"PopulationsFarBeyondWholeNumbersKeepTheirDecimals",
@@ -261,7 +276,7 @@ TEST_P(PhasePlaneLayoutOf, LabelsEveryTick) {
     ASSERT_FALSE(fox.empty());
     ASSERT_FALSE(rabbit.empty());
     EXPECT_EQ(fox.front(), "Foxes");
-    EXPECT_EQ(rabbit.back(), "Rabbits (x 1000)");
+    EXPECT_EQ(rabbit.back(), c.rabbitTitle);
     EXPECT_EQ(joined(fox.begin() + 1, fox.end()), c.foxTicks);
     EXPECT_EQ(joined(rabbit.begin(), rabbit.end() - 1), c.rabbitTicks);
 }

@@ -23,7 +23,7 @@ namespace {
 // The ranges worked out by hand, as for the phase plane: time from 0 to the planned end or
 // the last record with no margin; each population with a margin of 5 % of its spread (of 5 %
 // of its value for a spread of zero), not below zero unless a value is; steps of 1, 2 or 5
-// times a power of ten, 1000 rabbits or one fox at least, at most one interval per 80 pixels across
+// times a power of ten, one rabbit or fox at least, at most one interval per 80 pixels across
 // and 40 up. A picture 640 x 320 with the legend's one row has its plot area at 57..583
 // across (six time intervals) and 43..287 up (six intervals on each scale).
 struct ScalesCase {
@@ -59,6 +59,19 @@ const ScalesCase Cases[] = {
      "0 50 100 150 200",
      "0 50 100 150 200 250 300",
      "Rabbits (x 1000)"},
+    // Counts of pelts in the tens over twenty years from 1900: 0.35..80.65 rabbits and
+    // 0.15..62.85 foxes in steps of 20.
+    {"CountsInTheTensGetScalesOfTheirOwn",
+     {{0, 4, 3}, {10, 77, 60}, {20, 30, 10}},
+     20,
+     1900,
+     {0, 20, 5},
+     {0, 100, 20},
+     {0, 80, 20},
+     "1900 1905 1910 1915 1920",
+     "0 20 40 60 80 100",
+     "0 20 40 60 80",
+     "Rabbits"},
     // 0.6 is not three times 0.2 as doubles multiply.
     {"DecimalTimesReadAsTheirDecimals",
      {{0, 90000, 200}, {0.1, 90000, 200}},
