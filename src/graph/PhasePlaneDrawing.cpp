@@ -153,7 +153,8 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
     if (plane.equilibrium)
         drawNullclines(canvas, s, layout, *plane.equilibrium);
     for (const ComparedRun& run : plane.keptRuns)
-        PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color);
+        PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
+                  run.dotted ? &Dots : nullptr);
     if (plane.data)
         drawObservedPairs(canvas, s, layout, *plane.data);
 
@@ -162,21 +163,15 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
 }
 
 void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
-               std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color) {
+               std::span<const PopulationRecord> records, int from, int to, platform::TColor color,
+               const DashPattern* pattern) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
     canvas.setPenColor(color);
-    std::optional<Pixel> previous;
+    StrokedCurve curve(canvas, s, pattern);
     for (int i = from; i <= to; ++i) {
         const PopulationRecord& record = records[std::size_t(i)];
-        const std::optional<Pixel> here =
-            pixelAt(canvasPoint(layout, {record.rabbits, record.foxes}, s));
-        if (here && !previous)
-            canvas.MoveTo(here->x, here->y);
-        else if (here && *here != *previous)
-            canvas.LineTo(here->x, here->y);
-        previous = here;
+        curve.to(canvasPoint(layout, {record.rabbits, record.foxes}, s));
     }
 }
 

@@ -36,7 +36,8 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
     if (plane.equilibrium)
         entries.push_back({Sample::Square, TrueOrbitColor, "Equilibrium"});
     for (const ComparedRun& run : plane.keptRuns)
-        entries.push_back({Sample::Line, run.color, "#" + platform::intToText(run.number)});
+        entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
+                           "#" + platform::intToText(run.number)});
     if (plane.data && std::any_of(plane.data->points.begin(), plane.data->points.end(), isPair))
         entries.push_back({Sample::CrossMark, ObservedPairColor, plane.data->name});
     return entries;

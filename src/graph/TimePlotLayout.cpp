@@ -34,8 +34,10 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
     };
     for (const ComparedRun& run : plot.keptRuns) {
         const std::string number = "#" + platform::intToText(run.number);
-        entries.push_back({Sample::Line, run.color, number + " rabbits"});
-        entries.push_back({Sample::DashedLine, run.color, number + " foxes"});
+        entries.push_back(
+            {run.dotted ? Sample::DottedLine : Sample::Line, run.color, number + " rabbits"});
+        entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
+                           number + " foxes"});
     }
     if (!plot.data)
         return entries;
