@@ -21,9 +21,12 @@ struct KeptRunFigures {
 // which the half-step check takes a run of its own, are worked out once, when first asked
 // for, so that the end of a run nobody compares costs nothing.
 struct KeptRun {
-    // Its number in the order runs were kept, from 1; it picks the run's colour and names it
-    // in the legends, and stays when other runs go.
+    // Its number in the order runs were kept, from 1; it names the run in the legends, and
+    // stays when other runs go.
     int number = 0;
+    // Which of the pictures' looks of kept runs it is drawn in, from 0: one that no other run
+    // kept takes, given by the archive that keeps it.
+    int look = 0;
     ModelParameters parameters;
     std::vector<PopulationRecord> records;
     std::optional<int> leftRangeAt;

@@ -6,6 +6,7 @@ void RunArchive::keep(KeptRun run) {
     run.number = nextNumber_++;
     if (runs_.size() >= std::size_t(MaxKeptRuns))
         runs_.pop_front();
+    run.look = freeLook(run.number);
     runs_.push_back(std::move(run));
     ++changes_;
 }
@@ -36,11 +37,12 @@ void RunArchive::clear() {
 void RunArchive::restore(std::vector<KeptRun> runs) {
     runs_.clear();
     nextNumber_ = 1;
-    for (KeptRun& run : runs) {
+    for (const KeptRun& run : runs)
         nextNumber_ = std::max(nextNumber_, run.number + 1);
-        runs_.push_back(std::move(run));
-        if (runs_.size() > std::size_t(MaxKeptRuns))
-            runs_.pop_front();
+    const std::size_t dropped = runs.size() - std::min(runs.size(), std::size_t(MaxKeptRuns));
+    for (auto run = runs.begin() + std::ptrdiff_t(dropped); run != runs.end(); ++run) {
+        run->look = freeLook(run->number);
+        runs_.push_back(std::move(*run));
     }
     ++changes_;
 }
@@ -51,6 +53,18 @@ void RunArchive::runEnded(const Population& population) {
 
 void RunArchive::runAbandoned(const Population& population) {
     keep(keptRunOf(population));
+}
+
+int RunArchive::freeLook(int number) const {
+    const auto taken = [&](int look) {
+        return std::any_of(runs_.begin(), runs_.end(),
+                           [look](const KeptRun& run) { return run.look == look; });
+    };
+    const int own = ((number - 1) % MaxKeptRuns + MaxKeptRuns) % MaxKeptRuns;
+    for (int i = 0; i < MaxKeptRuns; ++i)
+        if (!taken((own + i) % MaxKeptRuns))
+            return (own + i) % MaxKeptRuns;
+    return own;
 }
 
 KeptRun* RunArchive::find(int number) {

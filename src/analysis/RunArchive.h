@@ -9,7 +9,9 @@
 
 // The runs kept for comparison, oldest first: every run of the window that ends, or that
 // is left for time 0 after at least one step, and every run made at once on request. At
-// most MaxKeptRuns are kept; the oldest goes first.
+// most MaxKeptRuns are kept; the oldest goes first. Each takes a look of the MaxKeptRuns
+// that no other run kept takes: run n look (n − 1) mod MaxKeptRuns where that is free, so
+// that a run keeps its look however many runs come and go, otherwise the next free one.
 class RunArchive final : public RunObserver {
 public:
     static constexpr int MaxKeptRuns = 12;
@@ -34,6 +36,7 @@ public:
 
 private:
     KeptRun* find(int number);
+    int freeLook(int number) const;
 
     std::deque<KeptRun> runs_;
     int nextNumber_ = 1;

@@ -23,6 +23,8 @@ struct LabState {
     const std::deque<KeptRun>& keptRuns;
     const std::optional<DataSeries>& data;
     const std::optional<FitResult>& fit;
+    // The steps the run was asked for, which the time plot's time axis spans.
+    int plannedSteps = MaxStepCount;
 };
 
 // What the report shows: the run's time plot and phase plane beside the kept runs shown and

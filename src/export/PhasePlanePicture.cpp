@@ -2,6 +2,7 @@
 
 #include "analysis/ConservedQuantity.h"
 #include "analysis/HalfStepCheck.h"
+#include "analysis/RunArchive.h"
 #include "analysis/TrueOrbit.h"
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
@@ -52,11 +53,16 @@ std::string runLabel(const ModelParameters& parameters) {
            platform::shortestText(parameters.step);
 }
 
+// Each run the archive keeps at once has a look of its own.
+static_assert(KeptRunLooks >= RunArchive::MaxKeptRuns);
+
 std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
     std::vector<ComparedRun> shown;
     for (const KeptRun& run : runs)
-        if (run.shown)
-            shown.push_back({run.records, keptRunColor(run.number), run.number});
+        if (run.shown) {
+            const RunLook look = keptRunLook(run.look);
+            shown.push_back({run.records, look.color, run.number, look.dotted});
+        }
     return shown;
 }
 

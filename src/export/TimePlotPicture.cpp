@@ -4,11 +4,17 @@
 #include "graph/TimePlotDrawing.h"
 #include "platform/RasterCanvas.h"
 
+#include <algorithm>
+
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
-                    std::vector<ComparedRun> keptRuns, std::shared_ptr<const ObservedData> data) {
+                    std::vector<ComparedRun> keptRuns, std::shared_ptr<const ObservedData> data,
+                    int plannedSteps) {
     TimePlot plot;
     plot.run = run.records;
-    plot.plannedEnd = double((long double)MaxStepCount * run.parameters.step);
+    // A run that left the range ends where its log does, and data shown set the span they
+    // are compared over; otherwise the scale holds the steps asked for, one at least.
+    if (!run.leftRangeAt && !data)
+        plot.plannedEnd = double((long double)std::max(plannedSteps, 1) * run.parameters.step);
     plot.keptRuns = std::move(keptRuns);
     plot.trueOrbit = std::move(trueOrbit);
     plot.runLabel = "Run";
@@ -30,13 +36,13 @@ GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPict
 
 GraphPicture timePlotPicture(const Population& population, QSize size,
                              std::vector<ComparedRun> keptRuns,
-                             std::shared_ptr<const ObservedData> data) {
+                             std::shared_ptr<const ObservedData> data, int plannedSteps) {
     const ShownRun run{
         population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
     const PopulationRecord& start = population.first();
     TimePlot plot =
         timePlotOf(run, trueOrbit(run.parameters.coefficients, {start.rabbits, start.foxes}),
-                   std::move(keptRuns), std::move(data));
+                   std::move(keptRuns), std::move(data), plannedSteps);
     platform::RasterCanvas screen(size.width(), size.height());
     {
         const platform::RasterCanvas::Batch batch(screen);

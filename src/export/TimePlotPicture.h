@@ -16,19 +16,22 @@
 inline constexpr QSize DefaultTimePlotSize{640, 320};
 
 // What the time plot shows of the run, with the kept runs beside it and the data over them
-// (see observedSeries). Its time axis spans the run's full length and its scales the true
-// orbit through the run's start (worked out once per start and coefficients; see trueOrbit),
-// so that it keeps its scales while the run grows. With data, the time axis takes their unit
-// and its labels their own times: the model's time 0 is the data's first time.
+// (see observedSeries). Its time axis spans the steps the run was asked for (the window's run
+// is asked for the whole log) and its scales the true orbit through the run's start (worked
+// out once per start and coefficients; see trueOrbit), so that it keeps its scales while the
+// run grows; a run that left the range spans what it logged. With data, the time axis spans
+// the data's times and the run's records, whichever ends later, takes the data's unit, and
+// its labels their own times: the model's time 0 is the data's first time.
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
                     std::vector<ComparedRun> keptRuns = {},
-                    std::shared_ptr<const ObservedData> data = {});
+                    std::shared_ptr<const ObservedData> data = {}, int plannedSteps = MaxStepCount);
 
 // The picture of a time plot whose screen picture is already drawn.
 GraphPicture timePlotPicture(TimePlot plot, QSize size, const QImage& screenPicture);
 
 // The time plot of the population's run beside the kept runs and with the data, drawn whole
-// on a new screen picture.
+// on a new screen picture, for a run asked for the planned steps.
 GraphPicture timePlotPicture(const Population& population, QSize size = DefaultTimePlotSize,
                              std::vector<ComparedRun> keptRuns = {},
-                             std::shared_ptr<const ObservedData> data = {});
+                             std::shared_ptr<const ObservedData> data = {},
+                             int plannedSteps = MaxStepCount);

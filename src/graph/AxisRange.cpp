@@ -1,7 +1,11 @@
 #include "graph/AxisRange.h"
 
+#include "graph/SpanTicks.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -10,16 +14,64 @@ constexpr double MarginShare = 0.05;
 // A spread this small beside the values is no spread: the values are one.
 constexpr double NoSpread = 1e-9;
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `least`.
-double roundStep(double least, double smallest) {
-    if (least <= smallest)
-        return smallest;
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (double multiple : {1.0, 2.0, 5.0}) {
-        if (multiple * power >= least)
-            return multiple * power;
+// mantissa · 10^exponent.
+struct Decimal {
+    long long mantissa = 0;
+    int exponent = 0;
+};
+
+// The double nearest to the decimal, at any exponent: read back from its text, which rounds
+// correctly where a product by a power of ten would not beyond 10^22.
+double valueOf(Decimal decimal) {
+    char text[48];
+    char* end = std::to_chars(text, text + 24, decimal.mantissa).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, decimal.exponent).ptr;
+    double value = 0;
+    if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range)
+        value = decimal.exponent < 0 ? 0 : std::numeric_limits<double>::infinity();
+    return decimal.mantissa < 0 ? -std::fabs(value) : value;
+}
+
+// The decimal a double is nearest to, in its shortest digits: 5e161 for the double nearest
+// to 5·10^161.
+Decimal decimalOf(double value) {
+    char text[40];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    Decimal decimal;
+    const char* at = text;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; at < end && *at != 'e'; ++at) {
+        if (*at == '.') {
+            inFraction = true;
+            continue;
+        }
+        decimal.mantissa = decimal.mantissa * 10 + (*at - '0');
+        fractionDigits += inFraction;
     }
-    return 10 * power;
+    if (at < end)
+        std::from_chars(at + 1 + (at[1] == '+'), end, decimal.exponent);
+    decimal.exponent -= fractionDigits;
+    if (negative)
+        decimal.mantissa = -decimal.mantissa;
+    return decimal;
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least `least`.
+Decimal roundStep(double least, Decimal smallest) {
+    if (least <= valueOf(smallest))
+        return smallest;
+    const int exponent = int(std::floor(std::log10(least)));
+    for (const long long multiple : {1, 2, 5}) {
+        if (valueOf({multiple, exponent}) >= least)
+            return {multiple, exponent};
+    }
+    return {1, exponent + 1};
 }
 
 } // namespace
@@ -42,13 +94,60 @@ AxisRange axisRange(Extent extent, double smallestStep, int maxIntervals, bool w
     if (spread <= magnitude * NoSpread)
         margin = std::max({margin, magnitude * MarginShare, smallestStep});
     // Populations below zero are no part of the picture unless the run has some.
-    const double from = extent.low >= 0 ? std::max(extent.low - margin, 0.0) : extent.low - margin;
-    const double to = extent.high + margin;
-    double step = roundStep((to - from) / maxIntervals, smallestStep);
+    // Counts near the largest double keep a finite range.
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const double from = extent.low >= 0 ? std::max(extent.low - margin, 0.0)
+                                        : std::max(extent.low - margin, -Largest);
+    const double to = std::min(extent.high + margin, Largest);
+    const double span = to - from;
+    const double least =
+        std::isfinite(span) ? span / maxIntervals : to / maxIntervals - from / maxIntervals;
+    Decimal step = roundStep(least, decimalOf(smallestStep));
     for (;;) {
-        const AxisRange range{std::floor(from / step) * step, std::ceil(to / step) * step, step};
-        if ((range.max - range.min) / step <= maxIntervals)
-            return range;
-        step = roundStep(step * 1.5, smallestStep);
+        const double stepValue = valueOf(step);
+        const double first = std::floor(from / stepValue);
+        const double last = std::ceil(to / stepValue);
+        if (last - first <= maxIntervals)
+            return {valueOf({(long long)first * step.mantissa, step.exponent}),
+                    valueOf({(long long)last * step.mantissa, step.exponent}), stepValue};
+        step = roundStep(stepValue * 1.5, decimalOf(smallestStep));
     }
+}
+
+std::vector<double> ticksOf(const AxisRange& range) {
+    const double span = (range.max - range.min) / range.step;
+    if (!std::isfinite(span) || !std::isfinite(range.min / range.step))
+        return {};
+    const Decimal step = decimalOf(range.step);
+    const long long first = std::llround(range.min / range.step);
+    const long long intervals = std::llround(span);
+    std::vector<double> ticks;
+    for (long long i = 0; i <= intervals; ++i)
+        ticks.push_back(valueOf({(first + i) * step.mantissa, step.exponent}));
+    return ticks;
+}
+
+std::string tickLabel(double tick, int unitPower) {
+    Decimal decimal = decimalOf(tick);
+    decimal.exponent -= unitPower;
+    return tickText(valueOf(decimal));
+}
+
+std::string tickLabelFrom(double origin, double tick) {
+    const Decimal a = decimalOf(origin);
+    const Decimal b = decimalOf(tick);
+    // Both counted in the finer one's unit; where that takes more digits than 64 bits hold,
+    // their sum as the nearest double.
+    const int exponent = std::min(a.exponent, b.exponent);
+    const auto inUnit = [&](Decimal d, long long& mantissa) {
+        mantissa = d.mantissa;
+        for (int e = d.exponent; e > exponent; --e)
+            if (__builtin_mul_overflow(mantissa, 10, &mantissa))
+                return false;
+        return true;
+    };
+    long long x = 0, y = 0, sum = 0;
+    if (inUnit(a, x) && inUnit(b, y) && !__builtin_add_overflow(x, y, &sum))
+        return tickText(valueOf({sum, exponent}));
+    return tickText(double((long double)origin + tick));
 }

@@ -2,13 +2,17 @@
 
 #include <cmath>
 
-DashedLine::DashedLine(platform::Canvas& canvas, int scale, int dash, int gap)
-    : canvas_(canvas), dash_(dash * scale), gap_(gap * scale) {}
+DashedLine::DashedLine(platform::Canvas& canvas, int scale, const DashPattern& pattern)
+    : canvas_(canvas) {
+    for (std::size_t i = 0; i < lengths_.size(); ++i)
+        lengths_[i] = pattern[i] * scale;
+}
 
 void DashedLine::start(CanvasPoint point) {
     moveTo(point);
     at_ = point;
-    left_ = dash_;
+    part_ = 0;
+    left_ = lengths_[0];
     inDash_ = true;
 }
 
@@ -30,8 +34,9 @@ void DashedLine::to(CanvasPoint point) {
             lineTo(turn);
         else
             moveTo(turn);
-        inDash_ = !inDash_;
-        left_ = inDash_ ? dash_ : gap_;
+        part_ = (part_ + 1) % lengths_.size();
+        inDash_ = part_ % 2 == 0;
+        left_ = lengths_[part_];
     }
     left_ -= length - done;
     if (inDash_)
@@ -52,4 +57,27 @@ void DashedLine::lineTo(CanvasPoint point) {
         canvas_.MoveTo(next->x, next->y);
     if (next)
         pen_ = next;
+}
+
+StrokedCurve::StrokedCurve(platform::Canvas& canvas, int scale, const DashPattern* pattern)
+    : canvas_(canvas) {
+    if (pattern)
+        dashed_.emplace(canvas, scale, *pattern);
+}
+
+void StrokedCurve::to(CanvasPoint point) {
+    if (dashed_) {
+        if (started_)
+            dashed_->to(point);
+        else
+            dashed_->start(point);
+        started_ = true;
+        return;
+    }
+    const std::optional<Pixel> here = pixelAt(point);
+    if (here && !previous_)
+        canvas_.MoveTo(here->x, here->y);
+    else if (here && *here != *previous_)
+        canvas_.LineTo(here->x, here->y);
+    previous_ = here;
 }

@@ -3,13 +3,20 @@
 #include "graph/CanvasPoint.h"
 #include "platform/Canvas.h"
 
+#include <array>
 #include <optional>
 
-// Walks a curve through points, drawing dashes and skipping gaps of fixed lengths (at scale
-// 1, multiplied by the scale) with the canvas's solid pen, which is all a canvas draws.
+// The lengths of a stroke's dashes and gaps in turn, at scale 1, beginning with a dash.
+using DashPattern = std::array<int, 4>;
+inline constexpr DashPattern Dashes = {6, 4, 6, 4};
+inline constexpr DashPattern Dots = {2, 3, 2, 3};
+inline constexpr DashPattern DashDots = {7, 3, 2, 3};
+
+// Walks a curve through points, drawing dashes and skipping gaps of the pattern's lengths
+// (multiplied by the scale) with the canvas's solid pen, which is all a canvas draws.
 class DashedLine {
 public:
-    DashedLine(platform::Canvas& canvas, int scale, int dash = 6, int gap = 4);
+    DashedLine(platform::Canvas& canvas, int scale, const DashPattern& pattern = Dashes);
 
     // The curve begins at the point, with a dash.
     void start(CanvasPoint point);
@@ -21,10 +28,26 @@ private:
     void lineTo(CanvasPoint point);
 
     platform::Canvas& canvas_;
-    long double dash_;
-    long double gap_;
+    std::array<long double, 4> lengths_;
+    std::size_t part_ = 0;
     long double left_ = 0;
     bool inDash_ = true;
     CanvasPoint at_;
     std::optional<Pixel> pen_;
+};
+
+// A curve through places on the canvas, solid or in a dash pattern: solid, a line to each
+// pixel other than the one before it, so that drawing from a to b and then on from b to c
+// draws the lines of drawing from a to c.
+class StrokedCurve {
+public:
+    StrokedCurve(platform::Canvas& canvas, int scale, const DashPattern* pattern = nullptr);
+
+    void to(CanvasPoint point);
+
+private:
+    platform::Canvas& canvas_;
+    std::optional<DashedLine> dashed_;
+    bool started_ = false;
+    std::optional<Pixel> previous_;
 };

@@ -47,8 +47,13 @@ void drawSample(platform::Canvas& canvas, int s, const LegendEntry& entry, int x
         canvas.MoveTo(x * s, y);
         canvas.LineTo((x + SampleWidth) * s, y);
         break;
-    case LegendEntry::Sample::DashedLine: {
-        DashedLine line(canvas, s);
+    case LegendEntry::Sample::DashedLine:
+    case LegendEntry::Sample::DottedLine:
+    case LegendEntry::Sample::DashDottedLine: {
+        DashedLine line(canvas, s,
+                        entry.sample == LegendEntry::Sample::DottedLine       ? Dots
+                        : entry.sample == LegendEntry::Sample::DashDottedLine ? DashDots
+                                                                              : Dashes);
         line.start({(long double)(x * s), (long double)y});
         line.to({(long double)((x + SampleWidth) * s), (long double)y});
         break;

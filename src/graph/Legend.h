@@ -13,6 +13,8 @@ struct LegendEntry {
     enum class Sample {
         Line,
         DashedLine,
+        DottedLine,
+        DashDottedLine,
         Square,
         FilledSquare,
         Diamond,

@@ -23,11 +23,13 @@ struct FigureLine {
     std::string reason;
 };
 
-// A run shown beside the live one: its records in its colour, named by its number.
+// A run shown beside the live one: its records in its colour, solid or dotted, named by its
+// number.
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
+    bool dotted = false;
 };
 
 struct PhasePlane {

@@ -22,10 +22,6 @@ constexpr int FontPoints = 8;
 // Below a figure line's top, where an em dash's stroke runs.
 constexpr int DashStrokeDrop = 6;
 
-std::string ticksLabel(double value, double unit) {
-    return platform::intToText(platform::Round((long double)value / unit));
-}
-
 void drawGrid(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
@@ -90,17 +86,18 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     canvas.setFontColor(FoxColor);
     canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s, "Foxes");
     forEachTick(layout.foxes, [&](double foxes) {
-        const std::string label = ticksLabel(foxes, 1);
+        const std::string label = tickLabel(foxes);
         const int y = pixelAt(canvasPoint(layout, {layout.rabbits.min, foxes}, s))->y;
         canvas.TextOut(FoxLabelsRight * s - canvas.TextWidth(label), y - labelHalfHeight, label);
     });
     canvas.setFontColor(RabbitColor);
+    const int rabbitUnit = rabbitUnitPower(layout.rabbits);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = ticksLabel(rabbits, 1000);
+        const std::string label = tickLabel(rabbits, rabbitUnit);
         const int x = pixelAt(canvasPoint(layout, {rabbits, layout.foxes.min}, s))->x;
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
-    const std::string title = "Rabbits (x 1000)";
+    const std::string title = rabbitScaleTitle(layout.rabbits);
     canvas.TextOut(layout.right * s - canvas.TextWidth(title), (layout.bottom + 17) * s, title);
 }
 
@@ -156,7 +153,8 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
     if (plane.equilibrium)
         drawNullclines(canvas, s, layout, *plane.equilibrium);
     for (const ComparedRun& run : plane.keptRuns)
-        PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color);
+        PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
+                  run.dotted ? &Dots : nullptr);
     if (plane.data)
         drawObservedPairs(canvas, s, layout, *plane.data);
 
@@ -165,21 +163,15 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
 }
 
 void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
-               std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color) {
+               std::span<const PopulationRecord> records, int from, int to, platform::TColor color,
+               const DashPattern* pattern) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
     canvas.setPenColor(color);
-    std::optional<Pixel> previous;
+    StrokedCurve curve(canvas, s, pattern);
     for (int i = from; i <= to; ++i) {
         const PopulationRecord& record = records[std::size_t(i)];
-        const std::optional<Pixel> here =
-            pixelAt(canvasPoint(layout, {record.rabbits, record.foxes}, s));
-        if (here && !previous)
-            canvas.MoveTo(here->x, here->y);
-        else if (here && *here != *previous)
-            canvas.LineTo(here->x, here->y);
-        previous = here;
+        curve.to(canvasPoint(layout, {record.rabbits, record.foxes}, s));
     }
 }
 

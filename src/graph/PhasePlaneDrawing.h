@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/DashedLine.h"
 #include "graph/GraphColors.h"
 #include "graph/PhasePlane.h"
 #include "graph/PhasePlaneLayout.h"
@@ -25,12 +26,12 @@ void DrawPhasePlane(platform::Canvas& canvas, int scale, int width, int height,
 void DrawPhasePlaneFrame(platform::Canvas& canvas, int scale, int width, int height,
                          const PhasePlaneLayout& layout, const PhasePlane& plane);
 
-// A run's orbit from record `from` to record `to` in the colour: a line to each record that
-// lies on another place than the record before it. Drawing from a to b and then from b to c
-// gives the lines of drawing from a to c.
+// A run's orbit from record `from` to record `to` in the colour: solid, a line to each record
+// that lies on another place than the record before it, so that drawing from a to b and then
+// from b to c gives the lines of drawing from a to c; or, given a pattern, dashed whole.
 void PlotOrbit(platform::Canvas& canvas, int scale, const PhasePlaneLayout& layout,
                std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color = platform::clBlack);
+               platform::TColor color = platform::clBlack, const DashPattern* pattern = nullptr);
 
 // On top of the orbits: the true system's orbit dashed, the equilibrium, the start and the
 // newest state as marks, the figures and the legend.

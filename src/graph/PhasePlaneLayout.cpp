@@ -19,8 +19,9 @@ constexpr int LegendLeftOfFigures = 250;
 // Room a tick label needs along each axis.
 constexpr int PixelsPerRabbitInterval = 80;
 constexpr int PixelsPerFoxInterval = 40;
-// Rabbits are labelled in thousands, foxes one by one: no label needs a fraction.
-constexpr double SmallestRabbitStep = 1000;
+// A step of one rabbit or fox at least, so that no label needs a fraction, and counts in
+// the tens still fill the plot; large numbers of rabbits are labelled in thousands.
+constexpr double SmallestRabbitStep = 1;
 constexpr double SmallestFoxStep = 1;
 
 } // namespace
@@ -35,7 +36,8 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
     if (plane.equilibrium)
         entries.push_back({Sample::Square, TrueOrbitColor, "Equilibrium"});
     for (const ComparedRun& run : plane.keptRuns)
-        entries.push_back({Sample::Line, run.color, "#" + platform::intToText(run.number)});
+        entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
+                           "#" + platform::intToText(run.number)});
     if (plane.data && std::any_of(plane.data->points.begin(), plane.data->points.end(), isPair))
         entries.push_back({Sample::CrossMark, ObservedPairColor, plane.data->name});
     return entries;

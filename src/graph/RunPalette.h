@@ -6,8 +6,7 @@
 
 // The colours of kept runs, safe for readers who do not tell red from green: the palette of
 // Okabe and Ito, without its black (the live run's orbit) and its vermillion (the true
-// orbit), in an order that keeps neighbours far apart. Run n takes colour n − 1, round again
-// after the last.
+// orbit), in an order that keeps neighbours far apart.
 inline constexpr std::array<platform::TColor, 6> KeptRunColors = {
     platform::rgb(0x00, 0x72, 0xB2), // blue
     platform::rgb(0xE6, 0x9F, 0x00), // orange
@@ -17,8 +16,20 @@ inline constexpr std::array<platform::TColor, 6> KeptRunColors = {
     platform::rgb(0x99, 0x88, 0x00), // olive, a darker yellow that reads on white
 };
 
-inline constexpr platform::TColor keptRunColor(int number) {
-    return KeptRunColors[std::size_t((number - 1) % int(KeptRunColors.size()))];
+// How a kept run is drawn: its colour, with solid lines or dotted ones.
+struct RunLook {
+    platform::TColor color = 0;
+    bool dotted = false;
+};
+
+// Twelve looks: the six colours solid, then the same six dotted, so that twelve runs kept
+// at once each have one of their own, told apart by the line where colours alone would
+// repeat. Look i for any i, round again after the last.
+inline constexpr int KeptRunLooks = 2 * int(KeptRunColors.size());
+inline constexpr RunLook keptRunLook(int look) {
+    const int i = look % KeptRunLooks;
+    return {KeptRunColors[std::size_t(i % int(KeptRunColors.size()))],
+            i >= int(KeptRunColors.size())};
 }
 
 // The true system's orbit, on top of every run's: vermillion, which no run takes.

@@ -14,8 +14,9 @@
 struct TimePlot {
     // The live run, records 0 to its newest.
     std::span<const PopulationRecord> run;
-    // The time the live run reaches at its end, which the time axis spans, so that the plot
-    // keeps its scale while the run grows.
+    // The time the live run reaches at its planned end, which the time axis spans, so that
+    // the plot keeps its scale while the run grows; 0 for a span of the records and data
+    // alone.
     double plannedEnd = 0;
     std::vector<ComparedRun> keptRuns;
     // The true system's orbit through the live run's start: the populations the run will

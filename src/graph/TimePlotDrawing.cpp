@@ -18,64 +18,26 @@ constexpr int FontPoints = 8;
 // The scales' titles stand this far above the plot area, clear of its top tick's label.
 constexpr int AxisTitleAbove = 22;
 
-// A tick's label: a whole number in plain decimal, any other in the shortest text that
-// reads back to it; thousands of rabbits as thousands.
-std::string tickLabel(double value, double unit = 1) {
-    const double shown = value / unit;
-    if (shown == std::trunc(shown) && std::fabs(shown) < 1e15)
-        return platform::intToText(std::int64_t(shown));
-    return platform::shortestText(shown);
-}
-
-// A curve through the records' places, a line to each place other than the one before it,
-// solid or dashed.
-class Curve {
-public:
-    Curve(Canvas& canvas, int s, bool dashed)
-        : canvas_(canvas), dashed_(canvas, s), isDashed_(dashed) {}
-
-    void to(CanvasPoint point) {
-        if (isDashed_) {
-            if (started_)
-                dashed_.to(point);
-            else
-                dashed_.start(point);
-            started_ = true;
-            return;
-        }
-        const std::optional<Pixel> here = pixelAt(point);
-        if (here && !previous_)
-            canvas_.MoveTo(here->x, here->y);
-        else if (here && *here != *previous_)
-            canvas_.LineTo(here->x, here->y);
-        previous_ = here;
-    }
-
-private:
-    Canvas& canvas_;
-    DashedLine dashed_;
-    bool isDashed_;
-    bool started_ = false;
-    std::optional<Pixel> previous_;
-};
-
 void plotCurve(Canvas& canvas, int s, std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color, bool dashed, auto place) {
+               platform::TColor color, const DashPattern* pattern, auto place) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
     canvas.setPenColor(color);
-    Curve curve(canvas, s, dashed);
+    StrokedCurve curve(canvas, s, pattern);
     for (int i = from; i <= to; ++i)
         curve.to(place(records[std::size_t(i)]));
 }
 
+// A run's rabbits and foxes, each solid or in a dash pattern.
 void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
              std::span<const PopulationRecord> records, int from, int to,
-             platform::TColor rabbitsColor, platform::TColor foxesColor, bool foxesDashed) {
-    plotCurve(canvas, s, records, from, to, rabbitsColor, false, [&](const PopulationRecord& r) {
-        return CanvasPoint{timeX(layout, r.time, s), rabbitsY(layout, r.rabbits, s)};
-    });
-    plotCurve(canvas, s, records, from, to, foxesColor, foxesDashed,
+             platform::TColor rabbitsColor, const DashPattern* rabbitsPattern,
+             platform::TColor foxesColor, const DashPattern* foxesPattern) {
+    plotCurve(canvas, s, records, from, to, rabbitsColor, rabbitsPattern,
+              [&](const PopulationRecord& r) {
+                  return CanvasPoint{timeX(layout, r.time, s), rabbitsY(layout, r.rabbits, s)};
+              });
+    plotCurve(canvas, s, records, from, to, foxesColor, foxesPattern,
               [&](const PopulationRecord& r) {
                   return CanvasPoint{timeX(layout, r.time, s), foxesY(layout, r.foxes, s)};
               });
@@ -125,12 +87,13 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
     canvas.setFontSize(FontPoints * s);
     const int half = platform::fontPixelHeight(FontPoints * s) / 2;
     canvas.setFontColor(RabbitColor);
+    const int rabbitUnit = rabbitUnitPower(layout.rabbits);
     forEachTick(layout.rabbits, [&](double rabbits) {
-        const std::string label = tickLabel(rabbits, 1000);
+        const std::string label = tickLabel(rabbits, rabbitUnit);
         const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
         canvas.TextOut((layout.left - 4) * s - canvas.TextWidth(label), y - half, label);
     });
-    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, "Rabbits (x 1000)");
+    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, rabbitScaleTitle(layout.rabbits));
     canvas.setFontColor(FoxColor);
     forEachTick(layout.foxes, [&](double foxes) {
         const int y = int(platform::Round(foxesY(layout, foxes, s)));
@@ -141,7 +104,7 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
                    (layout.top - AxisTitleAbove) * s, foxesTitle);
     canvas.setFontColor(platform::clBlack);
     forEachTick(layout.time, [&](double time) {
-        const std::string label = tickLabel(double((long double)plot.timeOrigin + time));
+        const std::string label = tickLabelFrom(plot.timeOrigin, time);
         const int x = int(platform::Round(timeX(layout, time, s)));
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
@@ -162,9 +125,11 @@ void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimeP
     drawPlotBackground(canvas, s, width, height, layout.left, layout.top, layout.right,
                        layout.bottom);
     drawGrid(canvas, s, layout);
+    // A kept run's rabbits solid and foxes dashed, or, for a run in the second round of the
+    // colours, dotted and dash-dotted.
     for (const ComparedRun& run : plot.keptRuns)
         plotRun(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
-                run.color, true);
+                run.dotted ? &Dots : nullptr, run.color, run.dotted ? &DashDots : &Dashes);
     if (plot.data)
         drawObserved(canvas, s, layout, *plot.data);
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
@@ -174,5 +139,5 @@ void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimeP
 
 void PlotTimeCurves(Canvas& canvas, int s, const TimePlotLayout& layout,
                     std::span<const PopulationRecord> records, int from, int to) {
-    plotRun(canvas, s, layout, records, from, to, RabbitColor, FoxColor, false);
+    plotRun(canvas, s, layout, records, from, to, RabbitColor, nullptr, FoxColor, nullptr);
 }

@@ -13,8 +13,9 @@ constexpr int SpaceUnderLegend = 26;
 constexpr int SpaceUnderPlot = 33;
 constexpr int PixelsPerTimeInterval = 80;
 constexpr int PixelsPerValueInterval = 40;
-// Rabbits are labelled in thousands, foxes and times one by one.
-constexpr double SmallestRabbitStep = 1000;
+// A step of one rabbit or fox at least, so that counts in the tens still fill the plot;
+// large numbers of rabbits are labelled in thousands.
+constexpr double SmallestRabbitStep = 1;
 constexpr double SmallestFoxStep = 1;
 constexpr double SmallestTimeStep = 0.001;
 
@@ -33,8 +34,10 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
     };
     for (const ComparedRun& run : plot.keptRuns) {
         const std::string number = "#" + platform::intToText(run.number);
-        entries.push_back({Sample::Line, run.color, number + " rabbits"});
-        entries.push_back({Sample::DashedLine, run.color, number + " foxes"});
+        entries.push_back(
+            {run.dotted ? Sample::DottedLine : Sample::Line, run.color, number + " rabbits"});
+        entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
+                           number + " foxes"});
     }
     if (!plot.data)
         return entries;

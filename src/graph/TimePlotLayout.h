@@ -8,7 +8,8 @@
 #include <vector>
 
 // Where the time plot's parts lie in a picture: time across, rabbits on the left scale (in
-// thousands) and foxes on the right, both up; the legend above the plot area.
+// thousands where they are many) and foxes on the right, both up; the legend above the plot
+// area.
 struct TimePlotLayout {
     int left = 0;
     int top = 0;

@@ -133,7 +133,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
                                                    observed);
                       }) ||
         !savePictures(request.timePlots, [&] {
-            return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed);
+            return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed,
+                                   request.steps);
         }))
         return WriteFailed;
     if (request.reports.empty())
@@ -141,7 +142,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // The report counts the run among the kept runs, as the window keeps a run that ends.
     if (model.stepCount() > 0)
         archive.keep(keptRunOf(model));
-    const LabState lab{parameters, start, model, graph(), archive.runs(), request.data, lastFit};
+    const LabState lab{parameters,     start,        model,   graph(),
+                       archive.runs(), request.data, lastFit, request.steps};
     for (const OutputFile& file : request.reports)
         if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
             return WriteFailed;

@@ -18,11 +18,17 @@ namespace {
 
 enum Column { Label, Drift, MeasuredPeriod, TruePeriod, HalfStep, Columns };
 
-QIcon swatch(platform::TColor color) {
+// The run's look as the pictures draw it: a bar in its colour, broken into dots for a run
+// whose colour another run's solid lines have.
+QIcon swatch(RunLook look) {
     QPixmap pixmap(14, 14);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.fillRect(QRect(1, 5, 12, 4), platform::toQColor(color));
+    if (look.dotted)
+        for (int x = 1; x < 13; x += 5)
+            painter.fillRect(QRect(x, 5, 2, 4), platform::toQColor(look.color));
+    else
+        painter.fillRect(QRect(1, 5, 12, 4), platform::toQColor(look.color));
     return QIcon(pixmap);
 }
 
@@ -99,7 +105,7 @@ void KeptRunsPanel::fill() {
         auto* item = new QTreeWidgetItem(list_);
         item->setData(Label, Qt::UserRole, run.number);
         item->setText(Label, QString::fromStdString(keptRunLabel(run)));
-        item->setIcon(Label, swatch(keptRunColor(run.number)));
+        item->setIcon(Label, swatch(keptRunLook(run.look)));
         item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
         const KeptRunFigures& figures = run.figures();
         item->setText(Drift, figure(driftText(figures.run.drift)));

@@ -194,14 +194,14 @@ TEST_F(PhasePlaneDrawing, KeptRunsBeneathTheTrueOrbitOnTop) {
     advance(*kept, 2000);
     RecordingCanvas canvas;
     DrawPhasePlane(canvas, 1, Width, Height,
-                   planeOf(model->records(), {{kept->records(), keptRunColor(3), 3}}));
+                   planeOf(model->records(), {{kept->records(), keptRunLook(2).color, 3}}));
     const auto firstOf = [&](const std::string& call) {
         return std::find(canvas.calls.begin(), canvas.calls.end(), call) - canvas.calls.begin();
     };
     char keptPen[32], truePen[32];
-    std::snprintf(keptPen, sizeof keptPen, "PenColor %06X", unsigned(keptRunColor(3)));
+    std::snprintf(keptPen, sizeof keptPen, "PenColor %06X", unsigned(keptRunLook(2).color));
     std::snprintf(truePen, sizeof truePen, "PenColor %06X", unsigned(TrueOrbitColor));
-    EXPECT_GT(linePointsInColor(canvas.calls, keptRunColor(3)).size(), 100u);
+    EXPECT_GT(linePointsInColor(canvas.calls, keptRunLook(2).color).size(), 100u);
     EXPECT_LT(firstOf(keptPen), firstOf("PenColor 000000"));
     // The live run's orbit is the first thing drawn in black.
     EXPECT_GT(firstOf(truePen), firstOf("PenColor 000000"));

@@ -1,6 +1,7 @@
 #include "graph/PhasePlaneLayout.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "support/RecordingCanvas.h"
+#include "support/ScaleTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,6 @@
 #include <vector>
 
 // How a failing comparison shows a layout.
-std::ostream& operator<<(std::ostream& out, const AxisRange& range) {
-    return out << range.min << ".." << range.max << " by " << range.step;
-}
 std::ostream& operator<<(std::ostream& out, const PhasePlaneLayout& layout) {
     return out << "plot " << layout.left << "," << layout.top << "," << layout.right << ","
                << layout.bottom << ", rabbits " << layout.rabbits << ", foxes " << layout.foxes;
@@ -29,10 +27,11 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // The ranges worked out by hand: a margin of 5 % of the values' spread beyond them, at least
 // the smallest step (5 % of the value, if more, for a spread of zero), not below zero unless
-// a value is, and the smallest step of 1, 2 or 5 times a power of ten (1000 rabbits or 1 fox at
+// a value is, and the smallest step of 1, 2 or 5 times a power of ten (1 rabbit or fox at
 // least) whose round ends take at most one interval per 80 pixels across or 40 up, two at
 // least; where rounding the ends outward adds one too many, the step for 1.5 times as much.
-// The ticks are labelled in thousands of rabbits and in foxes.
+// The ticks are labelled in foxes, and in thousands of rabbits where the step is 1000 or
+// more, otherwise in rabbits; a label is the tick's own decimal, whatever its size.
 struct LayoutCase {
     const char* name;
     std::vector<PhasePoint> run;
@@ -44,6 +43,7 @@ struct LayoutCase {
     PhasePlaneLayout expected;
     const char* rabbitTicks;
     const char* foxTicks;
+    const char* rabbitTitle = "Rabbits (x 1000)";
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) {
@@ -117,16 +117,53 @@ const LayoutCase Cases[] = {
      {Left, Top, Right, Bottom, LegendLeft, LegendTop, {84000, 96000, 2000}, {190, 210, 5}},
      "84 86 88 90 92 94 96",
      "190 195 200 205 210"},
-    {"TinyPopulationsKeepWholeLabels",
+    // 9..21 rabbits in steps of 2 would take 7 intervals; a fox is the smallest step.
+    {"TinyPopulationsGetAScaleOfTheirOwn",
      {{10, 0.2}, {20, 0.5}},
      {},
      {15, 0.3},
      Width,
      Height,
      3,
-     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 2000, 1000}, {0, 2, 1}},
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {5, 25, 5}, {0, 2, 1}},
+     "5 10 15 20 25",
      "0 1 2",
-     "0 1 2"},
+     "Rabbits"},
+    // Counts in the tens, as of pelts traded, fill the plot.
+    {"CountsInTheTensFillThePlot",
+     {{4, 3}, {77, 60}},
+     {},
+     {34, 20},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 100, 20}, {0, 70, 10}},
+     "0 20 40 60 80 100",
+     "0 10 20 30 40 50 60 70",
+     "Rabbits"},
+    // A run that leaves the range a double keeps meaningful: 0..2.73e162 rabbits and
+    // -3.465e162..1.65e161 foxes in steps of 5e161, each tick the double nearest its decimal.
+    {"PopulationsFarBeyondWholeNumbersKeepTheirDecimals",
+     {{0, 0}, {2.6e162, -3.3e162}},
+     {},
+     {100, 100},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 3e162, 5e161}, {-3.5e162, 5e161, 5e161}},
+     "0 5e+158 1e+159 1.5e+159 2e+159 2.5e+159 3e+159",
+     "-3.5e+162 -3e+162 -2.5e+162 -2e+162 -1.5e+162 -1e+162 -5e+161 0 5e+161"},
+    // Around the 64-bit limit of 9.2e18: 0..1.3125e19 foxes in steps of 2e18.
+    {"TicksBeyondTheLargest64BitNumberAreNeitherWrappedNorClamped",
+     {{0, 0}, {2.5e22, 1.25e19}},
+     {},
+     {10000, 10},
+     Width,
+     Height,
+     3,
+     {Left, Top, Right, Bottom, LegendLeft, LegendTop, {0, 3e22, 5e21}, {0, 1.4e19, 2e18}},
+     "0 5e+18 1e+19 1.5e+19 2e+19 2.5e+19 3e+19",
+     "0 2e+18 4e+18 6e+18 8e+18 1e+19 1.2e+19 1.4e+19"},
     {"APopulationBelowZeroTakesTheRangeBelowZero",
      {{-3000, 100}, {97000, 200}},
      {},
@@ -204,31 +241,6 @@ const LayoutCase Cases[] = {
      "0 200 400"},
 };
 
-// The texts written while the font had the colour, in order.
-std::vector<std::string> textsInColor(const std::vector<std::string>& calls,
-                                      platform::TColor color) {
-    char wanted[32];
-    std::snprintf(wanted, sizeof wanted, "FontColor %06X", unsigned(color));
-    std::vector<std::string> texts;
-    bool inColor = false;
-    for (const std::string& call : calls) {
-        if (call.rfind("FontColor ", 0) == 0)
-            inColor = call == wanted;
-        else if (inColor && call.rfind("TextOut ", 0) == 0)
-            // "TextOut x,y text"
-            texts.push_back(call.substr(call.find(' ', call.find(' ') + 1) + 1));
-    }
-    return texts;
-}
-
-std::string joined(std::vector<std::string>::const_iterator from,
-                   std::vector<std::string>::const_iterator to) {
-    std::string text;
-    for (auto it = from; it != to; ++it)
-        text += (text.empty() ? "" : " ") + *it;
-    return text;
-}
-
 class PhasePlaneLayoutOf : public ::testing::TestWithParam<LayoutCase> {
 protected:
     std::unique_ptr<PopulationLog> log = std::make_unique<PopulationLog>();
@@ -264,7 +276,7 @@ TEST_P(PhasePlaneLayoutOf, LabelsEveryTick) {
     ASSERT_FALSE(fox.empty());
     ASSERT_FALSE(rabbit.empty());
     EXPECT_EQ(fox.front(), "Foxes");
-    EXPECT_EQ(rabbit.back(), "Rabbits (x 1000)");
+    EXPECT_EQ(rabbit.back(), c.rabbitTitle);
     EXPECT_EQ(joined(fox.begin() + 1, fox.end()), c.foxTicks);
     EXPECT_EQ(joined(rabbit.begin(), rabbit.end() - 1), c.rabbitTicks);
 }
