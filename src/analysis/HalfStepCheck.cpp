@@ -1,5 +1,7 @@
 #include "analysis/HalfStepCheck.h"
 
+#include "analysis/Phrase.h"
+
 #include "analysis/ConservedQuantity.h"
 #include "simulation/StateRun.h"
 
@@ -10,7 +12,7 @@ RunFigure halfStepChange(const ModelParameters& parameters, PhasePoint start, in
     const PhasePoint rest = equilibrium(parameters.coefficients);
     if (!(std::isfinite(rest.rabbits) && std::isfinite(rest.foxes) && rest.rabbits > 0 &&
           rest.foxes > 0))
-        return {std::nullopt, "no equilibrium to measure against"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "no equilibrium to measure against")};
     ModelParameters halved = parameters;
     halved.step = parameters.step / 2;
     const StateRunEnd finer = runStates(halved, start, 2 * steps, [](int, PhasePoint) {});
@@ -23,6 +25,6 @@ RunFigure halfStepChange(const ModelParameters& parameters, PhasePoint start, in
     const L dv = L(finer.newest.foxes) / rest.foxes - v;
     const L length = std::hypot(u, v);
     if (!(length > 0))
-        return {std::nullopt, "the run ended at zero"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "the run ended at zero")};
     return {std::hypot(du, dv) / length, {}};
 }

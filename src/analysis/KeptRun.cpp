@@ -1,5 +1,7 @@
 #include "analysis/KeptRun.h"
 
+#include "analysis/Phrase.h"
+
 #include "analysis/HalfStepCheck.h"
 #include "analysis/TruePeriod.h"
 #include "simulation/StateRun.h"
@@ -9,7 +11,7 @@ const KeptRunFigures& KeptRun::figures() const {
         const Coefficients& k = parameters.coefficients;
         figures_ = KeptRunFigures{
             runFigures(k, records),
-            leftRangeAt ? RunFigure{std::nullopt, "left the range"}
+            leftRangeAt ? RunFigure{std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")}
                         : halfStepChange(parameters, start(), int(records.size()) - 1, end()),
             truePeriod(k, start())};
     }

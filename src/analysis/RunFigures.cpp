@@ -1,5 +1,7 @@
 #include "analysis/RunFigures.h"
 
+#include "analysis/Phrase.h"
+
 #include "analysis/ConservedQuantity.h"
 
 #include <cmath>
@@ -16,16 +18,16 @@ RunFigure undefined(std::string reason) {
 std::optional<std::string> whyNoOrbit(const Coefficients& k,
                                       std::span<const PopulationRecord> records) {
     if (!hasClosedOrbits(k))
-        return "no closed orbits";
+        return QT_TRANSLATE_NOOP("Phrase", "no closed orbits");
     for (const PopulationRecord& record : records) {
         // Written so that a value that is no number at all counts as well.
         if (!(record.rabbits > 0))
-            return "rabbits at or below zero";
+            return QT_TRANSLATE_NOOP("Phrase", "rabbits at or below zero");
         if (!(record.foxes > 0))
-            return "foxes at or below zero";
+            return QT_TRANSLATE_NOOP("Phrase", "foxes at or below zero");
     }
     if (isEquilibrium(k, {records.front().rabbits, records.front().foxes}))
-        return "start at the equilibrium";
+        return QT_TRANSLATE_NOOP("Phrase", "start at the equilibrium");
     return std::nullopt;
 }
 
@@ -47,7 +49,7 @@ RunFigure measuredPeriod(std::span<const PopulationRecord> records) {
             peakTimes.push_back(records[i].time);
     }
     if (peakTimes.size() < 2)
-        return undefined("fewer than two peaks");
+        return undefined(QT_TRANSLATE_NOOP("Phrase", "fewer than two peaks"));
     return {static_cast<long double>(peakTimes.back()) - peakTimes[peakTimes.size() - 2], {}};
 }
 
@@ -61,7 +63,7 @@ RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> r
 
 RunFigure smallOscillationPeriod(const Coefficients& k) {
     if (!hasClosedOrbits(k))
-        return undefined("no closed orbits");
+        return undefined(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"));
     using L = long double;
     return {2 * std::numbers::pi_v<L> / std::sqrt(L(k.rabbitGrowth) * k.foxDeath), {}};
 }

@@ -1,5 +1,7 @@
 #include "analysis/TruePeriod.h"
 
+#include "analysis/Phrase.h"
+
 #include "analysis/ConservedQuantity.h"
 #include "simulation/DormandPrince.h"
 #include "simulation/Population.h"
@@ -66,7 +68,8 @@ public:
             PairOf<L> next = state_;
             DormandPrince<L> ahead = integrator;
             if (!ahead.advance(next, stretch) || !withinDoubles(next))
-                return {std::nullopt, "its orbit leaves the range of numbers"};
+                return {std::nullopt,
+                        QT_TRANSLATE_NOOP("Phrase", "its orbit leaves the range of numbers")};
             const L turn = turnBetween(angle_, angleOf(next, rest_));
             if (std::fabs(turn) > LargestTurn) {
                 stretch /= 2;
@@ -82,7 +85,7 @@ public:
             if (std::fabs(turn) < LargestTurn / 4)
                 stretch = std::min(2 * stretch, longest_);
         }
-        return {std::nullopt, "no return found"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "no return found")};
     }
 
 private:
@@ -117,13 +120,13 @@ private:
 
 RunFigure truePeriod(const Coefficients& k, PhasePoint start) {
     if (!hasClosedOrbits(k))
-        return {std::nullopt, "no closed orbits"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "no closed orbits")};
     if (!(start.rabbits > 0))
-        return {std::nullopt, "rabbits at or below zero"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "rabbits at or below zero")};
     if (!(start.foxes > 0))
-        return {std::nullopt, "foxes at or below zero"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "foxes at or below zero")};
     if (isEquilibrium(k, start))
-        return {std::nullopt, "start at the equilibrium"};
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "start at the equilibrium")};
     const double stretch = double(*smallOscillationPeriod(k).value) / StretchesPerSmallPeriod;
     return ReturnFinder(k, start).find(stretch);
 }

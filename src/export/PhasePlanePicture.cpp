@@ -7,26 +7,40 @@
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
 #include "graph/PhasePlaneDrawing.h"
+#include "graph/PictureText.h"
 #include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 #include "platform/RasterCanvas.h"
 
 namespace {
 
+// The reason a figure is undefined, as the plain core gives it, in the language spoken.
+std::string spokenReason(const std::string& reason) {
+    return QCoreApplication::translate("Phrase", reason.c_str()).toStdString();
+}
+
 // A figure with its unit, or undefined with its reason.
-FigureLine figureLine(const char* caption, const std::string& value, const RunFigure& figure,
-                      const char* unit = "") {
+// The caption and unit are the picture's words; the reason is the plain core's.
+FigureLine figureLine(const QString& caption, const std::string& value, const RunFigure& figure,
+                      bool inTimeUnits = false) {
     if (value.empty())
-        return {caption, {}, figure.reason};
-    return {caption, value + unit, {}};
+        return {caption.toStdString(), {}, spokenReason(figure.reason)};
+    const QString shown = QString::fromStdString(value);
+    return {caption.toStdString(),
+            (inTimeUnits ? PictureText::tr("%1 time units").arg(shown) : shown).toStdString(),
+            {}};
 }
 
 FigureLine equilibriumLine(const Coefficients& k) {
+    const std::string caption = PictureText::tr("Equilibrium: ").toStdString();
     if (!hasClosedOrbits(k))
-        return {"Equilibrium: ", {}, "no closed orbits"};
+        return {caption, {}, spokenReason(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"))};
     const PhasePoint rest = equilibrium(k);
-    return {"Equilibrium: ",
-            roundedText(rest.rabbits) + " rabbits, " + roundedText(rest.foxes) + " foxes",
+    return {caption,
+            PictureText::tr("%1 rabbits, %2 foxes")
+                .arg(QString::fromStdString(roundedText(rest.rabbits)),
+                     QString::fromStdString(roundedText(rest.foxes)))
+                .toStdString(),
             {}};
 }
 
@@ -41,16 +55,19 @@ ShownRun shownRunOf(const Population& population) {
     const PhasePoint start = startOf(run.records);
     run.truePeriod = truePeriod(run.parameters.coefficients, start);
     const PopulationRecord& newest = population.newest();
-    run.halfStepChange = run.leftRangeAt
-                             ? RunFigure{std::nullopt, "left the range"}
-                             : halfStepChange(run.parameters, start, population.stepCount(),
-                                              {newest.rabbits, newest.foxes});
+    run.halfStepChange =
+        run.leftRangeAt ? RunFigure{std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")}
+                        : halfStepChange(run.parameters, start, population.stepCount(),
+                                         {newest.rabbits, newest.foxes});
     return run;
 }
 
 std::string runLabel(const ModelParameters& parameters) {
-    return std::string(nameOf(parameters.method)) + ", step " +
-           platform::shortestText(parameters.step);
+    return PictureText::tr("%1, step %2")
+        .arg(QString::fromLatin1(nameOf(parameters.method).data(),
+                                 qsizetype(nameOf(parameters.method).size())),
+             QString::fromStdString(platform::shortestText(parameters.step)))
+        .toStdString();
 }
 
 // Each run the archive keeps at once has a look of its own.
@@ -72,18 +89,23 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
     const Coefficients& k = run.parameters.coefficients;
     const RunFigures figures = runFigures(k, run.records);
     std::vector<FigureLine> lines = {
-        figureLine("Drift: ", driftText(figures.drift), figures.drift),
-        figureLine("Measured period: ", periodText(figures.measuredPeriod), figures.measuredPeriod,
-                   " time units"),
-        figureLine("True period: ", periodText(run.truePeriod), run.truePeriod, " time units"),
-        figureLine("Small-oscillation period: ", periodText(smallOscillationPeriod(k)),
-                   smallOscillationPeriod(k), " time units"),
-        figureLine("Half-step change: ", changeText(run.halfStepChange), run.halfStepChange),
+        figureLine(PictureText::tr("Drift: "), driftText(figures.drift), figures.drift),
+        figureLine(PictureText::tr("Measured period: "), periodText(figures.measuredPeriod),
+                   figures.measuredPeriod, true),
+        figureLine(PictureText::tr("True period: "), periodText(run.truePeriod), run.truePeriod,
+                   true),
+        figureLine(PictureText::tr("Small-oscillation period: "),
+                   periodText(smallOscillationPeriod(k)), smallOscillationPeriod(k), true),
+        figureLine(PictureText::tr("Half-step change: "), changeText(run.halfStepChange),
+                   run.halfStepChange),
         equilibriumLine(k)};
     if (run.leftRangeAt)
-        lines.push_back({"Left the range at step ",
-                         platform::intToText(*run.leftRangeAt) + ", time " +
-                             roundedText((long double)*run.leftRangeAt * run.parameters.step),
+        lines.push_back({PictureText::tr("Left the range at step ").toStdString(),
+                         PictureText::tr("%1, time %2")
+                             .arg(QString::fromStdString(platform::intToText(*run.leftRangeAt)),
+                                  QString::fromStdString(roundedText((long double)*run.leftRangeAt *
+                                                                     run.parameters.step)))
+                             .toStdString(),
                          {}});
     PhasePlane plane;
     plane.run = run.records;
@@ -93,7 +115,9 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
     plane.figures = std::move(lines);
     plane.keptRuns = std::move(keptRuns);
     plane.data = std::move(data);
-    plane.runLabel = "Run: " + runLabel(run.parameters);
+    plane.runLabel = PictureText::tr("Run: %1")
+                         .arg(QString::fromStdString(runLabel(run.parameters)))
+                         .toStdString();
     return plane;
 }
 

@@ -1,5 +1,7 @@
 #include "export/SweepPlotPicture.h"
 
+#include "graph/PictureText.h"
+
 #include "graph/GraphColors.h"
 #include "graph/SweepPlotDrawing.h"
 #include "platform/RasterCanvas.h"
@@ -36,21 +38,21 @@ SweepPlotAxis plotAxisOf(const SweepAxis& axis) {
 std::string sweepQuantityTitle(SweepQuantity quantity) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
-        return "Rabbits at the start";
+        return PictureText::tr("Rabbits at the start").toStdString();
     case SweepQuantity::Foxes:
-        return "Foxes at the start";
+        return PictureText::tr("Foxes at the start").toStdString();
     case SweepQuantity::RabbitGrowth:
-        return "a, rabbit growth (per time unit)";
+        return PictureText::tr("a, rabbit growth (per time unit)").toStdString();
     case SweepQuantity::Predation:
-        return "b, predation (per rabbit, fox and time unit)";
+        return PictureText::tr("b, predation (per rabbit, fox and time unit)").toStdString();
     case SweepQuantity::FoxGain:
-        return "c, fox gain (per rabbit, fox and time unit)";
+        return PictureText::tr("c, fox gain (per rabbit, fox and time unit)").toStdString();
     case SweepQuantity::FoxDeath:
-        return "d, fox death (per time unit)";
+        return PictureText::tr("d, fox death (per time unit)").toStdString();
     case SweepQuantity::Step:
-        return "Step (time units)";
+        return PictureText::tr("Step (time units)").toStdString();
     case SweepQuantity::Tolerance:
-        return "Tolerance of rk45 (relative)";
+        return PictureText::tr("Tolerance of rk45 (relative)").toStdString();
     }
     return {};
 }
@@ -58,23 +60,23 @@ std::string sweepQuantityTitle(SweepQuantity quantity) {
 std::string sweepFigureTitle(SweepFigure figure) {
     switch (figure) {
     case SweepFigure::EndRabbits:
-        return "Rabbits at the end";
+        return PictureText::tr("Rabbits at the end").toStdString();
     case SweepFigure::EndFoxes:
-        return "Foxes at the end";
+        return PictureText::tr("Foxes at the end").toStdString();
     case SweepFigure::LeastRabbits:
-        return "Fewest rabbits";
+        return PictureText::tr("Fewest rabbits").toStdString();
     case SweepFigure::MostRabbits:
-        return "Most rabbits";
+        return PictureText::tr("Most rabbits").toStdString();
     case SweepFigure::LeastFoxes:
-        return "Fewest foxes";
+        return PictureText::tr("Fewest foxes").toStdString();
     case SweepFigure::MostFoxes:
-        return "Most foxes";
+        return PictureText::tr("Most foxes").toStdString();
     case SweepFigure::MeasuredPeriod:
-        return "Measured period (time units)";
+        return PictureText::tr("Measured period (time units)").toStdString();
     case SweepFigure::Drift:
-        return "Drift (%)";
+        return PictureText::tr("Drift (%)").toStdString();
     case SweepFigure::HalfStepChange:
-        return "Half-step change (%)";
+        return PictureText::tr("Half-step change (%)").toStdString();
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "export/TimePlotPicture.h"
 
 #include "analysis/TrueOrbit.h"
+#include "graph/PictureText.h"
 #include "graph/TimePlotDrawing.h"
 #include "platform/RasterCanvas.h"
 
@@ -17,9 +18,11 @@ TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
         plot.plannedEnd = double((long double)std::max(plannedSteps, 1) * run.parameters.step);
     plot.keptRuns = std::move(keptRuns);
     plot.trueOrbit = std::move(trueOrbit);
-    plot.runLabel = "Run";
+    plot.runLabel = PictureText::tr("Run").toStdString();
+    plot.timeUnit = PictureText::tr("time units").toStdString();
     if (data) {
-        plot.timeUnit = data->timeUnit;
+        plot.timeUnit =
+            data->timeUnit == "years" ? PictureText::tr("years").toStdString() : data->timeUnit;
         plot.timeOrigin = data->firstTime;
     }
     plot.data = std::move(data);

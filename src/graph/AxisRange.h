@@ -51,6 +51,4 @@ std::string tickLabelFrom(double origin, double tick);
 inline int rabbitUnitPower(const AxisRange& rabbits) {
     return rabbits.step >= 1000 ? 3 : 0;
 }
-inline const char* rabbitScaleTitle(const AxisRange& rabbits) {
-    return rabbitUnitPower(rabbits) == 3 ? "Rabbits (x 1000)" : "Rabbits";
-}
+std::string rabbitScaleTitle(const AxisRange& rabbits);

@@ -1,4 +1,5 @@
 #include "graph/PhasePlaneDrawing.h"
+#include "graph/PictureText.h"
 
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
@@ -84,7 +85,8 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     canvas.setFontSize(FontPoints * s);
     const int labelHalfHeight = platform::fontPixelHeight(FontPoints * s) / 2;
     canvas.setFontColor(FoxColor);
-    canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s, "Foxes");
+    canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s,
+                   PictureText::tr("Foxes").toStdString());
     forEachTick(layout.foxes, [&](double foxes) {
         const std::string label = tickLabel(foxes);
         const int y = pixelAt(canvasPoint(layout, {layout.rabbits.min, foxes}, s))->y;

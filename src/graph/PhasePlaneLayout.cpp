@@ -1,4 +1,5 @@
 #include "graph/PhasePlaneLayout.h"
+#include "graph/PictureText.h"
 
 #include "graph/RunPalette.h"
 #include "platform/Numbers.h"
@@ -30,11 +31,14 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
     using Sample = LegendEntry::Sample;
     std::vector<LegendEntry> entries = {{Sample::Line, platform::clBlack, plane.runLabel}};
     if (!plane.trueOrbit.empty())
-        entries.push_back({Sample::DashedLine, TrueOrbitColor, "True orbit"});
-    entries.push_back({Sample::Diamond, platform::clBlack, "Start"});
-    entries.push_back({Sample::FilledSquare, platform::clBlack, "Newest"});
+        entries.push_back(
+            {Sample::DashedLine, TrueOrbitColor, PictureText::tr("True orbit").toStdString()});
+    entries.push_back({Sample::Diamond, platform::clBlack, PictureText::tr("Start").toStdString()});
+    entries.push_back(
+        {Sample::FilledSquare, platform::clBlack, PictureText::tr("Newest").toStdString()});
     if (plane.equilibrium)
-        entries.push_back({Sample::Square, TrueOrbitColor, "Equilibrium"});
+        entries.push_back(
+            {Sample::Square, TrueOrbitColor, PictureText::tr("Equilibrium").toStdString()});
     for (const ComparedRun& run : plane.keptRuns)
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
                            "#" + platform::intToText(run.number)});

@@ -1,4 +1,5 @@
 #include "graph/SweepPlotLayout.h"
+#include "graph/PictureText.h"
 
 #include "graph/AxisRange.h"
 #include "graph/RunPalette.h"
@@ -100,12 +101,15 @@ std::vector<LegendEntry> sweepPlotLegend(const SweepPlot& plot) {
     const bool map = plot.axes.size() == 2;
     std::vector<LegendEntry> entries;
     if (map)
-        entries.push_back({Sample::FilledSquare, UndefinedFigureColor, "Figure undefined"});
+        entries.push_back({Sample::FilledSquare, UndefinedFigureColor,
+                           PictureText::tr("Figure undefined").toStdString()});
     else
         entries.push_back({Sample::Line, plot.curveColor, plot.figureTitle});
-    if (presentShown(plot))
-        entries.push_back(map ? LegendEntry{Sample::Square, platform::clBlack, "Present model"}
-                              : LegendEntry{Sample::DashedLine, TrueOrbitColor, "Present model"});
+    if (presentShown(plot)) {
+        const std::string present = PictureText::tr("Present model").toStdString();
+        entries.push_back(map ? LegendEntry{Sample::Square, platform::clBlack, present}
+                              : LegendEntry{Sample::DashedLine, TrueOrbitColor, present});
+    }
     return entries;
 }
 

@@ -1,4 +1,5 @@
 #include "graph/TimePlotDrawing.h"
+#include "graph/PictureText.h"
 
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
@@ -99,7 +100,7 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
         const int y = int(platform::Round(foxesY(layout, foxes, s)));
         canvas.TextOut((layout.right + 4) * s, y - half, tickLabel(foxes));
     });
-    const std::string foxesTitle = "Foxes";
+    const std::string foxesTitle = PictureText::tr("Foxes").toStdString();
     canvas.TextOut((layout.right + 53) * s - canvas.TextWidth(foxesTitle),
                    (layout.top - AxisTitleAbove) * s, foxesTitle);
     canvas.setFontColor(platform::clBlack);
@@ -108,7 +109,8 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
         const int x = int(platform::Round(timeX(layout, time, s)));
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
-    const std::string title = "Time (" + plot.timeUnit + ")";
+    const std::string title =
+        PictureText::tr("Time (%1)").arg(QString::fromStdString(plot.timeUnit)).toStdString();
     canvas.TextOut(layout.right * s - canvas.TextWidth(title), (layout.bottom + 17) * s, title);
 }
 

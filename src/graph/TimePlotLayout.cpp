@@ -1,4 +1,5 @@
 #include "graph/TimePlotLayout.h"
+#include "graph/PictureText.h"
 
 #include "graph/GraphColors.h"
 #include "platform/Numbers.h"
@@ -29,15 +30,18 @@ long double along(const AxisRange& range, double value, int from, int to) {
 std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
     using Sample = LegendEntry::Sample;
     std::vector<LegendEntry> entries = {
-        {Sample::Line, RabbitColor, plot.runLabel + ": rabbits"},
-        {Sample::Line, FoxColor, "foxes"},
+        {Sample::Line, RabbitColor,
+         PictureText::tr("%1: rabbits").arg(QString::fromStdString(plot.runLabel)).toStdString()},
+        {Sample::Line, FoxColor, PictureText::tr("foxes").toStdString()},
     };
     for (const ComparedRun& run : plot.keptRuns) {
         const std::string number = "#" + platform::intToText(run.number);
         entries.push_back(
-            {run.dotted ? Sample::DottedLine : Sample::Line, run.color, number + " rabbits"});
-        entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-                           number + " foxes"});
+            {run.dotted ? Sample::DottedLine : Sample::Line, run.color,
+             PictureText::tr("%1 rabbits").arg(QString::fromStdString(number)).toStdString()});
+        entries.push_back(
+            {run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
+             PictureText::tr("%1 foxes").arg(QString::fromStdString(number)).toStdString()});
     }
     if (!plot.data)
         return entries;
