@@ -111,6 +111,12 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         {{"--table"}, 2, "--table: Needs a value: FILE."},
         {{"--table="}, 2, "--table: Needs a file name."},
         {{"--table", "-", "--graph", "-.svg"}, 2, "-: Only one file can go to standard output."},
+        {{"--table", "-", "--table", "/dev/stdout"},
+         2,
+         "/dev/stdout: Only one file can go to standard output."},
+        {{"--table", "/dev/fd/1", "--report", "/proc/self/fd/1"},
+         2,
+         "/proc/self/fd/1: Only one file can go to standard output."},
         {{"--method", "leapfrog"},
          2,
          "--method: Takes euler, semi-implicit, heun, rk4 or rk45, not \"leapfrog\"."},
@@ -250,13 +256,14 @@ ProgramResult shellCommand(const char* command, const QString& folder, Reader re
 
 // Every way standard output, or a file in its stead, fails: one line on standard error that
 // names the output and gives the cause in the words a failed file has for it, status 1, and
-// no file left behind.
-TEST(CommandLine, FailedOutputsSayTheirCauseInTheWordsOfAFailedFile) {
+// no file left behind. A name of standard output's file beside "-" is refused as a second
+// "-" is; the null device, which keeps nothing, takes any number of files.
+TEST(CommandLine, OutputsToStandardOutputEndWithTheirStatusAndExactLine) {
     const struct {
         const char* command;
         Reader reader;
         int status;
-        const char* line;  // on standard error, byte for byte
+        const char* line;  // on standard error, byte for byte, if any
         const char* after; // what the folder holds after, besides what the command made
     } cases[] = {
         {R"("$0" --table -)", Reader::LeavesEarly, 1, "standard output: Broken pipe.", ""},
@@ -273,12 +280,17 @@ TEST(CommandLine, FailedOutputsSayTheirCauseInTheWordsOfAFailedFile) {
         {R"("$0" --table /dev/stdout >&-)", Reader::None, 1, "/dev/stdout: Is closed.", ""},
         {R"("$0" --steps 0 --table $'missing/caf\xe9.txt')", Reader::None, 1,
          "missing/caf\xef\xbf\xbd.txt: No such file or directory.", ""},
+        {R"("$0" --steps 0 --table out.txt --table - >out.txt)", Reader::None, 2,
+         "-: Only one file can go to standard output.", "out.txt"},
+        {R"("$0" --steps 0 --table /dev/null --table /dev/fd/1 >/dev/null)", Reader::None, 0,
+         nullptr, ""},
     };
     for (const auto& c : cases) {
         TempFolder folder;
         const ProgramResult result = shellCommand(c.command, folder.path({}), c.reader);
         EXPECT_EQ(result.status, c.status) << c.command;
-        EXPECT_EQ(result.errors.toStdString(), "veltrane: " + std::string(c.line) + "\n")
+        EXPECT_EQ(result.errors.toStdString(),
+                  c.line ? "veltrane: " + std::string(c.line) + "\n" : std::string())
             << c.command;
         EXPECT_EQ(folder.entries().join(' '), QLatin1String(c.after)) << c.command;
     }
