@@ -2,8 +2,10 @@
 
 #include "platform/AllBytes.h"
 #include "platform/NativePath.h"
+#include "platform/SaveSteps.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,14 +31,30 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
+// 0 or the system's error number. A file system that cannot rename without replacing is
+// given a second link instead, which never replaces either.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
 } // namespace
 
+// The copy is written under a temporary name and takes its own only once it is whole and
+// flushed: a crash at any moment leaves no copy, or a whole one, never a part that a later
+// save would take for one of the user's.
 BackupCopy::BackupCopy(const QByteArray& path) {
     const int old = ::open(path.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (old < 0)
         return;
     struct stat status;
-    if (::fstat(old, &status) == 0 && create(path) && !fill(old, status))
+    if (::fstat(old, &status) == 0 && create(path) && !(fill(old, status) && name(path)))
         discard();
     ::close(old);
 }
@@ -60,8 +78,9 @@ int BackupCopy::putBack(int fd) const {
 }
 
 bool BackupCopy::create(const QByteArray& path) {
-    for (int attempt = 0;; ++attempt) {
-        name_ = copyName(path, attempt);
+    const QByteArray folder = folderOf(path);
+    for (;;) {
+        name_ = temporaryNameIn(folder);
         fd_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd_ >= 0)
             return true;
@@ -77,10 +96,23 @@ bool BackupCopy::fill(int old, const struct stat& status) {
     size_ = status.st_size;
     if (::fchown(fd_, status.st_uid, status.st_gid) != 0 && errno != EPERM)
         return false;
-    if (::fchmod(fd_, status.st_mode & 0666) != 0 || copyAll(old, fd_) != 0 || ::fsync(fd_) != 0)
-        return false;
-    syncFolder(folderOf(name_));
-    return true;
+    return ::fchmod(fd_, status.st_mode & 0666) == 0 && copyAll(old, fd_) == 0 && ::fsync(fd_) == 0;
+}
+
+// Gives the whole copy the first free name of an editor's copy; a name that is taken, even
+// since the last look, is never replaced.
+bool BackupCopy::name(const QByteArray& path) {
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray name = copyName(path, attempt);
+        const int code = renameWithoutReplacing(name_, name);
+        if (code == 0) {
+            name_ = name;
+            syncFolder(folderOf(name_));
+            return true;
+        }
+        if (code != EEXIST)
+            return false;
+    }
 }
 
 void BackupCopy::discard() {

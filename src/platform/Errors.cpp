@@ -22,6 +22,8 @@ std::string causeText(int code) {
         return said(QT_TRANSLATE_NOOP("Errors", "That name is a pipe, not a file"));
     case TargetIsASocket:
         return said(QT_TRANSLATE_NOOP("Errors", "That name is a socket, not a file"));
+    case StandardOutputIsClosed:
+        return said(QT_TRANSLATE_NOOP("Errors", "Is closed"));
     default:
         break;
     }

@@ -11,6 +11,8 @@ namespace platform {
 // positive.
 inline constexpr int TargetIsAPipe = -1;
 inline constexpr int TargetIsASocket = -2;
+// Standard output, the target, was closed when the program started.
+inline constexpr int StandardOutputIsClosed = -3;
 
 // Writing a text file failed; code is the system's error number or one of the causes above.
 class EInOutError : public std::runtime_error {

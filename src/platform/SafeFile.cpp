@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/NativePath.h"
 #include "platform/SaveSteps.h"
+#include "platform/StandardStreams.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -145,8 +146,8 @@ int SafeFile::writeAndRename(std::string_view bytes) {
 // What the program printed before through the C library's buffer comes first.
 int SafeFile::writeToStandardOutput(std::string_view bytes) {
     if (std::fflush(stdout) != 0)
-        return errno;
-    return writeAll(fd_, bytes);
+        return standardOutputFailure(errno);
+    return standardOutputFailure(writeAll(fd_, bytes));
 }
 
 void SafeFile::closeFile() {

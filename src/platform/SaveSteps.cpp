@@ -4,6 +4,7 @@
 #include "platform/FileNameCheck.h"
 #include "platform/NativePath.h"
 #include "platform/PipeTargets.h"
+#include "platform/StandardStreams.h"
 
 #include <QRandomGenerator>
 
@@ -84,6 +85,8 @@ int resolveTarget(const QByteArray& native, ResolvedTarget& target) {
     if (::stat(target.path.constData(), &target.status) != 0)
         return errno == ENOENT ? 0 : errno;
     target.exists = true;
+    if (isHeldStandardOutput(target.status))
+        return StandardOutputIsClosed;
     if (const int code = pipeRefusal(target.status.st_mode))
         return code;
     if (::access(target.path.constData(), W_OK) != 0)

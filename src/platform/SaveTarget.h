@@ -20,6 +20,10 @@ public:
 
     const QByteArray& native() const { return native_; }
     bool isStandardOutput() const { return standardOutput_; }
+    // Whether saving writes the very file standard output is open on: standard output, or a
+    // name such as /dev/stdout, /dev/fd/1 or the file the output was sent to. A name whose
+    // file does not exist yet is none, and the null device, which keeps nothing, is none.
+    bool writesStandardOutput() const;
     // The name as messages show it.
     const QString& shown() const { return shown_; }
 

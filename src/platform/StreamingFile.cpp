@@ -4,6 +4,7 @@
 #include "platform/BackupCopy.h"
 #include "platform/NativePath.h"
 #include "platform/SaveSteps.h"
+#include "platform/StandardStreams.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -68,7 +69,7 @@ int StreamingFile::open() {
     // What the program printed before through the C library's buffer comes first; a
     // descriptor of its own leaves standard output open once the file is closed.
     if (std::fflush(stdout) != 0)
-        return errno;
+        return standardOutputFailure(errno);
     fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     return fd_ < 0 ? errno : 0;
 }
@@ -81,7 +82,7 @@ int StreamingFile::write(std::string_view bytes) {
 int StreamingFile::flush() {
     const int code = writeAll(fd_, pending_);
     pending_.clear();
-    return code;
+    return name_.isStandardOutput() ? standardOutputFailure(code) : code;
 }
 
 int StreamingFile::commit() {

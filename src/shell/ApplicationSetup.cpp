@@ -3,13 +3,16 @@
 #include "platform/ScreenFonts.h"
 #include "shell/WindowIcon.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace {
 
@@ -25,6 +28,22 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return hintPauseMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A list or a table marks the focus on its current item only, so an empty one would
+    // show none: its frame takes the highlight while it has the focus, as a text field's
+    // does.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_Frame || !(option->state & State_HasFocus) ||
+            !qobject_cast<const QAbstractScrollArea*>(widget))
+            return;
+        painter->save();
+        painter->setPen(option->palette.highlight().color().darker(125));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
     }
 };
 

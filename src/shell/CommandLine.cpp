@@ -11,7 +11,9 @@
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
+#include "platform/Errors.h"
 #include "platform/PipeTargets.h"
+#include "platform/StandardStreams.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
 #include "shell/Language.h"
@@ -22,7 +24,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -57,13 +58,16 @@ template <typename Draw> bool savePictures(const std::vector<OutputFile>& files,
     return true;
 }
 
-// Standard output took everything printed to it; a full device or a reader that left is a
-// failed write like any other.
-bool flushedStandardOutput() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+// Prints the text on standard output and flushes it. A full device, a reader that left or a
+// closed output is a failed write like any other, worded as a file's: the cause is the one
+// the failing call gave, read before anything else can change it.
+bool printedOnStandardOutput(const char* text) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
         return true;
-    printError(QStringLiteral("standard output: ") +
-               platform::errorReportText(QString::fromLocal8Bit(std::strerror(errno))));
+    const int code = platform::standardOutputFailure(errno);
+    printError(
+        QStringLiteral("standard output: ") +
+        platform::errorReportText(QString::fromLocal8Bit(platform::EInOutError(code).what())));
     return false;
 }
 
@@ -87,8 +91,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     std::optional<FitResult> lastFit = request.lastFit;
     if (request.fit) {
         const FitResult fit = fitModel(*request.data, *request.fit);
-        std::fputs(fitReport(fit).c_str(), stdout);
-        if (!flushedStandardOutput())
+        if (!printedOnStandardOutput(fitReport(fit).c_str()))
             return WriteFailed;
         if (fit.converged) {
             parameters.coefficients = fit.values().coefficients;
@@ -103,8 +106,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     model.start(parameters, start);
     advance(model, request.steps);
     if (request.summary) {
-        std::fputs(runSummary(model).c_str(), stdout);
-        if (!flushedStandardOutput())
+        if (!printedOnStandardOutput(runSummary(model).c_str()))
             return WriteFailed;
     }
     for (const OutputFile& file : request.tables) {
@@ -163,8 +165,7 @@ int sweepAndWrite(const CommandLineRequest& request) {
 }
 
 int printed(const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return flushedStandardOutput() ? Success : WriteFailed;
+    return printedOnStandardOutput(text.toLocal8Bit().constData()) ? Success : WriteFailed;
 }
 
 } // namespace

@@ -310,16 +310,17 @@ const Option* optionNamed(const std::vector<Option>& all, QStringView name) {
     return nullptr;
 }
 
-// At most one file goes to standard output: two would run into each other.
+// At most one file goes to standard output, by "-" or by a name of its file: two would run
+// into each other. The second is named as typed.
 void checkStandardOutput(const CommandLineRequest& request) {
     int files = 0;
     for (const auto* list : {&request.tables, &request.graphs, &request.phasePlanes,
                              &request.timePlots, &request.reports})
         for (const OutputFile& file : *list)
-            files += file.target.isStandardOutput();
-    if (files > 1)
-        throw UsageError(QStringLiteral("-"),
-                         CommandLineText::tr("Only one file can go to standard output."));
+            if (file.target.writesStandardOutput() && ++files > 1)
+                throw UsageError(file.target.isStandardOutput() ? QStringLiteral("-")
+                                                                : file.target.shown(),
+                                 CommandLineText::tr("Only one file can go to standard output."));
 }
 
 // A fit needs counts to fit.

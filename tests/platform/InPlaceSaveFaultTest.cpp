@@ -59,6 +59,15 @@ const Setting settings[] = {
      },
      {.timeLimit = 20},
      "target.~1~"},
+    {"HardLinkedFileBesideTwoEditorsCopies",
+     [](const TempFolder& f) {
+         writeOld(f);
+         hardLink(f);
+         TempFolder::write(f.path("target~"), UsersCopy);
+         TempFolder::write(f.path("target.~1~"), UsersCopy);
+     },
+     {.timeLimit = 20},
+     "target.~2~"},
     {"AnotherUsersFileInAStickyFolder",
      [](const TempFolder& f) {
          chmod(QFile::encodeName(f.path()), 01777);
@@ -85,10 +94,10 @@ std::string save(const TempFolder& folder) {
 // system refuses to remove stays behind whatever the program does, so unlink is not among them.
 bool isFileCall(long number) {
     static const long calls[] = {
-        SYS_openat,    SYS_read,       SYS_write,      SYS_pread64,   SYS_pwrite64,
-        SYS_lseek,     SYS_close,      SYS_fsync,      SYS_ftruncate, SYS_fallocate,
-        SYS_fchown,    SYS_fchmod,     SYS_newfstatat, SYS_fstat,     SYS_statfs,
-        SYS_faccessat, SYS_faccessat2, SYS_readlink,   SYS_rename,    SYS_fcntl,
+        SYS_openat,     SYS_read,      SYS_write,     SYS_pread64,   SYS_pwrite64,   SYS_lseek,
+        SYS_close,      SYS_fsync,     SYS_ftruncate, SYS_fallocate, SYS_fchown,     SYS_fchmod,
+        SYS_newfstatat, SYS_fstat,     SYS_statfs,    SYS_faccessat, SYS_faccessat2, SYS_readlink,
+        SYS_rename,     SYS_renameat2, SYS_link,      SYS_fcntl,
     };
     return std::find(std::begin(calls), std::end(calls), number) != std::end(calls);
 }
@@ -129,11 +138,19 @@ std::string describe(const char* what, std::size_t at, const TracedRun& run) {
            (run.calls.size() > at ? std::to_string(run.calls[at]) : std::string("none")) + ")";
 }
 
+// Whether a name is one an editor gives a copy of the target.
+bool isCopyName(const QString& name) {
+    return name.startsWith("target~") || name.startsWith("target.~");
+}
+
 // Killed at any system call, the save leaves the old contents in the target, or the new
 // contents, or the old contents whole in the copy beside it; an editor's copy of the user's
-// is never touched. Each trial kills one call later, until the save ends before the kill.
+// is never touched, and a copy left behind is never less than whole, as a later save would
+// take it for one of the user's. Each trial kills one call later, until the save ends
+// before the kill.
 TEST_P(InPlaceSaveFaults, KilledAtAnyCallLeavesTheOldOrTheNewContents) {
     const Setting& setting = GetParam();
+    const QStringList before = fresh().folder.entries();
     int copyHeldThem = 0;
     for (std::size_t at = 0;; ++at) {
         const Trial trial = fresh();
@@ -142,8 +159,12 @@ TEST_P(InPlaceSaveFaults, KilledAtAnyCallLeavesTheOldOrTheNewContents) {
         });
         const std::string where = describe("killed", at, run);
         const QByteArray target = trial.target();
-        if (trial.folder.entries().contains("target~") && QByteArray(setting.copy) != "target~") {
-            EXPECT_EQ(TempFolder::read(trial.folder.path("target~")), UsersCopy) << where;
+        for (const QString& entry : trial.folder.entries()) {
+            if (isCopyName(entry)) {
+                EXPECT_EQ(TempFolder::read(trial.folder.path(entry)),
+                          before.contains(entry) ? UsersCopy : OldBytes)
+                    << where << ": " << entry.toStdString();
+            }
         }
         if (!run.killed) {
             EXPECT_EQ(run.result, "saved");

@@ -24,6 +24,9 @@
 #include <map>
 #include <string>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,12 +41,30 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
         EXPECT_LE(line.size(), 80) << line.toStdString();
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {
-        "--help",           "--version",   "--lang",      "--session",       "--foxes",     "--rabbits",       "--steps",
-        "--method",         "--step",      "--tolerance", "--rabbit-growth", "--predation",
-        "--fox-gain",       "--fox-death", "--table",     "--graph",         "--phase-plane",
-        "--time-plot",      "--report",    "--summary",   "--data",      "--fit",           "--fit-plain-squares",
-        "--fit-fixed-start"};
+    const char* const options[] = {"--help",
+                                   "--version",
+                                   "--lang",
+                                   "--session",
+                                   "--foxes",
+                                   "--rabbits",
+                                   "--steps",
+                                   "--method",
+                                   "--step",
+                                   "--tolerance",
+                                   "--rabbit-growth",
+                                   "--predation",
+                                   "--fox-gain",
+                                   "--fox-death",
+                                   "--table",
+                                   "--graph",
+                                   "--phase-plane",
+                                   "--time-plot",
+                                   "--report",
+                                   "--summary",
+                                   "--data",
+                                   "--fit",
+                                   "--fit-plain-squares",
+                                   "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -84,11 +105,18 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         {{"--summary=yes"}, 2, "--summary: Takes no value."},
         {{"--colour", "blue"}, 2, "--colour: Unknown option; see veltrane --help."},
         {{"-x"}, 2, "-x: Unknown option; see veltrane --help."},
-        {{"stray"}, 2,
+        {{"stray"},
+         2,
          "stray: Not an option; options begin with \"--\", sessions end in \".veltrane\"."},
         {{"--table"}, 2, "--table: Needs a value: FILE."},
         {{"--table="}, 2, "--table: Needs a file name."},
         {{"--table", "-", "--graph", "-.svg"}, 2, "-: Only one file can go to standard output."},
+        {{"--table", "-", "--table", "/dev/stdout"},
+         2,
+         "/dev/stdout: Only one file can go to standard output."},
+        {{"--table", "/dev/fd/1", "--report", "/proc/self/fd/1"},
+         2,
+         "/proc/self/fd/1: Only one file can go to standard output."},
         {{"--method", "leapfrog"},
          2,
          "--method: Takes euler, semi-implicit, heun, rk4 or rk45, not \"leapfrog\"."},
@@ -134,36 +162,137 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
     }
 }
 
-// Standard output as a file: a table or a picture into a pipe; a reader that leaves early
-// and a full device are write failures with the cause, never a silent loss or a signal.
-TEST(CommandLine, StandardOutputTakesATableOrAPictureAndReportsItsFailures) {
-    TempFolder folder;
-    const ProgramResult table = veltrane({"--steps", "2", "--table", "-.csv"}, folder.path({}));
-    EXPECT_EQ(table.status, 0) << table.errors.toStdString();
+// "-" into a pipe that is read whole: the bytes of the file the same option saves by name;
+// a summary before a file comes first.
+TEST(CommandLine, StandardOutputIntoAPipeTakesTheFilesBytes) {
+    const struct {
+        QStringList arguments;
+        const char* file; // the name that takes the place of "-"
+    } cases[] = {
+        {{"--steps", "80", "--table", "-"}, "run.txt"},
+        {{"--steps", "80", "--table", "-.csv"}, "run.csv"},
+        {{"--steps", "80", "--graph", "-"}, "run.png"},
+        {{"--steps", "80", "--graph", "-.bmp"}, "run.bmp"},
+        {{"--steps", "80", "--phase-plane", "-.svg"}, "plane.svg"},
+        {{"--steps", "2", "--summary", "--table", "/dev/stdout"}, "run.txt"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.arguments.join(' ').toStdString();
+        TempFolder folder;
+        const ProgramResult piped = veltrane(c.arguments, folder.path({}));
+        EXPECT_EQ(piped.status, 0) << shown;
+        EXPECT_EQ(piped.errors, "") << shown;
+        EXPECT_TRUE(folder.entries().isEmpty()) << shown;
+        QStringList named = c.arguments;
+        named.last() = QLatin1String(c.file);
+        const ProgramResult saved = veltrane(named, folder.path({}));
+        ASSERT_EQ(saved.status, 0) << shown << ": " << saved.errors.toStdString();
+        const QByteArray file = TempFolder::read(folder.path(c.file));
+        ASSERT_FALSE(file.isEmpty()) << shown;
+        EXPECT_TRUE(piped.output == saved.output + file) << shown;
+    }
+    const ProgramResult table =
+        veltrane({"--steps", "2", "--table", "-.csv"}, TempFolder().path({}));
     EXPECT_EQ(table.output, "Time,Rabbits,Foxes\r\n0,90000,200\r\n5,89980,200\r\n10,89960,200\r\n");
-    const ProgramResult picture = veltrane({"--steps", "80", "--graph", "-"}, folder.path({}));
-    EXPECT_EQ(picture.status, 0);
-    EXPECT_EQ(QImage::fromData(picture.output, "PNG").size(), QSize(909, 189));
-    const ProgramResult both =
-        veltrane({"--steps", "0", "--summary", "--table", "/dev/stdout"}, folder.path({}));
-    EXPECT_TRUE(both.output.startsWith("steps: 0\n")) << both.output.toStdString();
-    EXPECT_TRUE(both.output.endsWith("Time\tRabbits\tFoxes\r\n0\t90000\t200\r\n"));
-    EXPECT_TRUE(folder.entries().isEmpty());
+}
 
-    for (const QString& shell :
-         {QStringLiteral("\"$0\" --table - | head -c 10 >/dev/null; exit ${PIPESTATUS[0]}"),
-          QStringLiteral("\"$0\" --summary >/dev/full")}) {
-        QProcess process;
-        process.start(QStringLiteral("bash"),
-                      {QStringLiteral("-c"), shell, QStringLiteral(VELTRANE_PROGRAM)});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 1) << shell.toStdString();
-        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-        EXPECT_TRUE(errors.startsWith(QLatin1String("veltrane: standard output: ")))
-            << errors.toStdString();
-        EXPECT_TRUE(errors.contains(QLatin1String("Broken pipe")) ||
-                    errors.contains(QLatin1String("No space left on device")))
-            << errors.toStdString();
+// Who reads standard output while the program writes its file.
+enum class Reader {
+    // Nobody: the command line sends the output where it goes.
+    None,
+    // A pipe whose reader left before the program started.
+    GoneBeforeTheStart,
+    // A pipe whose reader takes the first bytes and leaves.
+    LeavesEarly,
+    // The FIFO "fifo" in the folder, whose reader takes the first bytes and leaves.
+    FifoLeavesEarly,
+};
+
+// Runs a bash command line, "$0" being the program, in the folder; its standard output is
+// the pipe or FIFO the reader reads, if any.
+ProgramResult shellCommand(const char* command, const QString& folder, Reader reader) {
+    int ends[2] = {-1, -1};
+    if (reader == Reader::GoneBeforeTheStart || reader == Reader::LeavesEarly) {
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return {};
+        }
+    } else if (reader == Reader::FifoLeavesEarly) {
+        const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/fifo"));
+        if (mkfifo(fifo.constData(), 0600) != 0 ||
+            (ends[0] = open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+            ADD_FAILURE() << "no FIFO";
+            return {};
+        }
+    }
+    if (reader == Reader::GoneBeforeTheStart)
+        close(std::exchange(ends[0], -1));
+    QTemporaryDir runtime;
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment(runtime));
+    process.setWorkingDirectory(folder);
+    const int output = ends[1];
+    process.setChildProcessModifier([output] {
+        if (output >= 0)
+            dup2(output, STDOUT_FILENO);
+    });
+    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromUtf8(command),
+                                           QStringLiteral(VELTRANE_PROGRAM)});
+    if (ends[1] >= 0)
+        close(ends[1]);
+    if (ends[0] >= 0) {
+        pollfd ready{ends[0], POLLIN, 0};
+        char first[10];
+        if (poll(&ready, 1, 60000) != 1 || read(ends[0], first, sizeof first) <= 0)
+            ADD_FAILURE() << command << ": nothing came";
+        close(ends[0]);
+    }
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << command << " did not finish";
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Every way standard output, or a file in its stead, fails: one line on standard error that
+// names the output and gives the cause in the words a failed file has for it, status 1, and
+// no file left behind. A name of standard output's file beside "-" is refused as a second
+// "-" is; the null device, which keeps nothing, takes any number of files.
+TEST(CommandLine, OutputsToStandardOutputEndWithTheirStatusAndExactLine) {
+    const struct {
+        const char* command;
+        Reader reader;
+        int status;
+        const char* line;  // on standard error, byte for byte, if any
+        const char* after; // what the folder holds after, besides what the command made
+    } cases[] = {
+        {R"("$0" --table -)", Reader::LeavesEarly, 1, "standard output: Broken pipe.", ""},
+        {R"("$0" --summary)", Reader::GoneBeforeTheStart, 1, "standard output: Broken pipe.", ""},
+        {R"("$0" --table fifo)", Reader::FifoLeavesEarly, 1, "fifo: Broken pipe.", "fifo"},
+        {R"("$0" --table - >/dev/full)", Reader::None, 1, "standard output: Disk full.", ""},
+        {R"("$0" --steps 80 --graph - >/dev/full)", Reader::None, 1, "standard output: Disk full.",
+         ""},
+        {R"("$0" --summary >/dev/full)", Reader::None, 1, "standard output: Disk full.", ""},
+        {R"("$0" --table - >&-)", Reader::None, 1, "standard output: Is closed.", ""},
+        {R"("$0" --steps 80 --graph - >&-)", Reader::None, 1, "standard output: Is closed.", ""},
+        {R"("$0" --summary >&-)", Reader::None, 1, "standard output: Is closed.", ""},
+        {R"("$0" --help >&-)", Reader::None, 1, "standard output: Is closed.", ""},
+        {R"("$0" --table /dev/stdout >&-)", Reader::None, 1, "/dev/stdout: Is closed.", ""},
+        {R"("$0" --steps 0 --table $'missing/caf\xe9.txt')", Reader::None, 1,
+         "missing/caf\xef\xbf\xbd.txt: No such file or directory.", ""},
+        {R"("$0" --steps 0 --table out.txt --table - >out.txt)", Reader::None, 2,
+         "-: Only one file can go to standard output.", "out.txt"},
+        {R"("$0" --steps 0 --table /dev/null --table /dev/fd/1 >/dev/null)", Reader::None, 0,
+         nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const ProgramResult result = shellCommand(c.command, folder.path({}), c.reader);
+        EXPECT_EQ(result.status, c.status) << c.command;
+        EXPECT_EQ(result.errors.toStdString(),
+                  c.line ? "veltrane: " + std::string(c.line) + "\n" : std::string())
+            << c.command;
+        EXPECT_EQ(folder.entries().join(' '), QLatin1String(c.after)) << c.command;
     }
 }
 

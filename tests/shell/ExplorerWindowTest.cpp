@@ -1,9 +1,9 @@
 #include "shell/ExplorerWindow.h"
 #include "export/GraphFormats.h"
 #include "export/PhasePlanePicture.h"
+#include "export/RunsTable.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
-#include "export/RunsTable.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
@@ -15,11 +15,11 @@
 #include "support/WithoutCreationDate.h"
 
 #include <QAccessible>
-#include <QComboBox>
-#include <QTreeWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QTreeWidget>
 
 namespace {
 
@@ -41,10 +41,9 @@ protected:
     // The window catches up within a few frames and then shows exactly what is drawn
     // without a window for the same run and size.
     void expectShowsTheRun(const char* moment) {
-        const QImage headless =
-            phasePlanePicture(model(), phasePlane->picture()->size(),
-                              comparedRuns(window->archive().runs()))
-                .screenPicture;
+        const QImage headless = phasePlanePicture(model(), phasePlane->picture()->size(),
+                                                  comparedRuns(window->archive().runs()))
+                                    .screenPicture;
         if (QTest::qWaitFor([&] { return phasePlane->picture()->picture() == headless; }, 2000))
             return;
         EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), headless), "")
@@ -161,6 +160,49 @@ TEST_F(ExplorerWindowTest, EscapeAndCtrlWCloseIt) {
     }
 }
 
+// Every stop of the Tab key shows that it holds the focus: each control looks different
+// focused than it does once Tab has moved on, on both tabs of views, with no kept run and
+// no fit yet (empty lists) and again with a kept run.
+TEST_F(ExplorerWindowTest, EveryTabStopShowsTheFocus) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(explorer));
+    const auto tabThrough = [&](const char* moment) {
+        // The style marks the focus once the keyboard has moved it.
+        explorer->modelPanel()->methodChoice()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr) << moment;
+        int stops = 0;
+        for (QWidget* stop = first;; ++stops) {
+            ASSERT_LT(stops, 200) << moment << ": Tab never comes back";
+            QApplication::processEvents();
+            const QImage focused = stop->grab().toImage();
+            QTest::keyClick(stop, Qt::Key_Tab);
+            QApplication::processEvents();
+            QWidget* next = QApplication::focusWidget();
+            ASSERT_NE(next, stop) << moment << ": Tab stays on " << stop->metaObject()->className();
+            EXPECT_TRUE(stop->grab().toImage() != focused)
+                << moment << ", tab " << explorer->views()->currentIndex() << ": "
+                << stop->metaObject()->className() << " \"" << stop->accessibleName().toStdString()
+                << "\" shows no focus";
+            stop = next;
+            if (stop == first)
+                break;
+        }
+        EXPECT_GE(stops, 10) << moment;
+    };
+    QTreeWidget* kept = explorer->keptRunsPanel()->list();
+    for (const char* moment : {"nothing kept", "a run kept"}) {
+        for (int tab = 0; tab < explorer->views()->count(); ++tab) {
+            explorer->views()->setCurrentIndex(tab);
+            tabThrough(moment);
+        }
+        if (kept->topLevelItemCount() == 0) {
+            QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return kept->topLevelItemCount() == 1; }));
+        }
+    }
+}
+
 // Runs again with QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt): the pictures take the
 // display's own pixels at every size the window is given.
 TEST_F(ExplorerWindowTest, OneAtATimeResizableSharpAndNamed) {
@@ -172,8 +214,9 @@ TEST_F(ExplorerWindowTest, OneAtATimeResizableSharpAndNamed) {
     const qreal ratio = explorer->devicePixelRatioF();
     for (PictureFrame* frame : {static_cast<PictureFrame*>(phasePlane),
                                 static_cast<PictureFrame*>(explorer->timePlot())}) {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return frame->picture()->picture().size() == frame->picture()->size() * ratio; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return frame->picture()->picture().size() == frame->picture()->size() * ratio;
+        }));
         EXPECT_EQ(frame->picture()->picture().devicePixelRatio(), ratio);
     }
     // Every control the keyboard reaches has a name a screen reader reads, and Tab reaches

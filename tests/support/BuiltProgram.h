@@ -23,9 +23,20 @@ struct ProgramResult {
     QByteArray errors;
 };
 
-// Runs the program in the folder, without a display and without the platform the tests
-// choose, in English whatever the machine's locale; as root, Qt wants a runtime folder of
-// the user's own.
+// The program's surroundings in a test: no display and not the platform the tests choose,
+// English whatever the machine's locale, and the runtime folder Qt wants as root.
+inline QProcessEnvironment programEnvironment(const QTemporaryDir& runtime) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+// Runs the program in the folder, in the surroundings above; as root, Qt wants a runtime
+// folder of the user's own.
 inline ProgramResult veltrane(const QStringList& arguments, const QString& folder,
                               const ChildLimits& limits = {},
                               const QString& program = QStringLiteral(VELTRANE_PROGRAM)) {
@@ -35,14 +46,8 @@ inline ProgramResult veltrane(const QStringList& arguments, const QString& folde
     if (limits.unprivileged && geteuid() == 0 &&
         chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) != 0)
         ADD_FAILURE() << "cannot hand the runtime folder to nobody";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL",
-                             "LC_MESSAGES"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(programEnvironment(runtime));
     process.setWorkingDirectory(folder);
     process.setChildProcessModifier([limits] { applyChildLimits(limits); });
     process.start(program, arguments);
