@@ -3,6 +3,7 @@
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
 #include "export/TimePlotPicture.h"
+#include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"
@@ -143,7 +144,8 @@ TEST(CommandLine, StandardOutputTakesATableOrAPictureAndReportsItsFailures) {
     EXPECT_EQ(table.output, "Time,Rabbits,Foxes\r\n0,90000,200\r\n5,89980,200\r\n10,89960,200\r\n");
     const ProgramResult picture = veltrane({"--steps", "80", "--graph", "-"}, folder.path({}));
     EXPECT_EQ(picture.status, 0);
-    EXPECT_EQ(QImage::fromData(picture.output, "PNG").size(), QSize(909, 189));
+    EXPECT_EQ(QImage::fromData(picture.output, "PNG").size(),
+              QSize(GraphPictureWidth, GraphPictureHeight));
     const ProgramResult both =
         veltrane({"--steps", "0", "--summary", "--table", "/dev/stdout"}, folder.path({}));
     EXPECT_TRUE(both.output.startsWith("steps: 0\n")) << both.output.toStdString();
