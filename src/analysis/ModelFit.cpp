@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int MostIterations = 500;
-constexpr std::size_t CoefficientCount = 4;
 constexpr std::size_t StartCount = 2;
 
 // Tight enough that data the model fits exactly give back the model's values to 1e-6 and
@@ -29,10 +28,11 @@ struct LogValues {
 };
 
 LogValues logarithmsOf(const ModelValues& values) {
-    const Coefficients& k = values.coefficients;
-    return {{std::log(k.rabbitGrowth), std::log(k.predation), std::log(k.foxGain),
-             std::log(k.foxDeath)},
-            {std::log(values.start.rabbits), std::log(values.start.foxes)}};
+    LogValues logarithms{{}, {std::log(values.start.rabbits), std::log(values.start.foxes)}};
+    for (const CoefficientEntry& entry : CoefficientTable)
+        logarithms.coefficients[std::size_t(entry.coefficient)] =
+            std::log(coefficient(values.coefficients, entry.coefficient));
+    return logarithms;
 }
 
 class ProgressCallback : public ceres::IterationCallback {
@@ -166,10 +166,8 @@ FittedValue fittedValue(double logValue, std::optional<double> logError) {
 }
 
 void setValues(const LogValues& at, const std::optional<LogValues>& errors, FitResult& result) {
-    FittedValue* const coefficients[] = {&result.rabbitGrowth, &result.predation, &result.foxGain,
-                                         &result.foxDeath};
     for (std::size_t i = 0; i < CoefficientCount; ++i)
-        *coefficients[i] = fittedValue(
+        result.coefficients[i] = fittedValue(
             at.coefficients[i], errors ? std::optional(errors->coefficients[i]) : std::nullopt);
     FittedValue* const start[] = {&result.startRabbits, &result.startFoxes};
     for (std::size_t i = 0; i < StartCount; ++i)
@@ -192,8 +190,11 @@ ceres::Solver::Options solverOptions() {
 } // namespace
 
 ModelValues FitResult::values() const {
-    return {{rabbitGrowth.value, predation.value, foxGain.value, foxDeath.value},
-            {startRabbits.value, startFoxes.value}};
+    ModelValues values{{}, {startRabbits.value, startFoxes.value}};
+    for (const CoefficientEntry& entry : CoefficientTable)
+        setCoefficient(values.coefficients, entry.coefficient,
+                       coefficient(entry.coefficient).value);
+    return values;
 }
 
 FitResult fitModel(const DataSeries& series, const FitOptions& options) {

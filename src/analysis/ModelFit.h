@@ -4,6 +4,8 @@
 #include "analysis/FirstGuess.h"
 #include "analysis/FitResiduals.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <string>
@@ -46,7 +48,8 @@ struct FitResult {
     // How it was asked for.
     FitScale scale = FitScale::Logarithms;
     bool fixedStart = false;
-    FittedValue rabbitGrowth, predation, foxGain, foxDeath; // a, b, c, d
+    // Each coefficient's, in CoefficientTable's order.
+    std::array<FittedValue, CoefficientCount> coefficients;
     FittedValue startRabbits, startFoxes;
     // Of the residuals, on the fitted scale.
     double sumOfSquares = std::numeric_limits<double>::quiet_NaN();
@@ -60,6 +63,10 @@ struct FitResult {
     // The solver's own words on how it ended, or why the fit could not begin.
     std::string verdict;
 
+    FittedValue& coefficient(Coefficient which) { return coefficients[std::size_t(which)]; }
+    const FittedValue& coefficient(Coefficient which) const {
+        return coefficients[std::size_t(which)];
+    }
     ModelValues values() const;
 };
 

@@ -7,34 +7,58 @@
 namespace {
 
 constexpr SweepQuantityName Names[] = {
-    {SweepQuantity::Rabbits, "rabbits"}, {SweepQuantity::Foxes, "foxes"},
-    {SweepQuantity::RabbitGrowth, "a"},  {SweepQuantity::Predation, "b"},
-    {SweepQuantity::FoxGain, "c"},       {SweepQuantity::FoxDeath, "d"},
-    {SweepQuantity::Step, "step"},       {SweepQuantity::Tolerance, "tolerance"},
+    {SweepQuantity::Rabbits, "rabbits"},
+    {SweepQuantity::Foxes, "foxes"},
+    {SweepQuantity::RabbitGrowth, entryOf(Coefficient::RabbitGrowth).name},
+    {SweepQuantity::Predation, entryOf(Coefficient::Predation).name},
+    {SweepQuantity::FoxGain, entryOf(Coefficient::FoxGain).name},
+    {SweepQuantity::FoxDeath, entryOf(Coefficient::FoxDeath).name},
+    {SweepQuantity::Step, "step"},
+    {SweepQuantity::Tolerance, "tolerance"},
 };
 
-// The member of a run's values that the quantity names; const with a const point.
+// The quantity that sweeps the coefficient: every coefficient is one.
+constexpr SweepQuantity quantityOf(Coefficient which) {
+    switch (which) {
+    case Coefficient::RabbitGrowth:
+        return SweepQuantity::RabbitGrowth;
+    case Coefficient::Predation:
+        return SweepQuantity::Predation;
+    case Coefficient::FoxGain:
+        return SweepQuantity::FoxGain;
+    case Coefficient::FoxDeath:
+        return SweepQuantity::FoxDeath;
+    }
+    return SweepQuantity::Rabbits;
+}
+
+// The coefficient the quantity is, if it is one.
+std::optional<Coefficient> coefficientOf(SweepQuantity quantity) {
+    for (const CoefficientEntry& entry : CoefficientTable)
+        if (quantityOf(entry.coefficient) == quantity)
+            return entry.coefficient;
+    return std::nullopt;
+}
+
+// The member of a run's values that the quantity names, const with a const point; none for a
+// coefficient, which is read and set through the coefficients' table.
 template <typename Point> auto* fieldOf(SweepQuantity quantity, Point& point) {
-    auto& k = point.model.coefficients;
     switch (quantity) {
     case SweepQuantity::Rabbits:
         return &point.start.rabbits;
     case SweepQuantity::Foxes:
         return &point.start.foxes;
-    case SweepQuantity::RabbitGrowth:
-        return &k.rabbitGrowth;
-    case SweepQuantity::Predation:
-        return &k.predation;
-    case SweepQuantity::FoxGain:
-        return &k.foxGain;
-    case SweepQuantity::FoxDeath:
-        return &k.foxDeath;
     case SweepQuantity::Step:
         return &point.model.step;
     case SweepQuantity::Tolerance:
         return &point.model.tolerance;
+    case SweepQuantity::RabbitGrowth:
+    case SweepQuantity::Predation:
+    case SweepQuantity::FoxGain:
+    case SweepQuantity::FoxDeath:
+        break;
     }
-    return &point.start.rabbits;
+    return decltype(&point.start.rabbits)(nullptr);
 }
 
 } // namespace
@@ -72,10 +96,14 @@ bool acceptsValue(SweepQuantity quantity, double value) {
 }
 
 double valueOf(SweepQuantity quantity, const SweepPoint& point) {
+    if (const auto swept = coefficientOf(quantity))
+        return coefficient(point.model.coefficients, *swept);
     return *fieldOf(quantity, point);
 }
 
 void setValue(SweepQuantity quantity, SweepPoint& point, double value) {
+    if (const auto swept = coefficientOf(quantity))
+        return setCoefficient(point.model.coefficients, *swept, value);
     *fieldOf(quantity, point) = value;
 }
 

@@ -18,10 +18,8 @@ std::string fitReport(const FitResult& fit) {
     const auto line = [&report](const char* key, const std::string& value) {
         report += std::string(key) + ": " + value + "\n";
     };
-    line("a", fittedValueText(fit.rabbitGrowth));
-    line("b", fittedValueText(fit.predation));
-    line("c", fittedValueText(fit.foxGain));
-    line("d", fittedValueText(fit.foxDeath));
+    for (const CoefficientEntry& entry : CoefficientTable)
+        line(entry.name, fittedValueText(fit.coefficient(entry.coefficient)));
     line("start rabbits", fittedValueText(fit.startRabbits));
     line("start foxes", fittedValueText(fit.startFoxes));
     line("sum of squares", fitNumberText(fit.sumOfSquares));

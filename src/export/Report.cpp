@@ -53,6 +53,36 @@ QString methodCaption(Method method) {
     return {};
 }
 
+// A coefficient's line in the model's section, its value in the unit it is given in.
+QString modelLine(Coefficient which, const QString& value) {
+    switch (which) {
+    case Coefficient::RabbitGrowth:
+        return ReportText::tr("a, rabbit growth: %1 per time unit").arg(value);
+    case Coefficient::Predation:
+        return ReportText::tr("b, predation: %1 per fox and time unit").arg(value);
+    case Coefficient::FoxGain:
+        return ReportText::tr("c, fox gain: %1 per rabbit and time unit").arg(value);
+    case Coefficient::FoxDeath:
+        return ReportText::tr("d, fox death: %1 per time unit").arg(value);
+    }
+    return {};
+}
+
+// A coefficient's line in the fit's section.
+QString fitLine(Coefficient which, const QString& value) {
+    switch (which) {
+    case Coefficient::RabbitGrowth:
+        return ReportText::tr("a: %1").arg(value);
+    case Coefficient::Predation:
+        return ReportText::tr("b: %1").arg(value);
+    case Coefficient::FoxGain:
+        return ReportText::tr("c: %1").arg(value);
+    case Coefficient::FoxDeath:
+        return ReportText::tr("d: %1").arg(value);
+    }
+    return {};
+}
+
 QString fitted(const FittedValue& value) {
     const auto shown = [](double x) {
         return std::isfinite(x) ? number(x) : QStringLiteral("\u2014");
@@ -156,10 +186,8 @@ void modelSection(Pages& pages, const ReportContents& c) {
     pages.line(
         ReportText::tr("dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
     const Coefficients& k = c.model.coefficients;
-    pages.line(ReportText::tr("a, rabbit growth: %1 per time unit").arg(number(k.rabbitGrowth)));
-    pages.line(ReportText::tr("b, predation: %1 per fox and time unit").arg(number(k.predation)));
-    pages.line(ReportText::tr("c, fox gain: %1 per rabbit and time unit").arg(number(k.foxGain)));
-    pages.line(ReportText::tr("d, fox death: %1 per time unit").arg(number(k.foxDeath)));
+    for (const CoefficientEntry& entry : CoefficientTable)
+        pages.line(modelLine(entry.coefficient, number(coefficient(k, entry.coefficient))));
     QString method = ReportText::tr("Method: %1, steps of %2 time units")
                          .arg(methodCaption(c.model.method), number(c.model.step));
     if (c.model.method == Method::Rk45)
@@ -194,10 +222,8 @@ void runsSection(Pages& pages, const ReportContents& c) {
 
 void fitSection(Pages& pages, const FitResult& fit) {
     pages.heading(ReportText::tr("The fit to the data"));
-    pages.line(ReportText::tr("a: %1").arg(fitted(fit.rabbitGrowth)));
-    pages.line(ReportText::tr("b: %1").arg(fitted(fit.predation)));
-    pages.line(ReportText::tr("c: %1").arg(fitted(fit.foxGain)));
-    pages.line(ReportText::tr("d: %1").arg(fitted(fit.foxDeath)));
+    for (const CoefficientEntry& entry : CoefficientTable)
+        pages.line(fitLine(entry.coefficient, fitted(fit.coefficient(entry.coefficient))));
     pages.line(ReportText::tr("Start rabbits: %1").arg(fitted(fit.startRabbits)));
     pages.line(ReportText::tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
     pages.line(

@@ -36,10 +36,8 @@ std::string runSummary(const Population& population) {
     line("half-step change", textOrDash(changeText(halfStep)));
     line("method", std::string(nameOf(parameters.method)));
     line("step", platform::shortestText(parameters.step));
-    line("a", platform::shortestText(k.rabbitGrowth));
-    line("b", platform::shortestText(k.predation));
-    line("c", platform::shortestText(k.foxGain));
-    line("d", platform::shortestText(k.foxDeath));
+    for (const CoefficientEntry& entry : CoefficientTable)
+        line(entry.name, platform::shortestText(coefficient(k, entry.coefficient)));
     if (const auto internal = population.internalSteps())
         line("internal steps", platform::intToText(*internal));
     if (const auto left = population.leftRangeAt())

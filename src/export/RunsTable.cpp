@@ -13,14 +13,16 @@ std::string number(double value) {
 } // namespace
 
 std::string runsTableText(const std::deque<KeptRun>& runs) {
-    std::string text = "run,method,step,a,b,c,d,time,rabbits,foxes\r\n";
+    std::string text = "run,method,step,";
+    for (const CoefficientEntry& entry : CoefficientTable)
+        text += std::string(entry.name) + ",";
+    text += "time,rabbits,foxes\r\n";
     for (const KeptRun& run : runs) {
         const ModelParameters& p = run.parameters;
-        const std::string model =
-            platform::intToText(run.number) + "," + std::string(nameOf(p.method)) + "," +
-            number(p.step) + "," + number(p.coefficients.rabbitGrowth) + "," +
-            number(p.coefficients.predation) + "," + number(p.coefficients.foxGain) + "," +
-            number(p.coefficients.foxDeath) + ",";
+        std::string model = platform::intToText(run.number) + "," + std::string(nameOf(p.method)) +
+                            "," + number(p.step) + ",";
+        for (const CoefficientEntry& entry : CoefficientTable)
+            model += number(coefficient(p.coefficients, entry.coefficient)) + ",";
         for (const PopulationRecord& record : run.records)
             text += model + number(record.time) + "," + number(record.rabbits) + "," +
                     number(record.foxes) + "\r\n";
@@ -45,15 +47,10 @@ std::string keptRunLabel(const KeptRun& run) {
                         " rabbits, " + roundedText(start.foxes) + " foxes";
     if (run.parameters.method == Method::Rk45)
         label += ", tolerance " + number(run.parameters.tolerance);
-    const struct {
-        const char* name;
-        double Coefficients::*member;
-    } coefficients[] = {{"a", &Coefficients::rabbitGrowth},
-                        {"b", &Coefficients::predation},
-                        {"c", &Coefficients::foxGain},
-                        {"d", &Coefficients::foxDeath}};
-    for (const auto& [name, member] : coefficients)
-        if (run.parameters.coefficients.*member != defaults.coefficients.*member)
-            label += std::string(", ") + name + " " + number(run.parameters.coefficients.*member);
+    for (const CoefficientEntry& entry : CoefficientTable) {
+        const double value = coefficient(run.parameters.coefficients, entry.coefficient);
+        if (value != coefficient(defaults.coefficients, entry.coefficient))
+            label += std::string(", ") + entry.name + " " + number(value);
+    }
     return label;
 }

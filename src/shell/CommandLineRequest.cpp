@@ -162,18 +162,40 @@ FitOptions& fitAskedBy(CommandLineRequest& request, const QString& typed) {
     return *request.fit;
 }
 
+// The option that sets the coefficient, named by its role, its letter in capitals as its
+// value.
+Option coefficientOption(const CoefficientEntry& entry) {
+    const auto apply = [coefficient = entry.coefficient](CommandLineRequest& r,
+                                                         const QString& typed, const Value& v) {
+        setCoefficient(
+            r.model.coefficients, coefficient,
+            realNumber(typed, v, isCoefficient,
+                       QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more")));
+    };
+    switch (entry.coefficient) {
+    case Coefficient::RabbitGrowth:
+        return {entry.role, "A", false,
+                QT_TRANSLATE_NOOP("CommandLineText", "Rabbit growth a, per time unit."), apply};
+    case Coefficient::Predation:
+        return {entry.role, "B", false,
+                QT_TRANSLATE_NOOP("CommandLineText", "Predation b, per rabbit, fox and time unit."),
+                apply};
+    case Coefficient::FoxGain:
+        return {entry.role, "C", false,
+                QT_TRANSLATE_NOOP("CommandLineText", "Fox gain c, per rabbit, fox and time unit."),
+                apply};
+    case Coefficient::FoxDeath:
+        return {entry.role, "D", false,
+                QT_TRANSLATE_NOOP("CommandLineText", "Fox death d, per time unit."), apply};
+    }
+    return {entry.role, "", false, "", apply};
+}
+
 std::vector<Option> options() {
     using R = CommandLineRequest;
     using V = const Value&;
     using T = const QString&;
-    const auto coefficient = [](double Coefficients::*member) {
-        return [member](R& r, T typed, V v) {
-            r.model.coefficients.*member =
-                realNumber(typed, v, isCoefficient,
-                           QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more"));
-        };
-    };
-    return {
+    std::vector<Option> all = {
         {"help", nullptr, false, QT_TRANSLATE_NOOP("CommandLineText", "Show this help and exit."),
          [](R& r, T, V) { r.action = R::Action::Help; }},
         {"version", nullptr, false,
@@ -223,18 +245,10 @@ std::vector<Option> options() {
                  realNumber(typed, v, isTolerance,
                             QT_TRANSLATE_NOOP("CommandLineText", "a tolerance from 1e-14 to 1e-2"));
          }},
-        {"rabbit-growth", "A", false,
-         QT_TRANSLATE_NOOP("CommandLineText", "Rabbit growth a, per time unit."),
-         coefficient(&Coefficients::rabbitGrowth)},
-        {"predation", "B", false,
-         QT_TRANSLATE_NOOP("CommandLineText", "Predation b, per rabbit, fox and time unit."),
-         coefficient(&Coefficients::predation)},
-        {"fox-gain", "C", false,
-         QT_TRANSLATE_NOOP("CommandLineText", "Fox gain c, per rabbit, fox and time unit."),
-         coefficient(&Coefficients::foxGain)},
-        {"fox-death", "D", false,
-         QT_TRANSLATE_NOOP("CommandLineText", "Fox death d, per time unit."),
-         coefficient(&Coefficients::foxDeath)},
+    };
+    for (const CoefficientEntry& entry : CoefficientTable)
+        all.push_back(coefficientOption(entry));
+    std::vector<Option> others = {
         {"table", "FILE", true,
          QT_TRANSLATE_NOOP("CommandLineText",
                            "Save the numbers: .csv as CSV, others tab-separated."),
@@ -301,6 +315,9 @@ std::vector<Option> options() {
              "in order make the whole table."),
          [](R& r, T typed, V v) { r.shard = sweepShardOption(typed, v.bytes); }},
     };
+    all.insert(all.end(), std::make_move_iterator(others.begin()),
+               std::make_move_iterator(others.end()));
+    return all;
 }
 
 const Option* optionNamed(const std::vector<Option>& all, QStringView name) {

@@ -35,42 +35,56 @@ struct FitRow {
     std::string value;
 };
 
+// A fitted coefficient's row.
+FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
+    const std::string value = fittedValueText(fitted);
+    switch (which) {
+    case Coefficient::RabbitGrowth:
+        return {QT_TRANSLATE_NOOP("FitPanel", "a"),
+                QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"), value};
+    case Coefficient::Predation:
+        return {QT_TRANSLATE_NOOP("FitPanel", "b"),
+                QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"), value};
+    case Coefficient::FoxGain:
+        return {QT_TRANSLATE_NOOP("FitPanel", "c"),
+                QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"), value};
+    case Coefficient::FoxDeath:
+        return {QT_TRANSLATE_NOOP("FitPanel", "d"),
+                QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"), value};
+    }
+    return {"", "", value};
+}
+
 std::vector<FitRow> fitRows(const FitResult& fit) {
-    return {{QT_TRANSLATE_NOOP("FitPanel", "a"),
-             QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"),
-             fittedValueText(fit.rabbitGrowth)},
-            {QT_TRANSLATE_NOOP("FitPanel", "b"),
-             QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"),
-             fittedValueText(fit.predation)},
-            {QT_TRANSLATE_NOOP("FitPanel", "c"),
-             QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"),
-             fittedValueText(fit.foxGain)},
-            {QT_TRANSLATE_NOOP("FitPanel", "d"),
-             QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"),
-             fittedValueText(fit.foxDeath)},
-            {QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
-             QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
-             fittedValueText(fit.startRabbits)},
-            {QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
-             QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
-             fittedValueText(fit.startFoxes)},
-            {QT_TRANSLATE_NOOP("FitPanel", "sum of squares"),
-             QT_TRANSLATE_NOOP("FitPanel",
-                               "Of the differences between model and counts, on the scale fitted"),
-             fitNumberText(fit.sumOfSquares)},
-            {QT_TRANSLATE_NOOP("FitPanel", "R² rabbits"),
-             QT_TRANSLATE_NOOP("FitPanel",
-                               "How much of the prey's variation the model explains, up to 1"),
-             fitNumberText(fit.rSquaredRabbits)},
-            {QT_TRANSLATE_NOOP("FitPanel", "R² foxes"),
-             QT_TRANSLATE_NOOP("FitPanel",
-                               "How much of the predator's variation the model explains, up to 1"),
-             fitNumberText(fit.rSquaredFoxes)},
-            {QT_TRANSLATE_NOOP("FitPanel", "iterations"),
-             QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"),
-             platform::intToText(fit.iterations)},
-            {QT_TRANSLATE_NOOP("FitPanel", "verdict"),
-             QT_TRANSLATE_NOOP("FitPanel", "The solver's words on how it ended"), fit.verdict}};
+    std::vector<FitRow> rows;
+    for (const CoefficientEntry& entry : CoefficientTable)
+        rows.push_back(coefficientRow(entry.coefficient, fit.coefficient(entry.coefficient)));
+    const FitRow others[] = {
+        {QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
+         QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
+         fittedValueText(fit.startRabbits)},
+        {QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
+         QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
+         fittedValueText(fit.startFoxes)},
+        {QT_TRANSLATE_NOOP("FitPanel", "sum of squares"),
+         QT_TRANSLATE_NOOP("FitPanel",
+                           "Of the differences between model and counts, on the scale fitted"),
+         fitNumberText(fit.sumOfSquares)},
+        {QT_TRANSLATE_NOOP("FitPanel", "R² rabbits"),
+         QT_TRANSLATE_NOOP("FitPanel",
+                           "How much of the prey's variation the model explains, up to 1"),
+         fitNumberText(fit.rSquaredRabbits)},
+        {QT_TRANSLATE_NOOP("FitPanel", "R² foxes"),
+         QT_TRANSLATE_NOOP("FitPanel",
+                           "How much of the predator's variation the model explains, up to 1"),
+         fitNumberText(fit.rSquaredFoxes)},
+        {QT_TRANSLATE_NOOP("FitPanel", "iterations"),
+         QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"),
+         platform::intToText(fit.iterations)},
+        {QT_TRANSLATE_NOOP("FitPanel", "verdict"),
+         QT_TRANSLATE_NOOP("FitPanel", "The solver's words on how it ended"), fit.verdict}};
+    rows.insert(rows.end(), std::begin(others), std::end(others));
+    return rows;
 }
 
 } // namespace

@@ -14,24 +14,24 @@
 
 namespace {
 
-struct CoefficientField {
-    double Coefficients::*member;
-    const char* caption;
-    const char* meaning;
-};
-
-const CoefficientField CoefficientFields[] = {
-    {&Coefficients::rabbitGrowth, "&a",
-     QT_TRANSLATE_NOOP("ModelPanel",
-                       "Rabbit growth: how fast rabbits multiply without foxes, per time unit")},
-    {&Coefficients::predation, "&b",
-     QT_TRANSLATE_NOOP("ModelPanel", "Predation: rabbits eaten per rabbit and fox, per time unit")},
-    {&Coefficients::foxGain, "&c",
-     QT_TRANSLATE_NOOP("ModelPanel", "Fox gain: foxes born per rabbit and fox, per time unit")},
-    {&Coefficients::foxDeath, "&d",
-     QT_TRANSLATE_NOOP("ModelPanel",
-                       "Fox death: how fast foxes die without rabbits, per time unit")},
-};
+// What each coefficient means, in its field's hint and beside it.
+const char* coefficientMeaning(Coefficient which) {
+    switch (which) {
+    case Coefficient::RabbitGrowth:
+        return QT_TRANSLATE_NOOP(
+            "ModelPanel", "Rabbit growth: how fast rabbits multiply without foxes, per time unit");
+    case Coefficient::Predation:
+        return QT_TRANSLATE_NOOP("ModelPanel",
+                                 "Predation: rabbits eaten per rabbit and fox, per time unit");
+    case Coefficient::FoxGain:
+        return QT_TRANSLATE_NOOP("ModelPanel",
+                                 "Fox gain: foxes born per rabbit and fox, per time unit");
+    case Coefficient::FoxDeath:
+        return QT_TRANSLATE_NOOP("ModelPanel",
+                                 "Fox death: how fast foxes die without rabbits, per time unit");
+    }
+    return "";
+}
 
 // What each method is, in the list and in its hint.
 QString methodCaption(Method method) {
@@ -73,9 +73,10 @@ ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidg
     grid->setColumnStretch(2, 1);
     int row = 0;
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+        const CoefficientEntry& entry = CoefficientTable[i];
         addNumberField(coefficients_[i], coefficientMessages_[i],
-                       QLatin1String(CoefficientFields[i].caption),
-                       tr(CoefficientFields[i].meaning), row);
+                       QLatin1Char('&') + QLatin1String(entry.name),
+                       tr(coefficientMeaning(entry.coefficient)), row);
         row += 2;
     }
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
@@ -159,7 +160,7 @@ void ModelPanel::apply(QLineEdit* field) {
             continue;
         if (!number || !isCoefficient(*number))
             return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
-        model.coefficients.*CoefficientFields[i].member = *number;
+        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
@@ -199,7 +200,8 @@ void ModelPanel::showModel(const ModelParameters& model) {
     model_ = model;
     refusal_.clear();
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
-        const QString text = numberText(model.coefficients.*CoefficientFields[i].member);
+        const QString text =
+            numberText(coefficient(model.coefficients, CoefficientTable[i].coefficient));
         if (coefficients_[i]->text() != text)
             coefficients_[i]->setText(text);
         coefficientMessages_[i]->hide();

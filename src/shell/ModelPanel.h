@@ -45,8 +45,9 @@ private:
 
     std::function<void(const ModelParameters&)> chosen_;
     ModelParameters model_;
-    std::array<QLineEdit*, 4> coefficients_{};
-    std::array<QLabel*, 4> coefficientMessages_{};
+    // In CoefficientTable's order.
+    std::array<QLineEdit*, CoefficientCount> coefficients_{};
+    std::array<QLabel*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
     QLabel* stepMessage_ = nullptr;
     QComboBox* method_ = nullptr;

@@ -43,15 +43,15 @@ QJsonValue number(double value) {
 }
 
 QJsonObject modelObject(const ModelParameters& model) {
-    const Coefficients& k = model.coefficients;
-    return {{QStringLiteral("method"), QString::fromLatin1(nameOf(model.method).data(),
-                                                           qsizetype(nameOf(model.method).size()))},
-            {QStringLiteral("step"), model.step},
-            {QStringLiteral("tolerance"), model.tolerance},
-            {QStringLiteral("a"), k.rabbitGrowth},
-            {QStringLiteral("b"), k.predation},
-            {QStringLiteral("c"), k.foxGain},
-            {QStringLiteral("d"), k.foxDeath}};
+    QJsonObject object{
+        {QStringLiteral("method"),
+         QString::fromLatin1(nameOf(model.method).data(), qsizetype(nameOf(model.method).size()))},
+        {QStringLiteral("step"), model.step},
+        {QStringLiteral("tolerance"), model.tolerance}};
+    for (const CoefficientEntry& entry : CoefficientTable)
+        object.insert(QLatin1String(entry.name),
+                      coefficient(model.coefficients, entry.coefficient));
+    return object;
 }
 
 QJsonObject startObject(PhasePoint start) {
@@ -79,21 +79,21 @@ QJsonObject fittedObject(const FittedValue& fitted) {
 }
 
 QJsonObject fitObject(const FitResult& r) {
-    return {{QStringLiteral("scale"),
-             r.scale == FitScale::Plain ? QStringLiteral("plain") : QStringLiteral("logarithms")},
-            {QStringLiteral("fixedStart"), r.fixedStart},
-            {QStringLiteral("a"), fittedObject(r.rabbitGrowth)},
-            {QStringLiteral("b"), fittedObject(r.predation)},
-            {QStringLiteral("c"), fittedObject(r.foxGain)},
-            {QStringLiteral("d"), fittedObject(r.foxDeath)},
-            {QStringLiteral("startRabbits"), fittedObject(r.startRabbits)},
-            {QStringLiteral("startFoxes"), fittedObject(r.startFoxes)},
-            {QStringLiteral("sumOfSquares"), number(r.sumOfSquares)},
-            {QStringLiteral("rSquaredRabbits"), number(r.rSquaredRabbits)},
-            {QStringLiteral("rSquaredFoxes"), number(r.rSquaredFoxes)},
-            {QStringLiteral("iterations"), r.iterations},
-            {QStringLiteral("converged"), r.converged},
-            {QStringLiteral("verdict"), QString::fromStdString(r.verdict)}};
+    QJsonObject object{{QStringLiteral("scale"), r.scale == FitScale::Plain
+                                                     ? QStringLiteral("plain")
+                                                     : QStringLiteral("logarithms")},
+                       {QStringLiteral("fixedStart"), r.fixedStart},
+                       {QStringLiteral("startRabbits"), fittedObject(r.startRabbits)},
+                       {QStringLiteral("startFoxes"), fittedObject(r.startFoxes)},
+                       {QStringLiteral("sumOfSquares"), number(r.sumOfSquares)},
+                       {QStringLiteral("rSquaredRabbits"), number(r.rSquaredRabbits)},
+                       {QStringLiteral("rSquaredFoxes"), number(r.rSquaredFoxes)},
+                       {QStringLiteral("iterations"), r.iterations},
+                       {QStringLiteral("converged"), r.converged},
+                       {QStringLiteral("verdict"), QString::fromStdString(r.verdict)}};
+    for (const CoefficientEntry& entry : CoefficientTable)
+        object.insert(QLatin1String(entry.name), fittedObject(r.coefficient(entry.coefficient)));
+    return object;
 }
 
 // Reads the values of one JSON object, each checked, every fault naming its path.
@@ -182,11 +182,11 @@ ModelParameters readModel(const Fields& fields) {
     model.tolerance =
         fields.number("tolerance", isTolerance,
                       QT_TRANSLATE_NOOP("SessionText", "a tolerance from 1e-14 to 1e-2"));
-    const char* const coefficient = QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
-    model.coefficients = {fields.number("a", isCoefficient, coefficient),
-                          fields.number("b", isCoefficient, coefficient),
-                          fields.number("c", isCoefficient, coefficient),
-                          fields.number("d", isCoefficient, coefficient)};
+    const char* const anyCoefficient =
+        QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
+    for (const CoefficientEntry& entry : CoefficientTable)
+        setCoefficient(model.coefficients, entry.coefficient,
+                       fields.number(entry.name, isCoefficient, anyCoefficient));
     return model;
 }
 
@@ -265,10 +265,8 @@ FitResult readFit(const Fields& fields) {
                            SessionText::tr("must be \"logarithms\" or \"plain\"."));
     r.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
     r.fixedStart = fields.flag("fixedStart");
-    r.rabbitGrowth = readFitted(fields, "a");
-    r.predation = readFitted(fields, "b");
-    r.foxGain = readFitted(fields, "c");
-    r.foxDeath = readFitted(fields, "d");
+    for (const CoefficientEntry& entry : CoefficientTable)
+        r.coefficient(entry.coefficient) = readFitted(fields, entry.name);
     r.startRabbits = readFitted(fields, "startRabbits");
     r.startFoxes = readFitted(fields, "startFoxes");
     r.sumOfSquares = fields.numberOrNothing("sumOfSquares");

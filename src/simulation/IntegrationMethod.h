@@ -17,9 +17,9 @@
 //     PhasePoint advance(PhasePoint from);
 //
 // evaluated in extended precision and stored as doubles. A method that takes internal steps
-// of its own also says how many it took. A new method is one such class and one entry in
-// AnyMethod and makeMethod; the log, the run control and the views never see which method
-// runs.
+// of its own also says how many it took. A new method is one such class, its row in
+// MethodTable (ModelParameters.h) and its place in AnyMethod, the row's place; the log, the
+// run control and the views never see which method runs.
 template <typename M>
 concept IntegrationMethod = requires(M method, PhasePoint from) {
     { method.advance(from) } -> std::same_as<PhasePoint>;
@@ -27,6 +27,8 @@ concept IntegrationMethod = requires(M method, PhasePoint from) {
 
 using AnyMethod =
     std::variant<EulerMethod, SemiImplicitEulerMethod, HeunMethod, Rk4Method, Rk45Method>;
+static_assert(std::variant_size_v<AnyMethod> == std::size(MethodTable),
+              "every method has its class and its row in MethodTable");
 
 // The method the parameters name, set up for them.
 AnyMethod makeMethod(const ModelParameters& parameters);

@@ -1,30 +1,44 @@
 #include "simulation/ModelParameters.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr MethodName Methods[] = {
-    {Method::Euler, "euler"}, {Method::SemiImplicit, "semi-implicit"},
-    {Method::Heun, "heun"},   {Method::Rk4, "rk4"},
-    {Method::Rk45, "rk45"},
-};
+// Each row of a table sits at its enumerator's place, so that looking one up is indexing.
+constexpr bool rowsInPlace() {
+    for (std::size_t i = 0; i < CoefficientCount; ++i)
+        if (CoefficientTable[i].coefficient != Coefficient(i))
+            return false;
+    for (std::size_t i = 0; i < std::size(MethodTable); ++i)
+        if (MethodTable[i].method != Method(i))
+            return false;
+    return true;
+}
+static_assert(rowsInPlace());
+
+// A member of Coefficients left out of the table, or a row naming another's member, would
+// go unread and unsaved.
+constexpr bool everyMemberOnce() {
+    for (std::size_t i = 0; i < CoefficientCount; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (CoefficientTable[i].member == CoefficientTable[j].member)
+                return false;
+    return sizeof(Coefficients) == CoefficientCount * sizeof(double);
+}
+static_assert(everyMemberOnce());
 
 } // namespace
 
 std::span<const MethodName> methodNames() {
-    return Methods;
+    return MethodTable;
 }
 
 std::string_view nameOf(Method method) {
-    return std::find_if(std::begin(Methods), std::end(Methods),
-                        [method](const MethodName& entry) { return entry.method == method; })
-        ->name;
+    return MethodTable[std::size_t(method)].name;
 }
 
 std::optional<Method> methodNamed(std::string_view name) {
-    for (const MethodName& entry : Methods)
+    for (const MethodName& entry : MethodTable)
         if (entry.name == name)
             return entry.method;
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "simulation/PopulationLog.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,7 +12,8 @@
 // foxes, advanced in steps of a width by an integration method. One value holds all of it,
 // so that a run is made from parameters and start values alone.
 
-// a, b, c and d, per time unit.
+// a, b, c and d, per time unit. Outside src/simulation they are read and set only through
+// CoefficientTable below, so a new coefficient is a member here and a row there.
 struct Coefficients {
     double rabbitGrowth = 0; // a: how fast rabbits multiply without foxes
     double predation = 0;    // b: rabbits eaten per rabbit and fox
@@ -19,6 +22,43 @@ struct Coefficients {
 
     bool operator==(const Coefficients&) const = default;
 };
+
+// Each coefficient by its role; its value is its row's place in CoefficientTable.
+enum class Coefficient {
+    RabbitGrowth,
+    Predation,
+    FoxGain,
+    FoxDeath,
+};
+
+struct CoefficientEntry {
+    Coefficient coefficient;
+    // Its letter: its name on the command line's sweeps, in sessions, tables and summaries.
+    const char* name;
+    // Its role: the command line's option that sets it.
+    const char* role;
+    double Coefficients::*member;
+};
+
+// Every coefficient, in the order a, b, c, d in which the program lists them. Its captions
+// for people live with the windows and files that show them, looked up by the enumerator.
+inline constexpr CoefficientEntry CoefficientTable[] = {
+    {Coefficient::RabbitGrowth, "a", "rabbit-growth", &Coefficients::rabbitGrowth},
+    {Coefficient::Predation, "b", "predation", &Coefficients::predation},
+    {Coefficient::FoxGain, "c", "fox-gain", &Coefficients::foxGain},
+    {Coefficient::FoxDeath, "d", "fox-death", &Coefficients::foxDeath},
+};
+inline constexpr std::size_t CoefficientCount = std::size(CoefficientTable);
+
+constexpr const CoefficientEntry& entryOf(Coefficient which) {
+    return CoefficientTable[std::size_t(which)];
+}
+constexpr double coefficient(const Coefficients& k, Coefficient which) {
+    return k.*entryOf(which).member;
+}
+constexpr void setCoefficient(Coefficients& k, Coefficient which, double value) {
+    k.*entryOf(which).member = value;
+}
 
 // How a run gets from one logged state to the next.
 enum class Method {
@@ -33,7 +73,14 @@ struct MethodName {
     Method method;
     std::string_view name;
 };
-// Every method with the name the command line and the files use, in the order offered.
+// Every method with the name the command line and the files use, in the order offered, each
+// at its enumerator's place. A new method is an enumerator and a row here, and its class in
+// AnyMethod (IntegrationMethod.h) at the same place.
+inline constexpr MethodName MethodTable[] = {
+    {Method::Euler, "euler"}, {Method::SemiImplicit, "semi-implicit"},
+    {Method::Heun, "heun"},   {Method::Rk4, "rk4"},
+    {Method::Rk45, "rk45"},
+};
 std::span<const MethodName> methodNames();
 std::string_view nameOf(Method method);
 std::optional<Method> methodNamed(std::string_view name);

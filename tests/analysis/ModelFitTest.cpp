@@ -57,17 +57,24 @@ std::vector<State> modelAt(const Values& v, const std::vector<L>& times, L h) {
 constexpr L FineStep = 1.0L / 256;
 
 Values valuesOf(const FitResult& fit) {
-    return {fit.rabbitGrowth.value, fit.predation.value,    fit.foxGain.value,
-            fit.foxDeath.value,     fit.startRabbits.value, fit.startFoxes.value};
+    return {fit.coefficient(Coefficient::RabbitGrowth).value,
+            fit.coefficient(Coefficient::Predation).value,
+            fit.coefficient(Coefficient::FoxGain).value,
+            fit.coefficient(Coefficient::FoxDeath).value,
+            fit.startRabbits.value,
+            fit.startFoxes.value};
 }
 Values valuesOf(const ModelValues& m) {
     return {m.coefficients.rabbitGrowth, m.coefficients.predation, m.coefficients.foxGain,
             m.coefficients.foxDeath,     m.start.rabbits,          m.start.foxes};
 }
 std::array<double, 6> errorsOf(const FitResult& fit) {
-    return {fit.rabbitGrowth.standardError, fit.predation.standardError,
-            fit.foxGain.standardError,      fit.foxDeath.standardError,
-            fit.startRabbits.standardError, fit.startFoxes.standardError};
+    return {fit.coefficient(Coefficient::RabbitGrowth).standardError,
+            fit.coefficient(Coefficient::Predation).standardError,
+            fit.coefficient(Coefficient::FoxGain).standardError,
+            fit.coefficient(Coefficient::FoxDeath).standardError,
+            fit.startRabbits.standardError,
+            fit.startFoxes.standardError};
 }
 
 std::vector<L> modelTimes(const DataSeries& series) {
@@ -327,7 +334,7 @@ TEST(ModelFit, DataItCannotFitReportNoConvergenceAndWhy) {
         const FitResult fit = fitModel(c.series, c.options);
         EXPECT_FALSE(fit.converged) << c.verdict;
         EXPECT_EQ(fit.verdict, c.verdict);
-        EXPECT_TRUE(std::isnan(fit.rabbitGrowth.value)) << c.verdict;
+        EXPECT_TRUE(std::isnan(fit.coefficient(Coefficient::RabbitGrowth).value)) << c.verdict;
     }
     // The same data with the zero fitted in plain squares, and without the first rabbits
     // when the start values are fitted.

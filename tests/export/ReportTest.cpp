@@ -83,7 +83,7 @@ TEST_F(ReportTest, ItsTextIsTextAndItsPicturesAreDrawn) {
 TEST_F(ReportTest, LetterPaperAndAFit) {
     ReportContents c = contents();
     FitResult fit;
-    fit.rabbitGrowth = {0.54, 0.059};
+    fit.coefficient(Coefficient::RabbitGrowth) = {0.54, 0.059};
     fit.iterations = 12;
     fit.converged = true;
     fit.verdict = "Function tolerance reached.";

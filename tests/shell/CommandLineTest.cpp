@@ -3,6 +3,7 @@
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
 #include "export/TimePlotPicture.h"
+#include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"

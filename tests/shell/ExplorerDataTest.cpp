@@ -235,17 +235,18 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
         ASSERT_TRUE(expected.converged);
         EXPECT_EQ(fitPanel()->status()->text(),
                   QStringLiteral("Converged after %1 iterations.").arg(expected.iterations));
-        const std::string values[] = {fittedValueText(expected.rabbitGrowth),
-                                      fittedValueText(expected.predation),
-                                      fittedValueText(expected.foxGain),
-                                      fittedValueText(expected.foxDeath),
-                                      fittedValueText(expected.startRabbits),
-                                      fittedValueText(expected.startFoxes),
-                                      fitNumberText(expected.sumOfSquares),
-                                      fitNumberText(expected.rSquaredRabbits),
-                                      fitNumberText(expected.rSquaredFoxes),
-                                      platform::intToText(expected.iterations),
-                                      expected.verdict};
+        const std::string values[] = {
+            fittedValueText(expected.coefficient(Coefficient::RabbitGrowth)),
+            fittedValueText(expected.coefficient(Coefficient::Predation)),
+            fittedValueText(expected.coefficient(Coefficient::FoxGain)),
+            fittedValueText(expected.coefficient(Coefficient::FoxDeath)),
+            fittedValueText(expected.startRabbits),
+            fittedValueText(expected.startFoxes),
+            fitNumberText(expected.sumOfSquares),
+            fitNumberText(expected.rSquaredRabbits),
+            fitNumberText(expected.rSquaredFoxes),
+            platform::intToText(expected.iterations),
+            expected.verdict};
         QTreeWidget* result = fitPanel()->result();
         ASSERT_EQ(result->topLevelItemCount(), int(std::size(values)));
         for (int i = 0; i < result->topLevelItemCount(); ++i)
@@ -261,8 +262,10 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
     const std::size_t kept = window->archive().runs().size();
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     ModelParameters fitted = chosen;
-    fitted.coefficients = {expected.rabbitGrowth.value, expected.predation.value,
-                           expected.foxGain.value, expected.foxDeath.value};
+    fitted.coefficients = {expected.coefficient(Coefficient::RabbitGrowth).value,
+                           expected.coefficient(Coefficient::Predation).value,
+                           expected.coefficient(Coefficient::FoxGain).value,
+                           expected.coefficient(Coefficient::FoxDeath).value};
     EXPECT_EQ(window->model(), fitted);
     const PhasePoint start{expected.startRabbits.value, expected.startFoxes.value};
     EXPECT_EQ(window->startValues(), start);

@@ -1,5 +1,5 @@
 #include "shell/ExplorerWindow.h"
-#include "export/GraphFormats.h"
+#include "export/GraphExport.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunsTable.h"
 #include "platform/Clock.h"
@@ -9,6 +9,7 @@
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/TimePlotView.h"
+#include "support/GraphFileTypes.h"
 #include "support/PixelDifference.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
@@ -90,9 +91,10 @@ TEST_F(ExplorerWindowTest, GrowsWhileTheRunGoesOn) {
     EXPECT_TRUE(window->runControl().running());
 }
 
-// Save takes every format of the graph's table, through the same dialog as the graph; each
-// file is byte for byte the file saved from the phase plane drawn without a window, so the
-// raster pictures are pixel-identical and the vector ones are drawn anew as vectors.
+// Save takes every graph file type, through the same dialog as the graph; each file is of
+// the type its name asks for, and byte for byte the file saved from the phase plane drawn
+// without a window, so the raster pictures are pixel-identical and the vector ones are
+// drawn anew as vectors.
 TEST_F(ExplorerWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
     const platform::ClockHook previousClock = platform::setClockHook([] {
         return QDateTime({2011, 6, 19}, {16, 57, 42});
@@ -102,8 +104,8 @@ TEST_F(ExplorerWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
         platform::setErrorReportHook([&](const QString& text) { reports << text; });
     runTo(5000);
     TempFolder folder;
-    for (const GraphFormat& format : graphFormats()) {
-        const QString extension = QString::fromLatin1(format.extension).toLower();
+    for (const GraphFileType& type : GraphFileTypes) {
+        const QString extension = QString::fromLatin1(type.extension);
         const QString windowFile = folder.path("window" + extension);
         QString offered;
         QStringList filters;
@@ -119,17 +121,17 @@ TEST_F(ExplorerWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
         });
         QTest::mouseClick(phasePlane->saveButton(), Qt::LeftButton);
         EXPECT_EQ(offered, "Veltrane  2011-06-19  16_57 ");
-        EXPECT_EQ(filters, graphFormatFilters());
+        EXPECT_EQ(filters, graphFileFilters());
 
         const QString headlessFile = folder.path("headless" + extension);
-        SaveGraph(headlessFile, QLatin1String(format.extension),
+        SaveGraph(headlessFile, extension.toUpper(),
                   phasePlanePicture(model(), phasePlane->picture()->size(),
                                     comparedRuns(window->archive().runs())));
         const QByteArray saved = TempFolder::read(windowFile);
-        EXPECT_FALSE(saved.isEmpty()) << format.extension;
+        EXPECT_EQ(typesIdentifying(saved).toStdString(), type.extension);
         EXPECT_TRUE(withoutCreationDate(saved) ==
                     withoutCreationDate(TempFolder::read(headlessFile)))
-            << format.extension;
+            << type.extension;
     }
     EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
     platform::setClockHook(previousClock);

@@ -29,8 +29,8 @@ Session aSession() {
     FitResult fit;
     fit.scale = FitScale::Plain;
     fit.fixedStart = true;
-    fit.rabbitGrowth = {0.5401, 0.059};
-    fit.predation = {0.0272, std::nan("")};
+    fit.coefficient(Coefficient::RabbitGrowth) = {0.5401, 0.059};
+    fit.coefficient(Coefficient::Predation) = {0.0272, std::nan("")};
     fit.startRabbits = {30, 0};
     fit.sumOfSquares = 1.25;
     fit.rSquaredRabbits = 0.75;
@@ -58,10 +58,11 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(session.fit->scale, FitScale::Plain);
     EXPECT_TRUE(session.fit->fixedStart);
     const FitResult& r = *session.fit;
-    EXPECT_EQ(r.rabbitGrowth.value, 0.5401);
-    EXPECT_EQ(r.rabbitGrowth.standardError, 0.059);
-    EXPECT_TRUE(std::isnan(r.predation.standardError));
-    EXPECT_TRUE(sameOrBothNaN(r.foxDeath.value, written.fit->foxDeath.value));
+    EXPECT_EQ(r.coefficient(Coefficient::RabbitGrowth).value, 0.5401);
+    EXPECT_EQ(r.coefficient(Coefficient::RabbitGrowth).standardError, 0.059);
+    EXPECT_TRUE(std::isnan(r.coefficient(Coefficient::Predation).standardError));
+    EXPECT_TRUE(sameOrBothNaN(r.coefficient(Coefficient::FoxDeath).value,
+                              written.fit->coefficient(Coefficient::FoxDeath).value));
     EXPECT_EQ(r.sumOfSquares, 1.25);
     EXPECT_TRUE(std::isnan(r.rSquaredFoxes));
     EXPECT_EQ(r.iterations, 12);
