@@ -271,6 +271,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Needs --sweep-table FILE for its rows.</source>
         <translation>Vereist --sweep-table FILE voor zijn rijen.</translation>
     </message>
+    <message>
+        <source>a number from 0 to 1e300</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -317,6 +321,37 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>No data: open a series to show it over the runs and fit the model to it.</source>
         <translation>Geen gegevens: open een reeks om die samen met de simulaties te tonen en het model eraan te fitten.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>That name is a pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That name is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -736,20 +771,20 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Het werk van deze sessie opslaan om later weer te openen of door te sturen</translation>
     </message>
     <message>
-        <source>Save Report…</source>
-        <translation>Verslag opslaan…</translation>
-    </message>
-    <message>
         <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
         <translation>Een PDF om in te leveren: het model, de grafieken en de kengetallen van de bewaarde simulaties</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Uitleg over het model en over het lezen van de kengetallen (F1)</translation>
+    </message>
+    <message>
+        <source>Save Rep&amp;ort…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -979,6 +1014,16 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>NoDisplay</name>
+    <message>
+        <source>veltrane: No display found: the window needs a desktop to show on.
+Without one, veltrane runs the model from its command line and saves the
+numbers and pictures; see veltrane --help.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1011,6 +1056,312 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Konijnen horizontaal, vossen verticaal: de baan van de simulatie rond het evenwicht, en gestreept de baan van het exacte systeem.</translation>
+    </message>
+</context>
+<context>
+    <name>Phrase</name>
+    <message>
+        <source>Names the time a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names the prey a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names the predator a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs at least three rows with a time and a count; has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has %1 fields where the first row has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time %1 does not come after %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The count %1 is below zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 100 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text follows the closing quote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quote is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no equilibrium to measure against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run ended at zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left the range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no closed orbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rabbits at or below zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foxes at or below zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start at the equilibrium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer than two peaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A NUL byte: the file is not text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes that are not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its orbit leaves the range of numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no return found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureText</name>
+    <message>
+        <source>%1 time units</source>
+        <translation type="unfinished">%1 tijdseenheden</translation>
+    </message>
+    <message>
+        <source>Equilibrium: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rabbits, %2 foxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured period: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True period: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small-oscillation period: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-step change: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left the range at step </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, time %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rabbits at the start</source>
+        <translation type="unfinished">Konijnen bij de start</translation>
+    </message>
+    <message>
+        <source>Foxes at the start</source>
+        <translation type="unfinished">Vossen bij de start</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d, fox death (per time unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (time units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance of rk45 (relative)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rabbits at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foxes at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewest rabbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most rabbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewest foxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most foxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured period (time units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drift (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-step change (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished">Simulatie</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rabbits (x 1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation type="unfinished">Konijnen</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation type="unfinished">Vossen</translation>
+    </message>
+    <message>
+        <source>True orbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Start</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equilibrium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: rabbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1622,22 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
         <source>Is larger than a session file can be.</source>
         <translation>Is groter dan een sessiebestand kan zijn.</translation>
     </message>
+    <message>
+        <source>a step from 0.001 to 50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tolerance from 1e-14 to 1e-2</source>
+        <translation type="unfinished">een tolerantie van 1e-14 tot 1e-2</translation>
+    </message>
+    <message>
+        <source>a finite number, 0 or more</source>
+        <translation type="unfinished">een eindig getal, 0 of groter</translation>
+    </message>
+    <message>
+        <source>a number from 0 to 1e300</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SweepAxisFields</name>
@@ -1345,6 +1712,38 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>Logarithmic spacing needs values above 0.</source>
         <translation>Logaritmische verdeling vereist waarden boven 0.</translation>
+    </message>
+    <message>
+        <source>Rabbits at the start</source>
+        <translation type="unfinished">Konijnen bij de start</translation>
+    </message>
+    <message>
+        <source>Foxes at the start</source>
+        <translation type="unfinished">Vossen bij de start</translation>
+    </message>
+    <message>
+        <source>Rabbit growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fox gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fox death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

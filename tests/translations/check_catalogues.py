@@ -32,8 +32,12 @@ def marked_texts(lupdate, sources):
     """The texts the sources mark now, as lupdate reads them."""
     with tempfile.TemporaryDirectory() as folder:
         fresh = Path(folder) / "fresh.ts"
-        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
-                        str(sources), "-ts", str(fresh)], check=True)
+        # lupdate's parser warns of types it does not know (std::string); only its failure
+        # matters here.
+        read = subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+                               str(sources), "-ts", str(fresh)], capture_output=True, text=True)
+        if read.returncode != 0:
+            sys.exit("lupdate failed:\n" + read.stderr)
         return set(messages(fresh))
 
 
@@ -43,9 +47,11 @@ def mnemonics(text):
 
 
 def shape(text):
-    """What a translation must keep of its source."""
+    """What a translation must keep of its source: the texts around it rely on its
+    placeholders, line breaks, tags, mnemonic and the blanks at its ends."""
+    ends = (text[:len(text) - len(text.lstrip(" "))], text[len(text.rstrip(" ")):])
     return (sorted(re.findall(r"%\d", text)), text.count("\n"),
-            sorted(re.findall(r"</?[a-z]+>", text)), mnemonics(text) > 0)
+            sorted(re.findall(r"</?[a-z]+>", text)), mnemonics(text) > 0, ends)
 
 
 def faults(catalogue, marked):
@@ -59,7 +65,7 @@ def faults(catalogue, marked):
             yield "untranslated: %s: %r" % key
         elif shape(translation) != shape(key[1]):
             yield "%s: %r is translated as %r, which does not keep its placeholders, line " \
-                  "breaks, tags or mnemonic" % (key[0], key[1], translation)
+                  "breaks, tags, mnemonic or end blanks" % (key[0], key[1], translation)
 
 
 def main():
