@@ -146,18 +146,23 @@ bool isCopyName(const QString& name) {
 // Killed at any system call, the save leaves the old contents in the target, or the new
 // contents, or the old contents whole in the copy beside it; an editor's copy of the user's
 // is never touched, and a copy left behind is never less than whole, as a later save would
-// take it for one of the user's. Each trial kills one call later, until the save ends
-// before the kill.
+// take it for one of the user's. Each trial kills one file call later, until the save ends
+// before the kill: a kill between two file calls leaves the files as a kill at the next
+// does, and counting file calls alone keeps the trials in step however the memory
+// allocator's own calls fall.
 TEST_P(InPlaceSaveFaults, KilledAtAnyCallLeavesTheOldOrTheNewContents) {
     const Setting& setting = GetParam();
     const QStringList before = fresh().folder.entries();
     int copyHeldThem = 0;
     for (std::size_t at = 0;; ++at) {
         const Trial trial = fresh();
-        const TracedRun run = trial.run([at](std::size_t index, long) {
-            return index == at ? SyscallFault::Kill : SyscallFault::None;
+        std::size_t fileCalls = 0;
+        const TracedRun run = trial.run([at, &fileCalls](std::size_t, long number) {
+            return isFileCall(number) && fileCalls++ == at ? SyscallFault::Kill
+                                                           : SyscallFault::None;
         });
-        const std::string where = describe("killed", at, run);
+        const std::string where = "killed at file call " + std::to_string(at) + " (system call " +
+                                  (run.killed ? std::to_string(run.calls.back()) : "none") + ")";
         const QByteArray target = trial.target();
         for (const QString& entry : trial.folder.entries()) {
             if (isCopyName(entry)) {
