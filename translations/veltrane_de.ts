@@ -273,7 +273,7 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl von 0 bis 1e300</translation>
     </message>
 </context>
 <context>
@@ -327,31 +327,31 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name bezeichnet eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>That name is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name bezeichnet einen Socket, keine Datei</translation>
     </message>
     <message>
         <source>Is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist geschlossen</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Bereichsprüfung</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
     <message>
         <source>Save Rep&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bericht speichern…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 Without one, veltrane runs the model from its command line and saves the
 numbers and pictures; see veltrane --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltrane: Kein Display gefunden: Das Fenster braucht einen Desktop zur Anzeige.
+Ohne Desktop rechnet veltrane das Modell über seine Befehlszeile und speichert
+die Zahlen und Diagramme; siehe veltrane --help.
+</translation>
     </message>
 </context>
 <context>
@@ -1062,306 +1065,306 @@ numbers and pictures; see veltrane --help.
     <name>Phrase</name>
     <message>
         <source>Names the time a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennt die Zeit ein zweites Mal.</translation>
     </message>
     <message>
         <source>Names the prey a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennt die Beute ein zweites Mal.</translation>
     </message>
     <message>
         <source>Names the predator a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennt den Räuber ein zweites Mal.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimaltrennzeichen ist &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine endliche Zahl.</translation>
     </message>
     <message>
         <source>Needs at least three rows with a time and a count; has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert mindestens drei Zeilen mit einer Zeit und einer Bestandszahl; hat %1.</translation>
     </message>
     <message>
         <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert drei Spalten, die Zeit, die Beute und den Räuber, getrennt durch Kommas, Tabulatoren oder Semikolons.</translation>
     </message>
     <message>
         <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat %1 Spalten, erforderlich sind drei: die Zeit, die Beute und der Räuber.</translation>
     </message>
     <message>
         <source>Has %1 fields where the first row has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat %1 Felder, die erste Zeile hat %2.</translation>
     </message>
     <message>
         <source>The time is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit fehlt.</translation>
     </message>
     <message>
         <source>The time %1 does not come after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit %1 liegt nicht nach %2.</translation>
     </message>
     <message>
         <source>The count %1 is below zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandszahl %1 ist kleiner als null.</translation>
     </message>
     <message>
         <source>The file is larger than 100 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 100 MB.</translation>
     </message>
     <message>
         <source>Text follows the closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das schließende Anführungszeichen folgt Text.</translation>
     </message>
     <message>
         <source>The quote is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anführungszeichen wird nicht geschlossen.</translation>
     </message>
     <message>
         <source>no equilibrium to measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gleichgewicht als Bezug</translation>
     </message>
     <message>
         <source>the run ended at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>der Lauf endete bei null</translation>
     </message>
     <message>
         <source>left the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertebereich verlassen</translation>
     </message>
     <message>
         <source>no closed orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>keine geschlossenen Bahnen</translation>
     </message>
     <message>
         <source>rabbits at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchen bei oder unter null</translation>
     </message>
     <message>
         <source>foxes at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Füchse bei oder unter null</translation>
     </message>
     <message>
         <source>start at the equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Start im Gleichgewicht</translation>
     </message>
     <message>
         <source>fewer than two peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als zwei Höchststände</translation>
     </message>
     <message>
         <source>A NUL byte: the file is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein NUL-Byte: Die Datei ist kein Text.</translation>
     </message>
     <message>
         <source>Bytes that are not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes, die kein UTF-8-Text sind.</translation>
     </message>
     <message>
         <source>its orbit leaves the range of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bahn verlässt den Wertebereich</translation>
     </message>
     <message>
         <source>no return found</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Rückkehr gefunden</translation>
     </message>
 </context>
 <context>
     <name>PictureText</name>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished">%1 Zeiteinheiten</translation>
+        <translation>%1 Zeiteinheiten</translation>
     </message>
     <message>
         <source>Equilibrium: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichgewicht: </translation>
     </message>
     <message>
         <source>%1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kaninchen, %2 Füchse</translation>
     </message>
     <message>
         <source>%1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Schrittweite %2</translation>
     </message>
     <message>
         <source>Drift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Drift: </translation>
     </message>
     <message>
         <source>Measured period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Periode: </translation>
     </message>
     <message>
         <source>True period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Periode: </translation>
     </message>
     <message>
         <source>Small-oscillation period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Periode kleiner Schwingungen: </translation>
     </message>
     <message>
         <source>Half-step change: </source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung bei halber Schrittweite: </translation>
     </message>
     <message>
         <source>Left the range at step </source>
-        <translation type="unfinished"></translation>
+        <translation>Wertebereich verlassen bei Schritt </translation>
     </message>
     <message>
         <source>%1, time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeit %2</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf: %1</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Kaninchen zu Beginn</translation>
+        <translation>Kaninchen zu Beginn</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Füchse zu Beginn</translation>
+        <translation>Füchse zu Beginn</translation>
     </message>
     <message>
         <source>a, rabbit growth (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>a, Kaninchenwachstum (je Zeiteinheit)</translation>
     </message>
     <message>
         <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>b, Fressrate (je Kaninchen, Fuchs und Zeiteinheit)</translation>
     </message>
     <message>
         <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und Zeiteinheit)</translation>
     </message>
     <message>
         <source>d, fox death (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>d, Fuchssterblichkeit (je Zeiteinheit)</translation>
     </message>
     <message>
         <source>Step (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite (Zeiteinheiten)</translation>
     </message>
     <message>
         <source>Tolerance of rk45 (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz von rk45 (relativ)</translation>
     </message>
     <message>
         <source>Rabbits at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchen am Ende</translation>
     </message>
     <message>
         <source>Foxes at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Füchse am Ende</translation>
     </message>
     <message>
         <source>Fewest rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchen (Minimum)</translation>
     </message>
     <message>
         <source>Most rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchen (Maximum)</translation>
     </message>
     <message>
         <source>Fewest foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Füchse (Minimum)</translation>
     </message>
     <message>
         <source>Most foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Füchse (Maximum)</translation>
     </message>
     <message>
         <source>Measured period (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Periode (Zeiteinheiten)</translation>
     </message>
     <message>
         <source>Drift (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift (%)</translation>
     </message>
     <message>
         <source>Half-step change (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung bei halber Schrittweite (%)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished">Lauf</translation>
+        <translation>Lauf</translation>
     </message>
     <message>
         <source>time units</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiteinheiten</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchen (x 1000)</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished">Kaninchen</translation>
+        <translation>Kaninchen</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished">Füchse</translation>
+        <translation>Füchse</translation>
     </message>
     <message>
         <source>True orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Bahn</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuester Stand</translation>
     </message>
     <message>
         <source>Equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichgewicht</translation>
     </message>
     <message>
         <source>Figure undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahl undefiniert</translation>
     </message>
     <message>
         <source>Present model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Modell</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (%1)</translation>
     </message>
     <message>
         <source>%1: rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Kaninchen</translation>
     </message>
     <message>
         <source>foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Füchse</translation>
     </message>
     <message>
         <source>%1 rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kaninchen</translation>
     </message>
     <message>
         <source>%1 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Füchse</translation>
     </message>
 </context>
 <context>
@@ -1624,19 +1627,19 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     </message>
     <message>
         <source>a step from 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Schrittweite von 0.001 bis 50</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished">eine Toleranz von 1e-14 bis 1e-2</translation>
+        <translation>eine Toleranz von 1e-14 bis 1e-2</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished">eine endliche Zahl, 0 oder größer</translation>
+        <translation>eine endliche Zahl, 0 oder größer</translation>
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl von 0 bis 1e300</translation>
     </message>
 </context>
 <context>
@@ -1715,35 +1718,35 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Kaninchen zu Beginn</translation>
+        <translation>Kaninchen zu Beginn</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Füchse zu Beginn</translation>
+        <translation>Füchse zu Beginn</translation>
     </message>
     <message>
         <source>Rabbit growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaninchenwachstum</translation>
     </message>
     <message>
         <source>Predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fressrate</translation>
     </message>
     <message>
         <source>Fox gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchszuwachs</translation>
     </message>
     <message>
         <source>Fox death</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchssterblichkeit</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
 </context>
 <context>

@@ -273,7 +273,7 @@ datos (entonces no se escribe nada).
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de 0 a 1e300</translation>
     </message>
 </context>
 <context>
@@ -327,31 +327,31 @@ datos (entonces no se escribe nada).
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre es una tubería, no un archivo</translation>
     </message>
     <message>
         <source>That name is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre es un socket, no un archivo</translation>
     </message>
     <message>
         <source>Is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida está cerrada</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comprobación de rango</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ datos (entonces no se escribe nada).
     </message>
     <message>
         <source>Save Rep&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guar&amp;dar informe…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,10 @@ datos (entonces no se escribe nada).
 Without one, veltrane runs the model from its command line and saves the
 numbers and pictures; see veltrane --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltrane: No hay pantalla: la ventana necesita un escritorio donde mostrarse.
+Sin él, veltrane simula el modelo desde su línea de órdenes y guarda los
+números y las imágenes; consulte veltrane --help.
+</translation>
     </message>
 </context>
 <context>
@@ -1062,306 +1065,306 @@ numbers and pictures; see veltrane --help.
     <name>Phrase</name>
     <message>
         <source>Names the time a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra el tiempo por segunda vez.</translation>
     </message>
     <message>
         <source>Names the prey a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra la presa por segunda vez.</translation>
     </message>
     <message>
         <source>Names the predator a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombra el depredador por segunda vez.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número finito.</translation>
     </message>
     <message>
         <source>Needs at least three rows with a time and a count; has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita al menos tres filas con un tiempo y un recuento; tiene %1.</translation>
     </message>
     <message>
         <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita tres columnas (el tiempo, la presa y el depredador) separadas por comas, tabuladores o puntos y coma.</translation>
     </message>
     <message>
         <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene %1 columnas y se necesitan tres: el tiempo, la presa y el depredador.</translation>
     </message>
     <message>
         <source>Has %1 fields where the first row has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiene %1 campos y la primera fila tiene %2.</translation>
     </message>
     <message>
         <source>The time is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el tiempo.</translation>
     </message>
     <message>
         <source>The time %1 does not come after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo %1 no es posterior a %2.</translation>
     </message>
     <message>
         <source>The count %1 is below zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recuento %1 es menor que cero.</translation>
     </message>
     <message>
         <source>The file is larger than 100 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo supera los 100 MB.</translation>
     </message>
     <message>
         <source>Text follows the closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay texto después de las comillas de cierre.</translation>
     </message>
     <message>
         <source>The quote is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas no están cerradas.</translation>
     </message>
     <message>
         <source>no equilibrium to measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>sin equilibrio de referencia</translation>
     </message>
     <message>
         <source>the run ended at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la simulación terminó en cero</translation>
     </message>
     <message>
         <source>left the range</source>
-        <translation type="unfinished"></translation>
+        <translation>salió del rango</translation>
     </message>
     <message>
         <source>no closed orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>sin órbitas cerradas</translation>
     </message>
     <message>
         <source>rabbits at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>conejos en cero o menos</translation>
     </message>
     <message>
         <source>foxes at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zorros en cero o menos</translation>
     </message>
     <message>
         <source>start at the equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio en el equilibrio</translation>
     </message>
     <message>
         <source>fewer than two peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de dos picos</translation>
     </message>
     <message>
         <source>A NUL byte: the file is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un byte NUL: el archivo no es de texto.</translation>
     </message>
     <message>
         <source>Bytes that are not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes que no son texto UTF-8.</translation>
     </message>
     <message>
         <source>its orbit leaves the range of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>su órbita sale del rango numérico</translation>
     </message>
     <message>
         <source>no return found</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró el retorno</translation>
     </message>
 </context>
 <context>
     <name>PictureText</name>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished">%1 unidades de tiempo</translation>
+        <translation>%1 unidades de tiempo</translation>
     </message>
     <message>
         <source>Equilibrium: </source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio: </translation>
     </message>
     <message>
         <source>%1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conejos, %2 zorros</translation>
     </message>
     <message>
         <source>%1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, paso %2</translation>
     </message>
     <message>
         <source>Drift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva: </translation>
     </message>
     <message>
         <source>Measured period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido: </translation>
     </message>
     <message>
         <source>True period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período exacto: </translation>
     </message>
     <message>
         <source>Small-oscillation period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período de pequeñas oscilaciones: </translation>
     </message>
     <message>
         <source>Half-step change: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio con medio paso: </translation>
     </message>
     <message>
         <source>Left the range at step </source>
-        <translation type="unfinished"></translation>
+        <translation>Salió del rango en el paso </translation>
     </message>
     <message>
         <source>%1, time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tiempo %2</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación: %1</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Conejos al inicio</translation>
+        <translation>Conejos al inicio</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Zorros al inicio</translation>
+        <translation>Zorros al inicio</translation>
     </message>
     <message>
         <source>a, rabbit growth (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>a, crecimiento de los conejos (por unidad de tiempo)</translation>
     </message>
     <message>
         <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>b, depredación (por conejo, zorro y unidad de tiempo)</translation>
     </message>
     <message>
         <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>c, natalidad de los zorros (por conejo, zorro y unidad de tiempo)</translation>
     </message>
     <message>
         <source>d, fox death (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>d, mortalidad de los zorros (por unidad de tiempo)</translation>
     </message>
     <message>
         <source>Step (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (unidades de tiempo)</translation>
     </message>
     <message>
         <source>Tolerance of rk45 (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de rk45 (relativa)</translation>
     </message>
     <message>
         <source>Rabbits at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos al final</translation>
     </message>
     <message>
         <source>Foxes at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorros al final</translation>
     </message>
     <message>
         <source>Fewest rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de conejos</translation>
     </message>
     <message>
         <source>Most rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de conejos</translation>
     </message>
     <message>
         <source>Fewest foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de zorros</translation>
     </message>
     <message>
         <source>Most foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de zorros</translation>
     </message>
     <message>
         <source>Measured period (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido (unidades de tiempo)</translation>
     </message>
     <message>
         <source>Drift (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva (%)</translation>
     </message>
     <message>
         <source>Half-step change (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio con medio paso (%)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished">Simulación</translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>time units</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de tiempo</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conejos (x 1000)</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished">Conejos</translation>
+        <translation>Conejos</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished">Zorros</translation>
+        <translation>Zorros</translation>
     </message>
     <message>
         <source>True orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita exacta</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Iniciar</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Más reciente</translation>
     </message>
     <message>
         <source>Equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio</translation>
     </message>
     <message>
         <source>Figure undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador no definido</translation>
     </message>
     <message>
         <source>Present model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo actual</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (%1)</translation>
     </message>
     <message>
         <source>%1: rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: conejos</translation>
     </message>
     <message>
         <source>foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>zorros</translation>
     </message>
     <message>
         <source>%1 rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conejos</translation>
     </message>
     <message>
         <source>%1 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zorros</translation>
     </message>
 </context>
 <context>
@@ -1624,19 +1627,19 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>a step from 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>un paso de 0.001 a 50</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished">una tolerancia de 1e-14 a 1e-2</translation>
+        <translation>una tolerancia de 1e-14 a 1e-2</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished">un número finito, 0 o mayor</translation>
+        <translation>un número finito, 0 o mayor</translation>
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de 0 a 1e300</translation>
     </message>
 </context>
 <context>
@@ -1715,35 +1718,35 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Conejos al inicio</translation>
+        <translation>Conejos al inicio</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Zorros al inicio</translation>
+        <translation>Zorros al inicio</translation>
     </message>
     <message>
         <source>Rabbit growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de los conejos</translation>
     </message>
     <message>
         <source>Predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Depredación</translation>
     </message>
     <message>
         <source>Fox gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Natalidad de los zorros</translation>
     </message>
     <message>
         <source>Fox death</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidad de los zorros</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia</translation>
     </message>
 </context>
 <context>

@@ -273,7 +273,7 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de 0 à 1e300</translation>
     </message>
 </context>
 <context>
@@ -327,31 +327,31 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom désigne un tube, pas un fichier</translation>
     </message>
     <message>
         <source>That name is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom désigne un socket, pas un fichier</translation>
     </message>
     <message>
         <source>Is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie standard est fermée</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hors limites</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
     <message>
         <source>Save Rep&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;rapport…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
 Without one, veltrane runs the model from its command line and saves the
 numbers and pictures; see veltrane --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltrane : aucun affichage trouvé ; la fenêtre a besoin d&apos;un bureau.
+Sans bureau, veltrane simule le modèle depuis sa ligne de commande et
+enregistre les valeurs et les diagrammes ; voir veltrane --help.
+</translation>
     </message>
 </context>
 <context>
@@ -1062,306 +1065,306 @@ numbers and pictures; see veltrane --help.
     <name>Phrase</name>
     <message>
         <source>Names the time a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désigne une deuxième fois le temps.</translation>
     </message>
     <message>
         <source>Names the prey a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désigne une deuxième fois les proies.</translation>
     </message>
     <message>
         <source>Names the predator a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désigne une deuxième fois les prédateurs.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est le point &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre fini.</translation>
     </message>
     <message>
         <source>Needs at least three rows with a time and a count; has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite au moins trois lignes avec un temps et un effectif ; en contient %1.</translation>
     </message>
     <message>
         <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite trois colonnes, le temps, les proies et les prédateurs, séparées par des virgules, des tabulations ou des points-virgules.</translation>
     </message>
     <message>
         <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient %1 colonnes alors qu&apos;il en faut trois : le temps, les proies et les prédateurs.</translation>
     </message>
     <message>
         <source>Has %1 fields where the first row has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient %1 champs alors que la première ligne en contient %2.</translation>
     </message>
     <message>
         <source>The time is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps manque.</translation>
     </message>
     <message>
         <source>The time %1 does not come after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps %1 n&apos;est pas postérieur à %2.</translation>
     </message>
     <message>
         <source>The count %1 is below zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effectif %1 est inférieur à zéro.</translation>
     </message>
     <message>
         <source>The file is larger than 100 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 100 Mo.</translation>
     </message>
     <message>
         <source>Text follows the closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du texte suit le guillemet fermant.</translation>
     </message>
     <message>
         <source>The quote is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guillemet n&apos;est pas fermé.</translation>
     </message>
     <message>
         <source>no equilibrium to measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun équilibre de référence</translation>
     </message>
     <message>
         <source>the run ended at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>la simulation a fini à zéro</translation>
     </message>
     <message>
         <source>left the range</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie du domaine</translation>
     </message>
     <message>
         <source>no closed orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;orbites fermées</translation>
     </message>
     <message>
         <source>rabbits at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>lapins à zéro ou moins</translation>
     </message>
     <message>
         <source>foxes at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>renards à zéro ou moins</translation>
     </message>
     <message>
         <source>start at the equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>départ à l&apos;équilibre</translation>
     </message>
     <message>
         <source>fewer than two peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de deux pics</translation>
     </message>
     <message>
         <source>A NUL byte: the file is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un octet NUL : le fichier n&apos;est pas du texte.</translation>
     </message>
     <message>
         <source>Bytes that are not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des octets qui ne sont pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>its orbit leaves the range of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>son orbite sort du domaine des nombres</translation>
     </message>
     <message>
         <source>no return found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun retour trouvé</translation>
     </message>
 </context>
 <context>
     <name>PictureText</name>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished">%1 unités de temps</translation>
+        <translation>%1 unités de temps</translation>
     </message>
     <message>
         <source>Equilibrium: </source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre : </translation>
     </message>
     <message>
         <source>%1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lapins, %2 renards</translation>
     </message>
     <message>
         <source>%1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, pas %2</translation>
     </message>
     <message>
         <source>Drift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive : </translation>
     </message>
     <message>
         <source>Measured period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Période mesurée : </translation>
     </message>
     <message>
         <source>True period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Période exacte : </translation>
     </message>
     <message>
         <source>Small-oscillation period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Période des petites oscillations : </translation>
     </message>
     <message>
         <source>Half-step change: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écart au demi-pas : </translation>
     </message>
     <message>
         <source>Left the range at step </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie du domaine au pas </translation>
     </message>
     <message>
         <source>%1, time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, au temps %2</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation : %1</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Lapins au départ</translation>
+        <translation>Lapins au départ</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Renards au départ</translation>
+        <translation>Renards au départ</translation>
     </message>
     <message>
         <source>a, rabbit growth (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>a, croissance des lapins (par unité de temps)</translation>
     </message>
     <message>
         <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>b, prédation (par lapin, renard et unité de temps)</translation>
     </message>
     <message>
         <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>c, reproduction des renards (par lapin, renard et unité de temps)</translation>
     </message>
     <message>
         <source>d, fox death (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>d, mortalité des renards (par unité de temps)</translation>
     </message>
     <message>
         <source>Step (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas (unités de temps)</translation>
     </message>
     <message>
         <source>Tolerance of rk45 (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance de rk45 (relative)</translation>
     </message>
     <message>
         <source>Rabbits at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins à la fin</translation>
     </message>
     <message>
         <source>Foxes at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Renards à la fin</translation>
     </message>
     <message>
         <source>Fewest rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum de lapins</translation>
     </message>
     <message>
         <source>Most rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum de lapins</translation>
     </message>
     <message>
         <source>Fewest foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum de renards</translation>
     </message>
     <message>
         <source>Most foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum de renards</translation>
     </message>
     <message>
         <source>Measured period (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Période mesurée (unités de temps)</translation>
     </message>
     <message>
         <source>Drift (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive (%)</translation>
     </message>
     <message>
         <source>Half-step change (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart au demi-pas (%)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished">Simulation</translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>time units</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de temps</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>années</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapins (x 1000)</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished">Lapins</translation>
+        <translation>Lapins</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished">Renards</translation>
+        <translation>Renards</translation>
     </message>
     <message>
         <source>True orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbite exacte</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Lancer</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier point</translation>
     </message>
     <message>
         <source>Equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre</translation>
     </message>
     <message>
         <source>Figure undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur non défini</translation>
     </message>
     <message>
         <source>Present model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle actuel</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (%1)</translation>
     </message>
     <message>
         <source>%1: rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : lapins</translation>
     </message>
     <message>
         <source>foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>renards</translation>
     </message>
     <message>
         <source>%1 rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lapins</translation>
     </message>
     <message>
         <source>%1 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renards</translation>
     </message>
 </context>
 <context>
@@ -1624,19 +1627,19 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>a step from 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>un pas de 0.001 à 50</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished">une tolérance de 1e-14 à 1e-2</translation>
+        <translation>une tolérance de 1e-14 à 1e-2</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished">un nombre fini, positif ou nul</translation>
+        <translation>un nombre fini, positif ou nul</translation>
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de 0 à 1e300</translation>
     </message>
 </context>
 <context>
@@ -1715,35 +1718,35 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Lapins au départ</translation>
+        <translation>Lapins au départ</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Renards au départ</translation>
+        <translation>Renards au départ</translation>
     </message>
     <message>
         <source>Rabbit growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance des lapins</translation>
     </message>
     <message>
         <source>Predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédation</translation>
     </message>
     <message>
         <source>Fox gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduction des renards</translation>
     </message>
     <message>
         <source>Fox death</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalité des renards</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
 </context>
 <context>

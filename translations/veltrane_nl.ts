@@ -273,7 +273,7 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal van 0 tot 1e300</translation>
     </message>
 </context>
 <context>
@@ -327,31 +327,31 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die naam is een pipe, geen bestand</translation>
     </message>
     <message>
         <source>That name is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die naam is een socket, geen bestand</translation>
     </message>
     <message>
         <source>Is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Is gesloten</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot bestand geweigerd</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij bereikcontrole</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
     <message>
         <source>Save Rep&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verslag opslaan…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 Without one, veltrane runs the model from its command line and saves the
 numbers and pictures; see veltrane --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltrane: Geen beeldscherm gevonden: het venster heeft een bureaublad nodig.
+Zonder bureaublad rekent veltrane het model door via de opdrachtregel en
+slaat de getallen en grafieken op; zie veltrane --help.
+</translation>
     </message>
 </context>
 <context>
@@ -1062,306 +1065,306 @@ numbers and pictures; see veltrane --help.
     <name>Phrase</name>
     <message>
         <source>Names the time a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noemt de tijd voor de tweede keer.</translation>
     </message>
     <message>
         <source>Names the prey a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noemt de prooi voor de tweede keer.</translation>
     </message>
     <message>
         <source>Names the predator a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noemt het roofdier voor de tweede keer.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen getal.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen eindig getal.</translation>
     </message>
     <message>
         <source>Needs at least three rows with a time and a count; has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist minstens drie rijen met een tijd en een telling; er zijn er %1.</translation>
     </message>
     <message>
         <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereist drie kolommen, de tijd, de prooi en het roofdier, gescheiden door komma&apos;s, tabs of puntkomma&apos;s.</translation>
     </message>
     <message>
         <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft %1 kolommen waar er drie nodig zijn: de tijd, de prooi en het roofdier.</translation>
     </message>
     <message>
         <source>Has %1 fields where the first row has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft %1 velden, terwijl de eerste rij er %2 heeft.</translation>
     </message>
     <message>
         <source>The time is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd ontbreekt.</translation>
     </message>
     <message>
         <source>The time %1 does not come after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd %1 komt niet na %2.</translation>
     </message>
     <message>
         <source>The count %1 is below zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>De telling %1 is kleiner dan nul.</translation>
     </message>
     <message>
         <source>The file is larger than 100 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan 100 MB.</translation>
     </message>
     <message>
         <source>Text follows the closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat tekst na het sluitende aanhalingsteken.</translation>
     </message>
     <message>
         <source>The quote is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aanhalingsteken wordt niet afgesloten.</translation>
     </message>
     <message>
         <source>no equilibrium to measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>geen evenwicht om mee te vergelijken</translation>
     </message>
     <message>
         <source>the run ended at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>de simulatie eindigde op nul</translation>
     </message>
     <message>
         <source>left the range</source>
-        <translation type="unfinished"></translation>
+        <translation>buiten het bereik geraakt</translation>
     </message>
     <message>
         <source>no closed orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gesloten banen</translation>
     </message>
     <message>
         <source>rabbits at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>konijnen op of onder nul</translation>
     </message>
     <message>
         <source>foxes at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>vossen op of onder nul</translation>
     </message>
     <message>
         <source>start at the equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>start in het evenwicht</translation>
     </message>
     <message>
         <source>fewer than two peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>minder dan twee pieken</translation>
     </message>
     <message>
         <source>A NUL byte: the file is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een NUL-byte: het bestand is geen tekst.</translation>
     </message>
     <message>
         <source>Bytes that are not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes die geen UTF-8-tekst zijn.</translation>
     </message>
     <message>
         <source>its orbit leaves the range of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>de baan verlaat het getallenbereik</translation>
     </message>
     <message>
         <source>no return found</source>
-        <translation type="unfinished"></translation>
+        <translation>geen terugkeer gevonden</translation>
     </message>
 </context>
 <context>
     <name>PictureText</name>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished">%1 tijdseenheden</translation>
+        <translation>%1 tijdseenheden</translation>
     </message>
     <message>
         <source>Equilibrium: </source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwicht: </translation>
     </message>
     <message>
         <source>%1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konijnen, %2 vossen</translation>
     </message>
     <message>
         <source>%1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stapgrootte %2</translation>
     </message>
     <message>
         <source>Drift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Drift: </translation>
     </message>
     <message>
         <source>Measured period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten periode: </translation>
     </message>
     <message>
         <source>True period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte periode: </translation>
     </message>
     <message>
         <source>Small-oscillation period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Periode bij kleine oscillaties: </translation>
     </message>
     <message>
         <source>Half-step change: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil bij halve stap: </translation>
     </message>
     <message>
         <source>Left the range at step </source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten het bereik geraakt bij stap </translation>
     </message>
     <message>
         <source>%1, time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tijd %2</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatie: %1</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Konijnen bij de start</translation>
+        <translation>Konijnen bij de start</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Vossen bij de start</translation>
+        <translation>Vossen bij de start</translation>
     </message>
     <message>
         <source>a, rabbit growth (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>a, konijnengroei (per tijdseenheid)</translation>
     </message>
     <message>
         <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>b, predatie (per konijn, vos en tijdseenheid)</translation>
     </message>
     <message>
         <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>c, vossenaanwas (per konijn, vos en tijdseenheid)</translation>
     </message>
     <message>
         <source>d, fox death (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>d, vossensterfte (per tijdseenheid)</translation>
     </message>
     <message>
         <source>Step (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapgrootte (tijdseenheden)</translation>
     </message>
     <message>
         <source>Tolerance of rk45 (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerantie van rk45 (relatief)</translation>
     </message>
     <message>
         <source>Rabbits at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen aan het eind</translation>
     </message>
     <message>
         <source>Foxes at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossen aan het eind</translation>
     </message>
     <message>
         <source>Fewest rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste konijnen</translation>
     </message>
     <message>
         <source>Most rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeste konijnen</translation>
     </message>
     <message>
         <source>Fewest foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minste vossen</translation>
     </message>
     <message>
         <source>Most foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeste vossen</translation>
     </message>
     <message>
         <source>Measured period (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeten periode (tijdseenheden)</translation>
     </message>
     <message>
         <source>Drift (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift (%)</translation>
     </message>
     <message>
         <source>Half-step change (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil bij halve stap (%)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished">Simulatie</translation>
+        <translation>Simulatie</translation>
     </message>
     <message>
         <source>time units</source>
-        <translation type="unfinished"></translation>
+        <translation>tijdseenheden</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>jaren</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnen (x 1000)</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished">Konijnen</translation>
+        <translation>Konijnen</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished">Vossen</translation>
+        <translation>Vossen</translation>
     </message>
     <message>
         <source>True orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacte baan</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwste</translation>
     </message>
     <message>
         <source>Equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwicht</translation>
     </message>
     <message>
         <source>Figure undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kengetal niet gedefinieerd</translation>
     </message>
     <message>
         <source>Present model</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig model</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd (%1)</translation>
     </message>
     <message>
         <source>%1: rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: konijnen</translation>
     </message>
     <message>
         <source>foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>vossen</translation>
     </message>
     <message>
         <source>%1 rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konijnen</translation>
     </message>
     <message>
         <source>%1 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vossen</translation>
     </message>
 </context>
 <context>
@@ -1624,19 +1627,19 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>a step from 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>een stapgrootte van 0.001 tot 50</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished">een tolerantie van 1e-14 tot 1e-2</translation>
+        <translation>een tolerantie van 1e-14 tot 1e-2</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished">een eindig getal, 0 of groter</translation>
+        <translation>een eindig getal, 0 of groter</translation>
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>een getal van 0 tot 1e300</translation>
     </message>
 </context>
 <context>
@@ -1715,35 +1718,35 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Konijnen bij de start</translation>
+        <translation>Konijnen bij de start</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Vossen bij de start</translation>
+        <translation>Vossen bij de start</translation>
     </message>
     <message>
         <source>Rabbit growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Konijnengroei</translation>
     </message>
     <message>
         <source>Predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Predatie</translation>
     </message>
     <message>
         <source>Fox gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossenaanwas</translation>
     </message>
     <message>
         <source>Fox death</source>
-        <translation type="unfinished"></translation>
+        <translation>Vossensterfte</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapgrootte</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerantie</translation>
     </message>
 </context>
 <context>

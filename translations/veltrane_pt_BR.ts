@@ -273,7 +273,7 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de 0 a 1e300</translation>
     </message>
 </context>
 <context>
@@ -327,31 +327,31 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse nome é um pipe, não um arquivo</translation>
     </message>
     <message>
         <source>That name is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse nome é um socket, não um arquivo</translation>
     </message>
     <message>
         <source>Is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Está fechada</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao arquivo negado</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de verificação de intervalo</translation>
     </message>
 </context>
 <context>
@@ -780,11 +780,11 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
     <message>
         <source>Save Rep&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar rela&amp;tório…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 Without one, veltrane runs the model from its command line and saves the
 numbers and pictures; see veltrane --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltrane: Nenhuma tela encontrada: a janela precisa de uma área de trabalho.
+Sem ela, veltrane simula o modelo pela linha de comando e salva os números
+e as imagens; veja veltrane --help.
+</translation>
     </message>
 </context>
 <context>
@@ -1062,306 +1065,306 @@ numbers and pictures; see veltrane --help.
     <name>Phrase</name>
     <message>
         <source>Names the time a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designa o tempo pela segunda vez.</translation>
     </message>
     <message>
         <source>Names the prey a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designa a presa pela segunda vez.</translation>
     </message>
     <message>
         <source>Names the predator a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designa o predador pela segunda vez.</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número finito.</translation>
     </message>
     <message>
         <source>Needs at least three rows with a time and a count; has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer pelo menos três linhas com um tempo e uma contagem; tem %1.</translation>
     </message>
     <message>
         <source>Needs three columns, the time, the prey and the predator, separated by commas, tabs or semicolons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer três colunas, o tempo, a presa e o predador, separadas por vírgulas, tabulações ou pontos e vírgulas.</translation>
     </message>
     <message>
         <source>Has %1 columns where three are needed: the time, the prey and the predator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem %1 colunas, mas são necessárias três: o tempo, a presa e o predador.</translation>
     </message>
     <message>
         <source>Has %1 fields where the first row has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem %1 campos, enquanto a primeira linha tem %2.</translation>
     </message>
     <message>
         <source>The time is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o tempo.</translation>
     </message>
     <message>
         <source>The time %1 does not come after %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo %1 não vem depois de %2.</translation>
     </message>
     <message>
         <source>The count %1 is below zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>A contagem %1 é menor que zero.</translation>
     </message>
     <message>
         <source>The file is larger than 100 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é maior que 100 MB.</translation>
     </message>
     <message>
         <source>Text follows the closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há texto depois das aspas de fechamento.</translation>
     </message>
     <message>
         <source>The quote is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As aspas não foram fechadas.</translation>
     </message>
     <message>
         <source>no equilibrium to measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>sem equilíbrio como referência</translation>
     </message>
     <message>
         <source>the run ended at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>a simulação terminou em zero</translation>
     </message>
     <message>
         <source>left the range</source>
-        <translation type="unfinished"></translation>
+        <translation>saiu do intervalo válido</translation>
     </message>
     <message>
         <source>no closed orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>sem órbitas fechadas</translation>
     </message>
     <message>
         <source>rabbits at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>coelhos em zero ou abaixo</translation>
     </message>
     <message>
         <source>foxes at or below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>raposas em zero ou abaixo</translation>
     </message>
     <message>
         <source>start at the equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>início no equilíbrio</translation>
     </message>
     <message>
         <source>fewer than two peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de dois picos</translation>
     </message>
     <message>
         <source>A NUL byte: the file is not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um byte NUL: o arquivo não é texto.</translation>
     </message>
     <message>
         <source>Bytes that are not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes que não são texto UTF-8.</translation>
     </message>
     <message>
         <source>its orbit leaves the range of numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>sua órbita sai do intervalo dos números</translation>
     </message>
     <message>
         <source>no return found</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum retorno encontrado</translation>
     </message>
 </context>
 <context>
     <name>PictureText</name>
     <message>
         <source>%1 time units</source>
-        <translation type="unfinished">%1 unidades de tempo</translation>
+        <translation>%1 unidades de tempo</translation>
     </message>
     <message>
         <source>Equilibrium: </source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio: </translation>
     </message>
     <message>
         <source>%1 rabbits, %2 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 coelhos, %2 raposas</translation>
     </message>
     <message>
         <source>%1, step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, passo %2</translation>
     </message>
     <message>
         <source>Drift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva: </translation>
     </message>
     <message>
         <source>Measured period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido: </translation>
     </message>
     <message>
         <source>True period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período exato: </translation>
     </message>
     <message>
         <source>Small-oscillation period: </source>
-        <translation type="unfinished"></translation>
+        <translation>Período de pequenas oscilações: </translation>
     </message>
     <message>
         <source>Half-step change: </source>
-        <translation type="unfinished"></translation>
+        <translation>Variação com meio passo: </translation>
     </message>
     <message>
         <source>Left the range at step </source>
-        <translation type="unfinished"></translation>
+        <translation>Saiu do intervalo válido no passo </translation>
     </message>
     <message>
         <source>%1, time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, tempo %2</translation>
     </message>
     <message>
         <source>Run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação: %1</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Coelhos no início</translation>
+        <translation>Coelhos no início</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Raposas no início</translation>
+        <translation>Raposas no início</translation>
     </message>
     <message>
         <source>a, rabbit growth (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>a, crescimento dos coelhos (por unidade de tempo)</translation>
     </message>
     <message>
         <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>b, predação (por coelho, raposa e unidade de tempo)</translation>
     </message>
     <message>
         <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>c, ganho das raposas (por coelho, raposa e unidade de tempo)</translation>
     </message>
     <message>
         <source>d, fox death (per time unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>d, mortalidade das raposas (por unidade de tempo)</translation>
     </message>
     <message>
         <source>Step (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo (unidades de tempo)</translation>
     </message>
     <message>
         <source>Tolerance of rk45 (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância do rk45 (relativa)</translation>
     </message>
     <message>
         <source>Rabbits at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Coelhos no fim</translation>
     </message>
     <message>
         <source>Foxes at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Raposas no fim</translation>
     </message>
     <message>
         <source>Fewest rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de coelhos</translation>
     </message>
     <message>
         <source>Most rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de coelhos</translation>
     </message>
     <message>
         <source>Fewest foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de raposas</translation>
     </message>
     <message>
         <source>Most foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de raposas</translation>
     </message>
     <message>
         <source>Measured period (time units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Período medido (unidades de tempo)</translation>
     </message>
     <message>
         <source>Drift (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva (%)</translation>
     </message>
     <message>
         <source>Half-step change (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variação com meio passo (%)</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished">Simulação</translation>
+        <translation>Simulação</translation>
     </message>
     <message>
         <source>time units</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de tempo</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coelhos (x 1000)</translation>
     </message>
     <message>
         <source>Rabbits</source>
-        <translation type="unfinished">Coelhos</translation>
+        <translation>Coelhos</translation>
     </message>
     <message>
         <source>Foxes</source>
-        <translation type="unfinished">Raposas</translation>
+        <translation>Raposas</translation>
     </message>
     <message>
         <source>True orbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Órbita exata</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Iniciar</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recente</translation>
     </message>
     <message>
         <source>Equilibrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio</translation>
     </message>
     <message>
         <source>Figure undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador indefinido</translation>
     </message>
     <message>
         <source>Present model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo atual</translation>
     </message>
     <message>
         <source>Time (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (%1)</translation>
     </message>
     <message>
         <source>%1: rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: coelhos</translation>
     </message>
     <message>
         <source>foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>raposas</translation>
     </message>
     <message>
         <source>%1 rabbits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 coelhos</translation>
     </message>
     <message>
         <source>%1 foxes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raposas</translation>
     </message>
 </context>
 <context>
@@ -1624,19 +1627,19 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     </message>
     <message>
         <source>a step from 0.001 to 50</source>
-        <translation type="unfinished"></translation>
+        <translation>um passo de 0.001 a 50</translation>
     </message>
     <message>
         <source>a tolerance from 1e-14 to 1e-2</source>
-        <translation type="unfinished">uma tolerância de 1e-14 a 1e-2</translation>
+        <translation>uma tolerância de 1e-14 a 1e-2</translation>
     </message>
     <message>
         <source>a finite number, 0 or more</source>
-        <translation type="unfinished">um número finito, 0 ou mais</translation>
+        <translation>um número finito, 0 ou mais</translation>
     </message>
     <message>
         <source>a number from 0 to 1e300</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de 0 a 1e300</translation>
     </message>
 </context>
 <context>
@@ -1715,35 +1718,35 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     </message>
     <message>
         <source>Rabbits at the start</source>
-        <translation type="unfinished">Coelhos no início</translation>
+        <translation>Coelhos no início</translation>
     </message>
     <message>
         <source>Foxes at the start</source>
-        <translation type="unfinished">Raposas no início</translation>
+        <translation>Raposas no início</translation>
     </message>
     <message>
         <source>Rabbit growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescimento dos coelhos</translation>
     </message>
     <message>
         <source>Predation</source>
-        <translation type="unfinished"></translation>
+        <translation>Predação</translation>
     </message>
     <message>
         <source>Fox gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho das raposas</translation>
     </message>
     <message>
         <source>Fox death</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortalidade das raposas</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância</translation>
     </message>
 </context>
 <context>
