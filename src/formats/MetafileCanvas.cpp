@@ -11,9 +11,9 @@ namespace formats {
 
 namespace {
 
-// platform::Canvas text is single-byte, as on the screen canvas.
+// platform::Canvas text is UTF-8, as on the screen canvas.
 QString toQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The font size a canvas starts with, as the screen canvas's dialog font.

@@ -31,6 +31,7 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // Text is UTF-8: the pictures' words in any language, and the data's own names.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual int TextWidth(std::string_view text) = 0;
 };

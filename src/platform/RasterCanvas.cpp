@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 QString toQString(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
