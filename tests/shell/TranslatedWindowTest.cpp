@@ -149,6 +149,18 @@ TEST_P(TranslatedWindow, ADataFilesFaultIsSaidInTheLanguage) {
     EXPECT_EQ(reason == QLatin1String("\"3x\" is not a number."), GetParam().isEmpty());
 }
 
+// A language the program has no catalogue for is said once on standard error, and the
+// program goes on in English.
+TEST(UnknownLanguage, IsSaidOnceAndEnglishIsSpoken) {
+    TempFolder folder;
+    const ProgramResult result = veltrane({"--lang", "xx", "--steps", "0", "--summary"},
+                                          folder.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors.toStdString(),
+              "veltrane: --lang: Unknown language \"xx\"; English is spoken.\n");
+    EXPECT_TRUE(result.output.startsWith("steps: 0\n")) << result.output.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);
 
 } // namespace
