@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -340,6 +342,45 @@ TEST(ModelFit, DataItCannotFitReportNoConvergenceAndWhy) {
     // when the start values are fitted.
     EXPECT_TRUE(fitModel(withZero, {FitScale::Plain, false, {}}).converged);
     EXPECT_TRUE(fitModel(firstRowPartial).converged);
+}
+
+// Five counts that rise and fall in no cycle of the model. The first guess takes them, and
+// the model comes ever closer to them as the rabbits' growth and predation grow together
+// without bound: every iteration gains a little, never so little that the solver stops,
+// until it gives up at its iteration limit.
+TEST(ModelFit, TheSolverGivingUpIsNoConvergenceInItsOwnWords) {
+    DataSeries noCycle{"no cycle", "years", {}};
+    const double counts[][2] = {{5, 5}, {3, 20}, {8, 2}, {80, 50}, {20, 8}};
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+        noCycle.points.push_back({double(i), counts[i][0], counts[i][1]});
+    const auto guess = firstGuess(noCycle);
+    ASSERT_TRUE(std::holds_alternative<ModelValues>(guess));
+
+    std::vector<FitProgress> seen;
+    FitOptions options;
+    options.progress = [&](const FitProgress& progress) {
+        seen.push_back(progress);
+        return true;
+    };
+    // Nothing on standard error, which a command's user would see.
+    testing::internal::CaptureStderr();
+    const FitResult fit = fitModel(noCycle, options);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fit.converged);
+    ASSERT_FALSE(seen.empty());
+    // Not stopped by the caller, who let every iteration go on: the solver's verdict, naming
+    // the iterations it made.
+    EXPECT_EQ(fit.verdict, "Maximum number of iterations reached. Number of iterations: " +
+                               std::to_string(seen.back().iteration) + ".");
+    // The values the solver ended at, to be shown: numbers, so that only converged tells a
+    // caller not to take them. They fit better than the first guess and as well as the
+    // solver last said.
+    const Values found = valuesOf(fit);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        EXPECT_TRUE(std::isfinite(double(found[i])) && found[i] > 0) << i;
+    EXPECT_NE(found, valuesOf(std::get<ModelValues>(guess)));
+    EXPECT_LT(fit.sumOfSquares, seen.front().sumOfSquares);
+    EXPECT_NEAR(fit.sumOfSquares / seen.back().sumOfSquares, 1, 1e-9);
 }
 
 // Eight counts within a ten-thousandth of a time unit, wobbling by a thousandth: in so short

@@ -529,29 +529,50 @@ TEST(CommandLine, FitsTheBuiltInSeriesThenRunsTheFittedModel) {
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
-// A fit that cannot be made says so, and the run is the one asked for without it.
+// A fit that cannot be made says so, and the run is the one asked for without it: counts
+// that do not vary give no first guess, and counts in no cycle of the model keep the solver
+// going until it gives up at its iteration limit, with values that are numbers.
 TEST(CommandLine, AFitThatDoesNotConvergeChangesNothing) {
     TempFolder folder;
     TempFolder::write(folder.path("steady.csv"), "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n"
                                                  "3,40,9\n4,40,9\n");
-    const ProgramResult result =
-        veltrane({"--data", "steady.csv", "--fit", "--steps", "0", "--summary"}, folder.path({}));
-    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
-    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
-    const QStringList lines = linesOf(result.output);
-    ASSERT_GT(lines.size(), 12);
-    for (const char* key : {"a", "b", "c", "d", "start rabbits", "start foxes"})
-        EXPECT_EQ(lines
-                      .filter(QRegularExpression(
-                          QStringLiteral("^%1: \u2014 \u00b1 \u2014$").arg(QLatin1String(key))))
-                      .size(),
-                  1)
-            << key;
-    EXPECT_TRUE(lines.contains(QStringLiteral("converged: no")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("iterations: 0")));
-    for (const char* line :
-         {"a: 6.666666666666667e-05", "d: 0.00075", "rabbits: 90000", "foxes: 200"})
-        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
+    TempFolder::write(folder.path("no-cycle.csv"),
+                      "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n");
+    const ProgramResult withoutFit = veltrane({"--steps", "0", "--summary"}, folder.path({}));
+    ASSERT_EQ(withoutFit.status, 0) << withoutFit.errors.toStdString();
+    const struct {
+        const char* data;
+        const char* value; // each value's line, after its key
+        const char* iterations;
+        const char* verdict;
+    } cases[] = {
+        {"steady.csv", "\u2014 \u00b1 \u2014", "^iterations: 0$",
+         "verdict: The data are too few or vary too little to give a first guess."},
+        {"no-cycle.csv", "[0-9.e+-]+ \u00b1 \\S+", "^iterations: [1-9][0-9]*$",
+         "verdict: Maximum number of iterations reached. Number of iterations: "},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result =
+            veltrane({"--data", c.data, "--fit", "--steps", "0", "--summary"}, folder.path({}));
+        ASSERT_EQ(result.status, 0) << c.data << ": " << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty()) << c.data << ": " << result.errors.toStdString();
+        const QStringList lines = linesOf(result.output);
+        ASSERT_GT(lines.size(), 12) << c.data;
+        const char* const keys[] = {"a", "b", "c", "d", "start rabbits", "start foxes"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("^%1: %2$")
+                                       .arg(QLatin1String(keys[i]), QString::fromUtf8(c.value)))
+                    .match(lines[i])
+                    .hasMatch())
+                << c.data << ": " << lines[i].toStdString();
+        EXPECT_TRUE(QRegularExpression(QLatin1String(c.iterations)).match(lines[9]).hasMatch())
+            << c.data << ": " << lines[9].toStdString();
+        EXPECT_EQ(lines[10], QStringLiteral("converged: no")) << c.data;
+        EXPECT_TRUE(lines[11].startsWith(QLatin1String(c.verdict))) << lines[11].toStdString();
+        // The run and its summary are those of the command without the fit.
+        EXPECT_EQ(lines.mid(12), linesOf(withoutFit.output)) << c.data;
+    }
 }
 
 TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {

@@ -328,25 +328,30 @@ TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
     expectUnchanged(before);
 }
 
-// Data that do not vary cannot be fitted: the fit says so, with the reason, and changes
-// nothing.
+// A fit that does not converge says so, with the reason, and changes nothing: data that do
+// not vary give no first guess, and counts in no cycle of the model keep the solver going
+// until it gives up at its iteration limit, at values that are numbers.
 TEST_F(ExplorerData, AFitThatCannotConvergeSaysSoAndChangesNothing) {
     TempFolder folder;
     const QString steady = folder.path("steady.csv");
     TempFolder::write(steady, "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n");
-    hold(steady.toStdString());
-    const Unchanged before = now();
-    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitForTheFit());
-    const FitResult direct = fitModel(*window->data().series());
-    ASSERT_FALSE(direct.converged);
-    ASSERT_FALSE(direct.verdict.empty());
-    const QString status = fitPanel()->status()->text();
-    EXPECT_TRUE(
-        status.startsWith("The fit did not converge: " + QString::fromStdString(direct.verdict)))
-        << status.toStdString();
-    EXPECT_TRUE(status.endsWith(". Nothing changed.")) << status.toStdString();
-    expectUnchanged(before);
+    const QString noCycle = folder.path("no-cycle.csv");
+    TempFolder::write(noCycle, "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n");
+    for (const QString& data : {steady, noCycle}) {
+        hold(data.toStdString());
+        const Unchanged before = now();
+        QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitForTheFit()) << data.toStdString();
+        const FitResult direct = fitModel(*window->data().series());
+        ASSERT_FALSE(direct.converged) << data.toStdString();
+        ASSERT_FALSE(direct.verdict.empty());
+        const QString status = fitPanel()->status()->text();
+        EXPECT_TRUE(status.startsWith("The fit did not converge: " +
+                                      QString::fromStdString(direct.verdict)))
+            << status.toStdString();
+        EXPECT_TRUE(status.endsWith(". Nothing changed.")) << status.toStdString();
+        expectUnchanged(before);
+    }
 }
 
 // Closed while its fit runs, the Explorer goes without waiting for a report that will not

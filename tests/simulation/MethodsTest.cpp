@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,18 +109,70 @@ TEST(SemiImplicitEuler, FoxesAdvanceFromTheNewRabbits) {
     EXPECT_NE(run->newest().foxes, double(start.f + 50 * dF(start)));
 }
 
+// A system a hundred times as fast as the program's, whose cycle lasts a few steps of 50: at
+// the program's own rates even a step of 50 is so short that every tolerance down to 1e-12
+// is met in one internal step, and the tolerance then decides nothing.
+ModelParameters fastSystem() {
+    ModelParameters fast = defaultParameters();
+    for (double* k : {&fast.coefficients.rabbitGrowth, &fast.coefficients.predation,
+                      &fast.coefficients.foxGain, &fast.coefficients.foxDeath})
+        *k *= 100;
+    return fast;
+}
+
+// H of any coefficients, from its definition.
+L conserved(const Coefficients& k, L r, L f) {
+    return L(k.foxGain) * r - L(k.foxDeath) * std::log(r) + L(k.predation) * f -
+           L(k.rabbitGrowth) * std::log(f);
+}
+
+// The largest change of H along the run, as a share of the orbit's size: H at the start
+// less H at the equilibrium. H's own value means nothing (a constant added to it would
+// conserve as well); its distance from the equilibrium's value is what tells the orbit
+// through the start from its neighbours.
+L largestOrbitChange(const Population& run) {
+    const Coefficients& k = run.parameters().coefficients;
+    const L rest = conserved(k, L(k.foxDeath) / k.foxGain, L(k.rabbitGrowth) / k.predation);
+    const L start = conserved(k, run.first().rabbits, run.first().foxes);
+    L largest = 0;
+    for (const PopulationRecord& record : run.records())
+        largest = std::max(largest, std::fabs((conserved(k, record.rabbits, record.foxes) - start) /
+                                              (start - rest)));
+    return largest;
+}
+
 TEST(Rk45, KeepsTheTrueOrbitToItsToleranceAndCountsItsSteps) {
-    const auto run = runOf(Method::Rk45, 5, MaxStepCount, 1e-10);
-    ASSERT_EQ(run->stepCount(), MaxStepCount);
-    const L h0 = conserved(90000, 200);
-    L worst = 0;
-    for (const PopulationRecord& record : run->records())
-        worst = std::max(worst, std::fabs(conserved(record.rabbits, record.foxes) - h0) / h0);
-    EXPECT_LT(worst, 1e-8);
-    // Every multiple of the step width is logged, and more internal steps than that taken.
-    EXPECT_EQ(run->newest().time, 160000);
-    ASSERT_TRUE(run->internalSteps());
-    EXPECT_GE(*run->internalSteps(), MaxStepCount);
+    // 160000 time units in 3200 steps of 50: some 520 cycles of the fast system, each of
+    // them longer than the small-oscillation period 2π/√(ad).
+    constexpr int Steps = 3200;
+    const ModelParameters fast = fastSystem();
+    const Coefficients& k = fast.coefficients;
+    const L cycles =
+        Steps * 50 / (2 * std::acos(-1.0L) / std::sqrt(L(k.rabbitGrowth) * k.foxDeath));
+    std::int64_t internal[2] = {};
+    const double tolerances[2] = {1e-9, 1e-12};
+    for (int i = 0; i < 2; ++i) {
+        const auto run = runOf(Method::Rk45, 50, Steps, tolerances[i], DefaultStart, fast);
+        ASSERT_EQ(run->stepCount(), Steps);
+        EXPECT_EQ(run->newest().time, 160000);
+        // Every internal step's error within the tolerance: the orbit changes by about the
+        // tolerance in each cycle.
+        EXPECT_LT(largestOrbitChange(*run), 2 * tolerances[i] * cycles) << tolerances[i];
+        ASSERT_TRUE(run->internalSteps());
+        internal[i] = *run->internalSteps();
+        // The tolerance, not the step width, sets the internal steps.
+        EXPECT_GT(internal[i], 10 * Steps) << tolerances[i];
+    }
+    // The error estimate of a fifth-order step: a tolerance a thousand times tighter takes
+    // 1000^(1/5), about 4 times as many internal steps.
+    EXPECT_GT(double(internal[1]) / double(internal[0]), 3);
+    EXPECT_LT(double(internal[1]) / double(internal[0]), 5.5);
+    // A new start counts its own steps.
+    auto again = runOf(Method::Rk45, 50, Steps, tolerances[0], DefaultStart, fast);
+    const ModelParameters same = again->parameters();
+    again->start(same, DefaultStart);
+    advance(*again, Steps);
+    EXPECT_EQ(again->internalSteps(), internal[0]);
     EXPECT_FALSE(runOf(Method::Euler, 5, 10)->internalSteps());
 }
 
@@ -131,13 +185,10 @@ TEST(Rk45, AgreesWithRk4AtASmallStep) {
     EXPECT_NEAR(adaptive->newest().foxes / classic->newest().foxes, 1, 1e-10);
 }
 
-// A system a hundred times as fast, whose cycle lasts a few steps of 50: the tolerance
-// decides how many internal steps the adaptive method takes and how close it comes.
+// In the fast system the tolerance decides how many internal steps the adaptive method
+// takes and how close it comes.
 TEST(Rk45, ItsToleranceSetsItsInternalStepsAndItsError) {
-    ModelParameters fast = defaultParameters();
-    for (double* k : {&fast.coefficients.rabbitGrowth, &fast.coefficients.predation,
-                      &fast.coefficients.foxGain, &fast.coefficients.foxDeath})
-        *k *= 100;
+    const ModelParameters fast = fastSystem();
     const auto reference = runOf(Method::Rk4, 0.01, 20000, 0, DefaultStart, fast);
     const auto tight = runOf(Method::Rk45, 50, 4, 1e-12, DefaultStart, fast);
     const auto loose = runOf(Method::Rk45, 50, 4, 1e-4, DefaultStart, fast);
