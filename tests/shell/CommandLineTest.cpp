@@ -368,12 +368,13 @@ TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
                                                          << adaptive.output.toStdString();
     EXPECT_EQ(lines.filter(QRegularExpression("^internal steps: [1-9][0-9]*$")).size(), 1);
 
-    const QStringList files = {"run.csv", "run.txt", "run.svg", "plane.svg"};
+    const QStringList files = {"run.csv", "run.txt", "run.svg", "plane.svg", "times.svg"};
     QStringList arguments = {"--step", "50", "--rabbit-growth", "2", "--foxes", "0", "--summary"};
     for (const QString& file : files)
-        arguments << (file.startsWith("plane") ? "--phase-plane"
-                      : file.endsWith("svg")   ? "--graph"
-                                               : "--table")
+        arguments << (file.startsWith("plane")   ? "--phase-plane"
+                      : file.startsWith("times") ? "--time-plot"
+                      : file.endsWith("svg")     ? "--graph"
+                                                 : "--table")
                   << file;
     const ProgramResult left = veltrane(arguments, folder.path({}));
     ASSERT_EQ(left.status, 0) << left.errors.toStdString();
@@ -388,9 +389,14 @@ TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
         const QByteArray bytes =
             file == "summary" ? left.output : TempFolder::read(folder.path(file));
         EXPECT_FALSE(bytes.isEmpty()) << file.toStdString();
-        for (const char* word : {"nan", "NaN", "inf", "Inf"})
+        // Nor a number wrapped or clamped to the 64-bit integers' end.
+        for (const char* word : {"nan", "NaN", "inf", "Inf", "9223372036854775"})
             EXPECT_FALSE(bytes.contains(word)) << file.toStdString() << " holds " << word;
     }
+    // The phase plane says at which step and time the run left the range.
+    const QByteArray plane = TempFolder::read(folder.path("plane.svg"));
+    EXPECT_TRUE(plane.contains("Left the range at step"));
+    EXPECT_TRUE(plane.contains(QStringLiteral("%1, time %2").arg(step).arg(step * 50).toUtf8()));
     EXPECT_EQ(linesOf(TempFolder::read(folder.path("run.txt"))).size(), step + 1);
 }
 

@@ -1,6 +1,8 @@
 // The Explorer as a lab: its model panel sets the one model the program runs, its kept runs
 // list every run to compare, and its run speed paces the main window's run.
 #include "analysis/ConservedQuantity.h"
+#include "analysis/TruePeriod.h"
+#include "export/PhasePlanePicture.h"
 #include "export/RunsTable.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerWindow.h"
@@ -124,8 +126,21 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
         2 * M_PIl / std::sqrt(defaultParameters().coefficients.rabbitGrowth * 0.0015L);
     EXPECT_TRUE(description().contains(
         QStringLiteral("Small-oscillation period: %1 time units.").arg(std::llround(small))));
-    EXPECT_FALSE(description().contains("True period: 30608"));
+    // The true period and the true orbit are those of the new model, not kept from the old.
+    const RunFigure period = truePeriod(changed.coefficients, {90000, 200});
+    ASSERT_TRUE(period.value);
+    EXPECT_NE(std::llround(*period.value), 30608);
+    EXPECT_TRUE(description().contains(
+        QStringLiteral("True period: %1 time units.").arg(std::llround(*period.value))))
+        << description().toStdString();
     EXPECT_NE(explorer->phasePlane()->picture()->picture(), before);
+    const auto drawnAnew = [&] {
+        return phasePlanePicture(window->population(), explorer->phasePlane()->picture()->size(),
+                                 comparedRuns(window->archive().runs()), nullptr)
+            .screenPicture;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return explorer->phasePlane()->picture()->picture() == drawnAnew(); }, 2000));
 
     // The next run uses the model.
     QTest::mouseClick(startButton(), Qt::LeftButton);

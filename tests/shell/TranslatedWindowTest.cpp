@@ -153,8 +153,8 @@ TEST_P(TranslatedWindow, ADataFilesFaultIsSaidInTheLanguage) {
 // program goes on in English.
 TEST(UnknownLanguage, IsSaidOnceAndEnglishIsSpoken) {
     TempFolder folder;
-    const ProgramResult result = veltrane({"--lang", "xx", "--steps", "0", "--summary"},
-                                          folder.path());
+    const ProgramResult result =
+        veltrane({"--lang", "xx", "--steps", "0", "--summary"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors.toStdString(),
               "veltrane: --lang: Unknown language \"xx\"; English is spoken.\n");
