@@ -333,21 +333,26 @@ TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
 // until it gives up at its iteration limit, at values that are numbers.
 TEST_F(ExplorerData, AFitThatCannotConvergeSaysSoAndChangesNothing) {
     TempFolder folder;
-    const QString steady = folder.path("steady.csv");
-    TempFolder::write(steady, "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n");
-    const QString noCycle = folder.path("no-cycle.csv");
-    TempFolder::write(noCycle, "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n");
-    for (const QString& data : {steady, noCycle}) {
+    const struct {
+        const char* name;
+        const char* counts;
+        const char* reason; // how the reason begins
+    } cases[] = {
+        {"steady.csv", "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n",
+         "The data are too few or vary too little to give a first guess."},
+        {"no-cycle.csv", "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n",
+         "Maximum number of iterations reached. Number of iterations: "},
+    };
+    for (const auto& c : cases) {
+        const QString data = folder.path(QLatin1String(c.name));
+        TempFolder::write(data, c.counts);
         hold(data.toStdString());
         const Unchanged before = now();
         QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitForTheFit()) << data.toStdString();
-        const FitResult direct = fitModel(*window->data().series());
-        ASSERT_FALSE(direct.converged) << data.toStdString();
-        ASSERT_FALSE(direct.verdict.empty());
+        ASSERT_TRUE(waitForTheFit()) << c.name;
         const QString status = fitPanel()->status()->text();
-        EXPECT_TRUE(status.startsWith("The fit did not converge: " +
-                                      QString::fromStdString(direct.verdict)))
+        EXPECT_TRUE(status.startsWith(QStringLiteral("The fit did not converge: ") +
+                                      QLatin1String(c.reason)))
             << status.toStdString();
         EXPECT_TRUE(status.endsWith(". Nothing changed.")) << status.toStdString();
         expectUnchanged(before);
