@@ -21,27 +21,32 @@ struct StateRunEnd {
     std::optional<std::int64_t> internalSteps;
 };
 
-// Runs up to `steps` steps from the start, calling onState(step, state) for each state after
-// the start, in order, and ending early where a state leaves the range.
+// Runs up to `steps` steps of the method from the start, calling onState(step, state) for
+// each state after the start, in order, and ending early where a state leaves the range.
+template <typename Method, typename OnState>
+StateRunEnd runStatesOf(Method& method, PhasePoint start, int steps, OnState&& onState) {
+    StateRunEnd end{0, start, std::nullopt, std::nullopt};
+    while (end.steps < steps) {
+        const PhasePoint next = method.advance(end.newest);
+        if (!inRange(next)) {
+            end.leftRangeAt = end.steps + 1;
+            break;
+        }
+        ++end.steps;
+        end.newest = next;
+        onState(end.steps, next);
+    }
+    if constexpr (requires { method.internalSteps(); })
+        end.internalSteps = method.internalSteps();
+    return end;
+}
+
+// The same with the method the parameters name.
 template <typename OnState>
 StateRunEnd runStates(const ModelParameters& parameters, PhasePoint start, int steps,
                       OnState&& onState) {
-    return withMethod(parameters, [&](auto& method) {
-        StateRunEnd end{0, start, std::nullopt, std::nullopt};
-        while (end.steps < steps) {
-            const PhasePoint next = method.advance(end.newest);
-            if (!inRange(next)) {
-                end.leftRangeAt = end.steps + 1;
-                break;
-            }
-            ++end.steps;
-            end.newest = next;
-            onState(end.steps, next);
-        }
-        if constexpr (requires { method.internalSteps(); })
-            end.internalSteps = method.internalSteps();
-        return end;
-    });
+    return withMethod(parameters,
+                      [&](auto& method) { return runStatesOf(method, start, steps, onState); });
 }
 
 // A run's records from the start, made at once with nothing watching: what a run kept on
