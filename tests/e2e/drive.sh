@@ -29,11 +29,19 @@ stop_program() {
   fi
 }
 
-# The id of the visible window titled exactly $1, waiting at most 30 s for it.
+# The id of the visible window titled exactly $1, waiting at most 30 s for it. A window
+# that goes while xdotool walks the window tree (a menu closing) ends that search with an
+# X error, so each search that fails is made again until the time is up.
 find_window() {
-  local ids
-  ids=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$") || return 1
-  echo "${ids%%$'\n'*}"
+  local ids deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    if ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && [[ -n "$ids" ]]; then
+      echo "${ids%%$'\n'*}"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 click() {
