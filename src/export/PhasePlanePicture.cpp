@@ -6,6 +6,7 @@
 #include "analysis/TrueOrbit.h"
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
+#include "export/SpokenPhrase.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "graph/PictureText.h"
 #include "graph/RunPalette.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The reason a figure is undefined, as the plain core gives it, in the language spoken.
 std::string spokenReason(const std::string& reason) {
-    return QCoreApplication::translate("Phrase", reason.c_str()).toStdString();
+    return spoken(Phrase{reason.c_str(), {}}).toStdString();
 }
 
 // A figure with its unit, or undefined with its reason.

@@ -1,7 +1,7 @@
 #include "shell/CommandLineRequest.h"
 
 #include "shell/CommandLineText.h"
-#include "shell/SpokenPhrase.h"
+#include "export/SpokenPhrase.h"
 
 #include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"

@@ -4,7 +4,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/PanelButton.h"
-#include "shell/SpokenPhrase.h"
+#include "export/SpokenPhrase.h"
 
 #include <QFile>
 #include <QGridLayout>

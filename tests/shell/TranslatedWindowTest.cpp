@@ -5,7 +5,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
-#include "shell/SpokenPhrase.h"
+#include "export/SpokenPhrase.h"
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"

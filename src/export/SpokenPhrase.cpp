@@ -1,4 +1,4 @@
-#include "shell/SpokenPhrase.h"
+#include "export/SpokenPhrase.h"
 
 #include <QCoreApplication>
 
