@@ -85,12 +85,18 @@ void plain(benchmark::State& state, Method method) {
             f = double(F + h / 6 * (f1 + 2 * f2 + 2 * f3 + f4));
         });
     case Method::Rk45: {
-        DormandPrince<L> integrator(coefficientsAs<L>(p.coefficients), p.tolerance);
+        DormandPrince<L, LandOnDoubles> integrator(coefficientsAs<L>(p.coefficients), p.tolerance);
+        // The rate where the last step landed comes along, as the method carries it.
+        PairOf<L> rate{};
+        PhasePoint landed{-1, -1};
         return plainLoop(state, h, [&](double& r, double& f) {
             PairOf<L> at{r, f};
-            integrator.advance(at, p.step);
+            if (!(PhasePoint{r, f} == landed))
+                rate = ::rates(integrator.coefficients(), at.rabbits, at.foxes);
+            integrator.advance(at, rate, p.step);
             r = double(at.rabbits);
             f = double(at.foxes);
+            landed = {r, f};
         });
     }
     }

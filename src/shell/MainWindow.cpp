@@ -136,17 +136,23 @@ void MainWindow::syncRunState() {
     } else {
         idleTimer_.stop();
     }
-    const QString title = runControl_.model() == defaultParameters()
-                              ? QStringLiteral("Veltrane")
-                              : tr("Veltrane (model changed)");
-    if (windowTitle() != title)
-        setWindowTitle(title);
+    showModelInTitle();
     if (runControl_.running()) {
         graph_->holdRepaints();
     } else {
         readouts_->show();
         graph_->releaseRepaints();
     }
+}
+
+// The title says whether the model differs from the program's; it is set only when that
+// changes, since the run state is synced after every step.
+void MainWindow::showModelInTitle() {
+    const bool changed = !(runControl_.model() == defaultParameters());
+    if (titleSaysModelChanged_ == changed)
+        return;
+    titleSaysModelChanged_ = changed;
+    setWindowTitle(changed ? tr("Veltrane (model changed)") : QStringLiteral("Veltrane"));
 }
 
 // The window's start: the credits' link, the hint timing, the start values in their fields,

@@ -141,6 +141,7 @@ private:
     // After the last handler under way: idle passes only while wanted, the graph's repaints
     // held while running, the read-outs shown when not.
     void syncRunState();
+    void showModelInTitle();
     // The steps a run paced to a full run in runSeconds_ is due to have made by now.
     int pacedStepsDue() const;
     void startPacing();
@@ -190,6 +191,8 @@ private:
     int paceFromStep_ = 0;
     // The first idle pass gives Start the focus, once the window shows.
     bool startFocused_ = false;
+    // The title's word on the model, as last set (the controls set "Veltrane").
+    bool titleSaysModelChanged_ = false;
     // Made with the controls, before the model first writes them.
     std::unique_ptr<Readouts> readouts_;
     Population population_;

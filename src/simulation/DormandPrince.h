@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -21,7 +22,20 @@ template <typename T> double plainValue(const T& x) {
         return double(x);
 }
 
-template <typename T> class DormandPrince {
+// Where a span's last step lands: the state as its caller keeps it between spans, at which
+// the rate carried to the next span is evaluated. The fit keeps the integrator's own numbers.
+struct KeepState {
+    template <typename T> PairOf<T> operator()(const PairOf<T>& state) const { return state; }
+};
+
+// A run stores doubles, so each of its spans lands on the doubles nearest to the state.
+struct LandOnDoubles {
+    PairOf<long double> operator()(const PairOf<long double>& state) const {
+        return {double(state.rabbits), double(state.foxes)};
+    }
+};
+
+template <typename T, typename Landing = KeepState> class DormandPrince {
 public:
     DormandPrince(const CoefficientsOf<T>& k, double tolerance) : k_(k), tolerance_(tolerance) {}
 
@@ -30,10 +44,16 @@ public:
     // when the steps would have to become vanishingly small: the solution is leaving every
     // range a double can hold.
     bool advance(PairOf<T>& state, double span) {
+        PairOf<T> rate = rates(k_, state.rabbits, state.foxes);
+        return advance(state, rate, span);
+    }
+
+    // The same from a state whose rate is given; the rate is then the one at the state the
+    // span landed on, for the next span to start from without evaluating it again.
+    bool advance(PairOf<T>& state, PairOf<T>& rate, double span) {
         double done = 0;
         if (!(step_ > 0))
             step_ = span;
-        PairOf<T> rate = rates(k_, state.rabbits, state.foxes);
         while (done < span) {
             const double remaining = span - done;
             const bool last = step_ >= remaining;
@@ -42,7 +62,7 @@ public:
                 return false;
             PairOf<T> next;
             PairOf<T> nextRate;
-            const double error = trial(state, rate, h, next, nextRate);
+            const double error = trial(state, rate, h, last, next, nextRate);
             ++steps_;
             if (!(error <= 1)) {
                 step_ = h * std::clamp(Safety * std::pow(error, -0.2), MinimumShrink, 1.0);
@@ -53,15 +73,14 @@ public:
             state = next;
             rate = nextRate;
             done = last ? span : done + h;
-            const double grow = error == 0 ? MaximumGrowth
-                                           : std::clamp(Safety * std::pow(error, -0.2),
-                                                        MinimumShrink, MaximumGrowth);
             // A step cut short to land on the end says nothing about the step size.
             if (!last || h == step_)
-                step_ = h * grow;
+                step_ = h * growth(error);
         }
         return true;
     }
+
+    const CoefficientsOf<T>& coefficients() const { return k_; }
 
     // Internal steps tried so far, the rejected ones included.
     std::int64_t steps() const { return steps_; }
@@ -72,47 +91,67 @@ private:
     static constexpr double MaximumGrowth = 5;
     static constexpr double MinimumStepShare = 1e-13;
 
-    // One trial step of width h from the state, whose rate is given; the new state and its
-    // rate, and the estimated error relative to the tolerance (at most 1 to be accepted).
-    double trial(const PairOf<T>& y, const PairOf<T>& k1, double width, PairOf<T>& out,
-                 PairOf<T>& k7) const {
-        const T h(width);
-        const auto at = [&](auto... terms) {
-            PairOf<T> point = y;
-            ((point.rabbits += h * T(terms.first) * terms.second->rabbits,
-              point.foxes += h * T(terms.first) * terms.second->foxes),
-             ...);
-            return rates(k_, point.rabbits, point.foxes);
-        };
-        using W = std::pair<long double, const PairOf<T>*>;
-        const PairOf<T> k2 = at(W{1.0L / 5, &k1});
-        const PairOf<T> k3 = at(W{3.0L / 40, &k1}, W{9.0L / 40, &k2});
-        const PairOf<T> k4 = at(W{44.0L / 45, &k1}, W{-56.0L / 15, &k2}, W{32.0L / 9, &k3});
-        const PairOf<T> k5 = at(W{19372.0L / 6561, &k1}, W{-25360.0L / 2187, &k2},
-                                W{64448.0L / 6561, &k3}, W{-212.0L / 729, &k4});
-        const PairOf<T> k6 =
-            at(W{9017.0L / 3168, &k1}, W{-355.0L / 33, &k2}, W{46732.0L / 5247, &k3},
-               W{49.0L / 176, &k4}, W{-5103.0L / 18656, &k5});
-        const W fifth[] = {{35.0L / 384, &k1},
-                           {500.0L / 1113, &k3},
-                           {125.0L / 192, &k4},
-                           {-2187.0L / 6784, &k5},
-                           {11.0L / 84, &k6}};
-        out = y;
-        for (const auto& [weight, k] : fifth) {
-            out.rabbits += h * T(weight) * k->rabbits;
-            out.foxes += h * T(weight) * k->foxes;
+    using Width = typename KeptDouble<T>::type;
+
+    // How much the next step may grow after one accepted with this error.
+    static double growth(double error) {
+        return error == 0
+                   ? MaximumGrowth
+                   : std::clamp(Safety * std::pow(error, -0.2), MinimumShrink, MaximumGrowth);
+    }
+
+    // The tableau's weights, kept in read-only storage so that a trial step only loads them.
+    static constexpr long double Stage2[] = {1.0L / 5};
+    static constexpr long double Stage3[] = {3.0L / 40, 9.0L / 40};
+    static constexpr long double Stage4[] = {44.0L / 45, -56.0L / 15, 32.0L / 9};
+    static constexpr long double Stage5[] = {19372.0L / 6561, -25360.0L / 2187, 64448.0L / 6561,
+                                             -212.0L / 729};
+    static constexpr long double Stage6[] = {9017.0L / 3168, -355.0L / 33, 46732.0L / 5247,
+                                             49.0L / 176, -5103.0L / 18656};
+    // The fifth-order solution's weights of k1, k3, k4, k5, k6 (k2's is zero).
+    static constexpr long double Fifth[] = {35.0L / 384, 500.0L / 1113, 125.0L / 192,
+                                            -2187.0L / 6784, 11.0L / 84};
+    // The fifth-order solution less the embedded fourth-order one, over k1, k3 … k7.
+    static constexpr long double Difference[] = {71.0L / 57600,      -71.0L / 16695, 71.0L / 1920,
+                                                 -17253.0L / 339200, 22.0L / 525,    -1.0L / 40};
+
+    // from + h·Σ weight·k, the terms added in order, each as (h·weight)·k.
+    template <std::size_t N>
+    static PairOf<T> combine(PairOf<T> from, const Width& h, const long double (&weights)[N],
+                             const PairOf<T>* const (&k)[N]) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const T hw = h * T(weights[i]);
+            from.rabbits += hw * k[i]->rabbits;
+            from.foxes += hw * k[i]->foxes;
         }
+        return from;
+    }
+
+    // The rates at from + h·Σ weight·k.
+    template <std::size_t N>
+    PairOf<T> stage(const PairOf<T>& from, const Width& h, const long double (&weights)[N],
+                    const PairOf<T>* const (&k)[N]) const {
+        const PairOf<T> point = combine(from, h, weights, k);
+        return rates(k_, point.rabbits, point.foxes);
+    }
+
+    // One trial step of width h from the state, whose rate is given; the new state (where a
+    // span's last step lands) and its rate, and the estimated error relative to the
+    // tolerance (at most 1 to be accepted).
+    double trial(const PairOf<T>& y, const PairOf<T>& k1, double width, bool landing,
+                 PairOf<T>& out, PairOf<T>& k7) const {
+        const Width h(width);
+        const PairOf<T> k2 = stage(y, h, Stage2, {&k1});
+        const PairOf<T> k3 = stage(y, h, Stage3, {&k1, &k2});
+        const PairOf<T> k4 = stage(y, h, Stage4, {&k1, &k2, &k3});
+        const PairOf<T> k5 = stage(y, h, Stage5, {&k1, &k2, &k3, &k4});
+        const PairOf<T> k6 = stage(y, h, Stage6, {&k1, &k2, &k3, &k4, &k5});
+        out = combine(y, h, Fifth, {&k1, &k3, &k4, &k5, &k6});
+        if (landing)
+            out = Landing()(out);
         k7 = rates(k_, out.rabbits, out.foxes);
-        // The fifth-order solution less the embedded fourth-order one.
-        const W difference[] = {{71.0L / 57600, &k1}, {-71.0L / 16695, &k3},
-                                {71.0L / 1920, &k4},  {-17253.0L / 339200, &k5},
-                                {22.0L / 525, &k6},   {-1.0L / 40, &k7}};
-        PairOf<T> error{T(0), T(0)};
-        for (const auto& [weight, k] : difference) {
-            error.rabbits += h * T(weight) * k->rabbits;
-            error.foxes += h * T(weight) * k->foxes;
-        }
+        const PairOf<T> error =
+            combine({T(0), T(0)}, h, Difference, {&k1, &k3, &k4, &k5, &k6, &k7});
         return std::max(relativeError(error.rabbits, y.rabbits, out.rabbits),
                         relativeError(error.foxes, y.foxes, out.foxes));
     }

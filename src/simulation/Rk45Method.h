@@ -15,15 +15,26 @@ public:
 
     PhasePoint advance(PhasePoint from) {
         PairOf<long double> state{from.rabbits, from.foxes};
-        if (!integrator_.advance(state, width_))
-            return {std::numeric_limits<double>::quiet_NaN(),
-                    std::numeric_limits<double>::quiet_NaN()};
-        return {double(state.rabbits), double(state.foxes)};
+        // The rate at the state the last step landed on comes along; any other state, the
+        // first or one a run was set to, has its own evaluated.
+        if (!(from == landed_))
+            rate_ = rates(integrator_.coefficients(), state.rabbits, state.foxes);
+        if (!integrator_.advance(state, rate_, width_)) {
+            landed_ = Unlanded;
+            return Unlanded;
+        }
+        landed_ = {double(state.rabbits), double(state.foxes)};
+        return landed_;
     }
 
     std::int64_t internalSteps() const { return integrator_.steps(); }
 
 private:
-    DormandPrince<long double> integrator_;
+    static constexpr PhasePoint Unlanded = {std::numeric_limits<double>::quiet_NaN(),
+                                            std::numeric_limits<double>::quiet_NaN()};
+
+    DormandPrince<long double, LandOnDoubles> integrator_;
     double width_;
+    PhasePoint landed_ = Unlanded;
+    PairOf<long double> rate_{};
 };

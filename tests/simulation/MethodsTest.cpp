@@ -185,6 +185,21 @@ TEST(Rk45, AgreesWithRk4AtASmallStep) {
     EXPECT_NEAR(adaptive->newest().foxes / classic->newest().foxes, 1, 1e-10);
 }
 
+// The method carries the rate at the state a step landed on into the next step; a step
+// from any other state must start from that state's own rate.
+TEST(Rk45, CarriesARateOnlyToTheStateItLandedOn) {
+    ModelParameters p = defaultParameters();
+    p.method = Method::Rk45;
+    Rk45Method run(p);
+    const PhasePoint landed = run.advance(DefaultStart);
+    const PhasePoint elsewhere{landed.rabbits * 1.5, landed.foxes / 2};
+    for (const PhasePoint& from : {landed, elsewhere, landed}) {
+        Rk45Method fresh(p);
+        EXPECT_EQ(run.advance(from), fresh.advance(from))
+            << from.rabbits << ", " << from.foxes;
+    }
+}
+
 // In the fast system the tolerance decides how many internal steps the adaptive method
 // takes and how close it comes.
 TEST(Rk45, ItsToleranceSetsItsInternalStepsAndItsError) {
