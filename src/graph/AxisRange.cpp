@@ -78,13 +78,6 @@ Decimal roundStep(double least, Decimal smallest) {
 
 } // namespace
 
-void Extent::add(double value) {
-    if (std::isfinite(value)) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-}
-
 AxisRange axisRange(Extent extent, double smallestStep, int maxIntervals, bool withMargin) {
     if (extent.empty())
         extent = {0, 0};

@@ -91,14 +91,3 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
                              std::max(2, (layout.bottom - layout.top) / PixelsPerFoxInterval));
     return layout;
 }
-
-CanvasPoint canvasPoint(const PhasePlaneLayout& layout, PhasePoint state, int scale) {
-    using L = long double;
-    // The ends of the ranges lie on the plot area's first and last column and row.
-    const L across = (L(state.rabbits) - layout.rabbits.min) /
-                     (L(layout.rabbits.max) - layout.rabbits.min) *
-                     (layout.right - 1 - layout.left);
-    const L up = (L(state.foxes) - layout.foxes.min) / (L(layout.foxes.max) - layout.foxes.min) *
-                 (layout.bottom - 1 - layout.top);
-    return {(layout.left + across) * scale, (layout.bottom - 1 - up) * scale};
-}

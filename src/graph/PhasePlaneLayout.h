@@ -32,8 +32,18 @@ struct PhasePlaneLayout {
 // hold every record of the run, the true orbit and the equilibrium with a margin.
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height);
 
-// A state's place on the canvas at a scale, unrounded.
-CanvasPoint canvasPoint(const PhasePlaneLayout& layout, PhasePoint state, int scale);
+// A state's place on the canvas at a scale, unrounded; the ends of the ranges lie on the
+// plot area's first and last column and row. Inline: a picture places every record of its
+// runs.
+inline CanvasPoint canvasPoint(const PhasePlaneLayout& layout, PhasePoint state, int scale) {
+    using L = long double;
+    const L across = (L(state.rabbits) - layout.rabbits.min) /
+                     (L(layout.rabbits.max) - layout.rabbits.min) *
+                     (layout.right - 1 - layout.left);
+    const L up = (L(state.foxes) - layout.foxes.min) / (L(layout.foxes.max) - layout.foxes.min) *
+                 (layout.bottom - 1 - layout.top);
+    return {(layout.left + across) * scale, (layout.bottom - 1 - up) * scale};
+}
 
 // What the legend names: the live run, the true orbit, the marks, each kept run, and the
 // counts observed.

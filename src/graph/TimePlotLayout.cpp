@@ -20,11 +20,6 @@ constexpr double SmallestRabbitStep = 1;
 constexpr double SmallestFoxStep = 1;
 constexpr double SmallestTimeStep = 0.001;
 
-long double along(const AxisRange& range, double value, int from, int to) {
-    using L = long double;
-    return from + (L(value) - range.min) / (L(range.max) - range.min) * (to - from);
-}
-
 } // namespace
 
 std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
@@ -97,16 +92,4 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
     layout.rabbits = axisRange(rabbits, SmallestRabbitStep, valueIntervals);
     layout.foxes = axisRange(foxes, SmallestFoxStep, valueIntervals);
     return layout;
-}
-
-long double timeX(const TimePlotLayout& layout, double time, int scale) {
-    return along(layout.time, time, layout.left, layout.right - 1) * scale;
-}
-
-long double rabbitsY(const TimePlotLayout& layout, double rabbits, int scale) {
-    return along(layout.rabbits, rabbits, layout.bottom - 1, layout.top) * scale;
-}
-
-long double foxesY(const TimePlotLayout& layout, double foxes, int scale) {
-    return along(layout.foxes, foxes, layout.bottom - 1, layout.top) * scale;
 }

@@ -24,10 +24,23 @@ struct TimePlotLayout {
 
 TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height);
 
-// The places of a time and a population at a scale, unrounded.
-long double timeX(const TimePlotLayout& layout, double time, int scale);
-long double rabbitsY(const TimePlotLayout& layout, double rabbits, int scale);
-long double foxesY(const TimePlotLayout& layout, double foxes, int scale);
+// A value's place between two pixels, the range's ends on them, unrounded.
+inline long double placeAlong(const AxisRange& range, double value, int from, int to) {
+    using L = long double;
+    return from + (L(value) - range.min) / (L(range.max) - range.min) * (to - from);
+}
+
+// The places of a time and a population at a scale, unrounded. Inline: a picture places
+// every record of its runs.
+inline long double timeX(const TimePlotLayout& layout, double time, int scale) {
+    return placeAlong(layout.time, time, layout.left, layout.right - 1) * scale;
+}
+inline long double rabbitsY(const TimePlotLayout& layout, double rabbits, int scale) {
+    return placeAlong(layout.rabbits, rabbits, layout.bottom - 1, layout.top) * scale;
+}
+inline long double foxesY(const TimePlotLayout& layout, double foxes, int scale) {
+    return placeAlong(layout.foxes, foxes, layout.bottom - 1, layout.top) * scale;
+}
 
 // What the legend names: the live run's rabbits and foxes, each kept run, and each series of
 // counts observed.

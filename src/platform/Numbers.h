@@ -17,8 +17,14 @@ namespace platform {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "Veltrane's numbers need an 80-bit long double");
 
-// Nearest integer, a tie going to the even neighbour.
-std::int64_t Round(long double value);
+// Nearest integer, a tie going to the even neighbour: the x87 unit's own store of an
+// integer under the program's rounding mode, which is never changed from nearest-even,
+// and what the C library's llrintl does, without the call, for the pictures' every point.
+inline std::int64_t Round(long double value) {
+    std::int64_t rounded;
+    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
+    return rounded;
+}
 // The same for a stored double, which converts to long double exactly, so both round
 // alike; this one is a single instruction, for the table's 96000 fields.
 inline std::int64_t Round(double value) {

@@ -1,5 +1,6 @@
 #include "shell/PictureView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -53,9 +54,18 @@ void PictureView::setPicture(const QImage& picture) {
     update(changed);
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+// The squares that changed are painted one by one: through one clip of many squares the
+// toolkit would blend the whole picture, ten times the cost of a frame's few squares.
+void PictureView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(rect(), picture_);
+    if (picture_.deviceIndependentSize() != QSizeF(size())) {
+        painter.drawImage(rect(), picture_);
+        return;
+    }
+    const qreal ratio = picture_.devicePixelRatio();
+    for (const QRect& area : event->region())
+        painter.drawImage(area, picture_,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void PictureView::resizeEvent(QResizeEvent*) {

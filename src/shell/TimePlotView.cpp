@@ -24,8 +24,10 @@ void TimePlotView::showScene(const ExplorerScene& scene) {
     const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height());
     if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);
+        const platform::RasterCanvas::Batch batch(*drawing_);
         DrawTimePlot(*drawing_, platform::ScreenScale, size.width(), size.height(), plot);
     } else if (now.length > drawn_.length) {
+        const platform::RasterCanvas::Batch batch(*drawing_);
         PlotTimeCurves(*drawing_, platform::ScreenScale, layout, plot.run, int(drawn_.length) - 1,
                        int(now.length) - 1);
     }

@@ -3,6 +3,7 @@
 #include "simulation/Rates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,28 @@ template <typename T> double plainValue(const T& x) {
         return double(x.a);
     else
         return double(x);
+}
+
+// A weight of the tableau as two doubles whose sum is the weight exactly: extended arithmetic
+// reads two doubles and adds them in less time than it reads one 10-byte number.
+struct SplitWeight {
+    double high = 0;
+    double low = 0;
+
+    constexpr long double value() const { return static_cast<long double>(high) + low; }
+};
+
+template <std::size_t N>
+constexpr std::array<SplitWeight, N> splitWeights(const long double (&weights)[N]) {
+    std::array<SplitWeight, N> split{};
+    for (std::size_t i = 0; i < N; ++i) {
+        split[i].high = static_cast<double>(weights[i]);
+        split[i].low = static_cast<double>(weights[i] - split[i].high);
+        // Reached while the tables are made, this stops the build.
+        if (split[i].value() != weights[i])
+            throw "a weight that two doubles do not hold exactly";
+    }
+    return split;
 }
 
 // Where a span's last step lands: the state as its caller keeps it between spans, at which
@@ -101,26 +124,27 @@ private:
     }
 
     // The tableau's weights, kept in read-only storage so that a trial step only loads them.
-    static constexpr long double Stage2[] = {1.0L / 5};
-    static constexpr long double Stage3[] = {3.0L / 40, 9.0L / 40};
-    static constexpr long double Stage4[] = {44.0L / 45, -56.0L / 15, 32.0L / 9};
-    static constexpr long double Stage5[] = {19372.0L / 6561, -25360.0L / 2187, 64448.0L / 6561,
-                                             -212.0L / 729};
-    static constexpr long double Stage6[] = {9017.0L / 3168, -355.0L / 33, 46732.0L / 5247,
-                                             49.0L / 176, -5103.0L / 18656};
+    static constexpr auto Stage2 = splitWeights({1.0L / 5});
+    static constexpr auto Stage3 = splitWeights({3.0L / 40, 9.0L / 40});
+    static constexpr auto Stage4 = splitWeights({44.0L / 45, -56.0L / 15, 32.0L / 9});
+    static constexpr auto Stage5 =
+        splitWeights({19372.0L / 6561, -25360.0L / 2187, 64448.0L / 6561, -212.0L / 729});
+    static constexpr auto Stage6 = splitWeights(
+        {9017.0L / 3168, -355.0L / 33, 46732.0L / 5247, 49.0L / 176, -5103.0L / 18656});
     // The fifth-order solution's weights of k1, k3, k4, k5, k6 (k2's is zero).
-    static constexpr long double Fifth[] = {35.0L / 384, 500.0L / 1113, 125.0L / 192,
-                                            -2187.0L / 6784, 11.0L / 84};
+    static constexpr auto Fifth =
+        splitWeights({35.0L / 384, 500.0L / 1113, 125.0L / 192, -2187.0L / 6784, 11.0L / 84});
     // The fifth-order solution less the embedded fourth-order one, over k1, k3 … k7.
-    static constexpr long double Difference[] = {71.0L / 57600,      -71.0L / 16695, 71.0L / 1920,
-                                                 -17253.0L / 339200, 22.0L / 525,    -1.0L / 40};
+    static constexpr auto Difference = splitWeights(
+        {71.0L / 57600, -71.0L / 16695, 71.0L / 1920, -17253.0L / 339200, 22.0L / 525, -1.0L / 40});
 
     // from + h·Σ weight·k, the terms added in order, each as (h·weight)·k.
     template <std::size_t N>
-    static PairOf<T> combine(PairOf<T> from, const Width& h, const long double (&weights)[N],
+    static PairOf<T> combine(PairOf<T> from, const Width& h,
+                             const std::array<SplitWeight, N>& weights,
                              const PairOf<T>* const (&k)[N]) {
         for (std::size_t i = 0; i < N; ++i) {
-            const T hw = h * T(weights[i]);
+            const T hw = h * T(weights[i].value());
             from.rabbits += hw * k[i]->rabbits;
             from.foxes += hw * k[i]->foxes;
         }
@@ -129,7 +153,8 @@ private:
 
     // The rates at from + h·Σ weight·k.
     template <std::size_t N>
-    PairOf<T> stage(const PairOf<T>& from, const Width& h, const long double (&weights)[N],
+    PairOf<T> stage(const PairOf<T>& from, const Width& h,
+                    const std::array<SplitWeight, N>& weights,
                     const PairOf<T>* const (&k)[N]) const {
         const PairOf<T> point = combine(from, h, weights, k);
         return rates(k_, point.rabbits, point.foxes);

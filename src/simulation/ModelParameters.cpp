@@ -27,6 +27,16 @@ constexpr bool everyMemberOnce() {
 }
 static_assert(everyMemberOnce());
 
+ModelParameters derivedDefaults() {
+    using L = long double;
+    const L rabbits = DefaultStart.rabbits;
+    const L foxes = DefaultStart.foxes;
+    ModelParameters parameters;
+    parameters.coefficients = {double(L(6.0) / rabbits), double(L(10.0) / rabbits / foxes),
+                               double(L(0.1) / rabbits / foxes), double(L(0.15) / foxes)};
+    return parameters;
+}
+
 } // namespace
 
 std::span<const MethodName> methodNames() {
@@ -44,14 +54,10 @@ std::optional<Method> methodNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// Derived once: the main window asks after every step whether the model is its own.
 ModelParameters defaultParameters() {
-    using L = long double;
-    const L rabbits = DefaultStart.rabbits;
-    const L foxes = DefaultStart.foxes;
-    ModelParameters parameters;
-    parameters.coefficients = {double(L(6.0) / rabbits), double(L(10.0) / rabbits / foxes),
-                               double(L(0.1) / rabbits / foxes), double(L(0.15) / foxes)};
-    return parameters;
+    static const ModelParameters defaults = derivedDefaults();
+    return defaults;
 }
 
 bool isCoefficient(double value) {
