@@ -45,6 +45,17 @@ std::unique_ptr<MainWindow> shownWindow() {
     return window;
 }
 
+// The Explorer as a user finds it: shown, exposed and painted. The toolkit paints an exposed
+// window on a later pass of the event loop, which would otherwise be the run's first.
+bool shownExplorer(MainWindow& window) {
+    ExplorerWindow* explorer = showExplorer(window, &window);
+    if (!QTest::qWaitForWindowExposed(explorer))
+        return false;
+    explorer->repaint();
+    QApplication::processEvents();
+    return true;
+}
+
 // Timed from the click on Start until the idle pass whose step fills the log has ended:
 // that pass stops the idle passes and paints the final state. The check runs once a pass,
 // after the window's own handler, as the counting does in the bare loop. With the phase
@@ -59,9 +70,9 @@ void fullRun(benchmark::State& state, Method method, bool withExplorer) {
         ModelParameters model = defaultParameters();
         model.method = method;
         window->setModel(model);
-        // The Explorer is open and shown before the run starts: its opening is not the
-        // run's cost.
-        if (withExplorer && !QTest::qWaitForWindowExposed(showExplorer(*window, window.get()))) {
+        // The Explorer is open, shown and painted before the run starts: its opening is not
+        // the run's cost.
+        if (withExplorer && !shownExplorer(*window)) {
             state.SkipWithError("the Explorer was never exposed");
             break;
         }

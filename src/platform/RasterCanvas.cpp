@@ -49,6 +49,8 @@ RasterCanvas::Batch::Batch(RasterCanvas& canvas) : canvas_(canvas) {
         return;
     painter_ = std::make_unique<QPainter>(&canvas_.image_);
     canvas_.outsidePainter_ = painter_.get();
+    canvas_.batchPainter_ = painter_.get();
+    canvas_.linePen_.reset();
 }
 
 RasterCanvas::Batch::~Batch() {
@@ -56,6 +58,8 @@ RasterCanvas::Batch::~Batch() {
         return;
     painter_->end();
     canvas_.outsidePainter_ = nullptr;
+    canvas_.batchPainter_ = nullptr;
+    canvas_.linePen_.reset();
     if (canvas_.drawn_)
         canvas_.drawn_();
 }
@@ -74,6 +78,7 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
+    linePen_.reset();
     paint([&](QPainter& painter) {
         if (!brushClear_) {
             // The fill stops one unit short of the exclusive edge, where the outline would run.
@@ -92,16 +97,27 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void RasterCanvas::LineTo(int x, int y) {
     if (penStyle_ == PenStyle::Solid) {
         paint([&](QPainter& painter) {
-            painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
+            useLinePen(painter);
             painter.drawLine(penPos_, QPoint(x, y));
         });
     }
     penPos_ = {x, y};
 }
 
+// A curve is thousands of short lines in one pen: under a batch's own painter the pen is set
+// once for them, not made and compared again for each line.
+void RasterCanvas::useLinePen(QPainter& painter) {
+    const LinePen wanted{penColor_, penWidth_};
+    if (batchPainter_ == &painter && linePen_ == wanted)
+        return;
+    painter.setPen(QPen(toQColor(penColor_), penWidth_, Qt::SolidLine, Qt::FlatCap));
+    linePen_ = wanted;
+}
+
 void RasterCanvas::TextOut(int x, int y, std::string_view text) {
     const QFontMetrics metrics(font_);
     const QString qtext = toQString(text);
+    linePen_.reset();
     paint([&](QPainter& painter) {
         painter.setFont(font_);
         painter.setPen(toQColor(fontColor_));

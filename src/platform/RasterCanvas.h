@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -68,9 +69,20 @@ public:
 private:
     // Runs one drawing with a painter on the surface, then tells whoever shows the picture.
     template <typename Drawing> void paint(Drawing&& drawing);
+    void useLinePen(QPainter& painter);
+
+    struct LinePen {
+        TColor color;
+        int width;
+
+        bool operator==(const LinePen&) const = default;
+    };
 
     QImage image_;
     QPainter* outsidePainter_ = nullptr;
+    // A batch's own painter, and the pen its lines were last drawn in.
+    QPainter* batchPainter_ = nullptr;
+    std::optional<LinePen> linePen_;
     std::function<void()> drawn_;
     PenStyle penStyle_ = PenStyle::Solid;
     int penWidth_ = 1;
