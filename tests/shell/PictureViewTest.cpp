@@ -53,4 +53,38 @@ TEST(PictureView, ShowsEveryChangeOfANewPicture) {
     EXPECT_EQ(shows(other), "");
 }
 
+// Asked to paint a region of separate squares, the view paints each from the same place of
+// the picture, at the picture's pixel ratio, and nothing outside them.
+TEST(PictureView, PaintsEachSquareOfARegionFromItsPlaceInThePicture) {
+    const QSize size(200, 150);
+    const QRegion asked = QRegion(32, 0, 32, 32) + QRegion(160, 96, 32, 32);
+    for (const qreal ratio : {1.0, 2.0}) {
+        PictureView view(size, [] {});
+        view.resize(size);
+        QImage picture(size * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y) % 256));
+        view.setPicture(picture);
+
+        QImage painted(picture.size(), QImage::Format_RGB32);
+        painted.setDevicePixelRatio(ratio);
+        painted.fill(Qt::black);
+        view.render(&painted, QPoint(), asked, QWidget::DrawChildren);
+
+        // The region's top left corner lands on the target's.
+        QImage expected(picture.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        const QPoint corner = asked.boundingRect().topLeft() * ratio;
+        for (const QRect& square : asked) {
+            const QRect pixels(square.topLeft() * ratio, square.size() * ratio);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    expected.setPixel(x - corner.x(), y - corner.y(), picture.pixel(x, y));
+        }
+        EXPECT_EQ(sample::pixelDifference(painted, expected), "") << "ratio " << ratio;
+    }
+}
+
 } // namespace
