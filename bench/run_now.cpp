@@ -14,8 +14,10 @@ namespace {
 
 using L = long double;
 
+// The coefficients as the doubles they are, as the program keeps them; the rates in
+// extended precision.
 struct Rates {
-    L a, b, c, d;
+    double a, b, c, d;
     L rabbits(L r, L f) const { return a * r - (b * r) * f; }
     L foxes(L r, L f) const { return (c * r) * f - d * f; }
 };

@@ -30,11 +30,12 @@ struct PlainFigures {
 };
 
 // Explicit Euler from the start, each step's rates in extended precision and its state
-// kept as doubles; with the extremes and the rabbit peaks as they pass where Tally is set.
+// kept as doubles, the coefficients as the doubles they are, as the program keeps them;
+// with the extremes and the rabbit peaks as they pass where Tally is set.
 template <bool Tally>
 PlainFigures eulerRun(const Coefficients& k, long double width, double rabbits, double foxes,
                       int steps) {
-    const long double a = k.rabbitGrowth, b = k.predation, c = k.foxGain, d = k.foxDeath;
+    const double a = k.rabbitGrowth, b = k.predation, c = k.foxGain, d = k.foxDeath;
     PlainFigures run{rabbits, foxes, rabbits, rabbits, foxes, foxes};
     bool rising = false;
     for (int step = 1; step <= steps; ++step) {
