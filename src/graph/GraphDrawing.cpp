@@ -60,6 +60,11 @@ void drawScales(Canvas& canvas, int s) {
     canvas.TextOut(860 * s, 14 * s, "(x 1000)");
 }
 
+// Whether the step of this index ends a column of the graph, where its segment is drawn.
+bool plotsSegment(int index) {
+    return index % RecordsPerColumn == 0 && index >= RecordsPerColumn;
+}
+
 } // namespace
 
 int rabbitY(double rabbits, int GraphScale) {
@@ -91,7 +96,7 @@ void DrawGraphFrame(Canvas& canvas, int s, int pictureWidth, int pictureHeight) 
 }
 
 void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log) {
-    if (index % RecordsPerColumn != 0 || index < RecordsPerColumn)
+    if (!plotsSegment(index))
         return;
     if (index > MaxStepCount)
         throw platform::ERangeError();
@@ -107,6 +112,13 @@ void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log)
     canvas.setPenColor(FoxColor);
     canvas.MoveTo(x1, foxY(from.foxes, s));
     canvas.LineTo(x2, foxY(to.foxes, s));
+}
+
+void PlotStepSegmentOnScreen(int index, platform::RasterCanvas& canvas, const PopulationLog& log) {
+    if (!plotsSegment(index))
+        return;
+    const platform::RasterCanvas::Batch batch(canvas);
+    PlotStepSegment(index, canvas, platform::ScreenScale, log);
 }
 
 void PlotLoggedSegments(int stepCount, Canvas& canvas, int s, const PopulationLog& log) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/RasterCanvas.h"
 #include "simulation/PopulationLog.h"
 
 // The graph's picture on screen: the window's sunken frame of 913 x 193 less its border.
@@ -17,6 +18,10 @@ void DrawGraphFrame(platform::Canvas& canvas, int GraphScale, int pictureWidth, 
 // Draws both curves' segment from record index - 40 to record index when index is a
 // positive multiple of 40; any other index draws nothing and leaves the canvas as it is.
 void PlotStepSegment(int index, platform::Canvas& canvas, int GraphScale, const PopulationLog& log);
+
+// The same on a screen picture after each step of a run: both lines under one painter, and
+// none opened for the 39 steps in 40 that draw nothing.
+void PlotStepSegmentOnScreen(int index, platform::RasterCanvas& canvas, const PopulationLog& log);
 
 // Draws what PlotStepSegment draws for every index from 0 to stepCount, in that order,
 // without visiting the indexes that draw nothing.

@@ -7,5 +7,5 @@ void HeadlessGraph::runStarted(const Population&) {
 }
 
 void HeadlessGraph::stepLogged(const Population& population) {
-    PlotStepSegment(population.stepCount() - 1, canvas_, platform::ScreenScale, population.log());
+    PlotStepSegmentOnScreen(population.stepCount() - 1, canvas_, population.log());
 }

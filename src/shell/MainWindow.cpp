@@ -363,8 +363,7 @@ void MainWindow::runStarted(const Population& population) {
 }
 
 void MainWindow::stepLogged(const Population& population) {
-    PlotStepSegment(population.stepCount() - 1, graph_->canvas(), platform::ScreenScale,
-                    population.log());
+    PlotStepSegmentOnScreen(population.stepCount() - 1, graph_->canvas(), population.log());
     showReadouts(population.newest());
 }
 
