@@ -110,11 +110,11 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     frameClock_.setInterval(FrameIntervalMs);
     connect(&frameClock_, &QTimer::timeout, this,
             [this] { platform::runHandler([this] { follow(); }); });
-    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
-            &ExplorerWindow::keepUp);
+    afterHandlers_.emplace([this] { keepUp(); });
 }
 
 ExplorerWindow::~ExplorerWindow() {
+    afterHandlers_.reset();
     quietenControls(*this);
 }
 

@@ -29,6 +29,7 @@
 // runs and the data and draws what is new.
 
 #include "graph/ObservedData.h"
+#include "platform/Handlers.h"
 #include "shell/ExplorerHost.h"
 #include "shell/ExplorerScene.h"
 
@@ -37,6 +38,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DataPanel;
@@ -112,6 +114,8 @@ private:
 
     std::shared_ptr<const ObservedData> observed_;
     std::uint64_t observedChanges_ = 0;
+    // Keeps up with the run when the last handler under way returns, until the window goes.
+    std::optional<platform::AfterHandlers> afterHandlers_;
 };
 
 // Opens the Explorer beside its owner, the main window, or raises the open one: there is one

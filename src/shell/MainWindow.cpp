@@ -73,8 +73,7 @@ bool isMenuKey(const QEvent* event) {
 void MainWindow::bindEvents() {
     // Every handler, in this window or another, runs through platform::runHandler; when the
     // last one under way returns, the idle passes go on as the run wants them.
-    connect(&platform::Handlers::instance(), &platform::Handlers::allReturned, this,
-            &MainWindow::syncRunState);
+    afterHandlers_.emplace([this] { syncRunState(); });
     connect(&idleTimer_, &QTimer::timeout, this, [this] {
         // A handler's dialog, question or error report turns its own event loop, in which
         // the model must not step: the idle passes wait until the handler has returned.

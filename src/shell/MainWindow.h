@@ -19,6 +19,7 @@
 
 #include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
+#include "platform/Handlers.h"
 #include "platform/SaveDialog.h"
 #include "shell/ExplorerHost.h"
 #include "shell/Readouts.h"
@@ -31,6 +32,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class GraphImage;
 class GraphMenu;
@@ -200,4 +202,7 @@ private:
     RunArchive archive_;
     LoadedSeries data_;
     std::optional<FitResult> lastFit_;
+    // Syncs the run state when the last handler under way returns; from the events' binding
+    // until the window goes.
+    std::optional<platform::AfterHandlers> afterHandlers_;
 };

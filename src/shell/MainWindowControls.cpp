@@ -120,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 // The Explorer shows and sets this window's run and model: it goes before they do.
 MainWindow::~MainWindow() {
+    afterHandlers_.reset();
     qDeleteAll(findChildren<ExplorerWindow*>(Qt::FindDirectChildrenOnly));
     quietenControls(*this);
 }

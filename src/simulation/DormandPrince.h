@@ -123,7 +123,7 @@ private:
                    : std::clamp(Safety * std::pow(error, -0.2), MinimumShrink, MaximumGrowth);
     }
 
-    // The tableau's weights, kept in read-only storage so that a trial step only loads them.
+    // The tableau's weights, worked out once while the program is built.
     static constexpr auto Stage2 = splitWeights({1.0L / 5});
     static constexpr auto Stage3 = splitWeights({3.0L / 40, 9.0L / 40});
     static constexpr auto Stage4 = splitWeights({44.0L / 45, -56.0L / 15, 32.0L / 9});
@@ -138,25 +138,67 @@ private:
     static constexpr auto Difference = splitWeights(
         {71.0L / 57600, -71.0L / 16695, 71.0L / 1920, -17253.0L / 339200, 22.0L / 525, -1.0L / 40});
 
-    // from + h·Σ weight·k, the terms added in order, each as (h·weight)·k.
+    // A weight times a step width as two doubles whose sum is the product exactly: a long
+    // double holds only 11 bits more than a double, and these products lie far inside a
+    // double's range.
+    struct Product {
+        double high = 0;
+        double low = 0;
+
+        Product() = default;
+        explicit Product(const T& p) : high(plainValue(p)), low(plainValue(p - T(high))) {}
+        T value() const { return T(high) + low; }
+    };
+    template <std::size_t N> using Products = std::array<Product, N>;
+
+    // The tableau's weights times one step width, made again only when the width changes: a
+    // run's internal steps almost all share one width.
+    struct ScaledWeights {
+        double width = std::numeric_limits<double>::quiet_NaN();
+        Products<1> stage2;
+        Products<2> stage3;
+        Products<3> stage4;
+        Products<4> stage5;
+        Products<5> stage6;
+        Products<5> fifth;
+        Products<6> difference;
+
+        void scaleTo(double h) {
+            width = h;
+            scale(Stage2, stage2);
+            scale(Stage3, stage3);
+            scale(Stage4, stage4);
+            scale(Stage5, stage5);
+            scale(Stage6, stage6);
+            scale(Fifth, fifth);
+            scale(Difference, difference);
+        }
+
+        template <std::size_t N>
+        void scale(const std::array<SplitWeight, N>& weights, Products<N>& products) const {
+            const Width h(width);
+            for (std::size_t i = 0; i < N; ++i)
+                products[i] = Product(h * T(weights[i].value()));
+        }
+    };
+
+    // from + Σ hw·k, the terms added in order; hw are the weights times the step width.
     template <std::size_t N>
-    static PairOf<T> combine(PairOf<T> from, const Width& h,
-                             const std::array<SplitWeight, N>& weights,
+    static PairOf<T> combine(PairOf<T> from, const Products<N>& hw,
                              const PairOf<T>* const (&k)[N]) {
         for (std::size_t i = 0; i < N; ++i) {
-            const T hw = h * T(weights[i].value());
-            from.rabbits += hw * k[i]->rabbits;
-            from.foxes += hw * k[i]->foxes;
+            const T w = hw[i].value();
+            from.rabbits += w * k[i]->rabbits;
+            from.foxes += w * k[i]->foxes;
         }
         return from;
     }
 
-    // The rates at from + h·Σ weight·k.
+    // The rates at from + Σ hw·k.
     template <std::size_t N>
-    PairOf<T> stage(const PairOf<T>& from, const Width& h,
-                    const std::array<SplitWeight, N>& weights,
+    PairOf<T> stage(const PairOf<T>& from, const Products<N>& hw,
                     const PairOf<T>* const (&k)[N]) const {
-        const PairOf<T> point = combine(from, h, weights, k);
+        const PairOf<T> point = combine(from, hw, k);
         return rates(k_, point.rabbits, point.foxes);
     }
 
@@ -164,19 +206,21 @@ private:
     // span's last step lands) and its rate, and the estimated error relative to the
     // tolerance (at most 1 to be accepted).
     double trial(const PairOf<T>& y, const PairOf<T>& k1, double width, bool landing,
-                 PairOf<T>& out, PairOf<T>& k7) const {
-        const Width h(width);
-        const PairOf<T> k2 = stage(y, h, Stage2, {&k1});
-        const PairOf<T> k3 = stage(y, h, Stage3, {&k1, &k2});
-        const PairOf<T> k4 = stage(y, h, Stage4, {&k1, &k2, &k3});
-        const PairOf<T> k5 = stage(y, h, Stage5, {&k1, &k2, &k3, &k4});
-        const PairOf<T> k6 = stage(y, h, Stage6, {&k1, &k2, &k3, &k4, &k5});
-        out = combine(y, h, Fifth, {&k1, &k3, &k4, &k5, &k6});
+                 PairOf<T>& out, PairOf<T>& k7) {
+        if (!(width == scaled_.width))
+            scaled_.scaleTo(width);
+        const ScaledWeights& hw = scaled_;
+        const PairOf<T> k2 = stage(y, hw.stage2, {&k1});
+        const PairOf<T> k3 = stage(y, hw.stage3, {&k1, &k2});
+        const PairOf<T> k4 = stage(y, hw.stage4, {&k1, &k2, &k3});
+        const PairOf<T> k5 = stage(y, hw.stage5, {&k1, &k2, &k3, &k4});
+        const PairOf<T> k6 = stage(y, hw.stage6, {&k1, &k2, &k3, &k4, &k5});
+        out = combine(y, hw.fifth, {&k1, &k3, &k4, &k5, &k6});
         if (landing)
             out = Landing()(out);
         k7 = rates(k_, out.rabbits, out.foxes);
         const PairOf<T> error =
-            combine({T(0), T(0)}, h, Difference, {&k1, &k3, &k4, &k5, &k6, &k7});
+            combine({T(0), T(0)}, hw.difference, {&k1, &k3, &k4, &k5, &k6, &k7});
         return std::max(relativeError(error.rabbits, y.rabbits, out.rabbits),
                         relativeError(error.foxes, y.foxes, out.foxes));
     }
@@ -194,6 +238,7 @@ private:
 
     CoefficientsOf<T> k_;
     double tolerance_;
+    ScaledWeights scaled_;
     double step_ = 0;
     std::int64_t steps_ = 0;
 };
