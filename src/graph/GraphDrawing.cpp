@@ -114,11 +114,18 @@ void PlotStepSegment(int index, Canvas& canvas, int s, const PopulationLog& log)
     canvas.LineTo(x2, foxY(to.foxes, s));
 }
 
-void PlotStepSegmentOnScreen(int index, platform::RasterCanvas& canvas, const PopulationLog& log) {
-    if (!plotsSegment(index))
+bool PlotsStepSegment(int index) {
+    return plotsSegment(index);
+}
+
+void PlotStepSegmentsOnScreen(int after, int last, platform::RasterCanvas& canvas,
+                              const PopulationLog& log) {
+    const int first = std::max(RecordsPerColumn, (after / RecordsPerColumn + 1) * RecordsPerColumn);
+    if (first > last)
         return;
     const platform::RasterCanvas::Batch batch(canvas);
-    PlotStepSegment(index, canvas, platform::ScreenScale, log);
+    for (int index = first; index <= last; index += RecordsPerColumn)
+        PlotStepSegment(index, canvas, platform::ScreenScale, log);
 }
 
 void PlotLoggedSegments(int stepCount, Canvas& canvas, int s, const PopulationLog& log) {

@@ -19,9 +19,13 @@ void DrawGraphFrame(platform::Canvas& canvas, int GraphScale, int pictureWidth, 
 // positive multiple of 40; any other index draws nothing and leaves the canvas as it is.
 void PlotStepSegment(int index, platform::Canvas& canvas, int GraphScale, const PopulationLog& log);
 
-// The same on a screen picture after each step of a run: both lines under one painter, and
-// none opened for the 39 steps in 40 that draw nothing.
-void PlotStepSegmentOnScreen(int index, platform::RasterCanvas& canvas, const PopulationLog& log);
+// Whether PlotStepSegment draws anything for this index.
+bool PlotsStepSegment(int index);
+
+// What PlotStepSegment draws on a screen picture for every index after `after` up to `last`,
+// in that order, under one painter; none is opened when no index draws.
+void PlotStepSegmentsOnScreen(int after, int last, platform::RasterCanvas& canvas,
+                              const PopulationLog& log);
 
 // Draws what PlotStepSegment draws for every index from 0 to stepCount, in that order,
 // without visiting the indexes that draw nothing.

@@ -7,5 +7,6 @@ void HeadlessGraph::runStarted(const Population&) {
 }
 
 void HeadlessGraph::stepLogged(const Population& population) {
-    PlotStepSegmentOnScreen(population.stepCount() - 1, canvas_, population.log());
+    const int index = population.stepCount() - 1;
+    PlotStepSegmentsOnScreen(index - 1, index, canvas_, population.log());
 }

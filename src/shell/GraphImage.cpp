@@ -5,6 +5,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <utility>
 
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -14,10 +17,14 @@ platform::RasterCanvas& GraphImage::canvas() {
     if (!canvas_) {
         // What is drawn shows at the control's next paint.
         canvas_ = std::make_unique<platform::RasterCanvas>(width(), height(), devicePixelRatioF(),
-                                                           [this] { throttle_.requestRepaint(); });
+                                                           [this] {
+                                                               if (!drawingWaiting_)
+                                                                   throttle_.requestRepaint();
+                                                           });
         if (emptyGraph_)
             paintEmptyGraph(*canvas_);
     }
+    drawWaiting();
     return *canvas_;
 }
 
@@ -26,6 +33,7 @@ const QImage& GraphImage::picture() {
 }
 
 void GraphImage::drawEmptyGraph() {
+    waiting_ = false;
     if (canvas_) {
         paintEmptyGraph(*canvas_);
         return;
@@ -34,14 +42,32 @@ void GraphImage::drawEmptyGraph() {
     throttle_.requestRepaint();
 }
 
+void GraphImage::setWaitingDrawing(std::function<void(platform::RasterCanvas&)> draw) {
+    waitingDrawing_ = std::move(draw);
+}
+
+void GraphImage::drawLater() {
+    waiting_ = true;
+    throttle_.requestRepaint();
+}
+
+void GraphImage::drawWaiting() {
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    drawingWaiting_ = true;
+    const auto shown = qScopeGuard([this] { drawingWaiting_ = false; });
+    waitingDrawing_(*canvas_);
+}
+
 void GraphImage::paintEmptyGraph(platform::Canvas& canvas) const {
     DrawGraphFrame(canvas, platform::ScreenScale, width(), height());
 }
 
 void GraphImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (canvas_) {
-        painter.drawImage(rect(), canvas_->image());
+    if (canvas_ || waiting_) {
+        painter.drawImage(rect(), canvas().image());
         return;
     }
     painter.fillRect(rect(), Qt::white);

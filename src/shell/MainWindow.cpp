@@ -102,6 +102,8 @@ void MainWindow::bindEvents() {
     addAction(graphMenu_->saveNumbersAction());
     addAction(graphMenu_->saveGraphAction());
     addHelpKey(this);
+    graph_->setWaitingDrawing(
+        [this](platform::RasterCanvas& canvas) { plotWaitingSegments(canvas); });
     connect(graph_, &GraphImage::menuRequested, graphMenu_,
             [this](const QPoint& position) { graphMenu_->popup(position); });
     installEventFilter(this);
@@ -359,11 +361,20 @@ GraphPicture MainWindow::windowGraph() const {
 void MainWindow::runStarted(const Population& population) {
     showReadouts(population.first());
     graph_->drawEmptyGraph();
+    segmentsPlottedThrough_ = 0;
 }
 
+// A step's segment waits until the graph's picture is next looked at.
 void MainWindow::stepLogged(const Population& population) {
-    PlotStepSegmentOnScreen(population.stepCount() - 1, graph_->canvas(), population.log());
+    if (PlotsStepSegment(population.stepCount() - 1))
+        graph_->drawLater();
     showReadouts(population.newest());
+}
+
+void MainWindow::plotWaitingSegments(platform::RasterCanvas& canvas) {
+    const int last = population_.stepCount() - 1;
+    PlotStepSegmentsOnScreen(segmentsPlottedThrough_, last, canvas, population_.log());
+    segmentsPlottedThrough_ = last;
 }
 
 void MainWindow::showReadouts(const PopulationRecord& record) {

@@ -15,11 +15,12 @@
 //
 // MainWindowControls.cpp builds the controls; MainWindow.cpp gives the window its behaviour.
 // The window shows the run it drives: the model tells it of every step, and it draws the
-// graph's new segment and keeps the read-outs.
+// graph's new segments when the graph is next looked at, and keeps the read-outs.
 
 #include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
 #include "platform/Handlers.h"
+#include "platform/RasterCanvas.h"
 #include "platform/SaveDialog.h"
 #include "shell/ExplorerHost.h"
 #include "shell/Readouts.h"
@@ -151,6 +152,8 @@ private:
     // RunObserver
     void runStarted(const Population& population) override;
     void stepLogged(const Population& population) override;
+    // Draws the run's segments that waited, on the graph's picture.
+    void plotWaitingSegments(platform::RasterCanvas& canvas);
     void showReadouts(const PopulationRecord& record);
 
     QFrame* startValueFrame_;
@@ -193,6 +196,8 @@ private:
     int paceFromStep_ = 0;
     // The first idle pass gives Start the focus, once the window shows.
     bool startFocused_ = false;
+    // The last step whose segment the graph's picture has, or would have if it drew one.
+    int segmentsPlottedThrough_ = 0;
     // The title's word on the model, as last set (the controls set "Veltrane").
     bool titleSaysModelChanged_ = false;
     // Made with the controls, before the model first writes them.

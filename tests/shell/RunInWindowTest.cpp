@@ -1,4 +1,6 @@
+#include "graph/HeadlessGraph.h"
 #include "shell/IntegerField.h"
+#include "support/PixelDifference.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -145,6 +147,36 @@ TEST_F(RunInWindow, ReadoutsFollowEveryStepAndPauseHoldsTheRun) {
     ASSERT_TRUE(runUntil([&] { return model().stepCount() > paused; }));
     for (int i = 1; i <= paused + 1; ++i)
         ASSERT_EQ(model().log()[std::size_t(i)].time, 5.0 * i);
+}
+
+// The graph draws a run's segments only when it is next looked at: shown on the screen or
+// read, it holds every segment of the steps made, as a graph drawn step by step does; and an
+// empty graph covers the segments that waited.
+TEST_F(RunInWindow, TheGraphHoldsEverySegmentOfTheStepsMadeWheneverItIsLookedAt) {
+    const auto drawnStepByStep = [&](int steps) {
+        HeadlessGraph graph;
+        Population population;
+        population.addObserver(graph);
+        population.start(model().parameters(), window->runControl().startValues());
+        advance(population, steps);
+        return graph.picture();
+    };
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 1000; }));
+    click(pauseButton());
+    const int paused = model().stepCount();
+    EXPECT_EQ(sample::pixelDifference(graph()->grab().toImage(), drawnStepByStep(paused)), "");
+
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= paused + 200; }));
+    click(pauseButton());
+    EXPECT_EQ(sample::pixelDifference(graph()->picture(), drawnStepByStep(model().stepCount())),
+              "");
+
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= paused + 400; }));
+    click(returnButton());
+    EXPECT_EQ(sample::pixelDifference(graph()->grab().toImage(), drawnStepByStep(0)), "");
 }
 
 TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus) {
