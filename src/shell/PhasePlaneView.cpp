@@ -3,6 +3,7 @@
 #include "graph/PhasePlaneDrawing.h"
 #include "shell/PictureView.h"
 
+#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -53,12 +54,13 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
                   int(now.length) - 1);
     }
 
-    platform::RasterCanvas shown(drawing_->image());
+    QImage& shown = shownCopies_.of(drawing_->image());
     {
-        const platform::RasterCanvas::Batch batch(shown);
-        DrawPhasePlaneMarks(shown, platform::ScreenScale, layout, plane);
+        QPainter painter(&shown);
+        platform::RasterCanvas marks(painter);
+        DrawPhasePlaneMarks(marks, platform::ScreenScale, layout, plane);
     }
-    picture()->setPicture(shown.image());
+    picture()->setPicture(shown);
     describe(plane);
     shownPlane_ = std::move(plane);
     shownLayout_ = layout;

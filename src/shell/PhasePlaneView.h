@@ -2,6 +2,7 @@
 
 #include "graph/PhasePlaneLayout.h"
 #include "platform/RasterCanvas.h"
+#include "shell/AlternatingCopies.h"
 #include "shell/ExplorerScene.h"
 #include "shell/PictureFrame.h"
 
@@ -25,6 +26,7 @@ private:
     // Frame and orbits as drawn so far, without the marks; the shown picture is a copy of it
     // with the marks drawn over.
     std::unique_ptr<platform::RasterCanvas> drawing_;
+    AlternatingCopies shownCopies_;
     PhasePlane shownPlane_;
     PhasePlaneLayout shownLayout_;
     DrawnScene drawn_;

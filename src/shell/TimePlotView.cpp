@@ -31,7 +31,7 @@ void TimePlotView::showScene(const ExplorerScene& scene) {
         PlotTimeCurves(*drawing_, platform::ScreenScale, layout, plot.run, int(drawn_.length) - 1,
                        int(now.length) - 1);
     }
-    picture()->setPicture(drawing_->image());
+    picture()->setPicture(shownCopies_.of(drawing_->image()));
     shownPlot_ = std::move(plot);
     shownLayout_ = layout;
     drawn_ = now;

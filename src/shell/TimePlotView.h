@@ -2,6 +2,7 @@
 
 #include "graph/TimePlotLayout.h"
 #include "platform/RasterCanvas.h"
+#include "shell/AlternatingCopies.h"
 #include "shell/ExplorerScene.h"
 #include "shell/PictureFrame.h"
 
@@ -18,7 +19,10 @@ public:
     GraphPicture graphPicture() override;
 
 private:
+    // The plot as drawn so far; the view is shown copies of it, so that the next frame draws
+    // on a picture no one shares.
     std::unique_ptr<platform::RasterCanvas> drawing_;
+    AlternatingCopies shownCopies_;
     TimePlot shownPlot_;
     TimePlotLayout shownLayout_;
     DrawnScene drawn_;
