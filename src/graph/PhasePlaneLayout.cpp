@@ -48,6 +48,11 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
 }
 
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height) {
+    RunExtents run;
+    return phasePlaneLayout(plane, width, height, run);
+}
+
+PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height, RunExtents& run) {
     PhasePlaneLayout layout;
     layout.left = PlotLeft;
     layout.right = std::max(width - SpaceRightOfPlot, layout.left + 1);
@@ -66,15 +71,17 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
     layout.top = FiguresTop + FigureLineHeight * bandRows + SpaceUnderFigures;
     layout.bottom = std::max(height - SpaceUnderPlot, layout.top + 1);
 
-    Extent rabbits, foxes;
+    if (run.records > plane.run.size())
+        run = {};
+    run.add(plane.run);
+    Extent rabbits = run.rabbits;
+    Extent foxes = run.foxes;
     const auto add = [&](double r, double f) {
         rabbits.add(r);
         foxes.add(f);
     };
-    for (const PopulationRecord& record : plane.run)
-        add(record.rabbits, record.foxes);
-    for (const ComparedRun& run : plane.keptRuns)
-        for (const PopulationRecord& record : run.records)
+    for (const ComparedRun& kept : plane.keptRuns)
+        for (const PopulationRecord& record : kept.records)
             add(record.rabbits, record.foxes);
     for (const PhasePoint& point : plane.trueOrbit)
         add(point.rabbits, point.foxes);

@@ -4,6 +4,7 @@
 #include "graph/CanvasPoint.h"
 #include "graph/Legend.h"
 #include "graph/PhasePlane.h"
+#include "graph/RunExtents.h"
 
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ struct PhasePlaneLayout {
 // The layout over a picture of width x height screen pixels: ranges of round ticks that
 // hold every record of the run, the true orbit and the equilibrium with a margin.
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height);
+// The same, the live run's extents kept in `run` while it grows.
+PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height, RunExtents& run);
 
 // A state's place on the canvas at a scale, unrounded; the ends of the ranges lie on the
 // plot area's first and last column and row. Inline: a picture places every record of its

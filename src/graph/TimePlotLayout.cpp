@@ -53,6 +53,11 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
 }
 
 TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
+    RunExtents run;
+    return timePlotLayout(plot, width, height, run);
+}
+
+TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height, RunExtents& run) {
     TimePlotLayout layout;
     layout.left = SpaceLeft;
     layout.right = std::max(width - SpaceRight, layout.left + 1);
@@ -60,9 +65,15 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
     layout.top = TimePlotLegendTop + LegendRowHeight * rows + SpaceUnderLegend;
     layout.bottom = std::max(height - SpaceUnderPlot, layout.top + 1);
 
-    Extent time, rabbits, foxes;
-    time.add(0);
-    time.add(plot.plannedEnd);
+    if (run.records == 0 || run.records > plot.run.size()) {
+        run = {};
+        run.time.add(0);
+        run.time.add(plot.plannedEnd);
+    }
+    run.add(plot.run);
+    Extent time = run.time;
+    Extent rabbits = run.rabbits;
+    Extent foxes = run.foxes;
     const auto add = [&](std::span<const PopulationRecord> records) {
         for (const PopulationRecord& record : records) {
             time.add(record.time);
@@ -70,9 +81,8 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height) {
             foxes.add(record.foxes);
         }
     };
-    add(plot.run);
-    for (const ComparedRun& run : plot.keptRuns)
-        add(run.records);
+    for (const ComparedRun& kept : plot.keptRuns)
+        add(kept.records);
     for (const PhasePoint& point : plot.trueOrbit) {
         rabbits.add(point.rabbits);
         foxes.add(point.foxes);

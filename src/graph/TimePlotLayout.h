@@ -3,6 +3,7 @@
 #include "graph/AxisRange.h"
 #include "graph/CanvasPoint.h"
 #include "graph/Legend.h"
+#include "graph/RunExtents.h"
 #include "graph/TimePlot.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ struct TimePlotLayout {
 };
 
 TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height);
+// The same, the live run's extents kept in `run` while it grows.
+TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height, RunExtents& run);
 
 // A value's place between two pixels, the range's ends on them, unrounded.
 inline long double placeAlong(const AxisRange& range, double value, int from, int to) {

@@ -12,6 +12,7 @@
 #include "shell/LabFilesPanel.h"
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
+#include "shell/PictureView.h"
 #include "shell/QuietControls.h"
 #include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
@@ -206,8 +207,11 @@ void ExplorerWindow::follow() {
     labFiles_->follow(!fitPanel_->fitting());
     sweep_->follow();
     const ExplorerScene now = scene();
-    phasePlane_->showScene(now);
-    timePlot_->showScene(now);
+    const QSize timePlotSize = timePlot_->picture()->size();
+    const qreal timePlotRatio = timePlot_->picture()->devicePixelRatioF();
+    drawingThread_.together([&] { timePlot_->drawScene(now, timePlotSize, timePlotRatio); },
+                            [&] { phasePlane_->showScene(now); });
+    timePlot_->showDrawn();
 }
 
 ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {

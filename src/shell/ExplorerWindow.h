@@ -26,10 +26,12 @@
 //
 // It follows the main window's run without the run knowing: after every handler of the
 // program, and while the run goes on at the display's rate, it looks at the run, the kept
-// runs and the data and draws what is new.
+// runs and the data and draws what is new: the time plot on a thread of its own while the
+// phase plane draws on the window's.
 
 #include "graph/ObservedData.h"
 #include "platform/Handlers.h"
+#include "shell/DrawingThread.h"
 #include "shell/ExplorerHost.h"
 #include "shell/ExplorerScene.h"
 
@@ -116,6 +118,8 @@ private:
     std::uint64_t observedChanges_ = 0;
     // Keeps up with the run when the last handler under way returns, until the window goes.
     std::optional<platform::AfterHandlers> afterHandlers_;
+    // The time plot draws there while the phase plane draws here.
+    DrawingThread drawingThread_;
 };
 
 // Opens the Explorer beside its owner, the main window, or raises the open one: there is one

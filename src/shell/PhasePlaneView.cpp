@@ -43,7 +43,10 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
-    const PhasePlaneLayout layout = phasePlaneLayout(plane, size.width(), size.height());
+    if (!drawn_.grownInto(now))
+        runExtents_ = {};
+    const PhasePlaneLayout layout =
+        phasePlaneLayout(plane, size.width(), size.height(), runExtents_);
     // A run that went back, with the same start and model, redraws the same records: only
     // a shorter run needs the picture anew.
     if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {

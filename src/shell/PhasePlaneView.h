@@ -29,5 +29,6 @@ private:
     AlternatingCopies shownCopies_;
     PhasePlane shownPlane_;
     PhasePlaneLayout shownLayout_;
+    RunExtents runExtents_;
     DrawnScene drawn_;
 };

@@ -17,11 +17,12 @@ TimePlotView::TimePlotView(QWidget* parent)
                          "predator."));
 }
 
-void TimePlotView::showScene(const ExplorerScene& scene) {
-    const QSize size = picture()->size();
-    const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
+void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio) {
+    const DrawnScene now = DrawnScene::of(scene, size, ratio);
     TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
-    const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height());
+    if (!drawn_.grownInto(now))
+        runExtents_ = {};
+    const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height(), runExtents_);
     if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);
         const platform::RasterCanvas::Batch batch(*drawing_);
@@ -31,10 +32,14 @@ void TimePlotView::showScene(const ExplorerScene& scene) {
         PlotTimeCurves(*drawing_, platform::ScreenScale, layout, plot.run, int(drawn_.length) - 1,
                        int(now.length) - 1);
     }
-    picture()->setPicture(shownCopies_.of(drawing_->image()));
+    drawnCopy_ = &shownCopies_.of(drawing_->image());
     shownPlot_ = std::move(plot);
     shownLayout_ = layout;
     drawn_ = now;
+}
+
+void TimePlotView::showDrawn() {
+    picture()->setPicture(*drawnCopy_);
 }
 
 GraphPicture TimePlotView::graphPicture() {

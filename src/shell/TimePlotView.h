@@ -15,7 +15,11 @@ class TimePlotView : public PictureFrame {
 public:
     explicit TimePlotView(QWidget* parent);
 
-    void showScene(const ExplorerScene& scene);
+    // The scene is shown in two halves: the drawing, which touches no control and may run on
+    // another thread while the window's goes on, at the picture's size and pixel ratio as
+    // they were before; then the showing of what was drawn, on the window's thread.
+    void drawScene(const ExplorerScene& scene, QSize size, qreal ratio);
+    void showDrawn();
     GraphPicture graphPicture() override;
 
 private:
@@ -23,7 +27,9 @@ private:
     // on a picture no one shares.
     std::unique_ptr<platform::RasterCanvas> drawing_;
     AlternatingCopies shownCopies_;
+    const QImage* drawnCopy_ = nullptr;
     TimePlot shownPlot_;
     TimePlotLayout shownLayout_;
+    RunExtents runExtents_;
     DrawnScene drawn_;
 };
