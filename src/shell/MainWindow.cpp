@@ -149,7 +149,7 @@ void MainWindow::syncRunState() {
 // The title says whether the model differs from the program's; it is set only when that
 // changes, since the run state is synced after every step.
 void MainWindow::showModelInTitle() {
-    const bool changed = !(runControl_.model() == defaultParameters());
+    const bool changed = !runControl_.defaultModel();
     if (titleSaysModelChanged_ == changed)
         return;
     titleSaysModelChanged_ = changed;

@@ -36,6 +36,7 @@ void RunControl::setStartValues(PhasePoint start) {
 
 void RunControl::setModel(const ModelParameters& model) {
     model_ = model;
+    defaultModel_ = model == defaultParameters();
     if (!running_)
         beginRun();
 }

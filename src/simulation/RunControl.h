@@ -45,6 +45,9 @@ public:
     // them, as after a start field's value.
     void setStartValues(PhasePoint start);
     const ModelParameters& model() const { return model_; }
+    // Whether the model is the program's own; known once it is set, since the window asks
+    // after every step.
+    bool defaultModel() const { return defaultModel_; }
     // The model the next run from time 0 takes; unless the model runs, the run begins anew
     // from it at once, as after a new start value.
     void setModel(const ModelParameters& model);
@@ -56,6 +59,7 @@ private:
 
     Population& population_;
     ModelParameters model_ = defaultParameters();
+    bool defaultModel_ = true;
     PhasePoint startValues_ = DefaultStart;
     bool running_ = false;
 };
