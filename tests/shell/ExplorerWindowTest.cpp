@@ -2,6 +2,7 @@
 #include "export/GraphExport.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunsTable.h"
+#include "export/TimePlotPicture.h"
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
 #include "shell/KeptRunsPanel.h"
@@ -40,14 +41,23 @@ protected:
     const Population& model() { return window->population(); }
 
     // The window catches up within a few frames and then shows exactly what is drawn
-    // without a window for the same run and size.
+    // without a window for the same run and size, in both pictures: the phase plane drawn
+    // on the window's thread, the time plot on one of its own.
     void expectShowsTheRun(const char* moment) {
-        const QImage headless = phasePlanePicture(model(), phasePlane->picture()->size(),
-                                                  comparedRuns(window->archive().runs()))
-                                    .screenPicture;
-        if (QTest::qWaitFor([&] { return phasePlane->picture()->picture() == headless; }, 2000))
+        const std::vector<ComparedRun> kept = comparedRuns(window->archive().runs());
+        const PictureView* plot = explorer->timePlot()->picture();
+        const QImage plane =
+            phasePlanePicture(model(), phasePlane->picture()->size(), kept).screenPicture;
+        const QImage time = timePlotPicture(model(), plot->size(), kept).screenPicture;
+        if (QTest::qWaitFor(
+                [&] {
+                    return phasePlane->picture()->picture() == plane && plot->picture() == time;
+                },
+                2000))
             return;
-        EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), headless), "")
+        EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), plane), "")
+            << moment << ", step " << model().stepCount();
+        EXPECT_EQ(sample::pixelDifference(plot->picture(), time), "")
             << moment << ", step " << model().stepCount();
     }
 
