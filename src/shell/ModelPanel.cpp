@@ -5,8 +5,10 @@
 #include "export/FigureText.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "shell/WrappedText.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,12 +56,11 @@ QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
-QLabel* messageLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
+    auto* label = new WrappedText(narrowestWidth, parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     label->setPalette(palette);
-    label->setWordWrap(true);
     label->hide();
     return label;
 }
@@ -123,7 +124,7 @@ ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidg
     showModel(model_);
 }
 
-void ModelPanel::addNumberField(QLineEdit*& field, QLabel*& message, const QString& caption,
+void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
                                 const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
     field = new QLineEdit(this);
@@ -134,18 +135,21 @@ void ModelPanel::addNumberField(QLineEdit*& field, QLabel*& message, const QStri
                              meaning);
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
-    auto* explanation = new QLabel(meaning, this);
-    explanation->setWordWrap(true);
-    QFont small = explanation->font();
+    QFont small = font();
     if (small.pixelSize() > 0)
         small.setPixelSize(small.pixelSize() * 9 / 10);
     else
         small.setPointSizeF(small.pointSizeF() * 0.9);
+    const int narrowest = QFontMetrics(small).horizontalAdvance(QStringLiteral("0")) * 30;
+    auto* explanation = new WrappedText(narrowest, this);
     explanation->setFont(small);
+    explanation->setWrappedText(meaning);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(explanation, row, 2);
-    message = messageLabel(this);
+    // A refusal spans the field and its meaning, at least as wide as both are at their
+    // narrowest.
+    message = messageLabel(field->minimumWidth() + narrowest, this);
     grid->addWidget(message, row + 1, 1, 1, 2);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
@@ -179,13 +183,13 @@ void ModelPanel::apply(QLineEdit* field) {
 }
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
-    QLabel* label = field == step_        ? stepMessage_
-                    : field == tolerance_ ? toleranceMessage_
-                                          : nullptr;
+    WrappedText* label = field == step_        ? stepMessage_
+                         : field == tolerance_ ? toleranceMessage_
+                                               : nullptr;
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         if (field == coefficients_[i])
             label = coefficientMessages_[i];
-    label->setText(message);
+    label->setWrappedText(message);
     label->show();
     field->setAccessibleDescription(message);
     refusal_ = message;

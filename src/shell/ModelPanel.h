@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class WrappedText;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
 // the method and the adaptive method's tolerance, "Defaults", and below them what follows
@@ -35,7 +36,7 @@ public:
     const QString& refusal() const { return refusal_; }
 
 private:
-    void addNumberField(QLineEdit*& field, QLabel*& message, const QString& caption,
+    void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
                         const QString& meaning, int row);
     // The field's text as a number the check takes, or the message shown at it.
     void apply(QLineEdit* field);
@@ -47,12 +48,12 @@ private:
     ModelParameters model_;
     // In CoefficientTable's order.
     std::array<QLineEdit*, CoefficientCount> coefficients_{};
-    std::array<QLabel*, CoefficientCount> coefficientMessages_{};
+    std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
-    QLabel* stepMessage_ = nullptr;
+    WrappedText* stepMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
-    QLabel* toleranceMessage_ = nullptr;
+    WrappedText* toleranceMessage_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* equilibrium_ = nullptr;
     QLabel* smallPeriod_ = nullptr;

@@ -1,16 +1,18 @@
 // The program in each language it speaks: the main window's texts keep to their places, a
 // run, a save and the Explorer work, the numbers written stay what they are in English, and
 // the command line's help is said in the language asked for.
+#include "export/SpokenPhrase.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
-#include "export/SpokenPhrase.h"
+#include "shell/ModelPanel.h"
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,37 @@ TEST_P(TranslatedWindow, TheMainWindowsTextsFitTheirPlaces) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width() - 6)
             << caption.toStdString();
     }
+}
+
+// The Explorer as it opens, at its smallest, with a value refused at every field of its
+// model panel: every wrapped text, a meaning beside its field or a refusal under it, has the
+// height its lines need.
+TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    explorer->resize(explorer->minimumSizeHint());
+    ModelPanel* panel = explorer->modelPanel();
+    panel->methodChoice()->setFocus();
+    QTest::keyClick(panel->methodChoice(), Qt::Key_End);
+    std::vector<QLineEdit*> fields = {panel->stepField(), panel->toleranceField()};
+    for (int i = 0; i < 4; ++i)
+        fields.push_back(panel->coefficientField(i));
+    for (QLineEdit* field : fields) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "x");
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    int wrapped = 0;
+    for (const QLabel* label : explorer->findChildren<QLabel*>()) {
+        if (!label->wordWrap() || !label->isVisible())
+            continue;
+        ++wrapped;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->text().toStdString() << " at " << label->width() << " wide, " << label->height() << " high";
+    }
+    EXPECT_GE(wrapped, 12);
 }
 
 // A full run and its table saved through the dialog: the file holds the same numbers as in
