@@ -1,5 +1,6 @@
 #include "platform/RasterCanvas.h"
 
+#include "platform/LineStamps.h"
 #include "platform/ScreenFonts.h"
 
 #include <QFontMetrics>
@@ -95,6 +96,12 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void RasterCanvas::LineTo(int x, int y) {
+    // Under a batch's own painter a line is put down as the painter would draw it.
+    if (penStyle_ == PenStyle::Solid && batchPainter_ &&
+        LineStamps::ofThisThread().put(image_, penPos_, {x, y}, penColor_, penWidth_)) {
+        penPos_ = {x, y};
+        return;
+    }
     if (penStyle_ == PenStyle::Solid) {
         paint([&](QPainter& painter) {
             useLinePen(painter);
