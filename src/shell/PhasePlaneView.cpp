@@ -43,13 +43,14 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
-    if (!drawn_.grownInto(now))
+    const bool grown = drawn_.grownInto(now);
+    if (!grown)
         runExtents_ = {};
     const PhasePlaneLayout layout =
         phasePlaneLayout(plane, size.width(), size.height(), runExtents_);
     // A run that went back, with the same start and model, redraws the same records: only
     // a shorter run needs the picture anew.
-    if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
+    if (!drawing_ || !grown || layout != shownLayout_) {
         drawAnew(plane, layout, size, now.ratio);
     } else if (now.length > drawn_.length) {
         const platform::RasterCanvas::Batch batch(*drawing_);

@@ -20,10 +20,11 @@ TimePlotView::TimePlotView(QWidget* parent)
 void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio) {
     const DrawnScene now = DrawnScene::of(scene, size, ratio);
     TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
-    if (!drawn_.grownInto(now))
+    const bool grown = drawn_.grownInto(now);
+    if (!grown)
         runExtents_ = {};
     const TimePlotLayout layout = timePlotLayout(plot, size.width(), size.height(), runExtents_);
-    if (!drawing_ || !drawn_.grownInto(now) || layout != shownLayout_) {
+    if (!drawing_ || !grown || layout != shownLayout_) {
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);
         const platform::RasterCanvas::Batch batch(*drawing_);
         DrawTimePlot(*drawing_, platform::ScreenScale, size.width(), size.height(), plot);
