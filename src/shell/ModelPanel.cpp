@@ -112,8 +112,9 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     start_ = new QLabel(this);
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     start_->setToolTip(ModelPanel::tr(
-        "Where every run from time 0 starts, Run Now and the sweeps included. The main window's "
-        "fields set them; so do a fit's Use These, a run chosen from a sweep, and a session."));
+        "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
+        "main window's fields, by a fit's Use These, by a run chosen from a sweep or by a "
+        "session."));
     grid->addWidget(start_, row++, 0, 1, 3);
 
     defaults_ = new QPushButton(ModelPanel::tr("&Defaults"), this);

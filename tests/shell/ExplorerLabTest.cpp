@@ -317,9 +317,10 @@ TEST_F(ExplorerLab, AResetAfterAFinishedRunFreesStartAsReturnDoes) {
         ASSERT_TRUE(pauseButton()->isEnabled());
         reset();
         EXPECT_EQ(window->runControl().state(), RunState::Ready);
-        EXPECT_TRUE(startButton()->isEnabled());
         EXPECT_FALSE(pauseButton()->isEnabled());
         EXPECT_EQ(window->focusWidget(), startButton());
+        // The next case starts a run.
+        ASSERT_TRUE(startButton()->isEnabled());
     }
 }
 
