@@ -10,7 +10,8 @@
 namespace platform {
 
 const void* programLibraryTable(const char* fileName, const char* tableName) {
-    const std::string path = programFolder() / VELTRANE_LIBRARY_DIR_FROM_PROGRAM / fileName;
+    const std::string path =
+        (programFolder() / VELTRANE_LIBRARY_DIR_FROM_PROGRAM / fileName).lexically_normal();
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw std::runtime_error(dlerror());
