@@ -104,7 +104,7 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
         lines.push_back({PictureText::tr("Left the range at step ").toStdString(),
                          PictureText::tr("%1, time %2")
                              .arg(QString::fromStdString(platform::intToText(*run.leftRangeAt)),
-                                  QString::fromStdString(roundedText((long double)*run.leftRangeAt *
+                                  QString::fromStdString(timeText((long double)*run.leftRangeAt *
                                                                      run.parameters.step)))
                              .toStdString(),
                          {}});

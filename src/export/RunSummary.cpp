@@ -24,7 +24,7 @@ std::string runSummary(const Population& population) {
         summary += std::string(key) + ": " + value + "\n";
     };
     line("steps", platform::intToText(population.stepCount()));
-    line("time", roundedText(newest.time));
+    line("time", timeText(newest.time));
     line("rabbits", roundedText(newest.rabbits));
     line("foxes", roundedText(newest.foxes));
     line("equilibrium rabbits", hasClosedOrbits(k) ? roundedText(rest.rabbits) : "\u2014");
