@@ -642,8 +642,8 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Gr&amp;afik speichern…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Phasenebene</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorer</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Grafik der Populationen</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet die Phasenebene.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet den Explorer.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1178,14 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>no return found</source>
         <translation>keine Rückkehr gefunden</translation>
+    </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>der Lauf mit halber Schrittweite hat den Wertebereich verlassen</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>solange der Lauf andauert</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1798,61 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 Läufe, davon %3 mit definierter Kennzahl.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>Kaninchen am Ende</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>Füchse am Ende</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>Kaninchen min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>Kaninchen max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>Füchse min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>Füchse max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>gemessene Periode</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>Änderung bei halber Schrittweite</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>Toleranz</translation>
     </message>
 </context>
 <context>

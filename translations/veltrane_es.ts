@@ -642,8 +642,8 @@ datos (entonces no se escribe nada).
         <translation>Guardar gráfic&amp;a…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plano de fases</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorador</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@ datos (entonces no se escribe nada).
         <translation>Gráfica de las poblaciones</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el plano de fases.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el Explorador.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1178,14 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>no return found</source>
         <translation>no se encontró el retorno</translation>
+    </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>la simulación con medio paso salió del rango</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>mientras la simulación sigue</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1798,61 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaciones, %3 con el indicador definido.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>conejos al final</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>zorros al final</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>conejos mín.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>conejos máx.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>zorros mín.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>zorros máx.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>período medido</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>deriva</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>cambio con medio paso</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerancia</translation>
     </message>
 </context>
 <context>

@@ -642,8 +642,8 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Enregistrer le gr&amp;aphique…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plan de phase</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorateur</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Graphique des populations</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre le plan de phase.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre l&apos;Explorateur.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1178,14 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>no return found</source>
         <translation>aucun retour trouvé</translation>
+    </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>la simulation au demi-pas est sortie du domaine</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>pendant que la simulation se poursuit</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1798,61 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1 : %2 simulations, dont %3 où l&apos;indicateur est défini.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>lapins à la fin</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>renards à la fin</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>lapins min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>lapins max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>renards min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>renards max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>période mesurée</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>dérive</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>écart au demi-pas</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>lapins</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>renards</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolérance</translation>
     </message>
 </context>
 <context>

@@ -642,8 +642,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek op&amp;slaan…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Fasevlak</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>&amp;Verkenner</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek van de populaties</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent het fasevlak.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent de Verkenner.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1178,14 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>no return found</source>
         <translation>geen terugkeer gevonden</translation>
+    </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>de simulatie met halve stap is buiten het bereik geraakt</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>zolang de simulatie loopt</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1798,61 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaties, %3 met een gedefinieerd kengetal.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>konijnen aan het eind</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>vossen aan het eind</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>konijnen min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>konijnen max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>vossen min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>vossen max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>gemeten periode</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>drift</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>verschil bij halve stap</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>stapgrootte</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerantie</translation>
     </message>
 </context>
 <context>

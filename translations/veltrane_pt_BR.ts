@@ -642,8 +642,8 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>S&amp;alvar gráfico…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plano de fase</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorador</translation>
     </message>
 </context>
 <context>
@@ -894,8 +894,8 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Gráfico das populações</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o plano de fase.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o Explorador.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1178,14 @@ e as imagens; veja veltrane --help.
     <message>
         <source>no return found</source>
         <translation>nenhum retorno encontrado</translation>
+    </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>a simulação com meio passo saiu do intervalo válido</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>enquanto a simulação continua</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1798,61 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulações, %3 com o indicador definido.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>coelhos no fim</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>raposas no fim</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>coelhos mín.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>coelhos máx.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>raposas mín.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>raposas máx.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>período medido</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>deriva</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>variação com meio passo</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>coelhos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>raposas</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerância</translation>
     </message>
 </context>
 <context>
