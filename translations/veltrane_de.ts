@@ -324,6 +324,61 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Luchs und Hase, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>Hasen</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>Beute</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>Luchs</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>Räuber</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>Räuber</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>Zeiteinheiten</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -589,6 +644,25 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>ein Name ohne Endung</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>eine "%1"-Datei</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>Die Grafik kann nicht als %1 gespeichert werden. Einen Namen wählen, der auf %2 endet</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -651,6 +725,17 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Veltrane Help</source>
         <translation>Veltrane-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, Schrittweite %3, %4 Kaninchen, %5 Füchse</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, Toleranz %1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1272,26 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>while the run goes on</source>
         <translation>solange der Lauf andauert</translation>
     </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Die Daten sind zu wenige oder schwanken zu wenig für eine erste Schätzung.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Die Daten ergeben eine erste Schätzung mit einem Koeffizienten bei oder unter null.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Eine Reihe hat keine Bestandszahl über null.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Eine Bestandszahl von 0 hat keinen Logarithmus; stattdessen ohne Logarithmus anpassen.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Der erste Punkt braucht beide Bestandszahlen über 0, um davon auszugehen.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1418,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>time units</source>
         <translation>Zeiteinheiten</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>Jahre</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>

@@ -324,6 +324,61 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lince y liebre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>conejo</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>liebre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>liebres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lince</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>depredador</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>depredadores</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tiempo</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -589,6 +644,25 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>un nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>un archivo "%1"</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>La gráfica no se puede guardar como %1. Elija un nombre que termine en %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -651,6 +725,17 @@ datos (entonces no se escribe nada).
     <message>
         <source>Veltrane Help</source>
         <translation>Ayuda de Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, paso %3, %4 conejos, %5 zorros</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerancia %1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1272,26 @@ números y las imágenes; consulte veltrane --help.
         <source>while the run goes on</source>
         <translation>mientras la simulación sigue</translation>
     </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Los datos son muy pocos o varían muy poco para dar una primera estimación.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Los datos dan una primera estimación con un coeficiente en cero o menos.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Una serie no tiene ningún recuento mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Un recuento de 0 no tiene logaritmo; ajuste mejor sin logaritmos.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>El primer punto necesita ambos recuentos mayores que 0 para partir de él.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1418,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>time units</source>
         <translation>unidades de tiempo</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>

@@ -324,6 +324,61 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lynx et lièvre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>lapin</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>lapins</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>lièvre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>lièvres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>proie</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>renards</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>prédateur</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>prédateurs</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unités de temps</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -589,6 +644,25 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>un nom sans extension</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>un fichier "%1"</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>Le graphique ne peut pas être enregistré comme %1. Choisissez un nom se terminant par %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -651,6 +725,17 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Veltrane Help</source>
         <translation>Aide de Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, pas %3, %4 lapins, %5 renards</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolérance %1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1272,26 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>while the run goes on</source>
         <translation>pendant que la simulation se poursuit</translation>
     </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Les données sont trop peu nombreuses ou varient trop peu pour donner une première estimation.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Les données donnent une première estimation avec un coefficient nul ou négatif.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Une série n&apos;a aucun effectif supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Un effectif de 0 n&apos;a pas de logarithme ; ajustez plutôt les effectifs bruts.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Le premier point doit avoir ses deux effectifs supérieurs à 0 pour servir de départ.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1418,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>time units</source>
         <translation>unités de temps</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>années</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>

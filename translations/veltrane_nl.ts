@@ -324,6 +324,61 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lynx en haas, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>konijn</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>haas</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>hazen</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>prooi</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>vos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>roofdier</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>roofdieren</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaren</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>tijdseenheden</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -589,6 +644,25 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>een naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>een "%1"-bestand</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>De grafiek kan niet worden opgeslagen als %1. Kies een naam die eindigt op %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -651,6 +725,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Veltrane Help</source>
         <translation>Help bij Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerantie %1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1272,26 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>while the run goes on</source>
         <translation>zolang de simulatie loopt</translation>
     </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>De gegevens zijn te weinig of variëren te weinig voor een eerste schatting.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>De gegevens geven een eerste schatting met een coëfficiënt op of onder nul.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Een reeks heeft geen telling boven nul.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Een telling van 0 heeft geen logaritme; fit in plaats daarvan met gewone kwadraten.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Het eerste punt heeft beide tellingen boven 0 nodig om van uit te gaan.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1418,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>time units</source>
         <translation>tijdseenheden</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>jaren</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>

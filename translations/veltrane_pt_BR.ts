@@ -324,6 +324,61 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lince e lebre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>coelho</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>coelhos</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>lebre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>lebres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>raposa</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>raposas</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lince</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>predador</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>predadores</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tempo</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -589,6 +644,25 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>um nome sem extensão</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>um arquivo "%1"</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>O gráfico não pode ser salvo como %1. Escolha um nome terminado em %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -651,6 +725,17 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Veltrane Help</source>
         <translation>Ajuda do Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, passo %3, %4 coelhos, %5 raposas</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerância %1</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1272,26 @@ e as imagens; veja veltrane --help.
         <source>while the run goes on</source>
         <translation>enquanto a simulação continua</translation>
     </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Os dados são poucos demais ou variam pouco demais para dar uma primeira estimativa.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Os dados dão uma primeira estimativa com um coeficiente em zero ou abaixo.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Uma série não tem nenhuma contagem acima de zero.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Uma contagem de 0 não tem logaritmo; ajuste em escala linear em vez disso.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>O primeiro ponto precisa das duas contagens acima de 0 para servir de início.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1418,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>time units</source>
         <translation>unidades de tempo</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>anos</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
