@@ -29,13 +29,18 @@ RunFigure halfStepChange(const ModelParameters& parameters, PhasePoint start, in
     return {std::hypot(du, dv) / length, {}};
 }
 
+RunFigure halfStepFigure(const ModelParameters& parameters, PhasePoint start, int steps,
+                         PhasePoint end, std::optional<int> leftRangeAt) {
+    if (leftRangeAt)
+        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")};
+    return halfStepChange(parameters, start, steps, end);
+}
+
 RunFigure halfStepFigure(const ModelParameters& parameters,
                          std::span<const PopulationRecord> records,
                          std::optional<int> leftRangeAt) {
-    if (leftRangeAt)
-        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")};
     const PopulationRecord& start = records.front();
     const PopulationRecord& end = records.back();
-    return halfStepChange(parameters, {start.rabbits, start.foxes}, int(records.size()) - 1,
-                          {end.rabbits, end.foxes});
+    return halfStepFigure(parameters, {start.rabbits, start.foxes}, int(records.size()) - 1,
+                          {end.rabbits, end.foxes}, leftRangeAt);
 }

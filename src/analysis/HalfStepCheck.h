@@ -17,7 +17,10 @@
 RunFigure halfStepChange(const ModelParameters& parameters, PhasePoint start, int steps,
                          PhasePoint end);
 
-// The half-step change of a logged run, records 0 to its newest, as every view of it shows
-// it: undefined for a run that left the range, which has no end state to halve the step to.
+// The half-step change of a run as every view of it shows it: undefined for a run that left
+// the range, which has no end state to halve the step to.
+RunFigure halfStepFigure(const ModelParameters& parameters, PhasePoint start, int steps,
+                         PhasePoint end, std::optional<int> leftRangeAt);
+// The same of a logged run, records 0 to its newest.
 RunFigure halfStepFigure(const ModelParameters& parameters,
                          std::span<const PopulationRecord> records, std::optional<int> leftRangeAt);
