@@ -655,7 +655,7 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
     <message>
         <source>a &quot;%1&quot; file</source>
-        <translation>eine "%1"-Datei</translation>
+        <translation>eine &quot;%1&quot;-Datei</translation>
     </message>
     <message>
         <source>The graph cannot be saved as %1. Choose a name ending in %2</source>

@@ -655,7 +655,7 @@ datos (entonces no se escribe nada).
     </message>
     <message>
         <source>a &quot;%1&quot; file</source>
-        <translation>un archivo "%1"</translation>
+        <translation>un archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The graph cannot be saved as %1. Choose a name ending in %2</source>

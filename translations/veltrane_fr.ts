@@ -655,7 +655,7 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
     <message>
         <source>a &quot;%1&quot; file</source>
-        <translation>un fichier "%1"</translation>
+        <translation>un fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The graph cannot be saved as %1. Choose a name ending in %2</source>

@@ -655,7 +655,7 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
     <message>
         <source>a &quot;%1&quot; file</source>
-        <translation>een "%1"-bestand</translation>
+        <translation>een &quot;%1&quot;-bestand</translation>
     </message>
     <message>
         <source>The graph cannot be saved as %1. Choose a name ending in %2</source>

@@ -655,7 +655,7 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
     <message>
         <source>a &quot;%1&quot; file</source>
-        <translation>um arquivo "%1"</translation>
+        <translation>um arquivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
