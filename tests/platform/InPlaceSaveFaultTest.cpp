@@ -1,11 +1,15 @@
 #include "TracedChild.h"
 #include "platform/SafeFile.h"
+#include "platform/SaveNotices.h"
 #include "platform/StreamingFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFileInfo>
+
+#include <memory>
 
 #include <algorithm>
 #include <csignal>
@@ -342,6 +346,72 @@ TEST_P(InPlaceSaveFaults, DiskFailingForGoodKeepsTheOldContentsSomewhere) {
         if (run.calls.size() <= from)
             break;
     }
+}
+
+// A hard-linked target killed while only its copy holds the old contents, with the state
+// folder its save used.
+struct KilledSave {
+    TempFolder folder;
+    TempFolder state;
+
+    // What saving another file tells the user; "none" when it tells nothing.
+    std::string noticesOfAnotherSave() const {
+        return runInChild({.timeLimit = 20}, [this] {
+            setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(), 1);
+            std::string told = "none";
+            platform::setSaveNoticeHook([&](const QString& text) { told = text.toStdString(); });
+            const TempFolder elsewhere;
+            saveWhole(elsewhere.path("other"), NewBytes);
+            return told;
+        });
+    }
+    QString real(const char* name) const {
+        return QFileInfo(folder.path()).canonicalFilePath() + '/' + QString::fromUtf8(name);
+    }
+};
+
+std::unique_ptr<KilledSave> killedWhileOnlyTheCopyHoldsTheOldContents() {
+    for (std::size_t at = 0; at < 200; ++at) {
+        auto killed = std::make_unique<KilledSave>();
+        writeOld(killed->folder);
+        hardLink(killed->folder);
+        const TracedRun run = runTraced(
+            {.timeLimit = 20},
+            [&] {
+                setenv("XDG_STATE_HOME", QFile::encodeName(killed->state.path()).constData(), 1);
+                return saveWhole(killed->folder.path("target"), NewBytes);
+            },
+            atFileCall(at, SyscallFault::Kill));
+        const QByteArray target = TempFolder::read(killed->folder.path("target"));
+        if (!run.killed)
+            break;
+        if (target != OldBytes && target != NewBytes)
+            return killed;
+    }
+    return nullptr;
+}
+
+// A save of another file names the copy of a target whose save was cut short, and leaves the
+// target for its own next save, since other programs may have written it meanwhile; once the
+// target is gone, the copy is named a last time and kept, and its record forgotten.
+TEST(InterruptedSave, ItsCopyIsNamedByOtherSavesAndKeptOnceTheTargetIsGone) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "tracing a child needs root here";
+    const std::unique_ptr<KilledSave> killed = killedWhileOnlyTheCopyHoldsTheOldContents();
+    ASSERT_NE(killed, nullptr) << "no kill left the old contents in the copy alone";
+    const QByteArray corrupt = TempFolder::read(killed->folder.path("target"));
+    const std::string notice = "A save of \"" + killed->real("target").toStdString() +
+                               "\" was interrupted; its old contents are kept in \"" +
+                               killed->real("target~").toStdString() + '"';
+    EXPECT_EQ(killed->noticesOfAnotherSave(), notice);
+    EXPECT_EQ(TempFolder::read(killed->folder.path("target")), corrupt);
+
+    unlink(nativePath(killed->folder, "target"));
+    unlink(nativePath(killed->folder, "other name"));
+    EXPECT_EQ(killed->noticesOfAnotherSave(), notice);
+    EXPECT_EQ(killed->noticesOfAnotherSave(), "none");
+    EXPECT_EQ(TempFolder::read(killed->folder.path("target~")), OldBytes);
+    EXPECT_EQ(filesUnder(killed->state), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, InPlaceSaveFaults,
