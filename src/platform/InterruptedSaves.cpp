@@ -9,11 +9,10 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -29,12 +28,10 @@ void tellWhereKept(const SaveRecordContents& record) {
             .arg(QFile::decodeName(record.target), QFile::decodeName(record.copy)));
 }
 
-// Whether this run has named the copy of that record before.
-bool toldBefore(const QByteArray& recordName) {
-    static std::mutex mutex;
-    static std::set<QByteArray> told;
-    const std::lock_guard lock(mutex);
-    return !told.insert(recordName).second;
+// Whether this process has looked through the records already; a forked child has not.
+bool lookedBefore() {
+    static std::atomic<pid_t> lookedBy{0};
+    return lookedBy.exchange(::getpid()) == ::getpid();
 }
 
 // Opens the copy the record names; ENOENT where it is gone or is not the copy that was made.
@@ -130,7 +127,7 @@ void tellOfRecord(const QByteArray& folder, const QByteArray& name) {
         return;
     else if (!copyIsKept(contents))
         record.remove();
-    else if (!toldBefore(name))
+    else
         tellWhereKept(contents);
 }
 
@@ -165,6 +162,8 @@ int putBackInterruptedSave(const QByteArray& target) {
 }
 
 void tellOfInterruptedSaves() {
+    if (lookedBefore())
+        return;
     const QByteArray folder = stateFolderPath();
     if (folder.isEmpty())
         return;

@@ -15,10 +15,10 @@ namespace platform {
 // under way, or the system's error number, where the copy is then named to the user and kept.
 int putBackInterruptedSave(const QByteArray& target);
 
-// When any file is saved: names to the user, once in each run, the copy of every other file
-// whose save was cut short, and forgets the record of a file that is gone, or replaced by
-// another, since. A file that is still there is left as it is until it is saved again: it may
-// have been written since by other means.
+// When the program first saves a file: names to the user the copy of every other file whose
+// save was cut short, and forgets the record of a file that is gone, or replaced by another,
+// since. A file that is still there is left as it is until it is saved again: it may have been
+// written since by other means.
 void tellOfInterruptedSaves();
 
 } // namespace platform
