@@ -901,6 +901,14 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
         <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet die Phasenebene.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Füchsen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Kaninchen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -977,10 +985,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Stan&amp;dardwerte</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Das programmeigene Modell: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Die Populationen, bei denen sich keine von beiden ändert: d/c Kaninchen und a/b Füchse.</translation>
     </message>
@@ -1015,6 +1019,18 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>%1 time units</source>
         <translation>%1 Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>Der programmeigene Lauf: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten und seine Startwerte, %1 Kaninchen und %2 Füchse</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwerte: %1 Kaninchen, %2 Füchse</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
     </message>
 </context>
 <context>

@@ -901,6 +901,14 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
         <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent het fasevlak.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 vossen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 konijnen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -977,10 +985,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Stan&amp;daard</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Het eigen model van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>De populaties waarbij geen van beide verandert: d/c konijnen en a/b vossen.</translation>
     </message>
@@ -1015,6 +1019,18 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>%1 time units</source>
         <translation>%1 tijdseenheden</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>De eigen simulatie van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden en zijn startwaarden, %1 konijnen en %2 vossen</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwaarden: %1 konijnen, %2 vossen</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
     </message>
 </context>
 <context>

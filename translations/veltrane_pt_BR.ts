@@ -901,6 +901,14 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
         <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o plano de fase.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 raposas, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 coelhos, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -977,10 +985,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Pa&amp;drões</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>O modelo próprio do programa: seus coeficientes e passos de Euler explícito de 5 unidades de tempo</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>As populações em que nenhuma das duas muda: d/c coelhos e a/b raposas.</translation>
     </message>
@@ -1015,6 +1019,18 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>%1 time units</source>
         <translation>%1 unidades de tempo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>A simulação própria do programa: seus coeficientes, passos de Euler explícito de 5 unidades de tempo e seus valores iniciais, %1 coelhos e %2 raposas</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valores iniciais: %1 coelhos, %2 raposas</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
     </message>
 </context>
 <context>
