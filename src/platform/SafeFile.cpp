@@ -99,8 +99,12 @@ bool SafeFile::openTwin(const struct stat& target) {
     return false;
 }
 
+// A device or a FIFO is written as the bytes come, and holds no request to end the program: a
+// reader that stops reading must not keep the program alive.
 int SafeFile::openInPlace(const struct stat& target) {
     regular_ = S_ISREG(target.st_mode);
+    if (!regular_)
+        hold_.reset();
     return openToWriteInPlace(target_, fd_);
 }
 

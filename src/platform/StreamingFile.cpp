@@ -84,9 +84,12 @@ int StreamingFile::flush() {
 }
 
 // The target is written, or the new file named, whole before a request to end the program is
-// let through, and a new file that failed is gone by then.
+// let through, and a new file that failed is gone by then. Bytes that go straight to a pipe or
+// a device are held by nothing: a reader that stops reading must not keep the program alive.
 int StreamingFile::commit() {
-    const SignalHold hold;
+    std::optional<SignalHold> hold;
+    if (way_ != Way::Directly)
+        hold.emplace();
     int code = flush();
     if (code == 0 && way_ == Way::NewFile)
         code = nameNewFile();
