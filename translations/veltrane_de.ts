@@ -408,6 +408,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Range check error</source>
         <translation>Fehler bei der Bereichsprüfung</translation>
     </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Kein Ordner kann den alten Inhalt aufbewahren, während die Datei neu geschrieben wird</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -1662,6 +1666,13 @@ die Zahlen und Diagramme; siehe veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Das Speichern von &quot;%1&quot; wurde unterbrochen; der alte Inhalt liegt in &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ datos (entonces no se escribe nada).
         <source>Range check error</source>
         <translation>Error de comprobación de rango</translation>
     </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Ninguna carpeta puede guardar el contenido anterior mientras se reescribe el archivo</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -1662,6 +1666,13 @@ números y las imágenes; consulte veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Se interrumpió el guardado de &quot;%1&quot;; el contenido anterior se conserva en &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Range check error</source>
         <translation>Valeur hors limites</translation>
     </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Aucun dossier ne peut garder l&apos;ancien contenu pendant la réécriture du fichier</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -1662,6 +1666,13 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>L&apos;enregistrement de &quot;%1&quot; a été interrompu ; l&apos;ancien contenu est gardé dans &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

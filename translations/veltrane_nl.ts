@@ -408,6 +408,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Range check error</source>
         <translation>Fout bij bereikcontrole</translation>
     </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Geen map kan de oude inhoud bewaren terwijl het bestand opnieuw wordt geschreven</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -1662,6 +1666,13 @@ slaat de getallen en grafieken op; zie veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Het opslaan van &quot;%1&quot; werd onderbroken; de oude inhoud staat in &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Range check error</source>
         <translation>Erro de verificação de intervalo</translation>
     </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Nenhuma pasta pode guardar o conteúdo antigo enquanto o arquivo é reescrito</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -1662,6 +1666,13 @@ e as imagens; veja veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 A pasta não existe. Verifique o caminho e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>O salvamento de &quot;%1&quot; foi interrompido; o conteúdo antigo está guardado em &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
