@@ -122,11 +122,9 @@ public:
             std::exit(1);
         }
         prefix_ = name;
-        const std::string command =
-            std::string("'" VELTRANE_CMAKE "' --install '" VELTRANE_BUILD_DIR "' --prefix '") +
-            prefix_.string() + "' > /dev/null";
-        if (std::system(command.c_str()) != 0) {
-            std::fprintf(stderr, "bench_startup: %s failed\n", command.c_str());
+        if (!install()) {
+            std::fprintf(stderr, "bench_startup: cmake --install %s --prefix %s failed\n",
+                         VELTRANE_BUILD_DIR, name);
             std::exit(1);
         }
     }
@@ -137,6 +135,24 @@ public:
     const std::filesystem::path& prefix() const { return prefix_; }
 
 private:
+    // cmake --install BUILD --prefix PREFIX, its report of each file left out.
+    bool install() const {
+        std::string cmake = VELTRANE_CMAKE, build = VELTRANE_BUILD_DIR, prefix = prefix_.string();
+        std::string installOption = "--install", prefixOption = "--prefix";
+        char* argv[] = {cmake.data(),        installOption.data(), build.data(),
+                        prefixOption.data(), prefix.data(),        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const bool started =
+            posix_spawn(&child, cmake.c_str(), &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        return started && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
     std::filesystem::path prefix_;
 };
 
