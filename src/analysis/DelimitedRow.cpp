@@ -1,5 +1,7 @@
 #include "analysis/DelimitedRow.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c) {
@@ -11,6 +13,9 @@ public:
     RowSplitter(std::string_view line, int lineNumber, char delimiter)
         : line_(line), delimiter_(delimiter) {
         row_.line = lineNumber;
+        // At most a field past each delimiter: room made once, not again and again as a
+        // wide line's fields come.
+        row_.fields.reserve(std::size_t(std::count(line.begin(), line.end(), delimiter)) + 1);
     }
 
     std::variant<Row, TextFault> split() {
@@ -19,7 +24,7 @@ public:
                 return *fault;
             if (at_ >= line_.size()) {
                 row_.endColumn = columnOf(line_.size());
-                return row_;
+                return std::move(row_);
             }
             ++at_; // past the delimiter
         }
