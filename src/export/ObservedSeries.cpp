@@ -1,5 +1,7 @@
 #include "export/ObservedSeries.h"
 
+#include "export/SpokenSeries.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,11 +10,12 @@ namespace {
 // The longest name a picture shows whole: a legend's entry is laid out by its characters,
 // and a longer one would run out of the picture.
 constexpr qsizetype LongestName = 40;
-constexpr std::string_view Ellipsis = "...";
+constexpr QLatin1String Ellipsis("...");
 
-// The canvas writes Latin-1: the typographic dashes and quotes of a name become their plain
-// forms, any other character beyond Latin-1, a control character (which no font draws and
-// no vector file can hold), or a byte that is no UTF-8, a question mark.
+// The canvas draws UTF-8 text within the Latin-1 letters the metafiles' fonts hold: the
+// typographic dashes and quotes of a name become their plain forms, any other character
+// beyond Latin-1, a control character (which no font draws and no vector file can hold), or
+// a byte that is no UTF-8, a question mark.
 char latin1Of(char32_t c) {
     switch (c) {
     case U'\u2010': // hyphen
@@ -42,16 +45,19 @@ std::string canvasText(const std::string& utf8) {
         QString::fromUtf8(beginning.data(), qsizetype(beginning.size())).toUcs4();
     const bool cut = characters.size() > LongestName;
     if (cut)
-        characters.resize(LongestName - qsizetype(Ellipsis.size()));
-    std::string text;
+        characters.resize(LongestName - Ellipsis.size());
+    QString text;
     for (const char32_t c : characters)
-        text += latin1Of(c);
-    return cut ? text + std::string(Ellipsis) : text;
+        text += QChar::fromLatin1(latin1Of(c));
+    if (cut)
+        text += Ellipsis;
+    return text.toStdString();
 }
 
 } // namespace
 
-std::shared_ptr<const ObservedData> observedSeries(const DataSeries& series) {
+std::shared_ptr<const ObservedData> observedSeries(const DataSeries& given) {
+    const DataSeries series = spokenSeries(given);
     auto data = std::make_shared<ObservedData>();
     data->name = canvasText(series.name);
     data->rabbitsName = canvasText(series.rabbitsName);

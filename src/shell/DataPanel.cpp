@@ -2,6 +2,7 @@
 
 #include "analysis/BuiltInSeries.h"
 #include "export/SpokenPhrase.h"
+#include "export/SpokenSeries.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/MessageText.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)". A name or unit from a file
-// or a session shows its beginning only, so that the Explorer's width never follows it; all
-// values go in at once, so that a "%2" in a name stays as it is.
-QString summaryOf(const DataSeries& series) {
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken. A name
+// or unit from a file or a session shows its beginning only, so that the Explorer's width
+// never follows it; all values go in at once, so that a "%2" in a name stays as it is.
+QString summaryOf(const DataSeries& given) {
+    const DataSeries series = spokenSeries(given);
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
     return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
         .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
@@ -40,9 +42,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
                                       "and fitted to: a built-in series or a CSV or TSV file"));
     openMenu_ = new QMenu(open_);
     for (const BuiltInSeries& series : builtInSeries())
-        connect(openMenu_->addAction(
-                    QString::fromUtf8(series.name.data(), qsizetype(series.name.size()))),
-                &QAction::triggered, this,
+        connect(openMenu_->addAction(spokenName(series)), &QAction::triggered, this,
                 [this, &series] { platform::runHandler([&] { openBuiltIn(series); }); });
     openMenu_->addSeparator();
     connect(openMenu_->addAction(DataPanel::tr("From a &file…")), &QAction::triggered, this,

@@ -28,9 +28,6 @@ TEST(ObservedSeries, CountsInTheModelsTimeFromTheFirstRow) {
     }
 }
 
-// The canvas writes Latin-1 text: typographic dashes and quotes become plain ones, Latin-1
-// letters stay, anything else, a control character, or bytes that are no UTF-8, is a
-// question mark for each character. A name longer than a label is cut, "..." marking it.
 std::string repeated(const std::string& text, int times) {
     std::string all;
     for (int i = 0; i < times; ++i)
@@ -38,16 +35,18 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
-TEST(ObservedSeries, NamesAreWrittenInLatin1) {
+// The canvas draws UTF-8 text within Latin-1: typographic dashes and quotes become plain
+// ones, Latin-1 letters stay (as UTF-8, which the canvases read), anything else, a control
+// character, or bytes that are no UTF-8, is a question mark for each character. A name
+// longer than a label is cut, "..." marking it.
+TEST(ObservedSeries, NamesKeepToLatin1Letters) {
     const struct {
         std::string utf8;
         std::string latin1;
     } cases[] = {
         {"Lynx and hare, 1900\u20131920", "Lynx and hare, 1900-1920"},
-        {"\u201cdonn\u00e9es\u201d \u2014 \u2018x\u2019", "\"donn\xe9"
-                                                          "es\" - 'x'"},
-        {"r\u00e5dyr \u03bb \U0001F98A.csv", "r\xe5"
-                                             "dyr ? ?.csv"},
+        {"\u201cdonn\u00e9es\u201d \u2014 \u2018x\u2019", "\"donn\u00e9es\" - 'x'"},
+        {"r\u00e5dyr \u03bb \U0001F98A.csv", "r\u00e5dyr ? ?.csv"},
         {"bad\xff"
          "byte",
          "bad?byte"},
@@ -56,7 +55,7 @@ TEST(ObservedSeries, NamesAreWrittenInLatin1) {
         {std::string(40, 'n'), std::string(40, 'n')},
         {std::string(41, 'n'), std::string(37, 'n') + "..."},
         {std::string(40'000, 'n'), std::string(37, 'n') + "..."},
-        {repeated("\u00e9", 41), repeated("\xe9", 37) + "..."},
+        {repeated("\u00e9", 41), repeated("\u00e9", 37) + "..."},
         {repeated("\U0001F98A", 40), std::string(40, '?')},
     };
     for (const auto& c : cases) {
