@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -89,7 +90,7 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
 struct BadCommandLine {
     QStringList arguments;
     int status;
-    const char* line; // the one line on standard error
+    std::string line; // the one line on standard error
 };
 
 TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
@@ -147,6 +148,27 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
          1,
          "missing/t.csv: No such file or directory."},
         {{"--steps", "0", "--table", "."}, 1, ".: Is a directory."},
+        // Every name is checked before anything is run or written, and shown on one line.
+        {{"--table", "t.csv", "--graph", "new\nline.png"},
+         2,
+         "new\\nline.png: Holds a line break, a tab or another control character, which a "
+         "file name cannot hold."},
+        {{"--table", "t.csv", "--phase-plane", "e\x1b[2J.svg"},
+         2,
+         "e\\x1B[2J.svg: Holds a line break, a tab or another control character, which a file "
+         "name cannot hold."},
+        {{"--table", "t.csv", "--report", QString(252, 'n') + ".pdf"},
+         2,
+         std::string(252, 'n') +
+             ".pdf: Has a file or folder name longer than the 255 bytes the system takes."},
+        // A value is quoted by its beginning.
+        {{"--foxes", QString(100'000, '1')},
+         2,
+         "--foxes: Takes a whole number from 0 to 2000, not \"" + std::string(40, '1') +
+             "\u2026\"."},
+        {{"--" + QString(100'000, 'x')},
+         2,
+         "--" + std::string(38, 'x') + "\u2026: Unknown option; see veltrane --help."},
     };
     for (const BadCommandLine& c : cases) {
         const std::string shown = c.arguments.join(' ').toStdString();
@@ -155,7 +177,7 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         EXPECT_EQ(result.status, c.status) << shown;
         const QStringList lines = linesOf(result.errors);
         ASSERT_EQ(lines.size(), 1) << shown << ": " << result.errors.toStdString();
-        const QString expected = QStringLiteral("veltrane: ") + QString::fromUtf8(c.line);
+        const QString expected = QStringLiteral("veltrane: ") + QString::fromStdString(c.line);
         if (expected.endsWith(' '))
             EXPECT_EQ(lines[0], expected + QLatin1String(graphNames)) << shown;
         else
@@ -679,6 +701,41 @@ TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
         EXPECT_TRUE(result.output.isEmpty()) << shown;
         EXPECT_EQ(folder.entries(), QStringList({"bad.csv"})) << shown;
     }
+}
+
+// Data named with control characters make pictures whose labels hold none, which every
+// reader of the file reads; a pipe is read as any command reads one; a huge field is quoted
+// by its beginning on one line.
+TEST(CommandLine, HostileDataMakeReadablePicturesAndShortMessages) {
+    TempFolder folder;
+    const QByteArray counts = "0,1,2\n1,2,3\n2,3,4\n";
+    TempFolder::write(folder.path(QString::fromUtf8("e\x1b[31m\u0085.csv")), counts);
+    const ProgramResult drawn =
+        shellCommand(R"("$0" --data $'e\e[31m\u0085.csv' --phase-plane p.svg --time-plot t.svg)",
+                     folder.path({}), Reader::None);
+    EXPECT_EQ(drawn.status, 0) << drawn.errors.toStdString();
+    for (const char* name : {"p.svg", "t.svg"}) {
+        const QByteArray svg = TempFolder::read(folder.path(name));
+        QXmlStreamReader reader(svg);
+        while (!reader.atEnd())
+            reader.readNext();
+        EXPECT_FALSE(reader.hasError()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_TRUE(svg.contains("e?[31m?.csv")) << name;
+    }
+
+    const ProgramResult piped = shellCommand(
+        R"("$0" --steps 1 --data <(printf '0,1,2\n1,2,3\n2,3,4\n') --time-plot piped.png)",
+        folder.path({}), Reader::None);
+    EXPECT_EQ(piped.status, 0) << piped.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.path("piped.png")));
+
+    TempFolder::write(folder.path("huge.csv"), "0,1,2\n1," + QByteArray(10'000'000, '7') + "x,2\n");
+    const ProgramResult refused =
+        veltrane({"--data", "huge.csv", "--table", "t.csv"}, folder.path({}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.errors.toStdString(),
+              "veltrane: huge.csv:2:3: \"" + std::string(40, '7') + "\u2026\" is not a number.\n");
+    EXPECT_FALSE(QFile::exists(folder.path("t.csv")));
 }
 
 // The window and the command line after the same start values and steps.
