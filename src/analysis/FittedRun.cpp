@@ -1,0 +1,60 @@
+#include "analysis/FittedRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The double nearest to m·10^e, as the text "me" reads: 0.001 as a user types it.
+double decimal(int m, int e) {
+    return std::stod(std::to_string(m) + "e" + std::to_string(e));
+}
+
+// The smallest of 1, 2 or 5 times a power of ten at or above the width.
+double roundUp(double width) {
+    const int e = int(std::floor(std::log10(width)));
+    for (const int exponent : {e - 1, e, e + 1})
+        for (const int m : {1, 2, 5}) {
+            const double round = decimal(m, exponent);
+            if (round >= width)
+                return round;
+        }
+    return decimal(1, e + 2);
+}
+
+double span(const DataSeries& series) {
+    return series.modelTime(series.points.size() - 1);
+}
+
+double closestTimes(const DataSeries& series) {
+    double closest = span(series);
+    for (std::size_t i = 1; i < series.points.size(); ++i)
+        closest = std::min(closest, series.points[i].time - series.points[i - 1].time);
+    return closest;
+}
+
+// The time of a run's step, as the log has it.
+double timeOfStep(int step, double width) {
+    return double((long double)step * width);
+}
+
+} // namespace
+
+FittedRun fittedRunOf(const DataSeries& series) {
+    const double reach = span(series) / MaxStepCount;
+    double step = reach > 0 ? roundUp(reach) : SmallestStep;
+    if (step > closestTimes(series))
+        step = std::max(reach, closestTimes(series));
+    return {Method::Rk45, std::clamp(step, SmallestStep, LargestStep)};
+}
+
+int stepsToCover(const DataSeries& series, double step) {
+    const double end = span(series);
+    int steps = int(std::min<double>(std::ceil(end / step), MaxStepCount));
+    while (steps > 0 && timeOfStep(steps - 1, step) >= end)
+        --steps;
+    while (steps < MaxStepCount && timeOfStep(steps, step) < end)
+        ++steps;
+    return steps;
+}
