@@ -1,27 +1,11 @@
 #include "analysis/FittedRun.h"
 
+#include "analysis/RoundStep.h"
+
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
-
-// The double nearest to m·10^e, as the text "me" reads: 0.001 as a user types it.
-double decimal(int m, int e) {
-    return std::stod(std::to_string(m) + "e" + std::to_string(e));
-}
-
-// The smallest of 1, 2 or 5 times a power of ten at or above the width.
-double roundUp(double width) {
-    const int e = int(std::floor(std::log10(width)));
-    for (const int exponent : {e - 1, e, e + 1})
-        for (const int m : {1, 2, 5}) {
-            const double round = decimal(m, exponent);
-            if (round >= width)
-                return round;
-        }
-    return decimal(1, e + 2);
-}
 
 double span(const DataSeries& series) {
     return series.modelTime(series.points.size() - 1);
@@ -43,7 +27,7 @@ double timeOfStep(int step, double width) {
 
 FittedRun fittedRunOf(const DataSeries& series) {
     const double reach = span(series) / MaxStepCount;
-    double step = reach > 0 ? roundUp(reach) : SmallestStep;
+    double step = reach > 0 ? roundStepUp(reach) : SmallestStep;
     if (step > closestTimes(series))
         step = std::max(reach, closestTimes(series));
     return {Method::Rk45, std::clamp(step, SmallestStep, LargestStep)};

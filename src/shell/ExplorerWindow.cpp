@@ -14,6 +14,7 @@
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/QuietControls.h"
+#include "shell/StepAdvicePanel.h"
 #include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
 
@@ -50,6 +51,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
 
     modelPanel_ =
         new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);
+    stepAdvice_ = new StepAdvicePanel(host_, this);
     keptRuns_ = new KeptRunsPanel(
         host_.archive(), [this] { host_.runNow(); }, this);
     dataPanel_ = new DataPanel(host_, this);
@@ -72,6 +74,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     speedRow->addWidget(runSpeed_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(modelPanel_);
+    left->addWidget(stepAdvice_);
     left->addLayout(speedRow);
     left->addWidget(keptRuns_, 1);
     left->addWidget(dataPanel_);
@@ -201,6 +204,7 @@ void ExplorerWindow::follow() {
         return;
     if (host_.model() != modelPanel_->shownModel())
         modelPanel_->showModel(host_.model());
+    stepAdvice_->follow();
     keptRuns_->follow();
     fitPanel_->follow();
     dataPanel_->follow(!fitPanel_->fitting());
