@@ -14,6 +14,14 @@ QString numberText(std::optional<double> value) {
                  : QStringLiteral("\u2014");
 }
 
+// After the figures, as in the sweep's table: where a run left the range, and so where its
+// figures end.
+constexpr std::string_view LeftRangeTitle = "left range at step";
+
+QString stepText(std::optional<int> step) {
+    return step ? QString::number(*step) : QStringLiteral("\u2014");
+}
+
 } // namespace
 
 void SweepRowsModel::showSweep(const SweepPlan* plan) {
@@ -40,7 +48,7 @@ int SweepRowsModel::rowCount(const QModelIndex& parent) const {
 int SweepRowsModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid() || !plan_)
         return 0;
-    return int(plan_->axes.size() + sweepFigureNames().size());
+    return int(plan_->axes.size() + sweepFigureNames().size()) + 1;
 }
 
 QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
@@ -54,8 +62,10 @@ QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
         const SweepAxis& axis = plan_->axes[std::size_t(index.column())];
         return numberText(valueOf(axis.quantity, plan_->pointAt(std::int64_t(run))));
     }
-    const SweepFigureName& figure = sweepFigureNames()[std::size_t(index.column() - axes)];
-    return numberText(figureOf(numbers_[run], figure.figure));
+    const auto figure = std::size_t(index.column() - axes);
+    if (figure == sweepFigureNames().size())
+        return stepText(numbers_[run].leftRangeAt);
+    return numberText(figureOf(numbers_[run], sweepFigureNames()[figure].figure));
 }
 
 QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -66,5 +76,7 @@ QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, in
     const auto axes = int(plan_->axes.size());
     if (section < axes)
         return latin1(nameOf(plan_->axes[std::size_t(section)].quantity));
-    return latin1(sweepFigureNames()[std::size_t(section - axes)].name);
+    const auto figure = std::size_t(section - axes);
+    return latin1(figure == sweepFigureNames().size() ? LeftRangeTitle
+                                                      : sweepFigureNames()[figure].name);
 }

@@ -9,8 +9,9 @@
 
 // A sweep's runs as a table a list view shows and a keyboard or a screen reader walks
 // through: a row a run in the grid's order, its swept values, then every figure of the
-// sweep's table, "—" where the run leaves one undefined. It shows the figures where they
-// are kept and copies none.
+// sweep's table, "—" where the run leaves one undefined, and the step at which it left the
+// range, "—" for a run that stayed in it. It shows the figures where they are kept and copies
+// none.
 class SweepRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
