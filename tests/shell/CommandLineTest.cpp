@@ -397,6 +397,9 @@ TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
     const QByteArray plane = TempFolder::read(folder.path("plane.svg"));
     EXPECT_TRUE(plane.contains("Left the range at step"));
     EXPECT_TRUE(plane.contains(QStringLiteral("%1, time %2").arg(step).arg(step * 50).toUtf8()));
+    // The time plot's legend names the step too.
+    EXPECT_TRUE(TempFolder::read(folder.path("times.svg"))
+                    .contains(QStringLiteral("Run, left the range at step %1").arg(step).toUtf8()));
     EXPECT_EQ(linesOf(TempFolder::read(folder.path("run.txt"))).size(), step + 1);
 }
 
