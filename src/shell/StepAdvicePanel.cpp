@@ -58,7 +58,7 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
     smallerStep_ = panelButton(this, QString(),
                                StepAdvicePanel::tr("Make this step the model's; the run begins "
                                                    "anew with it"));
-    adaptive_ = panelButton(this, StepAdvicePanel::tr("Use the &Adaptive Method"),
+    adaptive_ = panelButton(this, StepAdvicePanel::tr("Use the Adaptive Method"),
                             StepAdvicePanel::tr("Make the adaptive method the model's, which "
                                                 "sizes its own internal steps; the run begins "
                                                 "anew with it"));
@@ -106,8 +106,8 @@ void StepAdvicePanel::showAdvice(const std::optional<StepAdvice>& advice) {
                                                  : driftText(*advice, step));
     if (advice->smallerStep) {
         smallerStep_->setText(
-            StepAdvicePanel::tr("Use &Step %1").arg(numberText(*advice->smallerStep)));
-        smallerStep_->setAccessibleName(smallerStep_->text().remove(QLatin1Char('&')));
+            StepAdvicePanel::tr("Use Step %1").arg(numberText(*advice->smallerStep)));
+        smallerStep_->setAccessibleName(smallerStep_->text());
     }
     smallerStep_->setVisible(advice->smallerStep.has_value());
     adaptive_->setVisible(advice->adaptive);

@@ -78,7 +78,7 @@ TEST_F(StepAdviceInExplorer, ARunThatLeftTheRangeIsSaidAndTheAdaptiveMethodAppli
     EXPECT_EQ(advice()->message()->text(),
               "The run left the range at step 3, time 15: rabbits below zero. A smaller step or "
               "the adaptive method may keep it in range.");
-    EXPECT_EQ(buttons(), std::pair(QString("Use &Step 0.5"), QString("Use the &Adaptive Method")));
+    EXPECT_EQ(buttons(), std::pair(QString("Use Step 0.5"), QString("Use the Adaptive Method")));
 
     QTest::mouseClick(advice()->adaptiveButton(), Qt::LeftButton);
     EXPECT_EQ(window->model(), model(Lynx, Method::Rk45, 5));
@@ -118,7 +118,7 @@ TEST_F(StepAdviceInExplorer, EulersDriftBeyondTheBoundIsSaidAndTheSmallerStepApp
                              "%: the step of 10 is too large for the model.")
                   .arg(percent)
                   .arg(std::llrint(period)));
-    EXPECT_EQ(buttons(), std::pair(QString("Use &Step 5"), QString("Use the &Adaptive Method")));
+    EXPECT_EQ(buttons(), std::pair(QString("Use Step 5"), QString("Use the Adaptive Method")));
 
     QTest::mouseClick(advice()->smallerStepButton(), Qt::LeftButton);
     EXPECT_EQ(window->model(), model(k, Method::Euler, 5));
@@ -138,7 +138,7 @@ TEST_F(StepAdviceInExplorer, TheAdaptiveMethodGivingUpIsSaidWithItsReason) {
     EXPECT_EQ(advice()->message()->text(),
               "The run left the range at step 1, time 50: the adaptive method needed more than "
               "100000 internal steps for one step. A smaller step may keep it in range.");
-    EXPECT_EQ(buttons(), std::pair(QString("Use &Step 5"), QString()));
+    EXPECT_EQ(buttons(), std::pair(QString("Use Step 5"), QString()));
 }
 
 // While the run goes on the advice waits: what it would say of the run so far may not hold
