@@ -937,6 +937,14 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
         <translation>Der Lauf hat bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3. Die Anzeigen zeigen den letzten Zustand im Wertebereich.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Füchsen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Kaninchen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -1013,10 +1021,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Stan&amp;dardwerte</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Das programmeigene Modell: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Die Populationen, bei denen sich keine von beiden ändert: d/c Kaninchen und a/b Füchse.</translation>
     </message>
@@ -1051,6 +1055,18 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>%1 time units</source>
         <translation>%1 Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>Der programmeigene Lauf: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten und seine Startwerte, %1 Kaninchen und %2 Füchse</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwerte: %1 Kaninchen, %2 Füchse</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,14 @@ datos (entonces no se escribe nada).
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
         <translation>La simulación salió del rango en el paso %1, tiempo %2: %3. Las lecturas muestran el último estado dentro del rango.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulación parte de %1 zorros, que este campo no puede mostrar: muestra el número entero más cercano de 0 a %2. Un número escrito aquí sustituye el valor inicial.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulación parte de %1 conejos, que este campo no puede mostrar: muestra el número entero más cercano de 0 a %2. Un número escrito aquí sustituye el valor inicial.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -1013,10 +1021,6 @@ datos (entonces no se escribe nada).
         <translation>P&amp;redeterminados</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>El modelo propio del programa: sus coeficientes y pasos de Euler explícito de 5 unidades de tiempo</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Las poblaciones en las que ninguna de las dos cambia: d/c conejos y a/b zorros.</translation>
     </message>
@@ -1051,6 +1055,18 @@ datos (entonces no se escribe nada).
     <message>
         <source>%1 time units</source>
         <translation>%1 unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>La simulación propia del programa: sus coeficientes, pasos de Euler explícito de 5 unidades de tiempo y sus valores iniciales, %1 conejos y %2 zorros</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valores iniciales: %1 conejos, %2 zorros</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Los valores iniciales de cada simulación desde el tiempo 0, también los de «Simular ahora» y los barridos: se fijan en los campos de la ventana principal, con «Usar estos valores» de un ajuste, con una simulación elegida de un barrido o con una sesión.</translation>
     </message>
 </context>
 <context>

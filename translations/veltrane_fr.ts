@@ -937,6 +937,14 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
         <translation>La simulation est sortie du domaine au pas %1, temps %2 : %3. Les affichages montrent le dernier état dans le domaine.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulation part de %1 renards, que ce champ ne peut pas afficher : il affiche le nombre entier le plus proche de 0 à %2. Un nombre saisi ici remplace la valeur initiale.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulation part de %1 lapins, que ce champ ne peut pas afficher : il affiche le nombre entier le plus proche de 0 à %2. Un nombre saisi ici remplace la valeur initiale.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -1013,10 +1021,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Valeurs par &amp;défaut</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Le modèle propre au programme : ses coefficients, des pas d&apos;Euler explicite de 5 unités de temps</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Les populations pour lesquelles aucune des deux ne varie : d/c lapins et a/b renards.</translation>
     </message>
@@ -1051,6 +1055,18 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>%1 time units</source>
         <translation>%1 unités de temps</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>La simulation propre au programme : ses coefficients, des pas d’Euler explicite de 5 unités de temps et ses valeurs initiales, %1 lapins et %2 renards</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valeurs initiales : %1 lapins, %2 renards</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Les valeurs initiales de chaque simulation depuis le temps 0, y compris celles de « Lancer maintenant » et des balayages : fixées dans les champs de la fenêtre principale, par « Utiliser ces valeurs » d’un ajustement, par une simulation choisie dans un balayage ou par une session.</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,14 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
         <translation>De simulatie is bij stap %1, tijd %2, buiten het bereik geraakt: %3. De uitlezingen tonen de laatste toestand binnen het bereik.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 vossen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 konijnen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -1013,10 +1021,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Stan&amp;daard</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Het eigen model van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>De populaties waarbij geen van beide verandert: d/c konijnen en a/b vossen.</translation>
     </message>
@@ -1051,6 +1055,18 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>%1 time units</source>
         <translation>%1 tijdseenheden</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>De eigen simulatie van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden en zijn startwaarden, %1 konijnen en %2 vossen</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwaarden: %1 konijnen, %2 vossen</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
     </message>
 </context>
 <context>

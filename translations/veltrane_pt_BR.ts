@@ -937,6 +937,14 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
         <translation>A simulação saiu do intervalo válido no passo %1, tempo %2: %3. As leituras mostram o último estado dentro do intervalo.</translation>
     </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 raposas, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 coelhos, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
+    </message>
 </context>
 <context>
     <name>ModelPanel</name>
@@ -1013,10 +1021,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Pa&amp;drões</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>O modelo próprio do programa: seus coeficientes e passos de Euler explícito de 5 unidades de tempo</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>As populações em que nenhuma das duas muda: d/c coelhos e a/b raposas.</translation>
     </message>
@@ -1051,6 +1055,18 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>%1 time units</source>
         <translation>%1 unidades de tempo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>A simulação própria do programa: seus coeficientes, passos de Euler explícito de 5 unidades de tempo e seus valores iniciais, %1 coelhos e %2 raposas</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valores iniciais: %1 coelhos, %2 raposas</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
     </message>
 </context>
 <context>

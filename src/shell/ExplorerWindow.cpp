@@ -49,8 +49,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     setWindowTitle(ExplorerWindow::tr("Veltrane Explorer"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    modelPanel_ =
-        new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);
+    modelPanel_ = new ModelPanel(host_, this);
     stepAdvice_ = new StepAdvicePanel(host_, this);
     keptRuns_ = new KeptRunsPanel(
         host_.archive(), [this] { host_.runNow(); }, this);
@@ -202,8 +201,7 @@ std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
 void ExplorerWindow::follow() {
     if (!isVisible())
         return;
-    if (host_.model() != modelPanel_->shownModel())
-        modelPanel_->showModel(host_.model());
+    modelPanel_->follow();
     stepAdvice_->follow();
     keptRuns_->follow();
     fitPanel_->follow();

@@ -260,16 +260,23 @@ TEST_F(ExplorerSweep, ClickOnAPointMakesItsRunTheModelAndKeepsIt) {
     EXPECT_EQ(window->archive().runs().size(), kept + 1);
 }
 
-// On a map the cell clicked is the run: here its start values become the window's.
+// On a map the cell clicked is the run: here its start values become the window's. After
+// the window's run has filled its log, the buttons are left as Return leaves them.
 TEST_F(ExplorerSweep, ClickOnACellMakesItsStartValuesTheWindows) {
     chooseTwentyRuns();
     runSweep();
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
+    ASSERT_FALSE(startButton()->isEnabled());
     const ModelParameters model = window->model();
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, placeOf(1, 5, 3, 4));
     EXPECT_EQ(window->runControl().startValues(), (PhasePoint{120000, 150}));
     EXPECT_EQ(window->model(), model);
     EXPECT_EQ(window->archive().runs().back().start(), (PhasePoint{120000, 150}));
     EXPECT_EQ(rabbitsField()->text().trimmed(), "120000");
+    EXPECT_EQ(window->runControl().state(), RunState::Ready);
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_FALSE(pauseButton()->isEnabled());
 }
 
 // Without a mouse: the table of runs takes the arrow keys, and Enter on a row does what a
