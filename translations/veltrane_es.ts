@@ -328,6 +328,61 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lince y liebre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>conejo</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>liebre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>liebres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lince</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>depredador</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>depredadores</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tiempo</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -356,6 +411,10 @@ datos (entonces no se escribe nada).
     <message>
         <source>Range check error</source>
         <translation>Error de comprobación de rango</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Ninguna carpeta puede guardar el contenido anterior mientras se reescribe el archivo</translation>
     </message>
 </context>
 <context>
@@ -625,6 +684,25 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>un nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>un archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>La gráfica no se puede guardar como %1. Elija un nombre que termine en %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -678,8 +756,8 @@ datos (entonces no se escribe nada).
         <translation>Guardar gráfic&amp;a…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plano de fases</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorador</translation>
     </message>
 </context>
 <context>
@@ -687,6 +765,17 @@ datos (entonces no se escribe nada).
     <message>
         <source>Veltrane Help</source>
         <translation>Ayuda de Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, paso %3, %4 conejos, %5 zorros</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerancia %1</translation>
     </message>
 </context>
 <context>
@@ -930,8 +1019,8 @@ datos (entonces no se escribe nada).
         <translation>Gráfica de las poblaciones</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el plano de fases.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el Explorador.</translation>
     </message>
     <message>
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
@@ -1255,6 +1344,34 @@ números y las imágenes; consulte veltrane --help.
         <source>the adaptive method needed more than %1 internal steps for one step</source>
         <translation>el método adaptativo necesitó más de %1 pasos internos para un paso</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>la simulación con medio paso salió del rango</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>mientras la simulación sigue</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Los datos son muy pocos o varían muy poco para dar una primera estimación.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Los datos dan una primera estimación con un coeficiente en cero o menos.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Una serie no tiene ningún recuento mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Un recuento de 0 no tiene logaritmo; ajuste mejor sin logaritmos.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>El primer punto necesita ambos recuentos mayores que 0 para partir de él.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1381,10 +1498,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>time units</source>
         <translation>unidades de tiempo</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1617,6 +1730,13 @@ números y las imágenes; consulte veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Se interrumpió el guardado de &quot;%1&quot;; el contenido anterior se conserva en &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +2029,65 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaciones, %3 con el indicador definido.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>conejos al final</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>zorros al final</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>conejos mín.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>conejos máx.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>zorros mín.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>zorros máx.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>período medido</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>deriva</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>cambio con medio paso</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerancia</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>salió del rango en el paso</translation>
     </message>
 </context>
 <context>

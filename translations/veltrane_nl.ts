@@ -328,6 +328,61 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lynx en haas, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>konijn</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>haas</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>hazen</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>prooi</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>vos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>roofdier</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>roofdieren</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaren</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>tijdseenheden</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -356,6 +411,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Range check error</source>
         <translation>Fout bij bereikcontrole</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Geen map kan de oude inhoud bewaren terwijl het bestand opnieuw wordt geschreven</translation>
     </message>
 </context>
 <context>
@@ -625,6 +684,25 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>een naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>een &quot;%1&quot;-bestand</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>De grafiek kan niet worden opgeslagen als %1. Kies een naam die eindigt op %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -678,8 +756,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek op&amp;slaan…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Fasevlak</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>&amp;Verkenner</translation>
     </message>
 </context>
 <context>
@@ -687,6 +765,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Veltrane Help</source>
         <translation>Help bij Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerantie %1</translation>
     </message>
 </context>
 <context>
@@ -930,8 +1019,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek van de populaties</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent het fasevlak.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent de Verkenner.</translation>
     </message>
     <message>
         <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
@@ -1255,6 +1344,34 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>the adaptive method needed more than %1 internal steps for one step</source>
         <translation>de adaptieve methode had meer dan %1 interne stappen nodig voor één stap</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>de simulatie met halve stap is buiten het bereik geraakt</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>zolang de simulatie loopt</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>De gegevens zijn te weinig of variëren te weinig voor een eerste schatting.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>De gegevens geven een eerste schatting met een coëfficiënt op of onder nul.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Een reeks heeft geen telling boven nul.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Een telling van 0 heeft geen logaritme; fit in plaats daarvan met gewone kwadraten.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Het eerste punt heeft beide tellingen boven 0 nodig om van uit te gaan.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1381,10 +1498,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>time units</source>
         <translation>tijdseenheden</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>jaren</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1617,6 +1730,13 @@ slaat de getallen en grafieken op; zie veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Het opslaan van &quot;%1&quot; werd onderbroken; de oude inhoud staat in &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +2029,65 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaties, %3 met een gedefinieerd kengetal.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>konijnen aan het eind</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>vossen aan het eind</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>konijnen min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>konijnen max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>vossen min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>vossen max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>gemeten periode</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>drift</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>verschil bij halve stap</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>stapgrootte</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerantie</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>buiten het bereik bij stap</translation>
     </message>
 </context>
 <context>

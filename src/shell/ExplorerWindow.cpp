@@ -167,14 +167,10 @@ ExplorerScene ExplorerWindow::scene() {
     // The half-step run takes as long as the run itself: it waits until the run stands
     // still.
     if (host_.running()) {
-        live.halfStepChange = {std::nullopt, "while the run goes on"};
+        live.halfStepChange = {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "while the run goes on")};
     } else {
         if (halfStepLength_ != live.records.size() || halfStepModel_ != live.parameters) {
-            const PopulationRecord& newest = live.records.back();
-            halfStepChange_ = live.leftRangeAt ? RunFigure{std::nullopt, "left the range"}
-                                               : halfStepChange(live.parameters, start,
-                                                                int(live.records.size()) - 1,
-                                                                {newest.rabbits, newest.foxes});
+            halfStepChange_ = halfStepFigure(live.parameters, live.records, live.leftRangeAt);
             halfStepLength_ = live.records.size();
             halfStepModel_ = live.parameters;
         }

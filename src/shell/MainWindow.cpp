@@ -95,7 +95,7 @@ void MainWindow::bindEvents() {
     bindHandler(saveGraphButton_, &QToolButton::clicked, &MainWindow::onSaveGraphClicked);
     bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
     bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
-    bindHandler(graphMenu_->phasePlaneAction(), &QAction::triggered, &MainWindow::onPhasePlane);
+    bindHandler(graphMenu_->explorerAction(), &QAction::triggered, &MainWindow::onExplorer);
     bindHandler(graphMenu_->saveNumbersAction(), &QAction::triggered,
                 &MainWindow::onSaveNumbersClicked);
     bindHandler(graphMenu_->saveGraphAction(), &QAction::triggered,
@@ -349,7 +349,7 @@ void MainWindow::onCopyNumbers() {
         numbersTableText(population_.log(), population_.stepCount()));
 }
 
-void MainWindow::onPhasePlane() {
+void MainWindow::onExplorer() {
     showExplorer(*this, this);
 }
 

@@ -129,7 +129,7 @@ private:
     void onSaveGraphClicked();
     void onCopyGraph();
     void onCopyNumbers();
-    void onPhasePlane();
+    void onExplorer();
 
     void startUp();
     void bindEvents();

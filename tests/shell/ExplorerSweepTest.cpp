@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/ModelPanel.h"
+#include "shell/NumberCellDelegate.h"
 #include "shell/PictureView.h"
 #include "shell/SweepAxisFields.h"
 #include "shell/SweepJob.h"
@@ -186,6 +187,37 @@ TEST_F(ExplorerSweep, TheTableSaysWhereARunLeftTheRange) {
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(table->data(table->index(row, last)).toString(), QString::fromUtf8(expected[row]))
             << "step " << table->data(table->index(row, 0)).toString().toStdString();
+}
+
+// The table shows each number as the sweep's table file writes it, a whole count whole. A
+// number too wide for its column shows fewer digits but keeps the exponent that gives its
+// size; the cell's text and hint hold it whole.
+TEST_F(ExplorerSweep, TableShowsWholeCountsAndKeepsExponents) {
+    const QString huge = QStringLiteral("3.141592653589793e+299");
+    setAxis(view->firstAxis(), "rabbits", "100000", huge, 2);
+    runSweep();
+    QTableView* table = view->runsTable();
+    const QAbstractItemModel* rows = table->model();
+    EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "100000");
+    const QModelIndex cell = rows->index(1, 0);
+    EXPECT_EQ(rows->data(cell).toString(), huge);
+    EXPECT_EQ(rows->data(cell, Qt::ToolTipRole).toString(), huge);
+
+    table->setColumnWidth(0, table->fontMetrics().horizontalAdvance("3.14e+299") + 10);
+    const auto* cells = qobject_cast<const NumberCellDelegate*>(table->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.widget = table;
+    option.rect = table->visualRect(cell);
+    const QString shown = cells->shownText(option, cell);
+    EXPECT_TRUE(shown.endsWith("e+299")) << shown.toStdString();
+    EXPECT_LT(shown.size(), huge.size());
+    EXPECT_LE(table->fontMetrics().horizontalAdvance(shown), option.rect.width());
+    bool rounded = false;
+    for (int digits = 1; digits < 17; ++digits)
+        rounded = rounded || shown == QString::asprintf("%.*g", digits, 3.141592653589793e+299);
+    EXPECT_TRUE(rounded) << shown.toStdString();
 }
 
 // Cancel stops a sweep far too long to wait for: the runs done so far stay, to plot and save.
