@@ -41,7 +41,7 @@ QString driftText(const StepAdvice& advice, double step) {
     return StepAdvicePanel::tr("Euler's orbit drifts %1 over one true period of %2, more than %3 "
                                "%: the step of %4 is too large for the model.")
         .arg(QString::fromStdString(percentText(*advice.driftPerPeriod)),
-             QString::fromStdString(roundedText(advice.truePeriod)),
+             QString::fromStdString(timeText(advice.truePeriod)),
              numberText(double(DriftBoundPerPeriod * 100)), numberText(step));
 }
 
