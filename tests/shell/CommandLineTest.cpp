@@ -15,7 +15,9 @@
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -429,19 +431,38 @@ TEST(CommandLine, ReadOnlyFolderFailsWithStatusOneAndLeavesNothing) {
     EXPECT_TRUE(QDir(folder.path("shelf")).isEmpty());
 }
 
+// The built program copied into a folder of its own as bin/veltrane, with the fonts beside
+// it or not, and without its libraries; returns the copy's path.
+QString programAlone(const TempFolder& folder, bool withFonts) {
+    const QString program = folder.path("bin/veltrane");
+    if (!QDir().mkpath(folder.path("bin")) ||
+        !QFile::copy(QStringLiteral(VELTRANE_PROGRAM), program)) {
+        ADD_FAILURE() << "cannot copy the program to " << program.toStdString();
+        return program;
+    }
+    if (withFonts) {
+        const QDir built(QFileInfo(QStringLiteral(VELTRANE_PROGRAM)).dir());
+        const QString fonts = QStringLiteral("share/veltrane/fonts");
+        QDir().mkpath(folder.path(fonts));
+        const QDir source(built.filePath(QStringLiteral("../") + fonts));
+        for (const QString& file : source.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            EXPECT_TRUE(QFile::copy(source.filePath(file), folder.path(fonts + '/' + file)));
+    }
+    return program;
+}
+
 // A program without its codec library beside it starts and writes the formats it holds
 // itself; a JPEG then fails, saying what is missing, and writes nothing.
 TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
     TempFolder folder;
-    QDir(folder.path({})).mkdir(QStringLiteral("bin"));
-    const QString moved = folder.path("bin/veltrane");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_PROGRAM), moved));
+    const QString moved = programAlone(folder, true);
+    QDir(folder.path({})).mkdir(QStringLiteral("work"));
+    const QString work = folder.path("work");
 
-    const ProgramResult bitmap =
-        veltrane({"--steps", "80", "--graph", "run.bmp"}, folder.path({}), {}, moved);
+    const ProgramResult bitmap = veltrane({"--steps", "80", "--graph", "run.bmp"}, work, {}, moved);
     EXPECT_EQ(bitmap.status, 0) << bitmap.errors.toStdString();
-    const ProgramResult jpeg =
-        veltrane({"--steps", "80", "--graph", "run.jpg"}, folder.path({}), {}, moved);
+    EXPECT_TRUE(bitmap.errors.isEmpty()) << bitmap.errors.toStdString();
+    const ProgramResult jpeg = veltrane({"--steps", "80", "--graph", "run.jpg"}, work, {}, moved);
     EXPECT_EQ(jpeg.status, 1);
     const QStringList lines = linesOf(jpeg.errors);
     ASSERT_EQ(lines.size(), 1) << jpeg.errors.toStdString();
@@ -449,7 +470,57 @@ TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("libveltrane-codecs.so")))
         << lines[0].toStdString();
-    EXPECT_EQ(folder.entries(), QStringList({"run.bmp"}));
+    EXPECT_EQ(QDir(work).entryList(QDir::Files), QStringList({"run.bmp"}));
+}
+
+// A fit whose library is missing, or is no library, is a fit that could not begin: it says
+// why, naming the library, and the run goes on unfitted, as for data that cannot be fitted.
+TEST(CommandLine, WithoutItsFitLibraryAFitSaysWhyAndTheRunGoesOn) {
+    TempFolder folder;
+    const QString moved = programAlone(folder, true);
+    const ProgramResult withoutFit = veltrane({"--steps", "0", "--summary"}, folder.path({}));
+    ASSERT_EQ(withoutFit.status, 0) << withoutFit.errors.toStdString();
+    const struct {
+        const char* name;
+        const char* library; // the library file's contents, or none
+    } cases[] = {{"missing", nullptr}, {"not a library", "not a shared object\n"}};
+    for (const auto& c : cases) {
+        const QString library = folder.path("lib/veltrane/libveltrane-fit.so");
+        QFile::remove(library);
+        if (c.library) {
+            QDir().mkpath(folder.path("lib/veltrane"));
+            TempFolder::write(library, c.library);
+        }
+        const ProgramResult result =
+            veltrane({"--data", "lynx-hare", "--fit", "--steps", "0", "--summary"}, folder.path({}),
+                     {}, moved);
+        ASSERT_EQ(result.status, 0) << c.name << ": " << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty()) << c.name << ": " << result.errors.toStdString();
+        const QStringList lines = linesOf(result.output);
+        ASSERT_GT(lines.size(), 12) << c.name << ": " << result.output.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("a: \u2014 \u00b1 \u2014")) << c.name;
+        EXPECT_EQ(lines[10], QStringLiteral("converged: no")) << c.name;
+        EXPECT_TRUE(
+            lines[11].startsWith(QLatin1String("verdict: The fit's solver cannot be loaded: ")))
+            << c.name << ": " << lines[11].toStdString();
+        EXPECT_TRUE(lines[11].contains(QLatin1String("libveltrane-fit.so")))
+            << c.name << ": " << lines[11].toStdString();
+        EXPECT_EQ(lines.mid(12), linesOf(withoutFit.output)) << c.name;
+    }
+}
+
+// Without its fonts the program says so once and draws with the system's.
+TEST(CommandLine, WithoutItsFontsTheProgramSaysSoAndGoesOn) {
+    TempFolder folder;
+    const QString moved = programAlone(folder, false);
+    const ProgramResult result =
+        veltrane({"--steps", "80", "--graph", "run.bmp"}, folder.path({}), {}, moved);
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_EQ(linesOf(result.errors),
+              QStringList({QStringLiteral("veltrane: no fonts in %1: the system's fonts draw the "
+                                          "text")
+                               .arg(folder.path("share/veltrane/fonts"))}));
+    EXPECT_FALSE(TempFolder::read(folder.path("run.bmp")).isEmpty());
 }
 
 // Whether a number is the shortest text that reads back to the same double.
