@@ -42,7 +42,8 @@ PlainFigures eulerRun(const Coefficients& k, long double width, double rabbits, 
         const long double r = run.rabbits, f = run.foxes;
         const double nextRabbits = double((a * r - (b * r) * f) * width + r);
         const double nextFoxes = double(((c * r) * f - d * f) * width + f);
-        if (!(std::fabs(nextRabbits) <= 1e300 && std::fabs(nextFoxes) <= 1e300)) {
+        // Out of range as the program's runs are: below zero, beyond 1e300, or no number.
+        if (!(nextRabbits >= 0 && nextRabbits <= 1e300 && nextFoxes >= 0 && nextFoxes <= 1e300)) {
             run.leftRangeAt = step;
             break;
         }

@@ -116,10 +116,6 @@
         <translation>Bestandszahlen von Beute und Räuber über die Zeit: eine CSV- oder TSV-Datei oder lynx-hare für die eingebaute Reihe; Phasenebenen und Zeitdiagramme zeigen sie über dem Lauf.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation>a, b, c, d und die Startwerte an die Daten anpassen, sie ausgeben und dann das angepasste Modell rechnen.</translation>
-    </message>
-    <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
         <translation>Anpassen wie --fit, aber an die Bestandszahlen statt an ihre Logarithmen.</translation>
     </message>
@@ -286,6 +282,14 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Is longer than the %1 bytes the system takes for a path.</source>
         <translation>Ist länger als die %1 Bytes, die das System für einen Pfad annimmt.</translation>
+    </message>
+    <message>
+        <source>The run left the range at step %1 (time %2): %3; what is written ends at step %4.</source>
+        <translation>Der Lauf hat bei Schritt %1 (Zeit %2) den Wertebereich verlassen: %3; was geschrieben wird, endet bei Schritt %4.</translation>
+    </message>
+    <message>
+        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>a, b, c, d und die Startwerte an die Daten anpassen, sie ausgeben und dann das angepasste Modell über die Zeitspanne der Daten rechnen, mit rk45 im Abstand der Daten oder feiner, sofern --method, --step oder --steps nichts anderes sagen.</translation>
     </message>
 </context>
 <context>
@@ -603,10 +607,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Diese über&amp;nehmen</translation>
     </message>
     <message>
-        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation>Die angepassten Koeffizienten als Modell und die angepassten Startwerte als Startwerte des Fensters übernehmen und einen Lauf damit aufbewahren. Schrittweite und Verfahren bleiben: Eine Schrittweite, die klein gegenüber dem Abstand der Daten ist, folgt dem angepassten Modell.</translation>
-    </message>
-    <message>
         <source>Fit under way</source>
         <translation>Anpassung läuft</translation>
     </message>
@@ -657,6 +657,42 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Nach %1 Iterationen konvergiert.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
+        <translation>„Diese übernehmen“ hat das adaptive Verfahren und Schritte von %1 %2 gesetzt, wie die Daten es verlangen.</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method; the step chosen stays.</source>
+        <translation>„Diese übernehmen“ hat das adaptive Verfahren gesetzt; die gewählte Schrittweite bleibt.</translation>
+    </message>
+    <message>
+        <source>Use These set steps of %1 %2; the method chosen stays.</source>
+        <translation>„Diese übernehmen“ hat Schritte von %1 %2 gesetzt; das gewählte Verfahren bleibt.</translation>
+    </message>
+    <message>
+        <source>The method and step chosen stay.</source>
+        <translation>Das gewählte Verfahren und die gewählte Schrittweite bleiben.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, the data&apos;s %4 and more.</source>
+        <translation>Ein voller Lauf von %1 Schritten umfasst %2 %3, die %4 der Daten und mehr.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, short of the data&apos;s %4: a wider step covers them.</source>
+        <translation>Ein voller Lauf von %1 Schritten umfasst %2 %3, weniger als die %4 der Daten: Eine größere Schrittweite umfasst sie.</translation>
+    </message>
+    <message>
+        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
+        <translation>Die angepassten Koeffizienten als Modell und die angepassten Startwerte als Startwerte des Fensters übernehmen und einen Lauf damit aufbewahren. Verfahren und Schrittweite, die noch die des Programms sind, werden zum adaptiven Verfahren in Schritten, mit denen ein voller Lauf die Daten umfasst; gewählte bleiben.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1035,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet den Explorer.</translation>
     </message>
     <message>
+        <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
+        <translation>Der Lauf hat bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3. Die Anzeigen zeigen den letzten Zustand im Wertebereich.</translation>
+    </message>
+    <message>
         <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
         <translation>Der Lauf beginnt mit %1 Füchsen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
     </message>
@@ -1297,6 +1337,26 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>keine Rückkehr gefunden</translation>
     </message>
     <message>
+        <source>a population beyond 1e300, or no number</source>
+        <translation>ein Bestand jenseits von 1e300 oder keine Zahl</translation>
+    </message>
+    <message>
+        <source>rabbits below zero</source>
+        <translation>Kaninchen unter null</translation>
+    </message>
+    <message>
+        <source>foxes below zero</source>
+        <translation>Füchse unter null</translation>
+    </message>
+    <message>
+        <source>the adaptive method&apos;s internal step fell below what the step&apos;s time resolves</source>
+        <translation>der innere Schritt des adaptiven Verfahrens fiel unter das, was die Zeit des Schritts auflöst</translation>
+    </message>
+    <message>
+        <source>the adaptive method needed more than %1 internal steps for one step</source>
+        <translation>das adaptive Verfahren brauchte mehr als %1 innere Schritte für einen Schritt</translation>
+    </message>
+    <message>
         <source>the half-step run left the range</source>
         <translation>der Lauf mit halber Schrittweite hat den Wertebereich verlassen</translation>
     </message>
@@ -1510,6 +1570,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>%1 foxes</source>
         <translation>%1 Füchse</translation>
+    </message>
+    <message>
+        <source>Run, left the range at step %1</source>
+        <translation>Lauf, Wertebereich verlassen bei Schritt %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1867,45 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     </message>
 </context>
 <context>
+    <name>StepAdvicePanel</name>
+    <message>
+        <source>The run left the range at step %1, time %2: %3.</source>
+        <translation>Der Lauf hat bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3.</translation>
+    </message>
+    <message>
+        <source>A smaller step or the adaptive method may keep it in range.</source>
+        <translation>Eine kleinere Schrittweite oder das adaptive Verfahren hält ihn vielleicht im Wertebereich.</translation>
+    </message>
+    <message>
+        <source>A smaller step may keep it in range.</source>
+        <translation>Eine kleinere Schrittweite hält ihn vielleicht im Wertebereich.</translation>
+    </message>
+    <message>
+        <source>The adaptive method may keep it in range.</source>
+        <translation>Das adaptive Verfahren hält ihn vielleicht im Wertebereich.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s orbit drifts %1 over one true period of %2, more than %3 %: the step of %4 is too large for the model.</source>
+        <translation>Die Bahn des Euler-Verfahrens driftet um %1 über eine exakte Periode von %2, mehr als %3 %: Die Schrittweite %4 ist zu groß für das Modell.</translation>
+    </message>
+    <message>
+        <source>Make this step the model&apos;s; the run begins anew with it</source>
+        <translation>Diese Schrittweite ins Modell übernehmen; der Lauf beginnt damit neu</translation>
+    </message>
+    <message>
+        <source>Make the adaptive method the model&apos;s, which sizes its own internal steps; the run begins anew with it</source>
+        <translation>Das adaptive Verfahren ins Modell übernehmen, das seine inneren Schritte selbst bemisst; der Lauf beginnt damit neu</translation>
+    </message>
+    <message>
+        <source>Use the Adaptive Method</source>
+        <translation>Adaptives Verfahren verwenden</translation>
+    </message>
+    <message>
+        <source>Use Step %1</source>
+        <translation>Schrittweite %1 verwenden</translation>
+    </message>
+</context>
+<context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
@@ -2005,6 +2108,10 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>tolerance</source>
         <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>Wertebereich verlassen bei Schritt</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <translation>Recuentos de presa y depredador a lo largo del tiempo: un archivo CSV o TSV, o lynx-hare para la serie incorporada; los planos de fases y las gráficas temporales los muestran sobre la simulación.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation>Ajusta a, b, c, d y los valores iniciales a los datos, los imprime y luego simula el modelo ajustado.</translation>
-    </message>
-    <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
         <translation>Ajusta como --fit, sobre los recuentos en lugar de sus logaritmos.</translation>
     </message>
@@ -286,6 +282,14 @@ datos (entonces no se escribe nada).
     <message>
         <source>Is longer than the %1 bytes the system takes for a path.</source>
         <translation>Es más largo que los %1 bytes que admite el sistema para una ruta.</translation>
+    </message>
+    <message>
+        <source>The run left the range at step %1 (time %2): %3; what is written ends at step %4.</source>
+        <translation>La simulación salió del rango en el paso %1 (tiempo %2): %3; lo que se escribe termina en el paso %4.</translation>
+    </message>
+    <message>
+        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajustar a, b, c, d y los valores iniciales a los datos, mostrarlos y luego simular el modelo ajustado durante el intervalo de los datos, con rk45 al espaciado de los datos o más fino, salvo que --method, --step o --steps digan otra cosa.</translation>
     </message>
 </context>
 <context>
@@ -603,10 +607,6 @@ datos (entonces no se escribe nada).
         <translation>&amp;Usar estos valores</translation>
     </message>
     <message>
-        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation>Convertir los coeficientes ajustados en el modelo y los valores iniciales ajustados en los de la ventana, y conservar una simulación con ellos. El paso y el método no cambian: un paso pequeño frente al espaciado de los datos sigue el modelo ajustado.</translation>
-    </message>
-    <message>
         <source>Fit under way</source>
         <translation>Ajuste en curso</translation>
     </message>
@@ -657,6 +657,42 @@ datos (entonces no se escribe nada).
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergió tras %1 iteraciones.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
+        <translation>«Usar estos valores» eligió el método adaptativo y pasos de %1 %2, como piden los datos.</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method; the step chosen stays.</source>
+        <translation>«Usar estos valores» eligió el método adaptativo; el paso elegido se mantiene.</translation>
+    </message>
+    <message>
+        <source>Use These set steps of %1 %2; the method chosen stays.</source>
+        <translation>«Usar estos valores» eligió pasos de %1 %2; el método elegido se mantiene.</translation>
+    </message>
+    <message>
+        <source>The method and step chosen stay.</source>
+        <translation>El método y el paso elegidos se mantienen.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, the data&apos;s %4 and more.</source>
+        <translation>Una simulación completa de %1 pasos cubre %2 %3, los %4 de los datos y más.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, short of the data&apos;s %4: a wider step covers them.</source>
+        <translation>Una simulación completa de %1 pasos cubre %2 %3, menos que los %4 de los datos: un paso mayor los cubre.</translation>
+    </message>
+    <message>
+        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
+        <translation>Hacer de los coeficientes ajustados el modelo y de los valores iniciales ajustados los de la ventana, y guardar una simulación con ellos. Un método y un paso que aún son los del programa pasan a ser el método adaptativo, en pasos con los que una simulación completa cubre los datos; los elegidos se mantienen.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1035,10 @@ datos (entonces no se escribe nada).
         <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el Explorador.</translation>
     </message>
     <message>
+        <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
+        <translation>La simulación salió del rango en el paso %1, tiempo %2: %3. Las lecturas muestran el último estado dentro del rango.</translation>
+    </message>
+    <message>
         <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
         <translation>La simulación parte de %1 zorros, que este campo no puede mostrar: muestra el número entero más cercano de 0 a %2. Un número escrito aquí sustituye el valor inicial.</translation>
     </message>
@@ -1297,6 +1337,26 @@ números y las imágenes; consulte veltrane --help.
         <translation>no se encontró el retorno</translation>
     </message>
     <message>
+        <source>a population beyond 1e300, or no number</source>
+        <translation>una población más allá de 1e300, o ningún número</translation>
+    </message>
+    <message>
+        <source>rabbits below zero</source>
+        <translation>conejos bajo cero</translation>
+    </message>
+    <message>
+        <source>foxes below zero</source>
+        <translation>zorros bajo cero</translation>
+    </message>
+    <message>
+        <source>the adaptive method&apos;s internal step fell below what the step&apos;s time resolves</source>
+        <translation>el paso interno del método adaptativo cayó por debajo de lo que resuelve el tiempo del paso</translation>
+    </message>
+    <message>
+        <source>the adaptive method needed more than %1 internal steps for one step</source>
+        <translation>el método adaptativo necesitó más de %1 pasos internos para un paso</translation>
+    </message>
+    <message>
         <source>the half-step run left the range</source>
         <translation>la simulación con medio paso salió del rango</translation>
     </message>
@@ -1510,6 +1570,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>%1 foxes</source>
         <translation>%1 zorros</translation>
+    </message>
+    <message>
+        <source>Run, left the range at step %1</source>
+        <translation>Simulación, salió del rango en el paso %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1867,45 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>StepAdvicePanel</name>
+    <message>
+        <source>The run left the range at step %1, time %2: %3.</source>
+        <translation>La simulación salió del rango en el paso %1, tiempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>A smaller step or the adaptive method may keep it in range.</source>
+        <translation>Un paso menor o el método adaptativo pueden mantenerla dentro del rango.</translation>
+    </message>
+    <message>
+        <source>A smaller step may keep it in range.</source>
+        <translation>Un paso menor puede mantenerla dentro del rango.</translation>
+    </message>
+    <message>
+        <source>The adaptive method may keep it in range.</source>
+        <translation>El método adaptativo puede mantenerla dentro del rango.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s orbit drifts %1 over one true period of %2, more than %3 %: the step of %4 is too large for the model.</source>
+        <translation>La órbita de Euler deriva %1 en un período exacto de %2, más del %3 %: el paso de %4 es demasiado grande para el modelo.</translation>
+    </message>
+    <message>
+        <source>Make this step the model&apos;s; the run begins anew with it</source>
+        <translation>Hacer de este paso el del modelo; la simulación empieza de nuevo con él</translation>
+    </message>
+    <message>
+        <source>Make the adaptive method the model&apos;s, which sizes its own internal steps; the run begins anew with it</source>
+        <translation>Hacer del método adaptativo el del modelo, que dimensiona sus propios pasos internos; la simulación empieza de nuevo con él</translation>
+    </message>
+    <message>
+        <source>Use the Adaptive Method</source>
+        <translation>Usar el método adaptativo</translation>
+    </message>
+    <message>
+        <source>Use Step %1</source>
+        <translation>Usar el paso %1</translation>
+    </message>
+</context>
+<context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
@@ -2005,6 +2108,10 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>tolerance</source>
         <translation>tolerancia</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>salió del rango en el paso</translation>
     </message>
 </context>
 <context>

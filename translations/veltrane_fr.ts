@@ -116,10 +116,6 @@
         <translation>Effectifs de proies et de prédateurs au cours du temps : un fichier CSV ou TSV, ou lynx-hare pour la série intégrée ; les plans de phase et les graphiques temporels les superposent à la simulation.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation>Ajuster a, b, c, d et les valeurs initiales aux données, les afficher, puis simuler le modèle ajusté.</translation>
-    </message>
-    <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
         <translation>Ajuster comme --fit, sur les effectifs au lieu de leurs logarithmes.</translation>
     </message>
@@ -286,6 +282,14 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Is longer than the %1 bytes the system takes for a path.</source>
         <translation>Est plus long que les %1 octets que le système accepte pour un chemin.</translation>
+    </message>
+    <message>
+        <source>The run left the range at step %1 (time %2): %3; what is written ends at step %4.</source>
+        <translation>La simulation est sortie du domaine au pas %1 (temps %2) : %3 ; ce qui est écrit s&apos;arrête au pas %4.</translation>
+    </message>
+    <message>
+        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajuster a, b, c, d et les valeurs de départ aux données, les afficher, puis simuler le modèle ajusté sur la durée des données, par rk45 à l&apos;espacement des données ou plus fin, sauf si --method, --step ou --steps en disent autrement.</translation>
     </message>
 </context>
 <context>
@@ -603,10 +607,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Ut&amp;iliser ces valeurs</translation>
     </message>
     <message>
-        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation>Faire des coefficients ajustés le modèle et des valeurs initiales ajustées celles de la fenêtre, et conserver une simulation avec ces valeurs. Le pas et la méthode restent inchangés : un pas petit devant l&apos;espacement des données suit le modèle ajusté.</translation>
-    </message>
-    <message>
         <source>Fit under way</source>
         <translation>Ajustement en cours</translation>
     </message>
@@ -657,6 +657,42 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergence après %1 itérations.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unités de temps</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
+        <translation>« Utiliser ces valeurs » a choisi la méthode adaptative et des pas de %1 %2, comme les données le demandent.</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method; the step chosen stays.</source>
+        <translation>« Utiliser ces valeurs » a choisi la méthode adaptative ; le pas choisi reste.</translation>
+    </message>
+    <message>
+        <source>Use These set steps of %1 %2; the method chosen stays.</source>
+        <translation>« Utiliser ces valeurs » a choisi des pas de %1 %2 ; la méthode choisie reste.</translation>
+    </message>
+    <message>
+        <source>The method and step chosen stay.</source>
+        <translation>La méthode et le pas choisis restent.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, the data&apos;s %4 and more.</source>
+        <translation>Une simulation complète de %1 pas couvre %2 %3, les %4 des données et plus.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, short of the data&apos;s %4: a wider step covers them.</source>
+        <translation>Une simulation complète de %1 pas couvre %2 %3, moins que les %4 des données : un pas plus grand les couvre.</translation>
+    </message>
+    <message>
+        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
+        <translation>Faire des coefficients ajustés le modèle et des valeurs de départ ajustées celles de la fenêtre, et conserver une simulation avec eux. Une méthode et un pas encore ceux du programme deviennent la méthode adaptative, en pas dont une simulation complète couvre les données ; ceux choisis restent.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1035,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre l&apos;Explorateur.</translation>
     </message>
     <message>
+        <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
+        <translation>La simulation est sortie du domaine au pas %1, temps %2 : %3. Les affichages montrent le dernier état dans le domaine.</translation>
+    </message>
+    <message>
         <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
         <translation>La simulation part de %1 renards, que ce champ ne peut pas afficher : il affiche le nombre entier le plus proche de 0 à %2. Un nombre saisi ici remplace la valeur initiale.</translation>
     </message>
@@ -1297,6 +1337,26 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>aucun retour trouvé</translation>
     </message>
     <message>
+        <source>a population beyond 1e300, or no number</source>
+        <translation>une population au-delà de 1e300, ou pas un nombre</translation>
+    </message>
+    <message>
+        <source>rabbits below zero</source>
+        <translation>lapins sous zéro</translation>
+    </message>
+    <message>
+        <source>foxes below zero</source>
+        <translation>renards sous zéro</translation>
+    </message>
+    <message>
+        <source>the adaptive method&apos;s internal step fell below what the step&apos;s time resolves</source>
+        <translation>le pas interne de la méthode adaptative est tombé sous ce que le temps du pas résout</translation>
+    </message>
+    <message>
+        <source>the adaptive method needed more than %1 internal steps for one step</source>
+        <translation>la méthode adaptative a demandé plus de %1 pas internes pour un pas</translation>
+    </message>
+    <message>
         <source>the half-step run left the range</source>
         <translation>la simulation au demi-pas est sortie du domaine</translation>
     </message>
@@ -1510,6 +1570,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>%1 foxes</source>
         <translation>%1 renards</translation>
+    </message>
+    <message>
+        <source>Run, left the range at step %1</source>
+        <translation>Simulation, sortie du domaine au pas %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1867,45 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>StepAdvicePanel</name>
+    <message>
+        <source>The run left the range at step %1, time %2: %3.</source>
+        <translation>La simulation est sortie du domaine au pas %1, temps %2 : %3.</translation>
+    </message>
+    <message>
+        <source>A smaller step or the adaptive method may keep it in range.</source>
+        <translation>Un pas plus petit ou la méthode adaptative peut la garder dans le domaine.</translation>
+    </message>
+    <message>
+        <source>A smaller step may keep it in range.</source>
+        <translation>Un pas plus petit peut la garder dans le domaine.</translation>
+    </message>
+    <message>
+        <source>The adaptive method may keep it in range.</source>
+        <translation>La méthode adaptative peut la garder dans le domaine.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s orbit drifts %1 over one true period of %2, more than %3 %: the step of %4 is too large for the model.</source>
+        <translation>L&apos;orbite d&apos;Euler dérive de %1 sur une période exacte de %2, plus de %3 % : le pas de %4 est trop grand pour le modèle.</translation>
+    </message>
+    <message>
+        <source>Make this step the model&apos;s; the run begins anew with it</source>
+        <translation>Faire de ce pas celui du modèle ; la simulation recommence avec lui</translation>
+    </message>
+    <message>
+        <source>Make the adaptive method the model&apos;s, which sizes its own internal steps; the run begins anew with it</source>
+        <translation>Faire de la méthode adaptative celle du modèle, qui dimensionne elle-même ses pas internes ; la simulation recommence avec elle</translation>
+    </message>
+    <message>
+        <source>Use the Adaptive Method</source>
+        <translation>Utiliser la méthode adaptative</translation>
+    </message>
+    <message>
+        <source>Use Step %1</source>
+        <translation>Utiliser le pas %1</translation>
+    </message>
+</context>
+<context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
@@ -2005,6 +2108,10 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>tolerance</source>
         <translation>tolérance</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>sortie du domaine au pas</translation>
     </message>
 </context>
 <context>

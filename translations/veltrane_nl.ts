@@ -116,10 +116,6 @@
         <translation>Tellingen van prooi en roofdier in de tijd: een CSV- of TSV-bestand, of lynx-hare voor de ingebouwde reeks; fasevlakken en tijdgrafieken tonen ze samen met de simulatie.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation>a, b, c, d en de startwaarden aan de gegevens fitten, ze tonen en daarna het gefitte model simuleren.</translation>
-    </message>
-    <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
         <translation>Fitten zoals --fit, op de tellingen zelf in plaats van hun logaritmen.</translation>
     </message>
@@ -286,6 +282,14 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Is longer than the %1 bytes the system takes for a path.</source>
         <translation>Is langer dan de %1 bytes die het systeem voor een pad aanneemt.</translation>
+    </message>
+    <message>
+        <source>The run left the range at step %1 (time %2): %3; what is written ends at step %4.</source>
+        <translation>De simulatie is bij stap %1 (tijd %2) buiten het bereik geraakt: %3; wat wordt geschreven, eindigt bij stap %4.</translation>
+    </message>
+    <message>
+        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>a, b, c, d en de startwaarden aan de gegevens aanpassen, ze tonen en dan het aangepaste model over de tijdspanne van de gegevens doorrekenen, met rk45 op de afstand van de gegevens of fijner, tenzij --method, --step of --steps iets anders zeggen.</translation>
     </message>
 </context>
 <context>
@@ -603,10 +607,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Deze &amp;gebruiken</translation>
     </message>
     <message>
-        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation>De gefitte coëfficiënten tot model maken en de gefitte startwaarden tot die van het venster, en er een simulatie van bewaren. Stapgrootte en methode blijven: een stap die klein is ten opzichte van de tussenruimte van de gegevens volgt het gefitte model.</translation>
-    </message>
-    <message>
         <source>Fit under way</source>
         <translation>Bezig met fitten</translation>
     </message>
@@ -657,6 +657,42 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Geconvergeerd na %1 iteraties.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaren</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>tijdseenheden</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
+        <translation>‘Deze gebruiken’ heeft de adaptieve methode en stappen van %1 %2 ingesteld, zoals de gegevens vragen.</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method; the step chosen stays.</source>
+        <translation>‘Deze gebruiken’ heeft de adaptieve methode ingesteld; de gekozen stapgrootte blijft.</translation>
+    </message>
+    <message>
+        <source>Use These set steps of %1 %2; the method chosen stays.</source>
+        <translation>‘Deze gebruiken’ heeft stappen van %1 %2 ingesteld; de gekozen methode blijft.</translation>
+    </message>
+    <message>
+        <source>The method and step chosen stay.</source>
+        <translation>De gekozen methode en stapgrootte blijven.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, the data&apos;s %4 and more.</source>
+        <translation>Een volledige simulatie van %1 stappen beslaat %2 %3, de %4 van de gegevens en meer.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, short of the data&apos;s %4: a wider step covers them.</source>
+        <translation>Een volledige simulatie van %1 stappen beslaat %2 %3, minder dan de %4 van de gegevens: een grotere stap beslaat ze.</translation>
+    </message>
+    <message>
+        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
+        <translation>De aangepaste coëfficiënten tot het model en de aangepaste startwaarden tot die van het venster maken, en een simulatie ermee bewaren. Een methode en stapgrootte die nog die van het programma zijn, worden de adaptieve methode in stappen waarmee een volledige simulatie de gegevens beslaat; gekozen blijven.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1035,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent de Verkenner.</translation>
     </message>
     <message>
+        <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
+        <translation>De simulatie is bij stap %1, tijd %2, buiten het bereik geraakt: %3. De uitlezingen tonen de laatste toestand binnen het bereik.</translation>
+    </message>
+    <message>
         <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
         <translation>De simulatie start met %1 vossen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
     </message>
@@ -1297,6 +1337,26 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>geen terugkeer gevonden</translation>
     </message>
     <message>
+        <source>a population beyond 1e300, or no number</source>
+        <translation>een populatie voorbij 1e300, of geen getal</translation>
+    </message>
+    <message>
+        <source>rabbits below zero</source>
+        <translation>konijnen onder nul</translation>
+    </message>
+    <message>
+        <source>foxes below zero</source>
+        <translation>vossen onder nul</translation>
+    </message>
+    <message>
+        <source>the adaptive method&apos;s internal step fell below what the step&apos;s time resolves</source>
+        <translation>de interne stap van de adaptieve methode viel onder wat de tijd van de stap oplost</translation>
+    </message>
+    <message>
+        <source>the adaptive method needed more than %1 internal steps for one step</source>
+        <translation>de adaptieve methode had meer dan %1 interne stappen nodig voor één stap</translation>
+    </message>
+    <message>
         <source>the half-step run left the range</source>
         <translation>de simulatie met halve stap is buiten het bereik geraakt</translation>
     </message>
@@ -1510,6 +1570,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>%1 foxes</source>
         <translation>%1 vossen</translation>
+    </message>
+    <message>
+        <source>Run, left the range at step %1</source>
+        <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1867,45 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>StepAdvicePanel</name>
+    <message>
+        <source>The run left the range at step %1, time %2: %3.</source>
+        <translation>De simulatie is bij stap %1, tijd %2, buiten het bereik geraakt: %3.</translation>
+    </message>
+    <message>
+        <source>A smaller step or the adaptive method may keep it in range.</source>
+        <translation>Een kleinere stap of de adaptieve methode kan haar binnen het bereik houden.</translation>
+    </message>
+    <message>
+        <source>A smaller step may keep it in range.</source>
+        <translation>Een kleinere stap kan haar binnen het bereik houden.</translation>
+    </message>
+    <message>
+        <source>The adaptive method may keep it in range.</source>
+        <translation>De adaptieve methode kan haar binnen het bereik houden.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s orbit drifts %1 over one true period of %2, more than %3 %: the step of %4 is too large for the model.</source>
+        <translation>De baan van Euler drijft %1 af over één exacte periode van %2, meer dan %3 %: de stap van %4 is te groot voor het model.</translation>
+    </message>
+    <message>
+        <source>Make this step the model&apos;s; the run begins anew with it</source>
+        <translation>Deze stap tot die van het model maken; de simulatie begint ermee opnieuw</translation>
+    </message>
+    <message>
+        <source>Make the adaptive method the model&apos;s, which sizes its own internal steps; the run begins anew with it</source>
+        <translation>De adaptieve methode tot die van het model maken, die zelf haar interne stappen bepaalt; de simulatie begint ermee opnieuw</translation>
+    </message>
+    <message>
+        <source>Use the Adaptive Method</source>
+        <translation>Adaptieve methode gebruiken</translation>
+    </message>
+    <message>
+        <source>Use Step %1</source>
+        <translation>Stap %1 gebruiken</translation>
+    </message>
+</context>
+<context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
@@ -2005,6 +2108,10 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>tolerance</source>
         <translation>tolerantie</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>buiten het bereik bij stap</translation>
     </message>
 </context>
 <context>

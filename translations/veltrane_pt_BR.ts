@@ -116,10 +116,6 @@
         <translation>Contagens de presa e predador ao longo do tempo: um arquivo CSV ou TSV, ou lynx-hare para a série embutida; planos de fase e gráficos temporais as mostram sobre a simulação.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model.</source>
-        <translation>Ajusta a, b, c, d e os valores iniciais aos dados, imprime-os e depois simula o modelo ajustado.</translation>
-    </message>
-    <message>
         <source>Fit as --fit does, on the counts instead of their logarithms.</source>
         <translation>Ajusta como --fit, sobre as contagens em vez de seus logaritmos.</translation>
     </message>
@@ -286,6 +282,14 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Is longer than the %1 bytes the system takes for a path.</source>
         <translation>É mais longo que os %1 bytes que o sistema aceita para um caminho.</translation>
+    </message>
+    <message>
+        <source>The run left the range at step %1 (time %2): %3; what is written ends at step %4.</source>
+        <translation>A simulação saiu do intervalo válido no passo %1 (tempo %2): %3; o que é gravado termina no passo %4.</translation>
+    </message>
+    <message>
+        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajustar a, b, c, d e os valores iniciais aos dados, exibi-los e então simular o modelo ajustado ao longo do intervalo dos dados, com rk45 no espaçamento dos dados ou mais fino, a menos que --method, --step ou --steps digam outra coisa.</translation>
     </message>
 </context>
 <context>
@@ -603,10 +607,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Usar &amp;estes</translation>
     </message>
     <message>
-        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. The step and method stay: a step small beside the data&apos;s spacing follows the fitted model.</source>
-        <translation>Torna os coeficientes ajustados o modelo e os valores iniciais ajustados os da janela, e guarda uma simulação com eles. O passo e o método permanecem: um passo pequeno em relação ao espaçamento dos dados segue o modelo ajustado.</translation>
-    </message>
-    <message>
         <source>Fit under way</source>
         <translation>Ajuste em andamento</translation>
     </message>
@@ -657,6 +657,42 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergiu após %1 iterações.</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tempo</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
+        <translation>“Usar estes” definiu o método adaptativo e passos de %1 %2, como os dados pedem.</translation>
+    </message>
+    <message>
+        <source>Use These set the adaptive method; the step chosen stays.</source>
+        <translation>“Usar estes” definiu o método adaptativo; o passo escolhido permanece.</translation>
+    </message>
+    <message>
+        <source>Use These set steps of %1 %2; the method chosen stays.</source>
+        <translation>“Usar estes” definiu passos de %1 %2; o método escolhido permanece.</translation>
+    </message>
+    <message>
+        <source>The method and step chosen stay.</source>
+        <translation>O método e o passo escolhidos permanecem.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, the data&apos;s %4 and more.</source>
+        <translation>Uma simulação completa de %1 passos cobre %2 %3, os %4 dos dados e mais.</translation>
+    </message>
+    <message>
+        <source>A full run of %1 steps covers %2 %3, short of the data&apos;s %4: a wider step covers them.</source>
+        <translation>Uma simulação completa de %1 passos cobre %2 %3, menos que os %4 dos dados: um passo maior os cobre.</translation>
+    </message>
+    <message>
+        <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
+        <translation>Tornar os coeficientes ajustados o modelo e os valores iniciais ajustados os da janela, e guardar uma simulação com eles. Um método e um passo que ainda são os do programa passam a ser o método adaptativo, em passos com os quais uma simulação completa cobre os dados; os escolhidos permanecem.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1035,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o Explorador.</translation>
     </message>
     <message>
+        <source>The run left the range at step %1, time %2: %3. The read-outs show the last state in range.</source>
+        <translation>A simulação saiu do intervalo válido no passo %1, tempo %2: %3. As leituras mostram o último estado dentro do intervalo.</translation>
+    </message>
+    <message>
         <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
         <translation>A simulação parte de %1 raposas, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
     </message>
@@ -1297,6 +1337,26 @@ e as imagens; veja veltrane --help.
         <translation>nenhum retorno encontrado</translation>
     </message>
     <message>
+        <source>a population beyond 1e300, or no number</source>
+        <translation>uma população além de 1e300, ou nenhum número</translation>
+    </message>
+    <message>
+        <source>rabbits below zero</source>
+        <translation>coelhos abaixo de zero</translation>
+    </message>
+    <message>
+        <source>foxes below zero</source>
+        <translation>raposas abaixo de zero</translation>
+    </message>
+    <message>
+        <source>the adaptive method&apos;s internal step fell below what the step&apos;s time resolves</source>
+        <translation>o passo interno do método adaptativo caiu abaixo do que o tempo do passo resolve</translation>
+    </message>
+    <message>
+        <source>the adaptive method needed more than %1 internal steps for one step</source>
+        <translation>o método adaptativo precisou de mais de %1 passos internos para um passo</translation>
+    </message>
+    <message>
         <source>the half-step run left the range</source>
         <translation>a simulação com meio passo saiu do intervalo válido</translation>
     </message>
@@ -1510,6 +1570,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>%1 foxes</source>
         <translation>%1 raposas</translation>
+    </message>
+    <message>
+        <source>Run, left the range at step %1</source>
+        <translation>Simulação, saiu do intervalo válido no passo %1</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1867,45 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>StepAdvicePanel</name>
+    <message>
+        <source>The run left the range at step %1, time %2: %3.</source>
+        <translation>A simulação saiu do intervalo válido no passo %1, tempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>A smaller step or the adaptive method may keep it in range.</source>
+        <translation>Um passo menor ou o método adaptativo podem mantê-la dentro do intervalo.</translation>
+    </message>
+    <message>
+        <source>A smaller step may keep it in range.</source>
+        <translation>Um passo menor pode mantê-la dentro do intervalo.</translation>
+    </message>
+    <message>
+        <source>The adaptive method may keep it in range.</source>
+        <translation>O método adaptativo pode mantê-la dentro do intervalo.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s orbit drifts %1 over one true period of %2, more than %3 %: the step of %4 is too large for the model.</source>
+        <translation>A órbita de Euler deriva %1 em um período exato de %2, mais de %3 %: o passo de %4 é grande demais para o modelo.</translation>
+    </message>
+    <message>
+        <source>Make this step the model&apos;s; the run begins anew with it</source>
+        <translation>Tornar este passo o do modelo; a simulação recomeça com ele</translation>
+    </message>
+    <message>
+        <source>Make the adaptive method the model&apos;s, which sizes its own internal steps; the run begins anew with it</source>
+        <translation>Tornar o método adaptativo o do modelo, que dimensiona seus próprios passos internos; a simulação recomeça com ele</translation>
+    </message>
+    <message>
+        <source>Use the Adaptive Method</source>
+        <translation>Usar o método adaptativo</translation>
+    </message>
+    <message>
+        <source>Use Step %1</source>
+        <translation>Usar o passo %1</translation>
+    </message>
+</context>
+<context>
     <name>SweepAxisFields</name>
     <message>
         <source>A number from 0 to 1e300 is needed.</source>
@@ -2005,6 +2108,10 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>tolerance</source>
         <translation>tolerância</translation>
+    </message>
+    <message>
+        <source>left range at step</source>
+        <translation>saiu do intervalo válido no passo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "analysis/ConservedQuantity.h"
 #include "analysis/HalfStepCheck.h"
+#include "analysis/RangeExitPhrase.h"
 #include "analysis/RunFigures.h"
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
@@ -40,5 +41,7 @@ std::string runSummary(const Population& population) {
         line("internal steps", platform::intToText(*internal));
     if (const auto left = population.leftRangeAt())
         line("left range at step", platform::intToText(*left));
+    if (const auto why = population.rangeExit())
+        line("left range because", rangeExitPhrase(*why).english());
     return summary;
 }

@@ -18,7 +18,11 @@ TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
         plot.plannedEnd = double((long double)std::max(plannedSteps, 1) * run.parameters.step);
     plot.keptRuns = std::move(keptRuns);
     plot.trueOrbit = std::move(trueOrbit);
-    plot.runLabel = PictureText::tr("Run").toStdString();
+    // A run that left the range says so where it is named: its curves end at the step before.
+    plot.runLabel =
+        run.leftRangeAt
+            ? PictureText::tr("Run, left the range at step %1").arg(*run.leftRangeAt).toStdString()
+            : PictureText::tr("Run").toStdString();
     plot.timeUnit = PictureText::tr("time units").toStdString();
     if (data) {
         plot.timeUnit = data->timeUnit;

@@ -19,7 +19,8 @@ inline constexpr QSize DefaultTimePlotSize{640, 320};
 // (see observedSeries). Its time axis spans the steps the run was asked for (the window's run
 // is asked for the whole log) and its scales the true orbit through the run's start (worked
 // out once per start and coefficients; see trueOrbit), so that it keeps its scales while the
-// run grows; a run that left the range spans what it logged. With data, the time axis spans
+// run grows; a run that left the range spans what it logged, and its legend names the step
+// that left it. With data, the time axis spans
 // the data's times and the run's records, whichever ends later, takes the data's unit, and
 // its labels their own times: the model's time 0 is the data's first time.
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,

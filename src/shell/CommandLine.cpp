@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "analysis/FittedRun.h"
+#include "analysis/RangeExitPhrase.h"
 #include "export/FitReport.h"
 #include "export/GraphExport.h"
 #include "export/LabReport.h"
@@ -7,15 +9,18 @@
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
+#include "export/SpokenPhrase.h"
 #include "export/SweepTable.h"
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "platform/PipeTargets.h"
 #include "platform/StandardStreams.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
+#include "shell/CommandLineText.h"
 #include "shell/Language.h"
 #include "shell/MessageText.h"
 #include "shell/PrivateRuntimeFolder.h"
@@ -73,6 +78,35 @@ bool printedOnStandardOutput(const char* text) {
     return false;
 }
 
+// The fitted model's run follows its data: what nobody chose of method, step and length is
+// set so that the run covers the data's span. Given by its option, or brought by a session as
+// other than the program's own, a value counts as chosen.
+void followTheData(const CommandLineRequest& request, ModelParameters& parameters, int& steps) {
+    const ModelParameters programs = defaultParameters();
+    const FittedRun fitted = fittedRunOf(*request.data);
+    if (!request.methodGiven && parameters.method == programs.method)
+        parameters.method = fitted.method;
+    if (!request.stepGiven && parameters.step == programs.step)
+        parameters.step = fitted.step;
+    if (!request.stepsGiven)
+        steps = stepsToCover(*request.data, parameters.step);
+}
+
+// A run that left the range is said on standard error, with where and why: its files end at
+// the last state in range, and tables have no room to say so.
+void reportLeftRange(const Population& model) {
+    const auto left = model.leftRangeAt();
+    if (!left)
+        return;
+    const double time = double((long double)*left * model.parameters().step);
+    printError(CommandLineText::tr("The run left the range at step %1 (time %2): %3; what is "
+                                   "written ends at step %4.")
+                   .arg(*left)
+                   .arg(QString::fromStdString(platform::shortestText(time)))
+                   .arg(spoken(rangeExitPhrase(*model.rangeExit())))
+                   .arg(model.stepCount()));
+}
+
 int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
@@ -90,6 +124,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // changes nothing.
     ModelParameters parameters = request.model;
     PhasePoint start = request.start;
+    int steps = request.steps;
     std::optional<FitResult> lastFit = request.lastFit;
     if (request.fit) {
         const FitResult fit = fitModel(*request.data, *request.fit);
@@ -99,6 +134,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
             parameters.coefficients = fit.values().coefficients;
             start = fit.values().start;
             lastFit = fit;
+            followTheData(request, parameters, steps);
         }
     }
 
@@ -106,7 +142,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     Population model;
     model.addObserver(view);
     model.start(parameters, start);
-    advance(model, request.steps);
+    advance(model, steps);
+    reportLeftRange(model);
     if (request.summary) {
         if (!printedOnStandardOutput(runSummary(model).c_str()))
             return WriteFailed;
@@ -137,8 +174,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
                                                    observed);
                       }) ||
         !savePictures(request.timePlots, [&] {
-            return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed,
-                                   request.steps);
+            return timePlotPicture(model, DefaultTimePlotSize, comparedRuns(kept), observed, steps);
         }))
         return WriteFailed;
     if (request.reports.empty())
@@ -146,8 +182,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // The report counts the run among the kept runs, as the window keeps a run that ends.
     if (model.stepCount() > 0)
         archive.keep(keptRunOf(model));
-    const LabState lab{parameters,   start,   model,         graph(),       archive.runs(),
-                       request.data, lastFit, request.steps, spokenLocale()};
+    const LabState lab{parameters,   start,   model, graph(),       archive.runs(),
+                       request.data, lastFit, steps, spokenLocale()};
     for (const OutputFile& file : request.reports)
         if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
             return WriteFailed;

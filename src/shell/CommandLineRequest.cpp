@@ -248,18 +248,25 @@ std::vector<Option> options() {
         {"steps", "N", false,
          QT_TRANSLATE_NOOP("CommandLineText",
                            "Steps to run, 0 to 32000 (default 32000, a full run)."),
-         [](R& r, T typed, V v) { r.steps = wholeNumber(typed, v, MaxStepCount); }},
+         [](R& r, T typed, V v) {
+             r.steps = wholeNumber(typed, v, MaxStepCount);
+             r.stepsGiven = true;
+         }},
         {"method", "NAME", false,
          QT_TRANSLATE_NOOP(
              "CommandLineText",
              "How each step is computed: euler (the default), semi-implicit, heun, rk4 or rk45."),
-         [](R& r, T typed, V v) { r.model.method = methodNamedBy(typed, v); }},
+         [](R& r, T typed, V v) {
+             r.model.method = methodNamedBy(typed, v);
+             r.methodGiven = true;
+         }},
         {"step", "WIDTH", false,
          QT_TRANSLATE_NOOP("CommandLineText", "Time units per step, 0.001 to 50 (default 5)."),
          [](R& r, T typed, V v) {
              r.model.step = realNumber(
                  typed, v, isStep,
                  QT_TRANSLATE_NOOP("CommandLineText", "a width from 0.001 to 50 time units"));
+             r.stepGiven = true;
          }},
         {"tolerance", "T", false,
          QT_TRANSLATE_NOOP("CommandLineText",
@@ -308,7 +315,8 @@ std::vector<Option> options() {
          QT_TRANSLATE_NOOP(
              "CommandLineText",
              "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
-             "model."),
+             "model over the data's span, by rk45 at the data's spacing or finer, unless "
+             "--method, --step or --steps say otherwise."),
          [](R& r, T typed, V) { fitAskedBy(r, typed); }},
         {"fit-plain-squares", nullptr, false,
          QT_TRANSLATE_NOOP("CommandLineText",

@@ -14,6 +14,7 @@
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/QuietControls.h"
+#include "shell/StepAdvicePanel.h"
 #include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
 
@@ -49,6 +50,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
 
     modelPanel_ = new ModelPanel(host_, this);
+    stepAdvice_ = new StepAdvicePanel(host_, this);
     keptRuns_ = new KeptRunsPanel(
         host_.archive(), [this] { host_.runNow(); }, this);
     dataPanel_ = new DataPanel(host_, this);
@@ -71,6 +73,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     speedRow->addWidget(runSpeed_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(modelPanel_);
+    left->addWidget(stepAdvice_);
     left->addLayout(speedRow);
     left->addWidget(keptRuns_, 1);
     left->addWidget(dataPanel_);
@@ -195,6 +198,7 @@ void ExplorerWindow::follow() {
     if (!isVisible())
         return;
     modelPanel_->follow();
+    stepAdvice_->follow();
     keptRuns_->follow();
     fitPanel_->follow();
     dataPanel_->follow(!fitPanel_->fitting());

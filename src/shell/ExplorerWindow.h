@@ -51,6 +51,7 @@ class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
 class QTabWidget;
+class StepAdvicePanel;
 class SweepView;
 class TimePlotView;
 
@@ -62,6 +63,7 @@ public:
     ~ExplorerWindow() override;
 
     ModelPanel* modelPanel() const { return modelPanel_; }
+    StepAdvicePanel* stepAdvice() const { return stepAdvice_; }
     KeptRunsPanel* keptRunsPanel() const { return keptRuns_; }
     DataPanel* dataPanel() const { return dataPanel_; }
     FitPanel* fitPanel() const { return fitPanel_; }
@@ -88,6 +90,7 @@ private:
 
     ExplorerHost& host_;
     ModelPanel* modelPanel_;
+    StepAdvicePanel* stepAdvice_;
     KeptRunsPanel* keptRuns_;
     DataPanel* dataPanel_;
     FitPanel* fitPanel_;

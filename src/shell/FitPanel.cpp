@@ -1,5 +1,6 @@
 #include "shell/FitPanel.h"
 
+#include "analysis/FittedRun.h"
 #include "analysis/KeptRun.h"
 #include "export/FitReport.h"
 #include "export/SpokenPhrase.h"
@@ -57,6 +58,41 @@ FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
     return {"", "", value};
 }
 
+QString numberText(double value) {
+    return QString::fromStdString(platform::shortestText(value));
+}
+
+// The data's unit of time, as the pictures name it.
+QString timeUnitOf(const DataSeries& series) {
+    return series.timeUnit == "years" ? FitPanel::tr("years") : FitPanel::tr("time units");
+}
+
+// What Use These made of the method and step, and how far a full run reaches beside the
+// data.
+QString followingText(const DataSeries& series, const ModelParameters& model, bool methodSet,
+                      bool stepSet) {
+    const QString unit = timeUnitOf(series);
+    const QString step = numberText(model.step);
+    const QString set =
+        methodSet && stepSet
+            ? FitPanel::tr("Use These set the adaptive method and steps of %1 %2, as the data "
+                           "call for.")
+                  .arg(step, unit)
+        : methodSet ? FitPanel::tr("Use These set the adaptive method; the step chosen stays.")
+        : stepSet
+            ? FitPanel::tr("Use These set steps of %1 %2; the method chosen stays.").arg(step, unit)
+            : FitPanel::tr("The method and step chosen stay.");
+    const double reach = double((long double)MaxStepCount * model.step);
+    const double span = series.modelTime(series.points.size() - 1);
+    const QString covers =
+        reach >= span
+            ? FitPanel::tr("A full run of %1 steps covers %2 %3, the data's %4 and more.")
+            : FitPanel::tr("A full run of %1 steps covers %2 %3, short of the data's %4: a "
+                           "wider step covers them.");
+    return set + QLatin1Char(' ') +
+           covers.arg(MaxStepCount).arg(numberText(reach), unit, numberText(span));
+}
+
 std::vector<FitRow> fitRows(const FitResult& fit) {
     std::vector<FitRow> rows;
     for (const CoefficientEntry& entry : CoefficientTable)
@@ -105,9 +141,10 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     cancel_ = panelButton(this, FitPanel::tr("Ca&ncel"), FitPanel::tr("Stop the fit"));
     use_ = panelButton(this, FitPanel::tr("Use T&hese"),
                        FitPanel::tr("Make the fitted coefficients the model and the fitted "
-                                    "start values the window's, and keep a run of them. The "
-                                    "step and method stay: a step small beside the data's "
-                                    "spacing follows the fitted model."));
+                                    "start values the window's, and keep a run of them. A "
+                                    "method and step still the program's own become the "
+                                    "adaptive method in steps a full run of which covers the "
+                                    "data; chosen ones stay."));
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
     progress_->setAccessibleName(FitPanel::tr("Fit under way"));
@@ -194,6 +231,21 @@ void FitPanel::useClicked() {
     const ModelValues fitted = host_.lastFit()->values();
     ModelParameters model = host_.model();
     model.coefficients = fitted.coefficients;
+    const std::optional<DataSeries>& series = host_.data().series();
+    if (series) {
+        // A value still the program's own, or the one Use These set last, nobody chose.
+        const ModelParameters programs = defaultParameters();
+        const FittedRun following = fittedRunOf(*series);
+        const bool methodSet =
+            model.method == programs.method || (set_ && model.method == set_->method);
+        const bool stepSet = model.step == programs.step || (set_ && model.step == set_->step);
+        if (methodSet)
+            model.method = following.method;
+        if (stepSet)
+            model.step = following.step;
+        set_ = FittedRun{model.method, model.step};
+        status_->setText(followingText(*series, model, methodSet, stepSet));
+    }
     host_.setModel(model);
     host_.setStartValues(fitted.start);
     host_.archive().keep(keptRunNow(host_.model(), fitted.start));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "analysis/FittedRun.h"
 #include "shell/ExplorerHost.h"
 
 #include <QGroupBox>
 
 #include <cstdint>
+#include <optional>
 
 class FitJob;
 class QCheckBox;
@@ -19,8 +21,9 @@ class QTreeWidget;
 // which stops it. A fit that converged is the program's last fit, shown as each fitted value
 // ± its standard error, the sum of squares, R² of each series, the iterations and the
 // solver's verdict; "Use These" makes its coefficients the model and its start values the
-// window's, and keeps a run of it. A fit that does not converge, or is cancelled, says so and
-// changes nothing.
+// window's, a method and step nobody chose those of a run that follows the data (FittedRun.h),
+// says so and how far a full run reaches, and keeps a run of it. A fit that does not converge, or
+// is cancelled, says so and changes nothing.
 class FitPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -62,6 +65,8 @@ private:
     QProgressBar* progress_;
     QLabel* status_;
     QTreeWidget* result_;
+    // The method and step Use These set last: the model keeps them as nobody's choice.
+    std::optional<FittedRun> set_;
     bool cancelled_ = false;
     std::uint64_t shownDataChanges_ = ~std::uint64_t(0);
 };

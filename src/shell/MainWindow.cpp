@@ -2,9 +2,11 @@
 // shows on it. The controls themselves are made in MainWindowControls.cpp.
 #include "shell/MainWindow.h"
 
+#include "analysis/RangeExitPhrase.h"
 #include "export/DefaultExportName.h"
 #include "export/FileExtension.h"
 #include "export/NumbersTable.h"
+#include "export/SpokenPhrase.h"
 #include "graph/GraphDrawing.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -399,6 +401,22 @@ void MainWindow::runStarted(const Population& population) {
     showReadouts(population.first());
     graph_->drawEmptyGraph();
     segmentsPlottedThrough_ = 0;
+    resultsPanel_->setToolTip(QString());
+}
+
+// The read-outs keep the last state in range; their hint says where the run left it, and
+// why, without changing what the window shows.
+void MainWindow::runEnded(const Population& population) {
+    const auto left = population.leftRangeAt();
+    if (!left)
+        return;
+    resultsPanel_->setToolTip(
+        tr("The run left the range at step %1, time %2: %3. The read-outs show the last state "
+           "in range.")
+            .arg(*left)
+            .arg(QString::fromStdString(platform::shortestText(
+                     double((long double)*left * population.parameters().step))),
+                 spoken(rangeExitPhrase(*population.rangeExit()))));
 }
 
 // A step's segment waits until the graph's picture is next looked at.

@@ -154,6 +154,7 @@ private:
     // RunObserver
     void runStarted(const Population& population) override;
     void stepLogged(const Population& population) override;
+    void runEnded(const Population& population) override;
     // Draws the run's segments that waited, on the graph's picture.
     void plotWaitingSegments(platform::RasterCanvas& canvas);
     void showReadouts(const PopulationRecord& record);

@@ -19,6 +19,14 @@ QString numberText(std::optional<double> value, bool count) {
                  : QStringLiteral("\u2014");
 }
 
+// After the figures, as in the sweep's table: where a run left the range, and so where its
+// figures end.
+const char* const LeftRangeTitle = QT_TRANSLATE_NOOP("SweepTable", "left range at step");
+
+QString stepText(std::optional<int> step) {
+    return step ? QString::number(*step) : QStringLiteral("\u2014");
+}
+
 } // namespace
 
 void SweepRowsModel::showSweep(const SweepPlan* plan) {
@@ -45,7 +53,7 @@ int SweepRowsModel::rowCount(const QModelIndex& parent) const {
 int SweepRowsModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid() || !plan_)
         return 0;
-    return int(plan_->axes.size() + sweepFigureNames().size());
+    return int(plan_->axes.size() + sweepFigureNames().size()) + 1;
 }
 
 QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
@@ -61,7 +69,10 @@ QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
         return numberText(valueOf(axis.quantity, plan_->pointAt(std::int64_t(run))),
                           countsAnimals(axis.quantity));
     }
-    const SweepFigureName& figure = sweepFigureNames()[std::size_t(index.column() - axes)];
+    const auto column = std::size_t(index.column() - axes);
+    if (column == sweepFigureNames().size())
+        return stepText(numbers_[run].leftRangeAt);
+    const SweepFigureName& figure = sweepFigureNames()[column];
     return numberText(figureOf(numbers_[run], figure.figure), figure.countsAnimals);
 }
 
@@ -73,5 +84,7 @@ QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, in
     const auto axes = int(plan_->axes.size());
     if (section < axes)
         return spokenColumnName(nameOf(plan_->axes[std::size_t(section)].quantity));
-    return spokenColumnName(sweepFigureNames()[std::size_t(section - axes)].name);
+    const auto column = std::size_t(section - axes);
+    return spokenColumnName(column == sweepFigureNames().size() ? LeftRangeTitle
+                                                                : sweepFigureNames()[column].name);
 }

@@ -9,7 +9,8 @@
 
 // A sweep's runs as a table a list view shows and a keyboard or a screen reader walks
 // through: a row a run in the grid's order, its swept values, then every figure of the
-// sweep's table, each as the table's file writes it, "—" where the run leaves one undefined;
+// sweep's table, each as the table's file writes it, "—" where the run leaves one undefined,
+// and the step at which it left the range ("—" for a run that stayed in it);
 // the same text is a cell's hint, whole where the cell shows it shortened. The headers are
 // the table's column names in the language spoken. It shows the figures where they are kept
 // and copies none.

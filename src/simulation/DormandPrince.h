@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/PopulationRange.h"
 #include "simulation/Rates.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // The adaptive Dormand–Prince 5(4) integrator, written once for every number type: long
 // double for runs, the fit's differentiating numbers for the fit. It keeps the fifth-order
@@ -60,12 +62,18 @@ struct LandOnDoubles {
 
 template <typename T, typename Landing = KeepState> class DormandPrince {
 public:
-    DormandPrince(const CoefficientsOf<T>& k, double tolerance) : k_(k), tolerance_(tolerance) {}
+    // At most `mostStepsPerSpan` internal steps, the rejected ones included, for one span;
+    // no bound for none.
+    DormandPrince(const CoefficientsOf<T>& k, double tolerance,
+                  std::optional<std::int64_t> mostStepsPerSpan = std::nullopt)
+        : k_(k), tolerance_(tolerance),
+          mostStepsPerSpan_(mostStepsPerSpan.value_or(std::numeric_limits<std::int64_t>::max())) {}
 
     // Advances the state by `span` time units in as many internal steps as the tolerance
     // needs, the last one landing exactly at the end. Returns false, the state unfinished,
-    // when the steps would have to become vanishingly small: the solution is leaving every
-    // range a double can hold.
+    // when it gives up, and failure() says why: when a step would fall below what the time
+    // within the span resolves (the solution is leaving every range a double can hold), or
+    // when the span would take more internal steps than the bound.
     bool advance(PairOf<T>& state, double span) {
         PairOf<T> rate = rates(k_, state.rabbits, state.foxes);
         return advance(state, rate, span);
@@ -75,6 +83,8 @@ public:
     // span landed on, for the next span to start from without evaluating it again.
     bool advance(PairOf<T>& state, PairOf<T>& rate, double span) {
         double done = 0;
+        std::int64_t stepsLeft = mostStepsPerSpan_;
+        failure_.reset();
         if (!(step_ > 0))
             step_ = span;
         while (done < span) {
@@ -82,7 +92,9 @@ public:
             const bool last = step_ >= remaining;
             const double h = last ? remaining : step_;
             if (!(h > span * MinimumStepShare))
-                return false;
+                return giveUp(RangeExit::StepUnresolved);
+            if (stepsLeft-- == 0)
+                return giveUp(RangeExit::TooManyInternalSteps);
             PairOf<T> next;
             PairOf<T> nextRate;
             const double error = trial(state, rate, h, last, next, nextRate);
@@ -105,6 +117,9 @@ public:
 
     const CoefficientsOf<T>& coefficients() const { return k_; }
 
+    // Why the last span gave up; nothing after one that landed.
+    std::optional<RangeExit> failure() const { return failure_; }
+
     // Internal steps tried so far, the rejected ones included.
     std::int64_t steps() const { return steps_; }
 
@@ -112,7 +127,14 @@ private:
     static constexpr double Safety = 0.9;
     static constexpr double MinimumShrink = 0.2;
     static constexpr double MaximumGrowth = 5;
+    // A few hundred of a double's last digits of the span: below it, the time within the
+    // span no longer resolves the step.
     static constexpr double MinimumStepShare = 1e-13;
+
+    bool giveUp(RangeExit why) {
+        failure_ = why;
+        return false;
+    }
 
     using Width = typename KeptDouble<T>::type;
 
@@ -241,4 +263,6 @@ private:
     ScaledWeights scaled_;
     double step_ = 0;
     std::int64_t steps_ = 0;
+    std::int64_t mostStepsPerSpan_;
+    std::optional<RangeExit> failure_;
 };

@@ -33,6 +33,7 @@ void Population::start(const ModelParameters& parameters, PhasePoint startValues
     method_ = makeMethod(parameters);
     stepCount_ = 0;
     leftRangeAt_.reset();
+    rangeExit_.reset();
     (*log_)[0] = {0, startValues.rabbits, startValues.foxes};
     for (RunObserver* observer : observers_)
         observer->runStarted(*this);
@@ -61,6 +62,7 @@ template <typename Method> bool Population::stepWith(Method& method) {
     const PhasePoint next = method.advance({from.rabbits, from.foxes});
     if (!inRange(next)) {
         leftRangeAt_ = stepCount_ + 1;
+        rangeExit_ = rangeExitOf(method, next);
         tellEnded();
         return false;
     }

@@ -3,8 +3,8 @@
 #include "simulation/IntegrationMethod.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
+#include "simulation/PopulationRange.h"
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,10 +30,12 @@ public:
     // Up to `steps` steps, fewer where the run ends first; returns how many were taken.
     int advanceBy(int steps);
     bool full() const { return stepCount_ >= MaxStepCount; }
-    // The step whose state left the range a population may take — no finite number, or beyond
-    // ±1e300 — which the log does not hold: it ends at the step before. Nothing while the
-    // run stays in range.
+    // The step whose state left the range a population may take (PopulationRange.h), which
+    // the log does not hold: it ends at the step before. Nothing while the run stays in
+    // range.
     std::optional<int> leftRangeAt() const { return leftRangeAt_; }
+    // Why it left; nothing while it stays in range.
+    std::optional<RangeExit> rangeExit() const { return rangeExit_; }
     bool ended() const { return full() || leftRangeAt_; }
     // The internal steps the method took in this run, for a method that takes any.
     std::optional<std::int64_t> internalSteps() const;
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<PopulationLog, FreeLog> log_;
     int stepCount_ = 0;
     std::optional<int> leftRangeAt_;
+    std::optional<RangeExit> rangeExit_;
     ModelParameters parameters_;
     AnyMethod method_;
     std::vector<RunObserver*> observers_;
@@ -71,12 +74,3 @@ private:
 
 // Advances the run by up to `steps` steps, fewer where it ends first.
 void advance(Population& population, int steps);
-
-// The largest population a run may reach; beyond it, or at a value that is no number, it
-// has left the range a double keeps meaningful through a step.
-inline constexpr double LargestPopulation = 1e300;
-// Inline: runs of many steps ask it once a step.
-inline bool inRange(PhasePoint state) {
-    return std::fabs(state.rabbits) <= LargestPopulation &&
-           std::fabs(state.foxes) <= LargestPopulation;
-}

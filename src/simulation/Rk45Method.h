@@ -4,13 +4,20 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // The adaptive method: Dormand–Prince 5(4) to the model's relative tolerance, its internal
 // steps landing on every multiple of the step width so that the log holds the state there.
+// It gives up a step whose internal steps fall below what its time resolves, or that would
+// take more than MostInternalStepsPerStep of them: a model too stiff for the step width and
+// the tolerance would otherwise hold the program for hours.
 class Rk45Method {
 public:
+    static constexpr std::int64_t MostInternalStepsPerStep = 100000;
+
     explicit Rk45Method(const ModelParameters& parameters)
-        : integrator_(coefficientsAs<long double>(parameters.coefficients), parameters.tolerance),
+        : integrator_(coefficientsAs<long double>(parameters.coefficients), parameters.tolerance,
+                      MostInternalStepsPerStep),
           width_(parameters.step) {}
 
     PhasePoint advance(PhasePoint from) {
@@ -28,6 +35,8 @@ public:
     }
 
     std::int64_t internalSteps() const { return integrator_.steps(); }
+    // Why the last step gave up, if it did.
+    std::optional<RangeExit> gaveUp() const { return integrator_.failure(); }
 
 private:
     static constexpr PhasePoint Unlanded = {std::numeric_limits<double>::quiet_NaN(),

@@ -15,7 +15,7 @@ constexpr int RangeBlock = 256;
 template <typename Method>
 StateRunEnd recordInBlocks(Method& method, PhasePoint start, int steps, long double width,
                            PopulationRecord* records) {
-    StateRunEnd end{0, start, std::nullopt, std::nullopt};
+    StateRunEnd end{0, start, std::nullopt, std::nullopt, std::nullopt};
     PhasePoint state = start;
     while (end.steps < steps) {
         const int last = std::min(steps, end.steps + RangeBlock);
@@ -24,12 +24,14 @@ StateRunEnd recordInBlocks(Method& method, PhasePoint start, int steps, long dou
             records[step] = {double(step * width), state.rabbits, state.foxes};
         }
         for (int step = end.steps + 1; step <= last; ++step) {
-            if (!inRange({records[step].rabbits, records[step].foxes})) {
+            const PhasePoint logged{records[step].rabbits, records[step].foxes};
+            if (!inRange(logged)) {
                 end.leftRangeAt = step;
+                end.rangeExit = rangeExitOf(logged);
                 return end;
             }
             end.steps = step;
-            end.newest = {records[step].rabbits, records[step].foxes};
+            end.newest = logged;
         }
     }
     return end;

@@ -17,6 +17,8 @@ struct StateRunEnd {
     PhasePoint newest;
     // The step whose state left the range, as Population::leftRangeAt().
     std::optional<int> leftRangeAt;
+    // Why, as Population::rangeExit().
+    std::optional<RangeExit> rangeExit;
     // The internal steps of a method that takes any.
     std::optional<std::int64_t> internalSteps;
 };
@@ -25,11 +27,12 @@ struct StateRunEnd {
 // each state after the start, in order, and ending early where a state leaves the range.
 template <typename Method, typename OnState>
 StateRunEnd runStatesOf(Method& method, PhasePoint start, int steps, OnState&& onState) {
-    StateRunEnd end{0, start, std::nullopt, std::nullopt};
+    StateRunEnd end{0, start, std::nullopt, std::nullopt, std::nullopt};
     while (end.steps < steps) {
         const PhasePoint next = method.advance(end.newest);
         if (!inRange(next)) {
             end.leftRangeAt = end.steps + 1;
+            end.rangeExit = rangeExitOf(method, next);
             break;
         }
         ++end.steps;

@@ -77,8 +77,8 @@ const SpanCase SpanCases[] = {
      false,
      std::nullopt,
      {0, 5, 1}},
-    // Far from its equilibrium in steps of 50, this model leaves the range at step 8: the
-    // log ends at step 7, time 350.
+    // Far from its equilibrium in steps of 50, this model leaves the range at step 2, its
+    // rabbits below zero: the log ends at step 1, time 50.
     {"ARunThatLeftTheRangeSpansItsLog",
      [] {
          ModelParameters parameters = defaultParameters();
@@ -90,8 +90,8 @@ const SpanCase SpanCases[] = {
      MaxStepCount,
      MaxStepCount,
      false,
-     8,
-     {0, 400, 100}},
+     2,
+     {0, 50, 10}},
     // The data cover 1900 to 1920, years 0 to 20 of the model: so does a run of 200 steps of
     // 0.1, whatever the steps planned.
     {"DataAndARunOfTheirLengthSpanTheData",

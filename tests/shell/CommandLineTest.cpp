@@ -421,6 +421,9 @@ TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
     const QByteArray plane = TempFolder::read(folder.path("plane.svg"));
     EXPECT_TRUE(plane.contains("Left the range at step"));
     EXPECT_TRUE(plane.contains(QStringLiteral("%1, time %2").arg(step).arg(step * 50).toUtf8()));
+    // The time plot's legend names the step too.
+    EXPECT_TRUE(TempFolder::read(folder.path("times.svg"))
+                    .contains(QStringLiteral("Run, left the range at step %1").arg(step).toUtf8()));
     EXPECT_EQ(linesOf(TempFolder::read(folder.path("run.txt"))).size(), step + 1);
 }
 
@@ -626,6 +629,80 @@ TEST(CommandLine, FitsTheBuiltInSeriesThenRunsTheFittedModel) {
     EXPECT_EQ(plainLines[5], QStringLiteral("start foxes: 4 \u00b1 0"));
     EXPECT_NE(plainFit.at("a"), fitted.at("a"));
     EXPECT_TRUE(folder.entries().isEmpty());
+}
+
+// The fitted model's run covers the data's 20 years by the adaptive method at a step of a
+// thousandth of a year, its end the fitted model's state in 1920 as classic RK4 at a finer
+// step finds it here; a method, step or length given on the command line stays, and what
+// nobody gave still follows the data.
+TEST(CommandLine, TheFittedRunCoversTheDataUnlessItsRunIsGiven) {
+    TempFolder folder;
+    const ProgramResult result = veltrane(
+        {"--data", "lynx-hare", "--fit", "--summary", "--table", "run.csv"}, folder.path({}));
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    const QStringList lines = linesOf(result.output);
+    const std::map<QString, QString> fitted = fitLines(lines, "yes");
+    ASSERT_EQ(fitted.size(), 6u);
+    const QStringList summary = lines.mid(12);
+    for (const char* line : {"method: rk45", "step: 0.001", "steps: 20000", "time: 20"})
+        EXPECT_TRUE(summary.contains(QLatin1String(line))) << line << "\n"
+                                                           << result.output.toStdString();
+    EXPECT_TRUE(summary.filter(QStringLiteral("left range")).isEmpty());
+
+    using L = long double;
+    const auto value = [&](const char* key) { return L(fitted.at(key).toDouble()); };
+    const L a = value("a"), b = value("b"), c = value("c"), d = value("d");
+    const auto rate = [&](L r, L f) { return std::pair{a * r - b * r * f, c * r * f - d * f}; };
+    L r = value("start rabbits"), f = value("start foxes");
+    const L h = 0.0005L;
+    for (int i = 0; i < 40000; ++i) {
+        const auto [r1, f1] = rate(r, f);
+        const auto [r2, f2] = rate(r + h / 2 * r1, f + h / 2 * f1);
+        const auto [r3, f3] = rate(r + h / 2 * r2, f + h / 2 * f2);
+        const auto [r4, f4] = rate(r + h * r3, f + h * f3);
+        r += h / 6 * (r1 + 2 * r2 + 2 * r3 + r4);
+        f += h / 6 * (f1 + 2 * f2 + 2 * f3 + f4);
+    }
+    EXPECT_TRUE(summary.contains(QStringLiteral("rabbits: %1").arg(std::llrint(r))))
+        << double(r) << "\n"
+        << result.output.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("foxes: %1").arg(std::llrint(f))))
+        << double(f) << "\n"
+        << result.output.toStdString();
+    const QStringList table = linesOf(TempFolder::read(folder.path("run.csv")));
+    ASSERT_EQ(table.size(), 20002);
+    EXPECT_TRUE(table.last().startsWith(QLatin1String("20,")));
+
+    const struct {
+        QStringList given;
+        QStringList expected; // lines of the summary
+        const char* errors;
+    } cases[] = {
+        {{"--method", "euler"}, {"method: euler", "step: 0.001", "steps: 20000"}, ""},
+        {{"--step", "0.1"}, {"method: rk45", "step: 0.1", "steps: 200", "time: 20"}, ""},
+        {{"--steps", "100"}, {"method: rk45", "step: 0.001", "steps: 100"}, ""},
+        // Euler in steps of 5 years takes the fitted hares below zero at the third step.
+        {{"--method", "euler", "--step", "5"},
+         {"method: euler", "step: 5", "steps: 2", "time: 10", "left range at step: 3",
+          "left range because: rabbits below zero"},
+         "veltrane: The run left the range at step 3 (time 15): rabbits below zero; what is "
+         "written ends at step 2.\n"},
+    };
+    for (const auto& given : cases) {
+        const std::string shown = given.given.join(' ').toStdString();
+        const ProgramResult run =
+            veltrane(QStringList{"--data", "lynx-hare", "--fit", "--summary"} + given.given,
+                     folder.path({}));
+        ASSERT_EQ(run.status, 0) << shown << ": " << run.errors.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), given.errors) << shown;
+        const QStringList runSummary = linesOf(run.output).mid(12);
+        for (const QString& line : given.expected)
+            EXPECT_TRUE(runSummary.contains(line)) << shown << ": " << line.toStdString() << "\n"
+                                                   << run.output.toStdString();
+        EXPECT_TRUE(runSummary.filter(QRegularExpression("^(rabbits|foxes): -")).isEmpty())
+            << shown;
+    }
 }
 
 // A fit that cannot be made says so, and the run is the one asked for without it: counts

@@ -11,6 +11,7 @@
 #include "shell/DataPanel.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/FitPanel.h"
+#include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/TimePlotView.h"
@@ -19,6 +20,7 @@
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
@@ -328,6 +330,62 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
     EXPECT_EQ(run.parameters, fitted);
     EXPECT_EQ(run.start(), start);
     EXPECT_EQ(run.records.size(), std::size_t(MaxStepCount + 1));
+    EXPECT_EQ(fitPanel()->status()->text(), "The method and step chosen stay. A full run of "
+                                            "32000 steps covers 1600 years, the data's 20 and "
+                                            "more.");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// From the program's own model, Use These makes the run follow the data: the adaptive method
+// in steps of a thousandth of a year, shown in the model panel's fields, a full run reaching
+// past the data's 20 years in range. The method and step it set are nobody's choice: a fit of
+// other data, 100 time units long, sets them anew.
+TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereChosen) {
+    ModelPanel* model = explorer->modelPanel();
+    chooseFromOpenMenu(0);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model().method, Method::Rk45);
+    EXPECT_EQ(window->model().step, 0.001);
+    QApplication::processEvents();
+    EXPECT_EQ(model->stepField()->text(), "0.001");
+    EXPECT_EQ(Method(model->methodChoice()->currentData().toInt()), Method::Rk45);
+    EXPECT_EQ(fitPanel()->status()->text(),
+              "Use These set the adaptive method and steps of 0.001 years, as the data call for. "
+              "A full run of 32000 steps covers 32 years, the data's 20 and more.");
+    const KeptRun& kept = window->archive().runs().back();
+    EXPECT_FALSE(kept.leftRangeAt);
+    EXPECT_GE(kept.records.back().time, 20);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
+    EXPECT_FALSE(window->population().leftRangeAt());
+
+    // 11 counts of the fitted model every 10 time units.
+    ModelParameters hundredths = window->model();
+    hundredths.step = 0.01;
+    Population fitted;
+    fitted.start(hundredths, window->startValues());
+    advance(fitted, 10000);
+    std::string text = "time,prey,predator\n";
+    for (int i = 0; i <= 10000; i += 1000) {
+        const PopulationRecord& r = fitted.records()[std::size_t(i)];
+        text += platform::shortestText(r.time) + "," + platform::shortestText(r.rabbits) + "," +
+                platform::shortestText(r.foxes) + "\n";
+    }
+    TempFolder folder;
+    const QString path = folder.path("hundred.csv");
+    TempFolder::write(path, QByteArray::fromStdString(text));
+    hold(path.toStdString());
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
+    // 100 / 32000 = 0.003125, rounded up.
+    EXPECT_EQ(window->model().method, Method::Rk45);
+    EXPECT_EQ(window->model().step, 0.005);
+    EXPECT_EQ(fitPanel()->status()->text(),
+              "Use These set the adaptive method and steps of 0.005 time units, as the data call "
+              "for. A full run of 32000 steps covers 160 time units, the data's 100 and more.");
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 

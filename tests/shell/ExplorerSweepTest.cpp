@@ -170,6 +170,25 @@ TEST_F(ExplorerSweep, FiguresAreThoseOfTheSameRunsMadeDirectly) {
     EXPECT_EQ(view->plot()->shownPlot().figures[7], sweep.done()[7].end.rabbits);
 }
 
+// The table's last column says where a run left the range, as the sweep's file does. Foxes
+// that die at 0.1 a time unit go below zero at the first Euler step wider than
+// 1 / (0.1 − c·90000) ≈ 10.05: every step swept but the first.
+TEST_F(ExplorerSweep, TheTableSaysWhereARunLeftTheRange) {
+    ModelParameters dying = defaultParameters();
+    dying.coefficients.foxDeath = 0.1;
+    platform::runHandler([&] { window->setModel(dying); });
+    setAxis(view->firstAxis(), "step", "1", "50", 5);
+    runSweep();
+    const QAbstractItemModel* table = view->runsTable()->model();
+    const int last = table->columnCount() - 1;
+    EXPECT_EQ(table->headerData(last, Qt::Horizontal).toString(), "left range at step");
+    const char* const expected[] = {"\u2014", "1", "1", "1", "1"};
+    ASSERT_EQ(table->rowCount(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(table->data(table->index(row, last)).toString(), QString::fromUtf8(expected[row]))
+            << "step " << table->data(table->index(row, 0)).toString().toStdString();
+}
+
 // The table shows each number as the sweep's table file writes it, a whole count whole. A
 // number too wide for its column shows fewer digits but keeps the exponent that gives its
 // size; the cell's text and hint hold it whole.

@@ -1,12 +1,16 @@
 #include "graph/HeadlessGraph.h"
+#include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/IntegerField.h"
+#include "shell/Readouts.h"
 #include "support/PixelDifference.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,41 @@ TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped) {
     EXPECT_EQ(timeReadout()->text(), " 0");
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_EQ(focused(), startButton());
+}
+
+// The lynx and hare model fitted, in Euler steps of 5 years: Euler written out here takes
+// the hares below zero at the third step. The read-outs stop at the second, the last state
+// in range, and the results' hint says where and why the run left it; a new run clears it.
+TEST_F(RunInWindow, ReadoutsStopAtTheLastStateInRangeAndTheirHintSaysWhere) {
+    using L = long double;
+    ModelParameters fitted = defaultParameters();
+    fitted.coefficients = {0.540158991496955, 0.027165357181665996, 0.023694638305108554,
+                           0.79638604157654};
+    const PhasePoint start{34.60242465001503, 5.844506139677892};
+    const Coefficients& k = fitted.coefficients;
+    L r = start.rabbits, f = start.foxes;
+    std::vector<std::pair<L, L>> states;
+    while (r >= 0 && f >= 0) {
+        states.emplace_back(r, f);
+        const L nextR = double((k.rabbitGrowth * r - (k.predation * r) * f) * 5 + r);
+        f = double(((k.foxGain * r) * f - k.foxDeath * f) * 5 + f);
+        r = nextR;
+    }
+    ASSERT_EQ(states.size(), 3u);
+    platform::runHandler([&] {
+        window->setModel(fitted);
+        window->setStartValues(start);
+    });
+    click(startButton());
+    ASSERT_TRUE(runUntil([&] { return model().ended(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(timeReadout()->text(), " 10");
+    EXPECT_EQ(rabbitsReadout()->text(), readoutText(double(states.back().first)));
+    EXPECT_EQ(foxesReadout()->text(), readoutText(double(states.back().second)));
+    EXPECT_EQ(resultsPanel()->toolTip(), "The run left the range at step 3, time 15: rabbits "
+                                         "below zero. The read-outs show the last state in range.");
+    click(returnButton());
+    EXPECT_EQ(resultsPanel()->toolTip(), "");
 }
 
 // The run buttons after each command a user can give in each state of the run: which is

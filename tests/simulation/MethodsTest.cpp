@@ -195,8 +195,7 @@ TEST(Rk45, CarriesARateOnlyToTheStateItLandedOn) {
     const PhasePoint elsewhere{landed.rabbits * 1.5, landed.foxes / 2};
     for (const PhasePoint& from : {landed, elsewhere, landed}) {
         Rk45Method fresh(p);
-        EXPECT_EQ(run.advance(from), fresh.advance(from))
-            << from.rabbits << ", " << from.foxes;
+        EXPECT_EQ(run.advance(from), fresh.advance(from)) << from.rabbits << ", " << from.foxes;
     }
 }
 
@@ -256,6 +255,7 @@ TEST(LeavingTheRange, StopsTheRunAtTheStepThatLeftIt) {
         ++expected;
     ASSERT_TRUE(run->leftRangeAt());
     EXPECT_EQ(*run->leftRangeAt(), expected);
+    EXPECT_EQ(run->rangeExit(), RangeExit::BeyondLargest);
     EXPECT_EQ(run->stepCount(), expected - 1);
     EXPECT_TRUE(run->ended());
     EXPECT_FALSE(run->full());
@@ -271,7 +271,101 @@ TEST(LeavingTheRange, ItsMarkGoesWithANewStart) {
     ASSERT_TRUE(run->leftRangeAt());
     run->start(defaultParameters(), DefaultStart);
     EXPECT_FALSE(run->leftRangeAt());
+    EXPECT_FALSE(run->rangeExit());
     EXPECT_FALSE(run->ended());
+}
+
+// Euler steps too wide for the model overshoot zero; from there the other population grows
+// without bound (to 1e291 rabbits and as many foxes below zero). The run ends before the
+// first state below zero, found here by Euler written out plainly.
+TEST(LeavingTheRange, APopulationBelowZeroEndsTheRunBeforeIt) {
+    const struct {
+        const char* name;
+        Coefficients k;
+        double step;
+        PhasePoint start;
+        RangeExit expected;
+    } cases[] = {
+        {"rabbits eaten beyond the last",
+         {0.01, 1e-4, 1e-4, 0.01},
+         50,
+         DefaultStart,
+         RangeExit::RabbitsBelowZero},
+        {"foxes dying beyond the last",
+         {6.0 / 90000, 10.0 / 90000 / 200, 0.1 / 90000 / 200, 0.1},
+         50,
+         DefaultStart,
+         RangeExit::FoxesBelowZero},
+        // The lynx and hare model fitted, in steps of 5 years: half its period.
+        {"the fitted lynx and hare model",
+         {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654},
+         5,
+         {34.60242465001503, 5.844506139677892},
+         RangeExit::RabbitsBelowZero},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const L a = c.k.rabbitGrowth, b = c.k.predation, cc = c.k.foxGain, d = c.k.foxDeath;
+        int expected = 0;
+        for (State s{c.start.rabbits, c.start.foxes}; s.r >= 0 && s.f >= 0; ++expected)
+            s = rounded({(a * s.r - (b * s.r) * s.f) * c.step + s.r,
+                         ((cc * s.r) * s.f - d * s.f) * c.step + s.f});
+        ModelParameters parameters = defaultParameters();
+        parameters.coefficients = c.k;
+        const auto run = runOf(Method::Euler, c.step, MaxStepCount, 1e-10, c.start, parameters);
+        EXPECT_EQ(run->leftRangeAt(), expected);
+        EXPECT_EQ(run->rangeExit(), c.expected);
+        EXPECT_EQ(run->stepCount(), expected - 1);
+        for (const PopulationRecord& record : run->records())
+            ASSERT_TRUE(record.rabbits >= 0 && record.foxes >= 0) << "at time " << record.time;
+    }
+}
+
+// The adaptive method gives up a step it cannot resolve, and says why: the run ends there as
+// any run that leaves the range. A model far too stiff for its tolerance (orbits of a few
+// thousandths of a time unit, steps of 50 at 1e-14) would take millions of internal steps
+// for each step, and rates of 1e30 shrink the internal step to nothing.
+TEST(Rk45, GivesUpAStepItCannotResolveAndSaysWhy) {
+    const struct {
+        const char* name;
+        Coefficients k;
+        double step;
+        double tolerance;
+        PhasePoint start;
+        RangeExit expected;
+    } cases[] = {
+        {"too stiff",
+         {1000, 0.01, 0.01, 1000},
+         50,
+         1e-14,
+         DefaultStart,
+         RangeExit::TooManyInternalSteps},
+        {"rates no step resolves",
+         {1e30, 0, 0, 0},
+         1,
+         1e-10,
+         {90000, 0},
+         RangeExit::StepUnresolved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelParameters parameters = defaultParameters();
+        parameters.coefficients = c.k;
+        const auto run = runOf(Method::Rk45, c.step, 10, c.tolerance, c.start, parameters);
+        EXPECT_EQ(run->leftRangeAt(), 1);
+        EXPECT_EQ(run->rangeExit(), c.expected);
+        EXPECT_EQ(run->stepCount(), 0);
+        EXPECT_LE(*run->internalSteps(), Rk45Method::MostInternalStepsPerStep);
+    }
+    // The bound leaves alone a model that needs thousands of internal steps a step: the
+    // fitted lynx and hare model, five of its periods a step, at the finest tolerance.
+    ModelParameters lynx = defaultParameters();
+    lynx.coefficients = {0.540158991496955, 0.027165357181665996, 0.023694638305108554,
+                         0.79638604157654};
+    const auto heavy = runOf(Method::Rk45, 50, 3, 1e-14, {35, 6}, lynx);
+    EXPECT_FALSE(heavy->leftRangeAt());
+    EXPECT_EQ(heavy->stepCount(), 3);
+    EXPECT_GT(*heavy->internalSteps(), 3 * 1000);
 }
 
 } // namespace

@@ -30,6 +30,12 @@ TEST(RecordRun, HoldsTheLoggedRecordsAndEndsWhereTheLogEnds) {
         {"no step", defaults, 5, {90000, 200}, 0},
         // Euler's large steps overshoot into numbers no double keeps within a few steps.
         {"leaving the range at once", {0.01, 1e-4, 1e-4, 0.01}, 50, {90000, 200}, MaxStepCount},
+        // Foxes that die faster than a step of 50 can follow go below zero at once.
+        {"foxes below zero at once",
+         {defaults.rabbitGrowth, defaults.predation, defaults.foxGain, 0.1},
+         50,
+         {90000, 200},
+         MaxStepCount},
         // Rabbits alone multiply by 11 a step: past 1e300 after about 280 steps.
         {"leaving the range past the first block",
          {2, 1e-4, 1e-4, 0.01},
@@ -51,6 +57,7 @@ TEST(RecordRun, HoldsTheLoggedRecordsAndEndsWhereTheLogEnds) {
 
             EXPECT_EQ(kept.end.steps, logged.stepCount()) << where;
             EXPECT_EQ(kept.end.leftRangeAt, logged.leftRangeAt()) << where;
+            EXPECT_EQ(kept.end.rangeExit, logged.rangeExit()) << where;
             ASSERT_EQ(kept.records.size(), logged.records().size()) << where;
             for (std::size_t i = 0; i < kept.records.size(); ++i) {
                 const PopulationRecord& a = kept.records[i];

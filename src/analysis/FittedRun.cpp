@@ -1,0 +1,44 @@
+#include "analysis/FittedRun.h"
+
+#include "analysis/RoundStep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double span(const DataSeries& series) {
+    return series.modelTime(series.points.size() - 1);
+}
+
+double closestTimes(const DataSeries& series) {
+    double closest = span(series);
+    for (std::size_t i = 1; i < series.points.size(); ++i)
+        closest = std::min(closest, series.points[i].time - series.points[i - 1].time);
+    return closest;
+}
+
+// The time of a run's step, as the log has it.
+double timeOfStep(int step, double width) {
+    return double((long double)step * width);
+}
+
+} // namespace
+
+FittedRun fittedRunOf(const DataSeries& series) {
+    const double reach = span(series) / MaxStepCount;
+    double step = reach > 0 ? roundStepUp(reach) : SmallestStep;
+    if (step > closestTimes(series))
+        step = std::max(reach, closestTimes(series));
+    return {Method::Rk45, std::clamp(step, SmallestStep, LargestStep)};
+}
+
+int stepsToCover(const DataSeries& series, double step) {
+    const double end = span(series);
+    int steps = int(std::min<double>(std::ceil(end / step), MaxStepCount));
+    while (steps > 0 && timeOfStep(steps - 1, step) >= end)
+        --steps;
+    while (steps < MaxStepCount && timeOfStep(steps, step) < end)
+        ++steps;
+    return steps;
+}

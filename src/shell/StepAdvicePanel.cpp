@@ -1,0 +1,131 @@
+#include "shell/StepAdvicePanel.h"
+
+#include "analysis/RangeExitPhrase.h"
+#include "analysis/TruePeriod.h"
+#include "export/FigureText.h"
+#include "export/SpokenPhrase.h"
+#include "platform/ErrorReport.h"
+#include "platform/Numbers.h"
+#include "shell/PanelButton.h"
+#include "shell/WrappedText.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+// As narrow as the model panel's messages.
+constexpr int NarrowestWidth = 220;
+
+QString numberText(double value) {
+    return QString::fromStdString(platform::shortestText(value));
+}
+
+QString leftRangeText(const StepAdvice& advice, double step) {
+    const int left = *advice.leftRangeAt;
+    QString text = StepAdvicePanel::tr("The run left the range at step %1, time %2: %3.")
+                       .arg(left)
+                       .arg(numberText(double((long double)left * step)),
+                            spoken(rangeExitPhrase(*advice.rangeExit)));
+    if (advice.smallerStep && advice.adaptive)
+        text += QLatin1Char(' ') +
+                StepAdvicePanel::tr("A smaller step or the adaptive method may keep it in range.");
+    else if (advice.smallerStep)
+        text += QLatin1Char(' ') + StepAdvicePanel::tr("A smaller step may keep it in range.");
+    else if (advice.adaptive)
+        text += QLatin1Char(' ') + StepAdvicePanel::tr("The adaptive method may keep it in range.");
+    return text;
+}
+
+QString driftText(const StepAdvice& advice, double step) {
+    return StepAdvicePanel::tr("Euler's orbit drifts %1 over one true period of %2, more than %3 "
+                               "%: the step of %4 is too large for the model.")
+        .arg(QString::fromStdString(percentText(*advice.driftPerPeriod)),
+             QString::fromStdString(timeText(advice.truePeriod)),
+             numberText(double(DriftBoundPerPeriod * 100)), numberText(step));
+}
+
+} // namespace
+
+StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
+    : QFrame(parent), host_(host) {
+    setFrameShape(QFrame::StyledPanel);
+    message_ = new WrappedText(NarrowestWidth, this);
+    message_->setTextFormat(Qt::PlainText);
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    message_->setPalette(palette);
+    smallerStep_ = panelButton(this, QString(),
+                               StepAdvicePanel::tr("Make this step the model's; the run begins "
+                                                   "anew with it"));
+    adaptive_ = panelButton(this, StepAdvicePanel::tr("Use the Adaptive Method"),
+                            StepAdvicePanel::tr("Make the adaptive method the model's, which "
+                                                "sizes its own internal steps; the run begins "
+                                                "anew with it"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(message_, 0, 0, 1, 3);
+    grid->addWidget(smallerStep_, 1, 0);
+    grid->addWidget(adaptive_, 1, 1);
+    grid->setColumnStretch(2, 1);
+    connect(smallerStep_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { applyStep(); }); });
+    connect(adaptive_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { applyAdaptive(); }); });
+    hide();
+}
+
+void StepAdvicePanel::follow() {
+    if (host_.running()) {
+        setVisible(false);
+        return;
+    }
+    const Population& run = host_.population();
+    const PhasePoint start{run.first().rabbits, run.first().foxes};
+    const Looked now{run.parameters(), start, run.stepCount(), run.leftRangeAt()};
+    if (now == looked_)
+        return;
+    looked_ = now;
+    const Coefficients& k = now.parameters.coefficients;
+    if (!truePeriod_ || start != periodStart_ || k != periodCoefficients_) {
+        truePeriod_ = truePeriod(k, start);
+        periodStart_ = start;
+        periodCoefficients_ = k;
+    }
+    showAdvice(stepAdvice(now.parameters, run.records(), run.leftRangeAt(), run.rangeExit(),
+                          *truePeriod_));
+}
+
+void StepAdvicePanel::showAdvice(const std::optional<StepAdvice>& advice) {
+    advice_ = advice;
+    if (!advice) {
+        setVisible(false);
+        return;
+    }
+    const double step = looked_.parameters.step;
+    message_->setWrappedText(advice->leftRangeAt ? leftRangeText(*advice, step)
+                                                 : driftText(*advice, step));
+    if (advice->smallerStep) {
+        smallerStep_->setText(
+            StepAdvicePanel::tr("Use Step %1").arg(numberText(*advice->smallerStep)));
+        smallerStep_->setAccessibleName(smallerStep_->text());
+    }
+    smallerStep_->setVisible(advice->smallerStep.has_value());
+    adaptive_->setVisible(advice->adaptive);
+    setVisible(true);
+}
+
+void StepAdvicePanel::applyStep() {
+    if (!advice_ || !advice_->smallerStep)
+        return;
+    ModelParameters model = host_.model();
+    model.step = *advice_->smallerStep;
+    host_.setModel(model);
+}
+
+void StepAdvicePanel::applyAdaptive() {
+    if (!advice_ || !advice_->adaptive)
+        return;
+    ModelParameters model = host_.model();
+    model.method = Method::Rk45;
+    host_.setModel(model);
+}
