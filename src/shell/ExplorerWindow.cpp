@@ -119,8 +119,10 @@ ExplorerWindow::~ExplorerWindow() {
     quietenControls(*this);
 }
 
+// Shown, it catches up as after any handler, and a failure is reported as a handler's: an
+// empty handler, whose end tells every listener, or the end of the handler that shows it.
 void ExplorerWindow::showEvent(QShowEvent* event) {
-    keepUp();
+    platform::runHandler([] {});
     QWidget::showEvent(event);
 }
 
