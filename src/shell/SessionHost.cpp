@@ -25,10 +25,12 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
     return runs;
 }
 
+// The model and start values first: a run they leave is kept before the session's runs take
+// the archive's place.
 void openSession(ExplorerHost& host, const Session& session) {
-    host.archive().restore(keptRunsOf(session));
     host.setModel(session.model);
     host.setStartValues(session.start);
+    host.archive().restore(keptRunsOf(session));
     if (session.data)
         host.data().hold(*session.data);
     else
