@@ -8,6 +8,7 @@
 #include "shell/DataPanel.h"
 #include "shell/FitPanel.h"
 #include "shell/HelpWindow.h"
+#include "shell/InnerEscape.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
 #include "shell/ModelPanel.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QSplitter>
@@ -99,10 +101,11 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
         connect(frame, &PictureFrame::resized, this,
                 [this] { platform::runHandler([this] { follow(); }); });
-    // Escape and Ctrl+W close it, as they close the desktop's other secondary windows.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    // Ctrl+W closes it, as it closes the desktop's other secondary windows; so does Escape
+    // that nothing inside takes (keyPressEvent).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
+    takeEscapeInside(*this);
     addHelpKey(this);
     catchUp_.setSingleShot(true);
     catchUp_.setInterval(0);
@@ -124,6 +127,16 @@ ExplorerWindow::~ExplorerWindow() {
 void ExplorerWindow::showEvent(QShowEvent* event) {
     platform::runHandler([] {});
     QWidget::showEvent(event);
+}
+
+// Escape reaches the window when nothing inside took it: an open list closes itself and a
+// field takes back its edit first. A shortcut would win over both.
+void ExplorerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ExplorerWindow::hideEvent(QHideEvent* event) {
