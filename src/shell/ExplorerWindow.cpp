@@ -49,6 +49,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     setObjectName(QStringLiteral("Explorer"));
     setWindowTitle(ExplorerWindow::tr("Veltrane Explorer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    host_.labShown() = true;
 
     modelPanel_ =
         new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);

@@ -6,12 +6,20 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
+
+// The dialog that asks where to save a session.
+platform::SaveDialog sessionSaveDialog();
+// Asks through the dialog where to save the lab's work as a session, and saves it there;
+// the lab's work is then saved. Whether it was.
+bool saveSessionAs(ExplorerHost& host, platform::SaveDialog& dialog, QWidget* parent);
 
 // The lab's files and help, a row of buttons under the Explorer's panels: "Open Session"
 // brings back a saved afternoon's work, "Save Session" saves it, "Save Report" writes it as
 // a PDF to hand in, and "Help" opens the help page. A session that cannot be read, or is
-// refused, is reported with its place and reason, and nothing changes.
+// refused, is reported with its place and reason, and nothing changes; one whose opening is
+// cancelled is said so under the buttons.
 class LabFilesPanel : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +32,7 @@ public:
     QPushButton* saveSessionButton() const { return saveSession_; }
     QPushButton* saveReportButton() const { return saveReport_; }
     QPushButton* helpButton() const { return help_; }
+    QLabel* status() const { return status_; }
     platform::OpenDialog& openSessionDialog() { return openSessionDialog_; }
     platform::SaveDialog& saveSessionDialog() { return saveSessionDialog_; }
     platform::SaveDialog& saveReportDialog() { return saveReportDialog_; }
@@ -33,11 +42,14 @@ public:
     void saveReportClicked();
 
 private:
+    void say(const QString& text);
+
     ExplorerHost& host_;
     QPushButton* openSession_;
     QPushButton* saveSession_;
     QPushButton* saveReport_;
     QPushButton* help_;
+    QLabel* status_;
     platform::OpenDialog openSessionDialog_;
     platform::SaveDialog saveSessionDialog_;
     platform::SaveDialog saveReportDialog_;
