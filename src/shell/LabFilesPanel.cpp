@@ -91,10 +91,14 @@ void LabFilesPanel::openSessionClicked() {
     const std::variant<Session, QString> read = readSessionFile(QFile::encodeName(name), name);
     if (const QString* refusal = std::get_if<QString>(&read))
         throw std::runtime_error(refusal->toStdString());
+    openSession(std::get<Session>(read));
+}
+
+void LabFilesPanel::openSession(const Session& session) {
     say({});
     // The Explorer may go while the runs are made.
     const QPointer<LabFilesPanel> self = this;
-    if (!openSessionRemade(host_, std::get<Session>(read), this) && self)
+    if (!openSessionRemade(host_, session, this) && self)
         say(tr("Opening the session was cancelled; the lab is as it was."));
 }
 

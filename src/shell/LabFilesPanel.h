@@ -3,6 +3,7 @@
 #include "platform/OpenDialog.h"
 #include "platform/SaveDialog.h"
 #include "shell/ExplorerHost.h"
+#include "shell/Session.h"
 
 #include <QWidget>
 
@@ -38,6 +39,8 @@ public:
     platform::SaveDialog& saveReportDialog() { return saveReportDialog_; }
 
     void openSessionClicked();
+    // Opens the session, its kept runs made anew; a cancelled opening is said.
+    void openSession(const Session& session);
     void saveSessionClicked();
     void saveReportClicked();
 

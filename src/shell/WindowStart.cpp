@@ -3,10 +3,10 @@
 #include "platform/ErrorReport.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/ExplorerWindow.h"
+#include "shell/LabFilesPanel.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/NoDisplay.h"
-#include "shell/SessionOpening.h"
 
 #include <QTimer>
 
@@ -27,8 +27,7 @@ int openWindow(char* program, const QString& catalogue, const std::optional<Sess
     if (session)
         QTimer::singleShot(0, window.get(), [&window, &session] {
             platform::runHandler([&] {
-                ExplorerWindow* explorer = showExplorer(*window, window.get());
-                openSessionRemade(*window, *session, explorer);
+                showExplorer(*window, window.get())->labFilesPanel()->openSession(*session);
             });
         });
     return app.exec();
