@@ -324,6 +324,61 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Luchs und Hase, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>Hasen</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>Beute</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>Luchs</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>Räuber</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>Räuber</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>Zeiteinheiten</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -352,6 +407,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Range check error</source>
         <translation>Fehler bei der Bereichsprüfung</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Kein Ordner kann den alten Inhalt aufbewahren, während die Datei neu geschrieben wird</translation>
     </message>
 </context>
 <context>
@@ -593,6 +652,25 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>ein Name ohne Endung</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>eine &quot;%1&quot;-Datei</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>Die Grafik kann nicht als %1 gespeichert werden. Einen Namen wählen, der auf %2 endet</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -646,8 +724,8 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Gr&amp;afik speichern…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Phasenebene</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorer</translation>
     </message>
 </context>
 <context>
@@ -655,6 +733,17 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Veltrane Help</source>
         <translation>Veltrane-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, Schrittweite %3, %4 Kaninchen, %5 Füchse</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, Toleranz %1</translation>
     </message>
 </context>
 <context>
@@ -902,8 +991,16 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Grafik der Populationen</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet die Phasenebene.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Kaninchen in Blau, in Tausend auf der rechten Skala, und Füchse in Weinrot auf der linken Skala, von Zeit 0 bis 160000. Das Menü der Grafik, per Rechtsklick, Kontextmenütaste oder Shift+F10 geöffnet, kopiert die Grafik oder die Zahlen oder öffnet den Explorer.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Füchsen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>Der Lauf beginnt mit %1 Kaninchen, die dieses Feld nicht darstellen kann: Es zeigt die nächste ganze Zahl von 0 bis %2. Eine hier eingegebene Zahl ersetzt den Startwert.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +1078,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Stan&amp;dardwerte</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Das programmeigene Modell: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Die Populationen, bei denen sich keine von beiden ändert: d/c Kaninchen und a/b Füchse.</translation>
     </message>
@@ -1019,6 +1112,18 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>%1 time units</source>
         <translation>%1 Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>Der programmeigene Lauf: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten und seine Startwerte, %1 Kaninchen und %2 Füchse</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwerte: %1 Kaninchen, %2 Füchse</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1292,34 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>no return found</source>
         <translation>keine Rückkehr gefunden</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>der Lauf mit halber Schrittweite hat den Wertebereich verlassen</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>solange der Lauf andauert</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Die Daten sind zu wenige oder schwanken zu wenig für eine erste Schätzung.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Die Daten ergeben eine erste Schätzung mit einem Koeffizienten bei oder unter null.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Eine Reihe hat keine Bestandszahl über null.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Eine Bestandszahl von 0 hat keinen Logarithmus; stattdessen ohne Logarithmus anpassen.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Der erste Punkt braucht beide Bestandszahlen über 0, um davon auszugehen.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1446,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>time units</source>
         <translation>Zeiteinheiten</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>Jahre</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1545,6 +1674,13 @@ die Zahlen und Diagramme; siehe veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Das Speichern von &quot;%1&quot; wurde unterbrochen; der alte Inhalt liegt in &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1977,61 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 Läufe, davon %3 mit definierter Kennzahl.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>Kaninchen am Ende</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>Füchse am Ende</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>Kaninchen min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>Kaninchen max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>Füchse min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>Füchse max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>gemessene Periode</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>Änderung bei halber Schrittweite</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>Toleranz</translation>
     </message>
 </context>
 <context>

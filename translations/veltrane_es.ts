@@ -324,6 +324,61 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lince y liebre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>conejo</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>liebre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>liebres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>zorro</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lince</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>depredador</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>depredadores</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tiempo</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -352,6 +407,10 @@ datos (entonces no se escribe nada).
     <message>
         <source>Range check error</source>
         <translation>Error de comprobación de rango</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Ninguna carpeta puede guardar el contenido anterior mientras se reescribe el archivo</translation>
     </message>
 </context>
 <context>
@@ -593,6 +652,25 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>un nombre sin extensión</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>un archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>La gráfica no se puede guardar como %1. Elija un nombre que termine en %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -646,8 +724,8 @@ datos (entonces no se escribe nada).
         <translation>Guardar gráfic&amp;a…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plano de fases</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorador</translation>
     </message>
 </context>
 <context>
@@ -655,6 +733,17 @@ datos (entonces no se escribe nada).
     <message>
         <source>Veltrane Help</source>
         <translation>Ayuda de Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, paso %3, %4 conejos, %5 zorros</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerancia %1</translation>
     </message>
 </context>
 <context>
@@ -902,8 +991,16 @@ datos (entonces no se escribe nada).
         <translation>Gráfica de las poblaciones</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el plano de fases.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Conejos en azul, en miles en la escala derecha, y zorros en granate en la escala izquierda, desde el tiempo 0 hasta 160000. Su menú, con un clic derecho, la tecla de menú contextual o Shift+F10, copia la gráfica o los números, o abre el Explorador.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulación parte de %1 zorros, que este campo no puede mostrar: muestra el número entero más cercano de 0 a %2. Un número escrito aquí sustituye el valor inicial.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulación parte de %1 conejos, que este campo no puede mostrar: muestra el número entero más cercano de 0 a %2. Un número escrito aquí sustituye el valor inicial.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +1078,6 @@ datos (entonces no se escribe nada).
         <translation>P&amp;redeterminados</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>El modelo propio del programa: sus coeficientes y pasos de Euler explícito de 5 unidades de tiempo</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Las poblaciones en las que ninguna de las dos cambia: d/c conejos y a/b zorros.</translation>
     </message>
@@ -1019,6 +1112,18 @@ datos (entonces no se escribe nada).
     <message>
         <source>%1 time units</source>
         <translation>%1 unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>La simulación propia del programa: sus coeficientes, pasos de Euler explícito de 5 unidades de tiempo y sus valores iniciales, %1 conejos y %2 zorros</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valores iniciales: %1 conejos, %2 zorros</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Los valores iniciales de cada simulación desde el tiempo 0, también los de «Simular ahora» y los barridos: se fijan en los campos de la ventana principal, con «Usar estos valores» de un ajuste, con una simulación elegida de un barrido o con una sesión.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1292,34 @@ números y las imágenes; consulte veltrane --help.
         <source>no return found</source>
         <translation>no se encontró el retorno</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>la simulación con medio paso salió del rango</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>mientras la simulación sigue</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Los datos son muy pocos o varían muy poco para dar una primera estimación.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Los datos dan una primera estimación con un coeficiente en cero o menos.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Una serie no tiene ningún recuento mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Un recuento de 0 no tiene logaritmo; ajuste mejor sin logaritmos.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>El primer punto necesita ambos recuentos mayores que 0 para partir de él.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1446,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>time units</source>
         <translation>unidades de tiempo</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1545,6 +1674,13 @@ números y las imágenes; consulte veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Se interrumpió el guardado de &quot;%1&quot;; el contenido anterior se conserva en &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1977,61 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaciones, %3 con el indicador definido.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>conejos al final</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>zorros al final</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>conejos mín.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>conejos máx.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>zorros mín.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>zorros máx.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>período medido</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>deriva</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>cambio con medio paso</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>conejos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>zorros</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerancia</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,61 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lynx et lièvre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>lapin</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>lapins</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>lièvre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>lièvres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>proie</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>renard</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>renards</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>prédateur</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>prédateurs</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unités de temps</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -352,6 +407,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Range check error</source>
         <translation>Valeur hors limites</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Aucun dossier ne peut garder l&apos;ancien contenu pendant la réécriture du fichier</translation>
     </message>
 </context>
 <context>
@@ -593,6 +652,25 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>un nom sans extension</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>un fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>Le graphique ne peut pas être enregistré comme %1. Choisissez un nom se terminant par %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -646,8 +724,8 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Enregistrer le gr&amp;aphique…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plan de phase</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorateur</translation>
     </message>
 </context>
 <context>
@@ -655,6 +733,17 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Veltrane Help</source>
         <translation>Aide de Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, pas %3, %4 lapins, %5 renards</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolérance %1</translation>
     </message>
 </context>
 <context>
@@ -902,8 +991,16 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Graphique des populations</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre le plan de phase.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Lapins en bleu, en milliers sur l&apos;échelle de droite, et renards en bordeaux sur l&apos;échelle de gauche, du temps 0 à 160000. Son menu, par un clic droit, la touche de menu contextuel ou Shift+F10, copie le graphique ou les valeurs, ou ouvre l&apos;Explorateur.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulation part de %1 renards, que ce champ ne peut pas afficher : il affiche le nombre entier le plus proche de 0 à %2. Un nombre saisi ici remplace la valeur initiale.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>La simulation part de %1 lapins, que ce champ ne peut pas afficher : il affiche le nombre entier le plus proche de 0 à %2. Un nombre saisi ici remplace la valeur initiale.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +1078,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Valeurs par &amp;défaut</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Le modèle propre au programme : ses coefficients, des pas d&apos;Euler explicite de 5 unités de temps</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>Les populations pour lesquelles aucune des deux ne varie : d/c lapins et a/b renards.</translation>
     </message>
@@ -1019,6 +1112,18 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>%1 time units</source>
         <translation>%1 unités de temps</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>La simulation propre au programme : ses coefficients, des pas d’Euler explicite de 5 unités de temps et ses valeurs initiales, %1 lapins et %2 renards</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valeurs initiales : %1 lapins, %2 renards</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Les valeurs initiales de chaque simulation depuis le temps 0, y compris celles de « Lancer maintenant » et des balayages : fixées dans les champs de la fenêtre principale, par « Utiliser ces valeurs » d’un ajustement, par une simulation choisie dans un balayage ou par une session.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1292,34 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>no return found</source>
         <translation>aucun retour trouvé</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>la simulation au demi-pas est sortie du domaine</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>pendant que la simulation se poursuit</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Les données sont trop peu nombreuses ou varient trop peu pour donner une première estimation.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Les données donnent une première estimation avec un coefficient nul ou négatif.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Une série n&apos;a aucun effectif supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Un effectif de 0 n&apos;a pas de logarithme ; ajustez plutôt les effectifs bruts.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Le premier point doit avoir ses deux effectifs supérieurs à 0 pour servir de départ.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1446,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>time units</source>
         <translation>unités de temps</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>années</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1545,6 +1674,13 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>L&apos;enregistrement de &quot;%1&quot; a été interrompu ; l&apos;ancien contenu est gardé dans &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1977,61 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1 : %2 simulations, dont %3 où l&apos;indicateur est défini.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>lapins à la fin</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>renards à la fin</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>lapins min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>lapins max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>renards min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>renards max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>période mesurée</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>dérive</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>écart au demi-pas</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>lapins</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>renards</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolérance</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,61 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lynx en haas, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>konijn</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>haas</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>hazen</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>prooi</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>vos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lynx</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>roofdier</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>roofdieren</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>jaren</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>tijdseenheden</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -352,6 +407,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Range check error</source>
         <translation>Fout bij bereikcontrole</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Geen map kan de oude inhoud bewaren terwijl het bestand opnieuw wordt geschreven</translation>
     </message>
 </context>
 <context>
@@ -593,6 +652,25 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>een naam zonder extensie</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>een &quot;%1&quot;-bestand</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>De grafiek kan niet worden opgeslagen als %1. Kies een naam die eindigt op %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -646,8 +724,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek op&amp;slaan…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Fasevlak</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>&amp;Verkenner</translation>
     </message>
 </context>
 <context>
@@ -655,6 +733,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Veltrane Help</source>
         <translation>Help bij Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerantie %1</translation>
     </message>
 </context>
 <context>
@@ -902,8 +991,16 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Grafiek van de populaties</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent het fasevlak.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Konijnen in blauw, in duizenden op de rechterschaal, en vossen in kastanjebruin op de linkerschaal, van tijd 0 tot 160000. Het menu ervan, via een rechtermuisklik, de contextmenutoets of Shift+F10, kopieert de grafiek of de getallen, of opent de Verkenner.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 vossen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>De simulatie start met %1 konijnen, wat dit veld niet kan tonen: het toont het dichtstbijzijnde gehele getal van 0 tot %2. Een hier getypt getal vervangt de startwaarde.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +1078,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Stan&amp;daard</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>Het eigen model van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>De populaties waarbij geen van beide verandert: d/c konijnen en a/b vossen.</translation>
     </message>
@@ -1019,6 +1112,18 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>%1 time units</source>
         <translation>%1 tijdseenheden</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>De eigen simulatie van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden en zijn startwaarden, %1 konijnen en %2 vossen</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Startwaarden: %1 konijnen, %2 vossen</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1292,34 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>no return found</source>
         <translation>geen terugkeer gevonden</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>de simulatie met halve stap is buiten het bereik geraakt</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>zolang de simulatie loopt</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>De gegevens zijn te weinig of variëren te weinig voor een eerste schatting.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>De gegevens geven een eerste schatting met een coëfficiënt op of onder nul.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Een reeks heeft geen telling boven nul.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Een telling van 0 heeft geen logaritme; fit in plaats daarvan met gewone kwadraten.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>Het eerste punt heeft beide tellingen boven 0 nodig om van uit te gaan.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1446,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>time units</source>
         <translation>tijdseenheden</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>jaren</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1545,6 +1674,13 @@ slaat de getallen en grafieken op; zie veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>Het opslaan van &quot;%1&quot; werd onderbroken; de oude inhoud staat in &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1977,61 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulaties, %3 met een gedefinieerd kengetal.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>konijnen aan het eind</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>vossen aan het eind</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>konijnen min.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>konijnen max.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>vossen min.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>vossen max.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>gemeten periode</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>drift</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>verschil bij halve stap</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>konijnen</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>vossen</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>stapgrootte</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerantie</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,61 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
 </context>
 <context>
+    <name>DataSeries</name>
+    <message>
+        <source>Lynx and hare, 1900–1920</source>
+        <translation>Lince e lebre, 1900–1920</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>coelho</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>coelhos</translation>
+    </message>
+    <message>
+        <source>hare</source>
+        <translation>lebre</translation>
+    </message>
+    <message>
+        <source>hares</source>
+        <translation>lebres</translation>
+    </message>
+    <message>
+        <source>prey</source>
+        <translation>presa</translation>
+    </message>
+    <message>
+        <source>fox</source>
+        <translation>raposa</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>raposas</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>lince</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>predador</translation>
+    </message>
+    <message>
+        <source>predators</source>
+        <translation>predadores</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tempo</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>That name is a pipe, not a file</source>
@@ -352,6 +407,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Range check error</source>
         <translation>Erro de verificação de intervalo</translation>
+    </message>
+    <message>
+        <source>No folder can keep the old contents while the file is rewritten</source>
+        <translation>Nenhuma pasta pode guardar o conteúdo antigo enquanto o arquivo é reescrito</translation>
     </message>
 </context>
 <context>
@@ -593,6 +652,25 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
 </context>
 <context>
+    <name>GraphExportText</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a name without an extension</source>
+        <translation>um nome sem extensão</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; file</source>
+        <translation>um arquivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The graph cannot be saved as %1. Choose a name ending in %2</source>
+        <translation>O gráfico não pode ser salvo como %1. Escolha um nome terminado em %2</translation>
+    </message>
+</context>
+<context>
     <name>GraphFormats</name>
     <message>
         <source>Enhanced Metafile (*.emf)</source>
@@ -646,8 +724,8 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>S&amp;alvar gráfico…</translation>
     </message>
     <message>
-        <source>&amp;Phase Plane</source>
-        <translation>&amp;Plano de fase</translation>
+        <source>Ex&amp;plorer</source>
+        <translation>Ex&amp;plorador</translation>
     </message>
 </context>
 <context>
@@ -655,6 +733,17 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Veltrane Help</source>
         <translation>Ajuda do Veltrane</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunLabel</name>
+    <message>
+        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
+        <translation>#%1 %2, passo %3, %4 coelhos, %5 raposas</translation>
+    </message>
+    <message>
+        <source>, tolerance %1</source>
+        <translation>, tolerância %1</translation>
     </message>
 </context>
 <context>
@@ -902,8 +991,16 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Gráfico das populações</translation>
     </message>
     <message>
-        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the phase plane.</source>
-        <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o plano de fase.</translation>
+        <source>Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or Shift+F10, copies the graph or the numbers, or opens the Explorer.</source>
+        <translation>Coelhos em azul, em milhares na escala da direita, e raposas em bordô na escala da esquerda, do tempo 0 a 160000. Seu menu, aberto com o botão direito, a tecla de menu de contexto ou Shift+F10, copia o gráfico ou os números, ou abre o Explorador.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 foxes, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 raposas, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
+    </message>
+    <message>
+        <source>The run starts from %1 rabbits, which this field cannot show: it shows the nearest whole number from 0 to %2. A number typed here replaces the start value.</source>
+        <translation>A simulação parte de %1 coelhos, que este campo não consegue mostrar: ele mostra o número inteiro mais próximo de 0 a %2. Um número digitado aqui substitui o valor inicial.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +1078,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Pa&amp;drões</translation>
     </message>
     <message>
-        <source>The program&apos;s own model: its coefficients, explicit Euler steps of 5 time units</source>
-        <translation>O modelo próprio do programa: seus coeficientes e passos de Euler explícito de 5 unidades de tempo</translation>
-    </message>
-    <message>
         <source>The populations at which neither changes: d/c rabbits and a/b foxes.</source>
         <translation>As populações em que nenhuma das duas muda: d/c coelhos e a/b raposas.</translation>
     </message>
@@ -1019,6 +1112,18 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>%1 time units</source>
         <translation>%1 unidades de tempo</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
+        <translation>A simulação própria do programa: seus coeficientes, passos de Euler explícito de 5 unidades de tempo e seus valores iniciais, %1 coelhos e %2 raposas</translation>
+    </message>
+    <message>
+        <source>Start values: %1 rabbits, %2 foxes</source>
+        <translation>Valores iniciais: %1 coelhos, %2 raposas</translation>
+    </message>
+    <message>
+        <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
+        <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1292,34 @@ e as imagens; veja veltrane --help.
         <source>no return found</source>
         <translation>nenhum retorno encontrado</translation>
     </message>
+    <message>
+        <source>the half-step run left the range</source>
+        <translation>a simulação com meio passo saiu do intervalo válido</translation>
+    </message>
+    <message>
+        <source>while the run goes on</source>
+        <translation>enquanto a simulação continua</translation>
+    </message>
+    <message>
+        <source>The data are too few or vary too little to give a first guess.</source>
+        <translation>Os dados são poucos demais ou variam pouco demais para dar uma primeira estimativa.</translation>
+    </message>
+    <message>
+        <source>The data give a first guess with a coefficient at or below zero.</source>
+        <translation>Os dados dão uma primeira estimativa com um coeficiente em zero ou abaixo.</translation>
+    </message>
+    <message>
+        <source>A series has no count above zero.</source>
+        <translation>Uma série não tem nenhuma contagem acima de zero.</translation>
+    </message>
+    <message>
+        <source>A count of 0 has no logarithm; fit plain squares instead.</source>
+        <translation>Uma contagem de 0 não tem logaritmo; ajuste em escala linear em vez disso.</translation>
+    </message>
+    <message>
+        <source>The first point needs both counts above 0 to start from.</source>
+        <translation>O primeiro ponto precisa das duas contagens acima de 0 para servir de início.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1313,10 +1446,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>time units</source>
         <translation>unidades de tempo</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>anos</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1545,6 +1674,13 @@ e as imagens; veja veltrane --help.
 The folder does not exist. Check the path and try again.</source>
         <translation>%1
 A pasta não existe. Verifique o caminho e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotices</name>
+    <message>
+        <source>A save of &quot;%1&quot; was interrupted; its old contents are kept in &quot;%2&quot;</source>
+        <translation>O salvamento de &quot;%1&quot; foi interrompido; o conteúdo antigo está guardado em &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1841,6 +1977,61 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>%1: %2 runs, %3 with the figure defined.</source>
         <translation>%1: %2 simulações, %3 com o indicador definido.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepTable</name>
+    <message>
+        <source>end rabbits</source>
+        <translation>coelhos no fim</translation>
+    </message>
+    <message>
+        <source>end foxes</source>
+        <translation>raposas no fim</translation>
+    </message>
+    <message>
+        <source>min rabbits</source>
+        <translation>coelhos mín.</translation>
+    </message>
+    <message>
+        <source>max rabbits</source>
+        <translation>coelhos máx.</translation>
+    </message>
+    <message>
+        <source>min foxes</source>
+        <translation>raposas mín.</translation>
+    </message>
+    <message>
+        <source>max foxes</source>
+        <translation>raposas máx.</translation>
+    </message>
+    <message>
+        <source>measured period</source>
+        <translation>período medido</translation>
+    </message>
+    <message>
+        <source>drift</source>
+        <translation>deriva</translation>
+    </message>
+    <message>
+        <source>half-step change</source>
+        <translation>variação com meio passo</translation>
+    </message>
+    <message>
+        <source>rabbits</source>
+        <translation>coelhos</translation>
+    </message>
+    <message>
+        <source>foxes</source>
+        <translation>raposas</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>tolerance</source>
+        <translation>tolerância</translation>
     </message>
 </context>
 <context>

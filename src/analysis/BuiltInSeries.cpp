@@ -1,6 +1,7 @@
 #include "analysis/BuiltInSeries.h"
 
 #include "analysis/DataSeriesReader.h"
+#include "analysis/Phrase.h"
 
 #include <array>
 #include <stdexcept>
@@ -13,7 +14,7 @@ namespace {
 // Made at first use, after the generated text is certain to be there.
 const std::array<BuiltInSeries, 1>& all() {
     static const std::array<BuiltInSeries, 1> series{{
-        {"lynx-hare", "Lynx and hare, 1900–1920", lynxHareCsv},
+        {"lynx-hare", QT_TRANSLATE_NOOP("DataSeries", "Lynx and hare, 1900–1920"), lynxHareCsv},
     }};
     return series;
 }

@@ -1,5 +1,7 @@
 #include "analysis/DataColumns.h"
 
+#include "analysis/Phrase.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -13,19 +15,22 @@ struct RoleName {
     Role role;
 };
 
-constexpr std::array<RoleName, 13> RoleNames{{{"time", Role::Time},
-                                              {"year", Role::Time},
-                                              {"years", Role::Time},
-                                              {"rabbit", Role::Prey},
-                                              {"rabbits", Role::Prey},
-                                              {"hare", Role::Prey},
-                                              {"hares", Role::Prey},
-                                              {"prey", Role::Prey},
-                                              {"fox", Role::Predator},
-                                              {"foxes", Role::Predator},
-                                              {"lynx", Role::Predator},
-                                              {"predator", Role::Predator},
-                                              {"predators", Role::Predator}}};
+// The prey's and predator's names are the series' words for its counts, marked to be said
+// in the language spoken.
+constexpr std::array<RoleName, 13> RoleNames{
+    {{"time", Role::Time},
+     {"year", Role::Time},
+     {"years", Role::Time},
+     {QT_TRANSLATE_NOOP("DataSeries", "rabbit"), Role::Prey},
+     {QT_TRANSLATE_NOOP("DataSeries", "rabbits"), Role::Prey},
+     {QT_TRANSLATE_NOOP("DataSeries", "hare"), Role::Prey},
+     {QT_TRANSLATE_NOOP("DataSeries", "hares"), Role::Prey},
+     {QT_TRANSLATE_NOOP("DataSeries", "prey"), Role::Prey},
+     {QT_TRANSLATE_NOOP("DataSeries", "fox"), Role::Predator},
+     {QT_TRANSLATE_NOOP("DataSeries", "foxes"), Role::Predator},
+     {QT_TRANSLATE_NOOP("DataSeries", "lynx"), Role::Predator},
+     {QT_TRANSLATE_NOOP("DataSeries", "predator"), Role::Predator},
+     {QT_TRANSLATE_NOOP("DataSeries", "predators"), Role::Predator}}};
 
 // What a header that names a role twice is told, by role.
 constexpr std::array<const char*, 3> NamedTwice{
@@ -75,6 +80,6 @@ std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header) {
         columns.foxesName = lowerCase(header.fields[columns.foxes].text);
     }
     if (namesYears(header.fields[columns.time].text))
-        columns.timeUnit = "years";
+        columns.timeUnit = QT_TRANSLATE_NOOP("DataSeries", "years");
     return columns;
 }

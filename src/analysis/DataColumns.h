@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/DelimitedRow.h"
+#include "analysis/Phrase.h"
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@ struct DataColumns {
     std::size_t time = 0;
     std::size_t rabbits = 1;
     std::size_t foxes = 2;
-    std::string timeUnit = "time units";
+    std::string timeUnit = QT_TRANSLATE_NOOP("DataSeries", "time units");
     std::string rabbitsName = "prey";
     std::string foxesName = "predator";
 };

@@ -1,5 +1,7 @@
 #include "analysis/FirstGuess.h"
 
+#include "analysis/Phrase.h"
+
 #include <cmath>
 #include <optional>
 
@@ -72,16 +74,18 @@ std::variant<ModelValues, std::string> firstGuess(const DataSeries& series) {
     const auto rabbitLine = logRateAgainst(series, &DataPoint::rabbits, &DataPoint::foxes).line();
     const auto foxLine = logRateAgainst(series, &DataPoint::foxes, &DataPoint::rabbits).line();
     if (!rabbitLine || !foxLine)
-        return std::string("The data are too few or vary too little to give a first guess.");
+        return std::string(QT_TRANSLATE_NOOP(
+            "Phrase", "The data are too few or vary too little to give a first guess."));
     const L a = rabbitLine->first;
     const L b = -rabbitLine->second;
     const L c = foxLine->second;
     const L d = -foxLine->first;
     if (!aboveZero(a) || !aboveZero(b) || !aboveZero(c) || !aboveZero(d))
-        return std::string("The data give a first guess with a coefficient at or below zero.");
+        return std::string(QT_TRANSLATE_NOOP(
+            "Phrase", "The data give a first guess with a coefficient at or below zero."));
     const auto rabbits = firstPositive(series, &DataPoint::rabbits);
     const auto foxes = firstPositive(series, &DataPoint::foxes);
     if (!rabbits || !foxes)
-        return std::string("A series has no count above zero.");
+        return std::string(QT_TRANSLATE_NOOP("Phrase", "A series has no count above zero."));
     return ModelValues{{double(a), double(b), double(c), double(d)}, {*rabbits, *foxes}};
 }

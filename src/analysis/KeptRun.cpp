@@ -1,7 +1,5 @@
 #include "analysis/KeptRun.h"
 
-#include "analysis/Phrase.h"
-
 #include "analysis/HalfStepCheck.h"
 #include "analysis/TruePeriod.h"
 #include "simulation/StateRun.h"
@@ -9,11 +7,9 @@
 const KeptRunFigures& KeptRun::figures() const {
     if (!figures_) {
         const Coefficients& k = parameters.coefficients;
-        figures_ = KeptRunFigures{
-            runFigures(k, records),
-            leftRangeAt ? RunFigure{std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")}
-                        : halfStepChange(parameters, start(), int(records.size()) - 1, end()),
-            truePeriod(k, start())};
+        figures_ =
+            KeptRunFigures{runFigures(k, records), halfStepFigure(parameters, records, leftRangeAt),
+                           truePeriod(k, start())};
     }
     return *figures_;
 }

@@ -1,5 +1,7 @@
 #include "analysis/ModelFit.h"
 
+#include "analysis/Phrase.h"
+
 #include <Eigen/SVD>
 #include <ceres/ceres.h>
 
@@ -55,11 +57,13 @@ std::optional<std::string> refusal(const DataSeries& series, const FitOptions& o
     if (options.scale == FitScale::Logarithms)
         for (const DataPoint& point : series.points)
             if (point.rabbits == 0.0 || point.foxes == 0.0)
-                return "A count of 0 has no logarithm; fit plain squares instead.";
+                return QT_TRANSLATE_NOOP(
+                    "Phrase", "A count of 0 has no logarithm; fit plain squares instead.");
     if (options.fixedStart) {
         const DataPoint& first = series.points.front();
         if (!(first.rabbits > 0.0 && first.foxes > 0.0))
-            return "The first point needs both counts above 0 to start from.";
+            return QT_TRANSLATE_NOOP("Phrase",
+                                     "The first point needs both counts above 0 to start from.");
     }
     return std::nullopt;
 }

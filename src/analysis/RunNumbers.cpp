@@ -75,8 +75,7 @@ RunNumbers runNumbers(const SweepPoint& point, int steps) {
         numbers.driftPercent =
             double((orbitSize(k, end.newest) / orbitSize(k, point.start) - 1) * 100);
     }
-    if (!end.leftRangeAt)
-        numbers.halfStepChangePercent =
-            percent(halfStepChange(model, point.start, end.steps, end.newest));
+    numbers.halfStepChangePercent =
+        percent(halfStepFigure(model, point.start, end.steps, end.newest, end.leftRangeAt));
     return numbers;
 }

@@ -1,17 +1,21 @@
 #include "analysis/SweepFigure.h"
 
+#include "analysis/Phrase.h"
+
 namespace {
 
+// The names are the table file's, in English; marked, they are said on screen in the language
+// spoken.
 constexpr SweepFigureName Names[] = {
-    {SweepFigure::EndRabbits, "end rabbits"},
-    {SweepFigure::EndFoxes, "end foxes"},
-    {SweepFigure::LeastRabbits, "min rabbits"},
-    {SweepFigure::MostRabbits, "max rabbits"},
-    {SweepFigure::LeastFoxes, "min foxes"},
-    {SweepFigure::MostFoxes, "max foxes"},
-    {SweepFigure::MeasuredPeriod, "measured period"},
-    {SweepFigure::Drift, "drift"},
-    {SweepFigure::HalfStepChange, "half-step change"},
+    {SweepFigure::EndRabbits, QT_TRANSLATE_NOOP("SweepTable", "end rabbits"), true},
+    {SweepFigure::EndFoxes, QT_TRANSLATE_NOOP("SweepTable", "end foxes"), true},
+    {SweepFigure::LeastRabbits, QT_TRANSLATE_NOOP("SweepTable", "min rabbits"), true},
+    {SweepFigure::MostRabbits, QT_TRANSLATE_NOOP("SweepTable", "max rabbits"), true},
+    {SweepFigure::LeastFoxes, QT_TRANSLATE_NOOP("SweepTable", "min foxes"), true},
+    {SweepFigure::MostFoxes, QT_TRANSLATE_NOOP("SweepTable", "max foxes"), true},
+    {SweepFigure::MeasuredPeriod, QT_TRANSLATE_NOOP("SweepTable", "measured period"), false},
+    {SweepFigure::Drift, QT_TRANSLATE_NOOP("SweepTable", "drift"), false},
+    {SweepFigure::HalfStepChange, QT_TRANSLATE_NOOP("SweepTable", "half-step change"), false},
 };
 
 } // namespace

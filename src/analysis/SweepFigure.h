@@ -21,9 +21,12 @@ enum class SweepFigure {
 
 struct SweepFigureName {
     SweepFigure figure;
+    // The name of its column in the sweep's table.
     std::string_view name;
+    // Whether it counts animals: the table writes a whole count in plain digits.
+    bool countsAnimals;
 };
-// Every figure with the name the sweep's table gives its column, in the table's order.
+// Every figure, in the order of the sweep table's columns: the one list of the figures.
 std::span<const SweepFigureName> sweepFigureNames();
 
 // The figure of the run, in the units RunNumbers keeps it in; nothing where the run leaves

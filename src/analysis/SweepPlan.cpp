@@ -1,20 +1,24 @@
 #include "analysis/SweepPlan.h"
 
+#include "analysis/Phrase.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
+// The command line's names, and the table file's; marked, they are said on screen in the
+// language spoken. A coefficient's letter is its name in every language.
 constexpr SweepQuantityName Names[] = {
-    {SweepQuantity::Rabbits, "rabbits"},
-    {SweepQuantity::Foxes, "foxes"},
+    {SweepQuantity::Rabbits, QT_TRANSLATE_NOOP("SweepTable", "rabbits")},
+    {SweepQuantity::Foxes, QT_TRANSLATE_NOOP("SweepTable", "foxes")},
     {SweepQuantity::RabbitGrowth, entryOf(Coefficient::RabbitGrowth).name},
     {SweepQuantity::Predation, entryOf(Coefficient::Predation).name},
     {SweepQuantity::FoxGain, entryOf(Coefficient::FoxGain).name},
     {SweepQuantity::FoxDeath, entryOf(Coefficient::FoxDeath).name},
-    {SweepQuantity::Step, "step"},
-    {SweepQuantity::Tolerance, "tolerance"},
+    {SweepQuantity::Step, QT_TRANSLATE_NOOP("SweepTable", "step")},
+    {SweepQuantity::Tolerance, QT_TRANSLATE_NOOP("SweepTable", "tolerance")},
 };
 
 // The quantity that sweeps the coefficient: every coefficient is one.
@@ -79,6 +83,10 @@ std::optional<SweepQuantity> sweepQuantityNamed(std::string_view name) {
         if (entry.name == name)
             return entry.quantity;
     return std::nullopt;
+}
+
+bool countsAnimals(SweepQuantity quantity) {
+    return quantity == SweepQuantity::Rabbits || quantity == SweepQuantity::Foxes;
 }
 
 bool acceptsValue(SweepQuantity quantity, double value) {

@@ -33,6 +33,8 @@ struct SweepQuantityName {
 std::span<const SweepQuantityName> sweepQuantityNames();
 std::string_view nameOf(SweepQuantity quantity);
 std::optional<SweepQuantity> sweepQuantityNamed(std::string_view name);
+// Whether the quantity counts animals: a start value.
+bool countsAnimals(SweepQuantity quantity);
 
 // The largest start value a sweep takes: any population a run may reach, fractions
 // included, as a grid of start values rarely falls on whole animals.

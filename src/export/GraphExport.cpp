@@ -3,9 +3,16 @@
 #include "graph/GraphDrawing.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int MetafileScale = 4;
+
+// The refusal of a name the graph cannot be saved under, in the language spoken.
+class GraphExportText {
+    Q_DECLARE_TR_FUNCTIONS(GraphExportText)
+};
 
 // ".emf, .wmf, .bmp, .jpg, .gif, .svg, .pdf or .png", from the table.
 QString supportedExtensions() {
@@ -13,13 +20,14 @@ QString supportedExtensions() {
     for (const GraphFormat& format : graphFormats())
         extensions << QString::fromLatin1(format.extension).toLower();
     const QString last = extensions.takeLast();
-    return extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return GraphExportText::tr("%1 or %2").arg(extensions.join(QStringLiteral(", ")), last);
 }
 
 QString unsupportedTypeMessage(const QString& extension) {
-    const QString chosen = extension.isEmpty() ? QStringLiteral("a name without an extension")
-                                               : QStringLiteral("a \"%1\" file").arg(extension);
-    return QStringLiteral("The graph cannot be saved as %1. Choose a name ending in %2")
+    const QString chosen = extension.isEmpty()
+                               ? GraphExportText::tr("a name without an extension")
+                               : GraphExportText::tr("a \"%1\" file").arg(extension);
+    return GraphExportText::tr("The graph cannot be saved as %1. Choose a name ending in %2")
         .arg(chosen, supportedExtensions());
 }
 

@@ -4,6 +4,7 @@
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunsTable.h"
+#include "export/SpokenSeries.h"
 #include "export/TimePlotPicture.h"
 #include "platform/Paper.h"
 #include "platform/SafeFile.h"
@@ -34,8 +35,9 @@ ReportContents labReport(const LabState& lab, const QDateTime& made) {
                         lab.plannedSteps),
         phasePlanePicture(lab.run, DefaultPhasePlaneSize, comparedRuns(lab.keptRuns), observed),
         {},
-        lab.data ? QString::fromStdString(lab.data->name) : QString(),
-        lab.fit};
+        lab.data ? QString::fromStdString(spokenSeries(*lab.data).name) : QString(),
+        lab.fit,
+        lab.locale};
     for (const KeptRun& run : lab.keptRuns)
         contents.runs.push_back(reportRun(run));
     return contents;

@@ -8,6 +8,7 @@
 #include "simulation/Population.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <deque>
 #include <optional>
@@ -25,6 +26,8 @@ struct LabState {
     const std::optional<FitResult>& fit;
     // The steps the run was asked for, which the time plot's time axis spans.
     int plannedSteps = MaxStepCount;
+    // The locale of the language spoken, which writes the report's date.
+    QLocale locale;
 };
 
 // What the report shows: the run's time plot and phase plane beside the kept runs shown and

@@ -1,12 +1,15 @@
 #include "export/ObservedSeries.h"
 
+#include "export/SpokenSeries.h"
+
 #include <QList>
 #include <QString>
 
 namespace {
 
-// The canvas writes Latin-1: the typographic dashes and quotes of a name become their plain
-// forms, any other character beyond Latin-1, or a byte that is no UTF-8, a question mark.
+// The canvas draws UTF-8 text within the Latin-1 letters the metafiles' fonts hold: the
+// typographic dashes and quotes of a name become their plain forms, any other character
+// beyond Latin-1, or a byte that is no UTF-8, a question mark.
 char latin1Of(char32_t c) {
     switch (c) {
     case U'\u2010': // hyphen
@@ -28,15 +31,16 @@ char latin1Of(char32_t c) {
 }
 
 std::string canvasText(const std::string& utf8) {
-    std::string text;
+    QString text;
     for (const char32_t c : QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toUcs4())
-        text += latin1Of(c);
-    return text;
+        text += QChar::fromLatin1(latin1Of(c));
+    return text.toStdString();
 }
 
 } // namespace
 
-std::shared_ptr<const ObservedData> observedSeries(const DataSeries& series) {
+std::shared_ptr<const ObservedData> observedSeries(const DataSeries& given) {
+    const DataSeries series = spokenSeries(given);
     auto data = std::make_shared<ObservedData>();
     data->name = canvasText(series.name);
     data->rabbitsName = canvasText(series.rabbitsName);

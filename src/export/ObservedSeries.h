@@ -5,6 +5,7 @@
 
 #include <memory>
 
-// A series as the pictures show it over the runs: its points in the model's time, its names
-// as the canvas writes them. Made once per series; the pictures share it.
+// A series as the pictures show it over the runs: its points in the model's time, its words
+// in the language spoken as the canvas writes them. Made once per series; the pictures share
+// it.
 std::shared_ptr<const ObservedData> observedSeries(const DataSeries& series);

@@ -53,13 +53,8 @@ PhasePoint startOf(std::span<const PopulationRecord> records) {
 
 ShownRun shownRunOf(const Population& population) {
     ShownRun run{population.parameters(), population.records(), population.leftRangeAt(), {}, {}};
-    const PhasePoint start = startOf(run.records);
-    run.truePeriod = truePeriod(run.parameters.coefficients, start);
-    const PopulationRecord& newest = population.newest();
-    run.halfStepChange =
-        run.leftRangeAt ? RunFigure{std::nullopt, QT_TRANSLATE_NOOP("Phrase", "left the range")}
-                        : halfStepChange(run.parameters, start, population.stepCount(),
-                                         {newest.rabbits, newest.foxes});
+    run.truePeriod = truePeriod(run.parameters.coefficients, startOf(run.records));
+    run.halfStepChange = halfStepFigure(run.parameters, run.records, run.leftRangeAt);
     return run;
 }
 
@@ -104,8 +99,8 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
         lines.push_back({PictureText::tr("Left the range at step ").toStdString(),
                          PictureText::tr("%1, time %2")
                              .arg(QString::fromStdString(platform::intToText(*run.leftRangeAt)),
-                                  QString::fromStdString(roundedText((long double)*run.leftRangeAt *
-                                                                     run.parameters.step)))
+                                  QString::fromStdString(timeText((long double)*run.leftRangeAt *
+                                                                  run.parameters.step)))
                              .toStdString(),
                          {}});
     PhasePlane plane;

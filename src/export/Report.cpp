@@ -1,5 +1,6 @@
 #include "export/Report.h"
 
+#include "export/SpokenPhrase.h"
 #include "formats/MetafileCanvas.h"
 #include "formats/PainterPlayback.h"
 #include "platform/Numbers.h"
@@ -232,7 +233,7 @@ void fitSection(Pages& pages, const FitResult& fit) {
     pages.line((fit.converged ? ReportText::tr("Converged in %1 iterations")
                               : ReportText::tr("Did not converge (%1 iterations)"))
                    .arg(fit.iterations) +
-               QStringLiteral(": ") + QString::fromStdString(fit.verdict));
+               QStringLiteral(": ") + spoken(Phrase{fit.verdict.c_str(), {}}));
 }
 
 } // namespace
@@ -253,7 +254,7 @@ QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
             throw std::runtime_error("The report cannot be drawn");
         Pages pages(writer, painter);
         pages.title(ReportText::tr("Veltrane report"));
-        pages.line(QLocale().toString(c.made, QLocale::LongFormat));
+        pages.line(c.locale.toString(c.made, QLocale::LongFormat));
         modelSection(pages, c);
         for (const auto& [heading, picture] :
              {std::pair{ReportText::tr("The main graph"), &c.graph},

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QPageSize>
 #include <QString>
 
@@ -38,6 +39,8 @@ struct ReportContents {
     // The data shown, by name, and the last fit of the model to it.
     QString dataName;
     std::optional<FitResult> fit;
+    // The locale of the language the report's words are in, which writes its date.
+    QLocale locale;
 };
 
 QByteArray reportPdf(const ReportContents& contents, const QPageSize& paper);

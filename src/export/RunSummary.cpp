@@ -14,17 +14,15 @@ std::string runSummary(const Population& population) {
     const PopulationRecord& newest = population.newest();
     const PhasePoint start{first.rabbits, first.foxes};
     const RunFigures figures = runFigures(k, population.records());
-    const RunFigure halfStep = population.leftRangeAt()
-                                   ? RunFigure{std::nullopt, "left the range"}
-                                   : halfStepChange(parameters, start, population.stepCount(),
-                                                    {newest.rabbits, newest.foxes});
+    const RunFigure halfStep =
+        halfStepFigure(parameters, population.records(), population.leftRangeAt());
     const PhasePoint rest = equilibrium(k);
     std::string summary;
     const auto line = [&summary](const char* key, const std::string& value) {
         summary += std::string(key) + ": " + value + "\n";
     };
     line("steps", platform::intToText(population.stepCount()));
-    line("time", roundedText(newest.time));
+    line("time", timeText(newest.time));
     line("rabbits", roundedText(newest.rabbits));
     line("foxes", roundedText(newest.foxes));
     line("equilibrium rabbits", hasClosedOrbits(k) ? roundedText(rest.rabbits) : "\u2014");

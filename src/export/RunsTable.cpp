@@ -4,7 +4,14 @@
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The words of a kept run's label, in the language spoken.
+class KeptRunLabel {
+    Q_DECLARE_TR_FUNCTIONS(KeptRunLabel)
+};
 
 std::string number(double value) {
     return platform::shortestText(value);
@@ -41,16 +48,20 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
 std::string keptRunLabel(const KeptRun& run) {
     const ModelParameters defaults = defaultParameters();
     const PhasePoint start = run.start();
-    std::string label = "#" + platform::intToText(run.number) + " " +
-                        std::string(nameOf(run.parameters.method)) + ", step " +
-                        number(run.parameters.step) + ", " + roundedText(start.rabbits) +
-                        " rabbits, " + roundedText(start.foxes) + " foxes";
+    const auto text = [](const std::string& words) { return QString::fromStdString(words); };
+    const std::string_view method = nameOf(run.parameters.method);
+    QString label = KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
+                        .arg(text(platform::intToText(run.number)),
+                             QString::fromLatin1(method.data(), qsizetype(method.size())),
+                             text(number(run.parameters.step)), text(roundedText(start.rabbits)),
+                             text(roundedText(start.foxes)));
     if (run.parameters.method == Method::Rk45)
-        label += ", tolerance " + number(run.parameters.tolerance);
+        label += KeptRunLabel::tr(", tolerance %1").arg(text(number(run.parameters.tolerance)));
+    // A coefficient is named by its letter in every language.
     for (const CoefficientEntry& entry : CoefficientTable) {
         const double value = coefficient(run.parameters.coefficients, entry.coefficient);
         if (value != coefficient(defaults.coefficients, entry.coefficient))
-            label += std::string(", ") + entry.name + " " + number(value);
+            label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), text(number(value)));
     }
-    return label;
+    return label.toStdString();
 }

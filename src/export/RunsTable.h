@@ -12,6 +12,6 @@
 std::string runsTableText(const std::deque<KeptRun>& runs);
 void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>& runs);
 
-// A kept run as its list names it: its number, method, step and start values, and every
-// coefficient that differs from the program's own.
+// A kept run as its list names it, in the language spoken: its number, method, step and
+// start values, and every coefficient that differs from the program's own.
 std::string keptRunLabel(const KeptRun& run);

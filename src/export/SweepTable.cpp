@@ -1,34 +1,26 @@
 #include "export/SweepTable.h"
 
+#include "analysis/SweepFigure.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "platform/StreamingFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view FigureTitles[] = {
-    "end rabbits", "end foxes",       "min rabbits", "max rabbits",      "min foxes",
-    "max foxes",   "measured period", "drift",       "half-step change", "left range at step",
-};
+// The column after the figures the sweep's picture shows.
+constexpr std::string_view LeftRangeTitle = "left range at step";
 
 // Room for one field: the longest shortest text of a double is 24 characters.
 constexpr std::size_t FieldRoom = 32;
 
-void putNumber(std::string& line, double value) {
-    char text[FieldRoom];
-    line.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-template <typename Number> void putField(std::string& line, const std::optional<Number>& value) {
-    line += ',';
-    if (!value)
-        return;
-    char text[FieldRoom];
-    line.append(text, std::to_chars(text, text + sizeof text, *value).ptr);
-}
+// Up to 2^53 a double holds every whole number, and a whole count is written in plain digits,
+// as the command line takes start values back: 100000, where the shortest text is 1e+05.
+constexpr double WholeCountLimit = 9007199254740992.0;
 
 void check(int code) {
     if (code != 0)
@@ -37,38 +29,41 @@ void check(int code) {
 
 } // namespace
 
+std::string sweepNumberText(double value, bool count) {
+    char text[FieldRoom];
+    if (count && std::fabs(value) < WholeCountLimit && value == std::trunc(value))
+        return std::string(text, platform::putDecimal(text, std::int64_t(value)));
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 std::string sweepTableHeader(const SweepPlan& plan) {
     std::string header;
     for (const SweepAxis& axis : plan.axes) {
         header += nameOf(axis.quantity);
         header += ',';
     }
-    for (const std::string_view title : FigureTitles) {
-        if (title != FigureTitles[0])
-            header += ',';
-        header += title;
+    for (const SweepFigureName& figure : sweepFigureNames()) {
+        header += figure.name;
+        header += ',';
     }
+    header += LeftRangeTitle;
     return header + "\r\n";
 }
 
 std::string sweepTableLine(const SweepPlan& plan, const SweepRow& row) {
     std::string line;
-    line.reserve(FieldRoom * (plan.axes.size() + std::size(FigureTitles)));
+    line.reserve(FieldRoom * (plan.axes.size() + sweepFigureNames().size() + 1));
     for (const SweepAxis& axis : plan.axes) {
-        putNumber(line, valueOf(axis.quantity, row.point));
+        line += sweepNumberText(valueOf(axis.quantity, row.point), countsAnimals(axis.quantity));
         line += ',';
     }
-    const RunNumbers& numbers = row.numbers;
-    for (const double value : {numbers.end.rabbits, numbers.end.foxes, numbers.least.rabbits,
-                               numbers.most.rabbits, numbers.least.foxes}) {
-        putNumber(line, value);
+    for (const SweepFigureName& figure : sweepFigureNames()) {
+        if (const std::optional<double> value = figureOf(row.numbers, figure.figure))
+            line += sweepNumberText(*value, figure.countsAnimals);
         line += ',';
     }
-    putNumber(line, numbers.most.foxes);
-    putField(line, numbers.measuredPeriod);
-    putField(line, numbers.driftPercent);
-    putField(line, numbers.halfStepChangePercent);
-    putField(line, numbers.leftRangeAt);
+    if (row.numbers.leftRangeAt)
+        line += platform::intToText(*row.numbers.leftRangeAt);
     line += "\r\n";
     return line;
 }

@@ -10,9 +10,13 @@
 // line ending in CR LF as the numbers table's. A line holds the run's swept values, in the
 // order of the axes, then its figures: end rabbits, end foxes, min rabbits, max rabbits,
 // min foxes, max foxes, measured period, drift, half-step change (both in percent) and left
-// range at step. Numbers are the shortest text that reads back to the same double, as
-// std::to_chars writes it whatever the locale; a figure the run leaves undefined, and the
-// step of a run that stayed in range, is an empty field.
+// range at step. A whole count of animals is written in plain digits, 100000, as the command
+// line takes it back; any other number is the shortest text that reads back to the same
+// double, as std::to_chars writes it whatever the locale. A figure the run leaves undefined,
+// and the step of a run that stayed in range, is an empty field.
+
+// One number as the table writes it, `count` telling whether it counts animals.
+std::string sweepNumberText(double value, bool count);
 
 std::string sweepTableHeader(const SweepPlan& plan);
 std::string sweepTableLine(const SweepPlan& plan, const SweepRow& row);

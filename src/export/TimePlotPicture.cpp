@@ -21,8 +21,7 @@ TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
     plot.runLabel = PictureText::tr("Run").toStdString();
     plot.timeUnit = PictureText::tr("time units").toStdString();
     if (data) {
-        plot.timeUnit =
-            data->timeUnit == "years" ? PictureText::tr("years").toStdString() : data->timeUnit;
+        plot.timeUnit = data->timeUnit;
         plot.timeOrigin = data->firstTime;
     }
     plot.data = std::move(data);

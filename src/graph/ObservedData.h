@@ -16,8 +16,8 @@ struct ObservedPoint {
 };
 
 struct ObservedData {
-    // The legends' words for the series and for each of its counts, in Latin-1 as the canvas
-    // writes text: "Lynx and hare, 1900-1920", "hare", "lynx".
+    // The legends' words for the series and for each of its counts, in UTF-8 within the
+    // Latin-1 letters the canvas writes: "Lynx and hare, 1900-1920", "hare", "lynx".
     std::string name;
     std::string rabbitsName;
     std::string foxesName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveRecord.h"
+
 #include <QByteArray>
 
 #include <sys/types.h>
@@ -8,47 +10,63 @@ struct stat;
 
 namespace platform {
 
-// A copy of a file's old contents beside it, made before the file is rewritten in place, so
-// that a crash halfway leaves the old contents whole in one of the two: written and flushed
-// to the disk, name included, before the first byte of the file changes. It is written under
-// a temporary name and named only once whole, so a crash while it is made leaves no copy
-// rather than part of one. It is named as editors name their copies, NAME~, or NAME.~1~,
-// NAME.~2~, … when that name is taken, so that no file of the user's is ever overwritten. The copy
-// is removed once the file is saved, or once its old contents are put back after a failed save;
-// only a crash, or a failure that could not put them back, leaves it behind.
+// The old contents of a file that is about to be rewritten in place, kept whole until the new
+// ones are on the disk, so that neither a failed save nor a process killed halfway, nor a
+// machine that loses its power, loses them. Before the first byte of the file changes:
+//  - a copy is written and flushed while it has no name, so that a crash leaves none rather
+//    than part of one, in the file's own folder or, where that takes no new file (a read-only
+//    folder), in the user's state folder (StateFolder.h);
+//  - the save's record, naming the file and the copy, is put in the state folder and flushed
+//    (SaveRecord.h); the next save of the file puts the old contents back from it
+//    (InterruptedSaves.h);
+//  - the copy takes the first free name of an editor's copy, NAME~, or NAME.~1~, NAME.~2~, …,
+//    so that no file of the user's is ever overwritten, and that name reaches the disk too.
+// Once the file is saved, or its old contents are put back after a failed save, the copy goes
+// and then the record; only a crash, or a failure that could not put them back, leaves them.
 //
-// No copy can be made where the folder takes no new file (a read-only folder), where the
-// file may be written but not read, where the name leaves no room for the suffix, or where
-// the disk has no room for it. The file is then written as before any copy existed: in
-// place, its new length reserved first, which keeps it whole when the disk is full but not
-// when the program is killed halfway.
+// A file that may be written but not read cannot be copied: it is written as before any copy
+// existed, with its new length reserved first, which keeps it whole when the disk is full but
+// not when the program is killed halfway. Anything else that keeps the copy or the record from
+// being made (a disk too full for the copy, no state folder) fails the save before it writes.
 class BackupCopy {
 public:
-    // Copies the file that path names, if a copy can be made.
+    // Copies the file that path names, if it can be read.
     explicit BackupCopy(const QByteArray& path);
-    // Removes the copy unless it is kept.
+    // Removes the copy and the record unless they are kept.
     ~BackupCopy();
     BackupCopy(const BackupCopy&) = delete;
     BackupCopy& operator=(const BackupCopy&) = delete;
 
+    // 0 where the copy is made, or the file cannot be read; otherwise why no copy could be made
+    // (the system's error number, or NoPlaceForOldContents of Errors.h).
+    int error() const { return error_; }
     bool made() const { return fd_ >= 0; }
     // Writes the old contents back into the file open as fd, with their old length and
     // flushed; 0 or the system's error number.
     int putBack(int fd) const;
-    // Leaves the copy where it is: it holds the only whole old contents.
+    // Leaves the copy and the record where they are: the copy holds the only whole old
+    // contents.
     void keep() { kept_ = true; }
 
 private:
-    bool create(const QByteArray& path);
-    bool fill(int old, const struct stat& status);
-    bool name(const QByteArray& path);
+    int make(int old, const QByteArray& path);
+    int createIn(const QByteArray& path);
+    int fill(int old, const struct stat& status);
+    int record(const QByteArray& path, int old);
+    int name();
     void discard();
 
-    // The copy's name: a temporary one until the copy is whole.
+    // The folder of the state folder where the record goes.
+    QByteArray stateFolder_;
+    // The copy's temporary name where it has one, and the name it takes.
+    QByteArray temporary_;
     QByteArray name_;
+    bool named_ = false;
     int fd_ = -1;
     off_t size_ = 0;
     bool kept_ = false;
+    int error_ = 0;
+    SaveRecord record_;
 };
 
 } // namespace platform

@@ -24,6 +24,9 @@ std::string causeText(int code) {
         return said(QT_TRANSLATE_NOOP("Errors", "That name is a socket, not a file"));
     case StandardOutputIsClosed:
         return said(QT_TRANSLATE_NOOP("Errors", "Is closed"));
+    case NoPlaceForOldContents:
+        return said(QT_TRANSLATE_NOOP(
+            "Errors", "No folder can keep the old contents while the file is rewritten"));
     default:
         break;
     }

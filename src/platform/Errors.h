@@ -13,6 +13,9 @@ inline constexpr int TargetIsAPipe = -1;
 inline constexpr int TargetIsASocket = -2;
 // Standard output, the target, was closed when the program started.
 inline constexpr int StandardOutputIsClosed = -3;
+// A file to be written in place has no folder, beside it or the user's state folder, where
+// its old contents could be kept until the new ones are whole.
+inline constexpr int NoPlaceForOldContents = -4;
 
 // Writing a text file failed; code is the system's error number or one of the causes above.
 class EInOutError : public std::runtime_error {

@@ -3,6 +3,7 @@
 #include "platform/AllBytes.h"
 #include "platform/BackupCopy.h"
 #include "platform/Errors.h"
+#include "platform/InterruptedSaves.h"
 #include "platform/NativePath.h"
 #include "platform/SaveSteps.h"
 #include "platform/StandardStreams.h"
@@ -41,9 +42,7 @@ int rewrite(int fd, std::string_view bytes) {
 SafeFile::SafeFile(const SaveTarget& name) : name_(name), target_(name.native()) {}
 
 SafeFile::~SafeFile() {
-    closeFile();
-    if (!temporary_.isEmpty())
-        ::unlink(temporary_.constData());
+    discardNewFile();
 }
 
 int SafeFile::open() {
@@ -55,7 +54,7 @@ int SafeFile::commit(std::string_view bytes) {
     if (name_.isStandardOutput())
         code = writeToStandardOutput(bytes);
     else
-        code = temporary_.isEmpty() ? writeInPlace(bytes) : writeAndRename(bytes);
+        code = newFile_ ? writeAndRename(bytes) : writeInPlace(bytes);
     closeFile();
     return code;
 }
@@ -66,11 +65,15 @@ int SafeFile::commit(std::string_view bytes) {
 // bits the new file can take over, in a folder that takes a new file. Every other target
 // is written in place, which keeps its links, owner and mode, and keeps a device a device.
 int SafeFile::openNamed() {
+    hold_.emplace();
     ResolvedTarget target;
-    const int code = resolveTarget(name_.native(), target);
+    int code = resolveTarget(name_.native(), target);
     target_ = target.path;
+    if (code == 0 && target.exists && S_ISREG(target.status.st_mode))
+        code = putBackInterruptedSave(target_);
     if (code != 0)
         return code;
+    tellOfInterruptedSaves();
     if (!target.exists)
         return createTemporary(NewFileMode);
     if (S_ISREG(target.status.st_mode) && target.status.st_nlink == 1 && openTwin(target.status))
@@ -88,41 +91,40 @@ int SafeFile::openStandardOutput() {
 bool SafeFile::openTwin(const struct stat& target) {
     if (createTemporary(S_IRUSR | S_IWUSR) != 0)
         return false;
-    if (takeOwnerAndMode(fd_, target))
+    if (takeOwnerAndMode(fd_, target)) {
+        replacing_ = true;
         return true;
-    closeFile();
-    ::unlink(temporary_.constData());
-    temporary_.clear();
+    }
+    discardNewFile();
     return false;
 }
 
+// A device or a FIFO is written as the bytes come, and holds no request to end the program: a
+// reader that stops reading must not keep the program alive.
 int SafeFile::openInPlace(const struct stat& target) {
     regular_ = S_ISREG(target.st_mode);
+    if (!regular_)
+        hold_.reset();
     return openToWriteInPlace(target_, fd_);
 }
 
+// Without a name until it is complete, where the file system allows, so that even a process
+// killed meanwhile leaves nothing beside the target.
 int SafeFile::createTemporary(int mode) {
-    const QByteArray folder = folderOf(target_);
-    for (;;) {
-        const QByteArray name = temporaryNameIn(folder);
-        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ >= 0) {
-            temporary_ = name;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return errno;
-    }
+    const int code = createNewFileIn(folderOf(target_), mode, fd_, temporary_);
+    newFile_ = code == 0;
+    return code;
 }
 
-// A plain file keeps its old contents in a copy beside it until the new ones are flushed;
-// a save that fails puts them back, and keeps the copy only when that fails too. Where no
-// copy can be made (a read-only folder, among others: see BackupCopy.h), the file is written
-// with its new length reserved only, as it always was.
+// A plain file keeps its old contents in a copy until the new ones are flushed; a save that
+// fails puts them back, and keeps the copy only when that fails too. A file that cannot be
+// read, and so not copied, is written with its new length reserved only (see BackupCopy.h).
 int SafeFile::writeInPlace(std::string_view bytes) {
     if (!regular_)
         return writeAll(fd_, bytes);
     BackupCopy copy(target_);
+    if (const int code = copy.error())
+        return code;
     const int code = rewrite(fd_, bytes);
     if (code != 0 && copy.made() && copy.putBack(fd_) != 0)
         copy.keep();
@@ -132,15 +134,7 @@ int SafeFile::writeInPlace(std::string_view bytes) {
 int SafeFile::writeAndRename(std::string_view bytes) {
     if (const int code = writeAll(fd_, bytes))
         return code;
-    if (::fsync(fd_) != 0)
-        return errno;
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0)
-        return errno;
-    if (::rename(temporary_.constData(), target_.constData()) != 0)
-        return errno;
-    temporary_.clear();
-    return 0;
+    return putNewFileInPlace(fd_, temporary_, target_, replacing_);
 }
 
 // What the program printed before through the C library's buffer comes first.
@@ -148,6 +142,13 @@ int SafeFile::writeToStandardOutput(std::string_view bytes) {
     if (std::fflush(stdout) != 0)
         return standardOutputFailure(errno);
     return standardOutputFailure(writeAll(fd_, bytes));
+}
+
+void SafeFile::discardNewFile() {
+    closeFile();
+    if (!temporary_.isEmpty())
+        ::unlink(std::exchange(temporary_, {}).constData());
+    newFile_ = false;
 }
 
 void SafeFile::closeFile() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/SaveTarget.h"
+#include "platform/SignalHold.h"
 
 #include <QByteArray>
 
+#include <optional>
 #include <string_view>
 
 struct stat;
@@ -14,9 +16,12 @@ namespace platform {
 // file renamed over it, so a failed save leaves the old one as it was and no temporary
 // file behind. Where a new file would change the target's owner, group, mode or links,
 // or where the folder takes no new file, the target is written in place instead: its old
-// contents are first copied beside it (BackupCopy.h) and its new length is reserved, so
-// that neither a full disk nor a crash halfway loses them. Symbolic links keep pointing
-// where they pointed; devices and FIFOs stay what they are, and FIFOs and sockets are
+// contents are first copied, beside it or into the user's state folder, and a record of the
+// save is made (BackupCopy.h), and its new length is reserved, so that neither a full disk nor
+// a crash halfway loses them; the next save of the target puts back what a crash left
+// (InterruptedSaves.h). A request to end the program (SIGINT, SIGTERM, SIGHUP) waits until the
+// save is done and nothing of it is left beside the target (SignalHold.h). Symbolic links keep
+// pointing where they pointed; devices and FIFOs stay what they are, and FIFOs and sockets are
 // written only where pipe targets are allowed (PipeTargets.h). The system's links to open
 // files, such as /dev/stdout, write the file they stand for; standard output itself is
 // written from where it stands, after what the program printed before.
@@ -43,12 +48,18 @@ private:
     int writeInPlace(std::string_view bytes);
     int writeAndRename(std::string_view bytes);
     int writeToStandardOutput(std::string_view bytes);
+    void discardNewFile();
     void closeFile();
 
+    // Goes last, once the temporary file is gone.
+    std::optional<SignalHold> hold_;
     SaveTarget name_;
     // The file the name stands for, its symbolic links followed.
     QByteArray target_;
-    // The new file renamed over the target; empty when the target is written in place.
+    // Whether a new file takes the target's place, and whether it replaces one.
+    bool newFile_ = false;
+    bool replacing_ = false;
+    // The new file's name, where it has one.
     QByteArray temporary_;
     int fd_ = -1;
     bool regular_ = false;

@@ -10,8 +10,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <string>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -74,6 +76,24 @@ int pipeRefusal(mode_t mode) {
     return 0;
 }
 
+// How open() says that a file system, or the kernel, makes no file without a name.
+bool takesNoUnnamedFile(int code) {
+    return code == EOPNOTSUPP || code == EISDIR || code == EINVAL;
+}
+
+// A file system that cannot rename without replacing is given a second link instead, which
+// never replaces either.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
 } // namespace
 
 int resolveTarget(const QByteArray& native, ResolvedTarget& target) {
@@ -114,6 +134,80 @@ int openToWriteInPlace(const QByteArray& path, int& fd) {
 
 QByteArray temporaryNameIn(const QByteArray& folder) {
     return folder + "/.veltrane-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+int createNewFileIn(const QByteArray& folder, int mode, int& fd, QByteArray& temporary) {
+    fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd >= 0)
+        return 0;
+    if (!takesNoUnnamedFile(errno))
+        return errno;
+    for (;;) {
+        const QByteArray name = temporaryNameIn(folder);
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            temporary = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+}
+
+int nameNewFile(int fd, QByteArray& temporary, const QByteArray& name) {
+    if (temporary.isEmpty())
+        return linkUnnamed(fd, name);
+    const int code = renameWithoutReplacing(temporary, name);
+    if (code == 0)
+        temporary.clear();
+    return code;
+}
+
+int putNewFileInPlace(int fd, QByteArray& temporary, const QByteArray& target, bool replacing) {
+    if (::fsync(fd) != 0)
+        return errno;
+    if (temporary.isEmpty()) {
+        if (!replacing) {
+            const int code = linkUnnamed(fd, target);
+            // A file of that name made meanwhile is replaced, as a rename replaces it.
+            if (code != EEXIST)
+                return code;
+        }
+        for (;;) {
+            const QByteArray name = temporaryNameIn(folderOf(target));
+            const int code = linkUnnamed(fd, name);
+            if (code == 0) {
+                temporary = name;
+                break;
+            }
+            if (code != EEXIST)
+                return code;
+        }
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return errno;
+    temporary.clear();
+    return 0;
+}
+
+// The file is linked through its entry in /proc, which anyone may do. Without /proc, the
+// descriptor itself names it, which only a process with CAP_DAC_READ_SEARCH may.
+int linkUnnamed(int fd, const QByteArray& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+int syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return code;
 }
 
 } // namespace platform

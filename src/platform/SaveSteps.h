@@ -34,4 +34,25 @@ int openToWriteInPlace(const QByteArray& path, int& fd);
 // when it was.
 QByteArray temporaryNameIn(const QByteArray& folder);
 
+// A new file in the folder, open for reading and writing as fd: one without a name, which a
+// process killed before it names it leaves nowhere, or, where the file system makes none,
+// one with a temporary name, which is then `temporary`.
+int createNewFileIn(const QByteArray& folder, int mode, int& fd, QByteArray& temporary);
+
+// Gives the new file its name, never replacing a file of that name (EEXIST).
+int nameNewFile(int fd, QByteArray& temporary, const QByteArray& name);
+
+// Puts a complete new file, open as fd, in the target's place once it is flushed; `replacing`
+// says whether the target existed. A new target takes the name at once; an existing one is
+// replaced by a rename, which needs a name to rename from, so a process killed just between
+// the two calls leaves that name behind.
+int putNewFileInPlace(int fd, QByteArray& temporary, const QByteArray& target, bool replacing);
+
+// Links a file without a name, open as fd, to the name; EEXIST where the name is taken.
+int linkUnnamed(int fd, const QByteArray& name);
+
+// Puts the folder's names on the disk, as a crash of the whole machine would otherwise lose
+// the newest of them.
+int syncFolder(const QByteArray& folder);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AllBytes.h"
 #include "platform/BackupCopy.h"
+#include "platform/InterruptedSaves.h"
 #include "platform/NativePath.h"
 #include "platform/SaveSteps.h"
 #include "platform/StandardStreams.h"
@@ -23,11 +24,6 @@ constexpr int NewFileMode = 0666;
 constexpr int PrivateMode = S_IRUSR | S_IWUSR;
 // Bytes gathered before they are written: few calls, and little held.
 constexpr std::size_t PieceSize = 1 << 16;
-
-// How open() says that a file system, or the kernel, makes no file without a name.
-bool takesNoUnnamedFile(int code) {
-    return code == EOPNOTSUPP || code == EISDIR || code == EINVAL;
-}
 
 // Where a new file goes when the target's folder takes none, as the C library's tmpfile().
 QByteArray temporaryFolder() {
@@ -58,9 +54,7 @@ int rewriteFrom(int from, int to, off_t size) {
 StreamingFile::StreamingFile(const SaveTarget& name) : name_(name), target_(name.native()) {}
 
 StreamingFile::~StreamingFile() {
-    closeFiles();
-    if (!temporary_.isEmpty())
-        ::unlink(temporary_.constData());
+    discardNewFile();
 }
 
 int StreamingFile::open() {
@@ -79,19 +73,32 @@ int StreamingFile::write(std::string_view bytes) {
     return pending_.size() >= PieceSize ? flush() : 0;
 }
 
+// A request to end the program ends the save, which a named new file would otherwise hold up
+// for as long as the rows take to come.
 int StreamingFile::flush() {
+    if (hold_ && SignalHold::signalWaiting())
+        return EINTR;
     const int code = writeAll(fd_, pending_);
     pending_.clear();
     return name_.isStandardOutput() ? standardOutputFailure(code) : code;
 }
 
+// The target is written, or the new file named, whole before a request to end the program is
+// let through, and a new file that failed is gone by then. Bytes that go straight to a pipe or
+// a device are held by nothing: a reader that stops reading must not keep the program alive.
 int StreamingFile::commit() {
+    std::optional<SignalHold> hold;
+    if (way_ != Way::Directly)
+        hold.emplace();
     int code = flush();
     if (code == 0 && way_ == Way::NewFile)
         code = nameNewFile();
     else if (code == 0 && way_ == Way::InPlace)
         code = copyIntoTarget();
-    closeFiles();
+    if (code == 0)
+        closeFiles();
+    else
+        discardNewFile();
     return code;
 }
 
@@ -99,10 +106,13 @@ int StreamingFile::commit() {
 // with a single name whose owner, group and mode it can take over.
 int StreamingFile::openNamed() {
     ResolvedTarget target;
-    const int code = resolveTarget(name_.native(), target);
+    int code = resolveTarget(name_.native(), target);
     target_ = target.path;
+    if (code == 0 && target.exists && S_ISREG(target.status.st_mode))
+        code = putBackInterruptedSave(target_);
     if (code != 0)
         return code;
+    tellOfInterruptedSaves();
     if (!target.exists)
         return openNewFile(NewFileMode);
     const struct stat& status = target.status;
@@ -112,9 +122,7 @@ int StreamingFile::openNamed() {
         replacing_ = true;
         return 0;
     }
-    closeFiles();
-    if (!temporary_.isEmpty())
-        ::unlink(std::exchange(temporary_, {}).constData());
+    discardNewFile();
     return openForInPlace();
 }
 
@@ -135,75 +143,37 @@ int StreamingFile::openForInPlace() {
     return code;
 }
 
+// A new file with a name of its own is removed before the program ends on a request to.
 int StreamingFile::createNewFile(const QByteArray& folder, int mode) {
-    fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (fd_ >= 0)
-        return 0;
-    if (!takesNoUnnamedFile(errno))
-        return errno;
-    for (;;) {
-        const QByteArray name = temporaryNameIn(folder);
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ >= 0) {
-            temporary_ = name;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return errno;
-    }
+    const int code = createNewFileIn(folder, mode, fd_, temporary_);
+    if (code == 0 && !temporary_.isEmpty())
+        hold_.emplace();
+    return code;
 }
 
-// A new target takes its name at once; an existing one is replaced by a rename, which needs
-// a name to rename from, so a file killed just between the two calls stays behind.
 int StreamingFile::nameNewFile() {
-    if (::fsync(fd_) != 0)
-        return errno;
-    if (temporary_.isEmpty()) {
-        if (!replacing_) {
-            const int code = linkUnnamed(target_);
-            // A file of that name made meanwhile is replaced, as a rename replaces it.
-            if (code != EEXIST)
-                return code;
-        }
-        for (;;) {
-            const QByteArray name = temporaryNameIn(folderOf(target_));
-            const int code = linkUnnamed(name);
-            if (code == 0) {
-                temporary_ = name;
-                break;
-            }
-            if (code != EEXIST)
-                return code;
-        }
-    }
-    if (::rename(temporary_.constData(), target_.constData()) != 0)
-        return errno;
-    temporary_.clear();
-    return 0;
+    return putNewFileInPlace(fd_, temporary_, target_, replacing_);
 }
 
-// The file is linked through its entry in /proc, which anyone may do. Without /proc, the
-// descriptor itself names it, which only a process with CAP_DAC_READ_SEARCH may.
-int StreamingFile::linkUnnamed(const QByteArray& name) const {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    if (errno != ENOENT)
-        return errno;
-    return ::linkat(fd_, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
-}
-
-// As SafeFile writes a file in place: a copy of the old contents beside it puts them back
-// should the copy fail, and stays only when that fails too.
+// As SafeFile writes a file in place: a copy of the old contents puts them back should the
+// copy fail, and stays only when that fails too.
 int StreamingFile::copyIntoTarget() {
     const off_t size = ::lseek(fd_, 0, SEEK_CUR);
     if (size < 0)
         return errno;
     BackupCopy copy(target_);
+    if (const int code = copy.error())
+        return code;
     const int code = rewriteFrom(fd_, targetFd_, size);
     if (code != 0 && copy.made() && copy.putBack(targetFd_) != 0)
         copy.keep();
     return code;
+}
+
+void StreamingFile::discardNewFile() {
+    closeFiles();
+    if (!temporary_.isEmpty())
+        ::unlink(std::exchange(temporary_, {}).constData());
 }
 
 void StreamingFile::closeFiles() {

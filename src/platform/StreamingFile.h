@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/SaveTarget.h"
+#include "platform/SignalHold.h"
 
 #include <QByteArray>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +18,16 @@ namespace platform {
 // by SIGKILL, or a full disk, leaves no file behind. The new file keeps what a user would
 // notice as SafeFile does: it replaces a plain file with a single name whose owner, group
 // and mode it can take; any other plain file is written in place once the new contents are
-// complete, after a copy of the old ones is made beside it (BackupCopy.h). Standard output,
-// devices and FIFOs (where pipe targets are allowed) are written as the bytes come.
+// complete, after a copy of the old ones and a record of the save are made (BackupCopy.h),
+// which the next save of the target puts back should the program be killed meanwhile. A
+// request to end the program (SIGINT, SIGTERM, SIGHUP) that comes while the target is written
+// waits until it is whole (SignalHold.h). Standard output, devices and FIFOs (where pipe
+// targets are allowed) are written as the bytes come.
 //
 // Where the folder's file system takes no file without a name, the new file is an ordinary
-// one with a name of its own beside the target (".veltrane-…"), removed when the save fails;
-// only a process killed before it could remove it leaves it behind.
+// one with a name of its own beside the target (".veltrane-…"), removed when the save fails
+// or the program is asked to end, which then fails the next write with EINTR; only a process
+// killed before it could remove it leaves it behind.
 // Each step gives 0, the system's error number, or one of the causes of Errors.h.
 class StreamingFile {
 public:
@@ -57,10 +63,12 @@ private:
     int openForInPlace();
     int createNewFile(const QByteArray& folder, int mode);
     int nameNewFile();
-    int linkUnnamed(const QByteArray& name) const;
     int copyIntoTarget();
+    void discardNewFile();
     void closeFiles();
 
+    // Held while a named new file exists; goes last, once the file is gone.
+    std::optional<SignalHold> hold_;
     SaveTarget name_;
     // The file the name stands for, its symbolic links followed.
     QByteArray target_;

@@ -144,8 +144,8 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // The report counts the run among the kept runs, as the window keeps a run that ends.
     if (model.stepCount() > 0)
         archive.keep(keptRunOf(model));
-    const LabState lab{parameters,     start,        model,   graph(),
-                       archive.runs(), request.data, lastFit, request.steps};
+    const LabState lab{parameters,   start,   model,         graph(),       archive.runs(),
+                       request.data, lastFit, request.steps, spokenLocale()};
     for (const OutputFile& file : request.reports)
         if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
             return WriteFailed;

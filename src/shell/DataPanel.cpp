@@ -1,10 +1,11 @@
 #include "shell/DataPanel.h"
 
 #include "analysis/BuiltInSeries.h"
+#include "export/SpokenPhrase.h"
+#include "export/SpokenSeries.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/PanelButton.h"
-#include "export/SpokenPhrase.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -16,8 +17,9 @@
 
 namespace {
 
-// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)".
-QString summaryOf(const DataSeries& series) {
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken.
+QString summaryOf(const DataSeries& given) {
+    const DataSeries series = spokenSeries(given);
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
     return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
         .arg(text(series.name))
@@ -37,9 +39,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
                                       "and fitted to: a built-in series or a CSV or TSV file"));
     openMenu_ = new QMenu(open_);
     for (const BuiltInSeries& series : builtInSeries())
-        connect(openMenu_->addAction(
-                    QString::fromUtf8(series.name.data(), qsizetype(series.name.size()))),
-                &QAction::triggered, this,
+        connect(openMenu_->addAction(spokenName(series)), &QAction::triggered, this,
                 [this, &series] { platform::runHandler([&] { openBuiltIn(series); }); });
     openMenu_->addSeparator();
     connect(openMenu_->addAction(DataPanel::tr("From a &file…")), &QAction::triggered, this,

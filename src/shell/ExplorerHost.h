@@ -21,11 +21,14 @@ public:
     virtual const Population& population() const = 0;
     virtual GraphPicture graphPicture() const = 0;
     virtual bool running() const = 0;
-    // The one model the program runs: the window's next run from time 0 takes it.
+    // The one model the program runs: the window's next run from time 0 takes it. Set, and
+    // likewise the start values, the run begins anew unless it goes on, with the buttons as
+    // the window's Return leaves them.
     virtual const ModelParameters& model() const = 0;
     virtual void setModel(const ModelParameters& model) = 0;
-    // The start values the window's next run from time 0 takes; set, they show in its fields
-    // rounded to whole animals, and the run begins anew from them unless it goes on.
+    // The start values the window's next run from time 0 takes, exactly as set; set, they
+    // show in its fields as near as the fields hold them, and the run begins anew from them
+    // unless it goes on.
     virtual PhasePoint startValues() const = 0;
     virtual void setStartValues(PhasePoint start) = 0;
     // The runs kept for comparison.

@@ -51,8 +51,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     host_.labShown() = true;
 
-    modelPanel_ =
-        new ModelPanel([this](const ModelParameters& model) { host_.setModel(model); }, this);
+    modelPanel_ = new ModelPanel(host_, this);
     keptRuns_ = new KeptRunsPanel(
         host_.archive(), [this] { host_.runNow(); }, this);
     dataPanel_ = new DataPanel(host_, this);
@@ -181,14 +180,10 @@ ExplorerScene ExplorerWindow::scene() {
     // The half-step run takes as long as the run itself: it waits until the run stands
     // still.
     if (host_.running()) {
-        live.halfStepChange = {std::nullopt, "while the run goes on"};
+        live.halfStepChange = {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "while the run goes on")};
     } else {
         if (halfStepLength_ != live.records.size() || halfStepModel_ != live.parameters) {
-            const PopulationRecord& newest = live.records.back();
-            halfStepChange_ = live.leftRangeAt ? RunFigure{std::nullopt, "left the range"}
-                                               : halfStepChange(live.parameters, start,
-                                                                int(live.records.size()) - 1,
-                                                                {newest.rabbits, newest.foxes});
+            halfStepChange_ = halfStepFigure(live.parameters, live.records, live.leftRangeAt);
             halfStepLength_ = live.records.size();
             halfStepModel_ = live.parameters;
         }
@@ -215,8 +210,7 @@ std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
 void ExplorerWindow::follow() {
     if (!isVisible())
         return;
-    if (host_.model() != modelPanel_->shownModel())
-        modelPanel_->showModel(host_.model());
+    modelPanel_->follow();
     keptRuns_->follow();
     fitPanel_->follow();
     dataPanel_->follow(!fitPanel_->fitting());

@@ -2,6 +2,7 @@
 
 #include "analysis/KeptRun.h"
 #include "export/FitReport.h"
+#include "export/SpokenPhrase.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/FitJob.h"
@@ -19,9 +20,10 @@ namespace {
 
 enum Column { Caption, Value, Columns };
 
-// A sentence ends with its full stop, whatever the solver's words end with.
+// A sentence ends with its full stop, whatever the solver's words end with; the program's own
+// reasons for not fitting are said in the language spoken.
 QString sentence(const std::string& words) {
-    QString text = QString::fromStdString(words);
+    QString text = spoken(Phrase{words.c_str(), {}});
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

@@ -9,5 +9,5 @@ GraphMenu::GraphMenu(QWidget* parent) : QMenu(parent) {
     saveGraph_ = addAction(GraphMenu::tr("Save Gr&aph…"));
     saveGraph_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator();
-    phasePlane_ = addAction(GraphMenu::tr("&Phase Plane"));
+    explorer_ = addAction(GraphMenu::tr("Ex&plorer"));
 }

@@ -20,13 +20,13 @@ public:
     // Ctrl+Shift+S.
     QAction* saveNumbersAction() const { return saveNumbers_; }
     QAction* saveGraphAction() const { return saveGraph_; }
-    // Opens the phase plane's window, or raises the open one.
-    QAction* phasePlaneAction() const { return phasePlane_; }
+    // Opens the Explorer, or raises the open one.
+    QAction* explorerAction() const { return explorer_; }
 
 private:
     QAction* copyGraph_;
     QAction* copyNumbers_;
     QAction* saveNumbers_;
     QAction* saveGraph_;
-    QAction* phasePlane_;
+    QAction* explorer_;
 };

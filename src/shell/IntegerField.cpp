@@ -84,6 +84,26 @@ void IntegerField::setValue(std::int64_t value) {
     const QString newText = QString::fromStdString(platform::intToText(value));
     if (newText != text())
         setText(newText);
+    setModified(false);
+    showStandInMark(false, {});
+}
+
+void IntegerField::setStandIn(std::int64_t value, const QString& note) {
+    setValue(value);
+    showStandInMark(true, note);
+}
+
+// Set only where it changes, so that a field showing its value as it is keeps its look.
+void IntegerField::showStandInMark(bool shown, const QString& note) {
+    if (font().italic() != shown) {
+        QFont marked = font();
+        marked.setItalic(shown);
+        setFont(marked);
+    }
+    if (toolTip() != note) {
+        setToolTip(note);
+        setAccessibleDescription(note);
+    }
 }
 
 void IntegerField::keyPressEvent(QKeyEvent* event) {

@@ -19,8 +19,13 @@ public:
 
     // The text read as a number; 0 when it is not one.
     std::int64_t value() const;
-    // Shows the value in plain decimal.
+    // Shows the value in plain decimal, as the program sets it: not typed in, not marked.
     void setValue(std::int64_t value);
+    // Shows a whole number standing in for a value the field cannot hold, marked as such: in
+    // italics, with the note as its hint and its screen reader's description.
+    void setStandIn(std::int64_t value, const QString& note);
+    // Whether the text was typed or pasted since the program last set the value.
+    bool typedIn() const { return isModified(); }
 
 signals:
     // A typed character that passed the filter, before the field acts on it.
@@ -31,4 +36,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showStandInMark(bool shown, const QString& note);
 };

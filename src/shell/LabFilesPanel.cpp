@@ -5,6 +5,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/SafeFile.h"
 #include "shell/HelpWindow.h"
+#include "shell/Language.h"
 #include "shell/PanelButton.h"
 #include "shell/SessionHost.h"
 #include "shell/SessionOpening.h"
@@ -119,6 +120,6 @@ void LabFilesPanel::saveReportClicked() {
         return;
     const LabState lab{host_.model(),        host_.startValues(),    host_.population(),
                        host_.graphPicture(), host_.archive().runs(), host_.data().series(),
-                       host_.lastFit()};
+                       host_.lastFit(),      MaxStepCount,           spokenLocale()};
     SaveLabReport(saveReportDialog_.FileName, lab);
 }

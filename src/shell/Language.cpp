@@ -91,6 +91,12 @@ QString spokenCatalogue() {
     return spoken;
 }
 
+QLocale spokenLocale() {
+    const QLocale desktop;
+    const QLocale language = spoken.isEmpty() ? QLocale(QLocale::English) : QLocale(spoken);
+    return desktop.language() == language.language() ? desktop : language;
+}
+
 void speak(QCoreApplication& application, const QString& catalogue) {
     // The catalogues of the language spoken before give way.
     static QPointer<QTranslator> own;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -43,3 +44,7 @@ void speak(QCoreApplication& application, const QString& catalogue);
 
 // The catalogue last installed, empty for English.
 QString spokenCatalogue();
+
+// The locale that writes dates in the language spoken: the desktop's own where it speaks
+// that language (its region's ways kept: de_AT, en_GB), else the language's.
+QLocale spokenLocale();

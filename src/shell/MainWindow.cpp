@@ -19,6 +19,7 @@
 #include "shell/PictureClipboard.h"
 #include "shell/SessionHost.h"
 #include "shell/UnsavedLab.h"
+#include "simulation/StartFieldValue.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -95,7 +96,7 @@ void MainWindow::bindEvents() {
     bindHandler(saveGraphButton_, &QToolButton::clicked, &MainWindow::onSaveGraphClicked);
     bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
     bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
-    bindHandler(graphMenu_->phasePlaneAction(), &QAction::triggered, &MainWindow::onPhasePlane);
+    bindHandler(graphMenu_->explorerAction(), &QAction::triggered, &MainWindow::onExplorer);
     bindHandler(graphMenu_->saveNumbersAction(), &QAction::triggered,
                 &MainWindow::onSaveNumbersClicked);
     bindHandler(graphMenu_->saveGraphAction(), &QAction::triggered,
@@ -235,8 +236,27 @@ void MainWindow::openLinkAt(const QPoint& position) {
 
 void MainWindow::showStartValues() {
     const PhasePoint start = runControl_.startValues();
-    foxesField_->setValue(platform::Round(start.foxes));
-    rabbitsField_->setValue(platform::Round(start.rabbits));
+    showStartValue(foxesField_, start.foxes, MaxStartFoxes,
+                   tr("The run starts from %1 foxes, which this field cannot show: it shows the "
+                      "nearest whole number from 0 to %2. A number typed here replaces the "
+                      "start value."));
+    showStartValue(rabbitsField_, start.rabbits, MaxStartRabbits,
+                   tr("The run starts from %1 rabbits, which this field cannot show: it shows "
+                      "the nearest whole number from 0 to %2. A number typed here replaces the "
+                      "start value."));
+}
+
+// A start value the field holds is shown as it is; any other, set by a session, a fit or a
+// sweep, as the nearest the field holds, with a note of the value itself.
+void MainWindow::showStartValue(IntegerField* field, double start, int upperBound,
+                                const QString& note) {
+    const StartFieldValue value = startFieldValue(start, upperBound);
+    if (value.exact)
+        field->setValue(value.shown);
+    else
+        field->setStandIn(
+            value.shown,
+            note.arg(QString::fromStdString(platform::shortestText(start))).arg(upperBound));
 }
 
 // After Start, Pause or Return. Running: Pause enabled and focused, then Start disabled.
@@ -286,11 +306,18 @@ void MainWindow::onRestoreDefaultsClicked() {
     showStartValues();
 }
 
+// A field left without typing stands for the start value as it is, which may be one the field
+// cannot show: the value is kept, and the run begins anew from it unless it goes on, as after
+// a value typed.
 void MainWindow::onFoxesFieldExited() {
+    if (!foxesField_->typedIn())
+        return runControl_.setStartValues(runControl_.startValues());
     foxesField_->setValue(runControl_.applyStartFoxes(foxesField_->value()));
 }
 
 void MainWindow::onRabbitsFieldExited() {
+    if (!rabbitsField_->typedIn())
+        return runControl_.setStartValues(runControl_.startValues());
     rabbitsField_->setValue(runControl_.applyStartRabbits(rabbitsField_->value()));
 }
 
@@ -332,17 +359,27 @@ void MainWindow::onCopyNumbers() {
         numbersTableText(population_.log(), population_.stepCount()));
 }
 
-void MainWindow::onPhasePlane() {
+void MainWindow::onExplorer() {
     showExplorer(*this, this);
 }
 
 void MainWindow::setModel(const ModelParameters& model) {
     runControl_.setModel(model);
+    showRunButtonsAfterReset();
 }
 
 void MainWindow::setStartValues(PhasePoint start) {
     runControl_.setStartValues(start);
     showStartValues();
+    showRunButtonsAfterReset();
+}
+
+// The Explorer's resets (a changed coefficient, Use These, a run of a sweep, a session) leave
+// the buttons as Return does: a finished run's Start, disabled while Pause was enabled, is
+// then free again. A run that goes on keeps its buttons, and the new values wait.
+void MainWindow::showRunButtonsAfterReset() {
+    if (!runControl_.running())
+        showRunButtons();
 }
 
 void MainWindow::runNow() {

@@ -134,7 +134,7 @@ private:
     void onSaveGraphClicked();
     void onCopyGraph();
     void onCopyNumbers();
-    void onPhasePlane();
+    void onExplorer();
 
     void startUp();
     void bindEvents();
@@ -143,8 +143,10 @@ private:
     void enableLinkDetection();
     void openLinkAt(const QPoint& position);
     void showStartValues();
+    void showStartValue(IntegerField* field, double start, int upperBound, const QString& note);
     // Start or Pause enabled and focused, as the run's state after a command asks.
     void showRunButtons();
+    void showRunButtonsAfterReset();
     GraphPicture windowGraph() const;
     // After the last handler under way: idle passes only while wanted, the graph's repaints
     // held while running, the read-outs shown when not.

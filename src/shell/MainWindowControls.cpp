@@ -232,7 +232,7 @@ void MainWindow::createGraphArea() {
     graph_->setAccessibleDescription(
         tr("Rabbits in blue, in thousands on the right scale, and foxes in maroon on the left "
            "scale, from time 0 to 160000. Its menu, on a right-click or the context-menu key or "
-           "Shift+F10, copies the graph or the numbers, or opens the phase plane."));
+           "Shift+F10, copies the graph or the numbers, or opens the Explorer."));
     // A click gives it the focus for its menu's keys; Tab passes it by, as before.
     graph_->setFocusPolicy(Qt::ClickFocus);
     graphFrame_->setWidget(graph_);

@@ -5,6 +5,7 @@
 #include "export/FigureText.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "shell/ExplorerHost.h"
 #include "shell/WrappedText.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace {
 
@@ -56,6 +59,14 @@ QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
+// A count exactly as the run takes it: a whole one written whole, 100000 and not 1e+05.
+QString countText(double value) {
+    constexpr double LargestWritten = 1e15;
+    if (value == std::trunc(value) && std::fabs(value) < LargestWritten)
+        return QString::fromStdString(platform::wholeNumberText(value));
+    return numberText(value);
+}
+
 WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
     auto* label = new WrappedText(narrowestWidth, parent);
     QPalette palette = label->palette();
@@ -67,9 +78,9 @@ WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
 
 } // namespace
 
-ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidget* parent)
-    : QGroupBox(ModelPanel::tr("Model"), parent), chosen_(std::move(chosen)),
-      model_(defaultParameters()) {
+ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
+    : QGroupBox(ModelPanel::tr("Model"), parent), host_(host), model_(host.model()),
+      shownStart_(host.startValues()) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(2, 1);
     int row = 0;
@@ -98,10 +109,23 @@ ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidg
                    ModelPanel::tr("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
     row += 2;
 
+    start_ = new QLabel(this);
+    start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    start_->setToolTip(ModelPanel::tr(
+        "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
+        "main window's fields, by a fit's Use These, by a run chosen from a sweep or by a "
+        "session."));
+    grid->addWidget(start_, row++, 0, 1, 3);
+
     defaults_ = new QPushButton(ModelPanel::tr("&Defaults"), this);
     defaults_->setAutoDefault(false);
-    defaults_->setToolTip(ModelPanel::tr("The program's own model: its coefficients, explicit "
-                                         "Euler steps of 5 time units"));
+    const QString defaultsSays =
+        ModelPanel::tr(
+            "The program's own run: its coefficients, explicit Euler steps of 5 time units, and "
+            "its start values, %1 rabbits and %2 foxes")
+            .arg(countText(DefaultStart.rabbits), countText(DefaultStart.foxes));
+    defaults_->setToolTip(defaultsSays);
+    defaults_->setAccessibleDescription(defaultsSays);
     grid->addWidget(defaults_, row++, 0, 1, 2, Qt::AlignLeft);
     equilibrium_ = new QLabel(this);
     equilibrium_->setToolTip(
@@ -120,8 +144,16 @@ ModelPanel::ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidg
         });
     });
     connect(defaults_, &QPushButton::clicked, this,
-            [this] { platform::runHandler([this] { choose(defaultParameters()); }); });
+            [this] { platform::runHandler([this] { restoreDefaults(); }); });
     showModel(model_);
+    showStart(shownStart_);
+}
+
+void ModelPanel::follow() {
+    if (host_.model() != model_)
+        showModel(host_.model());
+    if (host_.startValues() != shownStart_)
+        showStart(host_.startValues());
 }
 
 void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
@@ -197,7 +229,21 @@ void ModelPanel::refuse(QLineEdit* field, const QString& message) {
 
 void ModelPanel::choose(ModelParameters model) {
     showModel(model);
-    chosen_(model_);
+    host_.setModel(model_);
+}
+
+// The model and the start values go back together: Use These and a sweep's run set both, and
+// the program's model from other start values would be no run of the program's.
+void ModelPanel::restoreDefaults() {
+    choose(defaultParameters());
+    host_.setStartValues(DefaultStart);
+    showStart(host_.startValues());
+}
+
+void ModelPanel::showStart(PhasePoint start) {
+    shownStart_ = start;
+    start_->setText(ModelPanel::tr("Start values: %1 rabbits, %2 foxes")
+                        .arg(countText(start.rabbits), countText(start.foxes)));
 }
 
 void ModelPanel::showModel(const ModelParameters& model) {

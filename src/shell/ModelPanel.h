@@ -5,8 +5,8 @@
 #include <QGroupBox>
 
 #include <array>
-#include <functional>
 
+class ExplorerHost;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,18 +14,23 @@ class QPushButton;
 class WrappedText;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
-// the method and the adaptive method's tolerance, "Defaults", and below them what follows
-// at once, the equilibrium and the small-oscillation period. A value the model cannot take
-// is refused at its field with a short message, and nothing else changes; a value it takes
-// is handed to `chosen` at once.
+// the method and the adaptive method's tolerance, the start values the runs take, exactly,
+// "Defaults", and below them what follows at once, the equilibrium and the small-oscillation
+// period. A value the model cannot take is refused at its field with a short message, and
+// nothing else changes; a value it takes is the host's model at once. Defaults brings back
+// the program's own run: its model and its start values.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
-    ModelPanel(std::function<void(const ModelParameters&)> chosen, QWidget* parent);
+    ModelPanel(ExplorerHost& host, QWidget* parent);
 
+    // Shows the host's model and start values where they changed.
+    void follow();
     // Shows the model, the fields as it has them.
     void showModel(const ModelParameters& model);
     const ModelParameters& shownModel() const { return model_; }
+    // The start values, as the runs from time 0 take them.
+    QLabel* startValues() const { return start_; }
 
     QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
     QLineEdit* stepField() const { return step_; }
@@ -41,11 +46,14 @@ private:
     // The field's text as a number the check takes, or the message shown at it.
     void apply(QLineEdit* field);
     void choose(ModelParameters model);
+    void restoreDefaults();
     void refuse(QLineEdit* field, const QString& message);
     void showDerived();
+    void showStart(PhasePoint start);
 
-    std::function<void(const ModelParameters&)> chosen_;
+    ExplorerHost& host_;
     ModelParameters model_;
+    PhasePoint shownStart_;
     // In CoefficientTable's order.
     std::array<QLineEdit*, CoefficientCount> coefficients_{};
     std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
@@ -54,6 +62,7 @@ private:
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     WrappedText* toleranceMessage_ = nullptr;
+    QLabel* start_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* equilibrium_ = nullptr;
     QLabel* smallPeriod_ = nullptr;

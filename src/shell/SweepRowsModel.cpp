@@ -1,16 +1,21 @@
 #include "shell/SweepRowsModel.h"
 
 #include "analysis/SweepFigure.h"
-#include "platform/Numbers.h"
+#include "export/SweepTable.h"
+
+#include <QCoreApplication>
 
 namespace {
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+// A column's name in the sweep's table, as the screen says it: the table's file keeps it in
+// English.
+QString spokenColumnName(std::string_view name) {
+    return QCoreApplication::translate("SweepTable", std::string(name).c_str());
 }
 
-QString numberText(std::optional<double> value) {
-    return value ? QString::fromStdString(platform::shortestText(*value))
+// Each number as the sweep's table writes it, a whole count whole.
+QString numberText(std::optional<double> value, bool count) {
+    return value ? QString::fromStdString(sweepNumberText(*value, count))
                  : QStringLiteral("\u2014");
 }
 
@@ -44,7 +49,8 @@ int SweepRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
-    if (!plan_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+    if (!plan_ || !index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole))
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -52,10 +58,11 @@ QVariant SweepRowsModel::data(const QModelIndex& index, int role) const {
     const auto run = std::size_t(index.row());
     if (index.column() < axes) {
         const SweepAxis& axis = plan_->axes[std::size_t(index.column())];
-        return numberText(valueOf(axis.quantity, plan_->pointAt(std::int64_t(run))));
+        return numberText(valueOf(axis.quantity, plan_->pointAt(std::int64_t(run))),
+                          countsAnimals(axis.quantity));
     }
     const SweepFigureName& figure = sweepFigureNames()[std::size_t(index.column() - axes)];
-    return numberText(figureOf(numbers_[run], figure.figure));
+    return numberText(figureOf(numbers_[run], figure.figure), figure.countsAnimals);
 }
 
 QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -65,6 +72,6 @@ QVariant SweepRowsModel::headerData(int section, Qt::Orientation orientation, in
         return section + 1;
     const auto axes = int(plan_->axes.size());
     if (section < axes)
-        return latin1(nameOf(plan_->axes[std::size_t(section)].quantity));
-    return latin1(sweepFigureNames()[std::size_t(section - axes)].name);
+        return spokenColumnName(nameOf(plan_->axes[std::size_t(section)].quantity));
+    return spokenColumnName(sweepFigureNames()[std::size_t(section - axes)].name);
 }

@@ -9,8 +9,10 @@
 
 // A sweep's runs as a table a list view shows and a keyboard or a screen reader walks
 // through: a row a run in the grid's order, its swept values, then every figure of the
-// sweep's table, "—" where the run leaves one undefined. It shows the figures where they
-// are kept and copies none.
+// sweep's table, each as the table's file writes it, "—" where the run leaves one undefined;
+// the same text is a cell's hint, whole where the cell shows it shortened. The headers are
+// the table's column names in the language spoken. It shows the figures where they are kept
+// and copies none.
 class SweepRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "export/SweepPlotPicture.h"
 #include "export/SweepTable.h"
 #include "platform/ErrorReport.h"
+#include "shell/NumberCellDelegate.h"
 #include "shell/PanelButton.h"
 #include "shell/QuietControls.h"
 #include "shell/SweepAxisFields.h"
@@ -112,6 +113,7 @@ QWidget* SweepView::makeRunsPart() {
     rows_ = new SweepRowsModel(this);
     table_ = new QTableView(part);
     table_->setModel(rows_);
+    table_->setItemDelegate(new NumberCellDelegate(table_));
     table_->setAccessibleName(SweepView::tr("Sweep runs"));
     table_->setToolTip(SweepView::tr("Each run of the sweep; Enter or a double click makes the "
                                      "run the model and keeps it"));

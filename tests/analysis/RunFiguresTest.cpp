@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -200,6 +201,128 @@ TEST_F(RunFiguresTest, DriftIsInHundredthsOfAPercentWithASign) {
     writeRun({{90000, 200}, {120000, 150}});
     EXPECT_EQ(driftText(figures().drift).front(), '-');
     EXPECT_EQ(driftText(figures().drift), Expected(k).drift(records));
+}
+
+// Percentages at the edge of 64-bit hundredths and beyond it keep every digit and their
+// sign: the hundredths written here by printf, the point put in before the last two.
+TEST(PercentText, WritesEveryDigitBeyondTheRangeOf64Bits) {
+    const auto expected = [](long double ratio) {
+        char digits[64];
+        std::snprintf(digits, sizeof digits, "%.0Lf", std::fabs(ratio * 10000));
+        std::string text = digits;
+        text.insert(text.size() - 2, ".");
+        return (ratio < 0 ? "-" : "+") + text + " %";
+    };
+    for (const long double ratio :
+         {922337203685477.5807L, 922337203685477.5808L, -922337203685477.5808L, 1e15L, -1e15L,
+          12345678901234567.891L, 3.25e20L, -7.5e24L}) {
+        SCOPED_TRACE(double(ratio));
+        EXPECT_EQ(percentText(ratio), expected(ratio));
+    }
+    EXPECT_EQ(percentText(1e15L), "+100000000000000000.00 %");
+    EXPECT_EQ(percentText(-0.00004L), "+0.00 %");
+    EXPECT_EQ(percentText(-0.00006L), "-0.01 %");
+}
+
+// u − 1 − ln u for u = 1 + x, by its series where the two nearly cancel.
+long double offEquilibrium(long double x) {
+    if (std::fabs(x) > 1e-3L)
+        return x - std::log1p(x);
+    long double sum = 0;
+    long double power = x;
+    for (int k = 2; k < 12; ++k) {
+        power *= -x;
+        sum += power / k;
+    }
+    return -sum;
+}
+
+// A start a few millionths of a rabbit from the equilibrium has an orbit of next to no size:
+// the Euler run's grows by quadrillions of percent, and its drift says so, with its sign.
+TEST(DriftNearTheEquilibrium, IsWrittenWithItsSignAndSize) {
+    ModelParameters parameters = defaultParameters();
+    parameters.coefficients.rabbitGrowth = 0.0002;
+    parameters.coefficients.foxDeath = 0.00225;
+    parameters.step = 50;
+    Population model;
+    model.start(parameters, {405000.000004, 360});
+    advance(model, MaxStepCount);
+
+    const Coefficients& k = parameters.coefficients;
+    const long double rabbitsAtRest = (long double)k.foxDeath / k.foxGain;
+    const long double foxesAtRest = (long double)k.rabbitGrowth / k.predation;
+    const auto size = [&](const PopulationRecord& r) {
+        return k.foxDeath * offEquilibrium((r.rabbits - rabbitsAtRest) / rabbitsAtRest) +
+               k.rabbitGrowth * offEquilibrium((r.foxes - foxesAtRest) / foxesAtRest);
+    };
+    const long double ratio = size(model.newest()) / size(model.first()) - 1;
+    ASSERT_GT(ratio * 10000, 9.3e18L) << "hundredths beyond the 64-bit range";
+
+    const std::string drift = driftText(runFigures(k, model.records()).drift);
+    ASSERT_GE(drift.size(), 7u);
+    EXPECT_EQ(drift.front(), '+');
+    EXPECT_EQ(drift.substr(drift.size() - 2), " %");
+    EXPECT_EQ(drift[drift.size() - 5], '.');
+    long double shown = 0;
+    const char* digits = drift.data() + 1;
+    const auto read = std::from_chars(digits, drift.data() + drift.size() - 2, shown);
+    EXPECT_EQ(read.ptr, drift.data() + drift.size() - 2);
+    EXPECT_NEAR(double(shown / (ratio * 100)), 1.0, 1e-6) << drift;
+    EXPECT_NE(runSummary(model).find("drift: " + drift + "\n"), std::string::npos);
+}
+
+// Times and periods to four significant digits, whole from 1000 on as the populations are.
+TEST(TimeText, KeepsFourSignificantDigitsAndWholeNumbersFrom1000) {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {{30608.4L, "30608"},
+                 {1000.5L, "1000"},
+                 {1001.5L, "1002"},
+                 {999.96L, "1000"},
+                 {999.94L, "999.9"},
+                 {123.456L, "123.5"},
+                 {6.6L, "6.6"},
+                 {6.62318L, "6.623"},
+                 {20, "20"},
+                 {0, "0"},
+                 {0.0123456L, "0.01235"},
+                 {1e-7L, "0.0000001"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(timeText(c.value), c.text) << double(c.value);
+}
+
+// A system a thousand times faster than the program's: its periods are a few time units, and
+// each keeps its digits, the true ones worked out here, the measured one from the log's peaks.
+TEST(FiguresOfAFastSystem, KeepTheirDigits) {
+    ModelParameters parameters = defaultParameters();
+    parameters.coefficients = {1, 0.01, 0.001, 0.9};
+    parameters.step = 0.01;
+    Population model;
+    model.start(parameters, {1000, 80});
+    advance(model, 3333);
+    const auto shown = [](long double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4Lg", value);
+        return std::string(text);
+    };
+    const long double smallOscillation = 2 * M_PIl / std::sqrt(0.9L);
+    std::vector<double> peaks;
+    const std::span<const PopulationRecord> log = model.records();
+    for (std::size_t i = 1; i + 1 < log.size(); ++i)
+        if (log[i].rabbits > log[i - 1].rabbits && log[i].rabbits >= log[i + 1].rabbits)
+            peaks.push_back(log[i].time);
+    ASSERT_GE(peaks.size(), 2u);
+    const long double measured = (long double)peaks.back() - peaks[peaks.size() - 2];
+
+    EXPECT_EQ(periodText(smallOscillationPeriod(parameters.coefficients)), "6.623");
+    EXPECT_EQ(periodText(smallOscillationPeriod(parameters.coefficients)), shown(smallOscillation));
+    EXPECT_EQ(periodText(runFigures(parameters.coefficients, log).measuredPeriod), shown(measured));
+    const std::string summary = runSummary(model);
+    EXPECT_NE(summary.find("\ntime: 33.33\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nsmall-oscillation period: 6.623\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nmeasured period: " + shown(measured) + "\n"), std::string::npos)
+        << summary;
 }
 
 } // namespace

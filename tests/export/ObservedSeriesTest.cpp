@@ -28,19 +28,17 @@ TEST(ObservedSeries, CountsInTheModelsTimeFromTheFirstRow) {
     }
 }
 
-// The canvas writes Latin-1 text: typographic dashes and quotes become plain ones, Latin-1
-// letters stay, anything else, or bytes that are no UTF-8, is a question mark for each
-// character.
-TEST(ObservedSeries, NamesAreWrittenInLatin1) {
+// The canvas draws UTF-8 text within Latin-1: typographic dashes and quotes become plain
+// ones, Latin-1 letters stay (as UTF-8, which the canvases read), anything else, or bytes
+// that are no UTF-8, is a question mark for each character.
+TEST(ObservedSeries, NamesKeepToLatin1Letters) {
     const struct {
         std::string utf8;
         std::string latin1;
     } cases[] = {
         {"Lynx and hare, 1900\u20131920", "Lynx and hare, 1900-1920"},
-        {"\u201cdonn\u00e9es\u201d \u2014 \u2018x\u2019", "\"donn\xe9"
-                                                          "es\" - 'x'"},
-        {"r\u00e5dyr \u03bb \U0001F98A.csv", "r\xe5"
-                                             "dyr ? ?.csv"},
+        {"\u201cdonn\u00e9es\u201d \u2014 \u2018x\u2019", "\"donn\u00e9es\" - 'x'"},
+        {"r\u00e5dyr \u03bb \U0001F98A.csv", "r\u00e5dyr ? ?.csv"},
         {"bad\xff"
          "byte",
          "bad?byte"},

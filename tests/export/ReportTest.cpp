@@ -34,7 +34,8 @@ protected:
             phasePlanePicture(model),
             {{"#1 euler, step 5, 90000 rabbits, 200 foxes", "+3.87 %", "30690", "30608", "0.82 %"}},
             {},
-            std::nullopt};
+            std::nullopt,
+            QLocale(QLocale::English, QLocale::UnitedStates)};
     }
 
     QString run(const QString& program, const QStringList& arguments) const {

@@ -42,6 +42,22 @@ TEST(SweepTable, LineHoldsShortestNumbersAndEmptyFieldsForUndefinedFigures) {
     EXPECT_EQ(sweepTableLine(plan, row), "0.1,2.5,1,2,3,5,4,6,30608.5,,,\r\n");
 }
 
+// A whole count is written in plain digits, as the command line's --rabbits and --foxes take
+// it, where the shortest text would be 1e+05; a count beyond the whole numbers a double
+// holds (2^53) keeps its shortest text, and so does every number that counts no animals.
+TEST(SweepTable, WholeCountsAreWrittenWhole) {
+    SweepPlan plan;
+    plan.axes = {{SweepQuantity::Rabbits, 100000, 300000, 3, false},
+                 {SweepQuantity::Foxes, 2e5, 2e5, 1, false},
+                 {SweepQuantity::RabbitGrowth, 1e5, 1e5, 1, false}};
+    SweepRow row{2, plan.pointAt(2), {}};
+    row.numbers = {{1e6, 4e5}, {0, 3e7}, {1e16, 1.5e5}, 2e5, 1e5, std::nullopt, std::nullopt};
+    EXPECT_EQ(sweepTableLine(plan, row), "300000,200000,1e+05,1000000,400000,0,1e+16,30000000,"
+                                         "150000,2e+05,1e+05,,\r\n");
+    row.numbers.end = {9007199254740991.0, 100000.5};
+    EXPECT_EQ(sweepTableLine(plan, row).substr(20, 26), "9007199254740991,100000.5,");
+}
+
 // A table's fields read back as numbers: empty fields as nothing.
 std::vector<std::vector<std::optional<double>>> readTable(const QByteArray& table) {
     std::vector<std::vector<std::optional<double>>> rows;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -29,6 +30,8 @@ constexpr uid_t Nobody = 65534;
 // The folder a case is played in, with what the case set up there.
 struct Scene {
     TempFolder folder;
+    // The user's state folder, where a read-only folder's old contents are kept.
+    TempFolder state;
     // Set when this system does not let the test build the case.
     std::string skip;
     // The reading end of a FIFO, for the cases that have a reader.
@@ -121,6 +124,7 @@ TEST_P(SafeFileSave, KeepsWhatTheUserWouldNotice) {
         GTEST_SKIP() << scene.skip;
     const std::string result = runInChild(saveCase.limits, [&] {
         umask(022);
+        setenv("XDG_STATE_HOME", QFile::encodeName(scene.state.path()).constData(), 1);
         platform::setPipeTargetsAllowed(scene.pipesAllowed);
         return saveAndCatch(target, saveCase.bytes);
     });
@@ -148,6 +152,26 @@ const SaveCase saveCases[] = {
      AsNobody, "saved",
      [](const Scene& s) {
          EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
+         EXPECT_EQ(s.folder.entries(), QStringList{"target"});
+         // The state folder is made for the user alone, and nothing is left in it.
+         const QString kept = s.state.path("veltrane");
+         EXPECT_EQ(QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                   QStringList());
+         struct stat status {};
+         lstat(QFile::encodeName(kept), &status);
+         EXPECT_EQ(status.st_mode & 07777, 0700u);
+         EXPECT_EQ(status.st_uid, Nobody);
+     }},
+    {"ReadOnlyFolderWithoutAStateFolderIsRefusedAndKeptIntact",
+     [](Scene& s) {
+         const QString target = s.oldFile("target", 0666);
+         chmod(QFile::encodeName(s.folder.path()), 0555);
+         chmod(QFile::encodeName(s.state.path()), 0755);
+         return target;
+     },
+     AsNobody, "No folder can keep the old contents while the file is rewritten",
+     [](const Scene& s) {
+         EXPECT_EQ(TempFolder::read(s.path("target")), OldBytes);
          EXPECT_EQ(s.folder.entries(), QStringList{"target"});
      }},
     {"AnotherUsersFileInAStickyFolderKeepsItsOwner",
@@ -218,15 +242,15 @@ const SaveCase saveCases[] = {
          EXPECT_EQ(s.status("target").st_uid, 0u);
          EXPECT_EQ(s.folder.entries(), QStringList{"target"});
      }},
-    {"DiskTooFullForTheCopyStillSavesInPlace",
+    {"DiskTooFullForTheCopyRefusesTheSaveAndKeepsTheFile",
      [](Scene& s) {
          TempFolder::write(s.path("target"), TooManyBytes);
          link(s.native("target"), s.native("other name"));
          return s.path("target");
      },
-     OnAFullDisk, "saved",
+     OnAFullDisk, "Disk full",
      [](const Scene& s) {
-         EXPECT_EQ(TempFolder::read(s.path("target")), NewBytes);
+         EXPECT_EQ(TempFolder::read(s.path("target")), TooManyBytes);
          EXPECT_EQ(s.folder.entries(), QStringList({"other name", "target"}));
      }},
     {"LinkToAFileStaysALinkAndItsFileIsWritten",

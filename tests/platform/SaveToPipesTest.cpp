@@ -2,17 +2,22 @@
 #include "platform/Errors.h"
 #include "platform/PipeTargets.h"
 #include "platform/SafeFile.h"
+#include "platform/StreamingFile.h"
 #include "platform/TextFile.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -171,5 +176,60 @@ TEST(SaveToPipes, FifoWhoseReaderLeavesEarlyIsABrokenPipe) {
     });
     EXPECT_EQ(result, "Broken pipe");
 }
+
+// More than a pipe holds, so that a reader that does not read leaves the writer waiting.
+const std::string Flood(1 << 20, 'f');
+
+struct PipeWriter {
+    const char* name;
+    void (*write)(const QString& fifo);
+};
+
+void PrintTo(const PipeWriter& writer, std::ostream* out) {
+    *out << writer.name;
+}
+
+class RequestToEndWhileWritingAPipe : public ::testing::TestWithParam<PipeWriter> {};
+
+// Bytes that go straight into a FIFO hold back no request to end the program: a reader that
+// stops reading would otherwise keep it alive for good.
+TEST_P(RequestToEndWhileWritingAPipe, EndsTheProgramAtOnce) {
+    TempFolder folder;
+    const QString fifo = folder.path("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0666), 0);
+    const int reader = open(QFile::encodeName(fifo), O_RDONLY | O_NONBLOCK);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        platform::setPipeTargetsAllowed(true);
+        GetParam().write(fifo);
+        _exit(0);
+    }
+    // Time for the child to fill the pipe and wait on it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(reader);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, RequestToEndWhileWritingAPipe,
+    ::testing::Values(PipeWriter{"WholeFile",
+                                 [](const QString& fifo) {
+                                     saveAndCatch(fifo, QByteArray::fromStdString(Flood));
+                                 }},
+                      // The last piece, not yet written, waits for the commit.
+                      PipeWriter{"Streaming",
+                                 [](const QString& fifo) {
+                                     platform::StreamingFile file(fifo);
+                                     file.open();
+                                     file.write(std::string_view(Flood).substr(0, 1 << 16));
+                                     file.write("the rest");
+                                     file.commit();
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

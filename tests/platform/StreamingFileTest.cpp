@@ -113,7 +113,13 @@ TEST(StreamingFile, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     TempFolder::write(target, OldBytes);
     chmod(QFile::encodeName(target).constData(), 0666);
     chmod(QFile::encodeName(folder.path("shelf")).constData(), 0555);
-    EXPECT_EQ(runInChild({.unprivileged = true, .timeLimit = 20}, [&] { return stream(target); }),
+    const TempFolder state;
+    EXPECT_EQ(runInChild({.unprivileged = true, .timeLimit = 20},
+                         [&] {
+                             setenv("XDG_STATE_HOME", QFile::encodeName(state.path()).constData(),
+                                    1);
+                             return stream(target);
+                         }),
               "saved");
     EXPECT_EQ(TempFolder::read(target), allRows());
     EXPECT_EQ(QDir(folder.path("shelf")).entryList(QDir::Files | QDir::Hidden),

@@ -33,9 +33,23 @@ void failSkippedCall(pid_t child) {
     ptrace(PTRACE_SETREGS, child, nullptr, &registers);
 }
 
+int signalOf(SyscallFault fault) {
+    switch (fault) {
+    case SyscallFault::HangUp:
+        return SIGHUP;
+    case SyscallFault::Interrupt:
+        return SIGINT;
+    case SyscallFault::Terminate:
+        return SIGTERM;
+    default:
+        return 0;
+    }
+}
+
 // Steps the stopped child from system call to system call until the piece ends, which the
-// child marks by stopping itself once more, or until the child is killed or dies.
-void trace(pid_t child, const SyscallFaultPlan& plan, TracedRun& run) {
+// child marks by stopping itself once more, or until the child is killed or dies; gives the
+// child's last status.
+int trace(pid_t child, const SyscallFaultPlan& plan, TracedRun& run) {
     ptrace(PTRACE_SETOPTIONS, child, nullptr, asData(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
     int signal = 0;
     bool failing = false;
@@ -45,10 +59,11 @@ void trace(pid_t child, const SyscallFaultPlan& plan, TracedRun& run) {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFSTOPPED(status))
-            return;
+            return status;
         if (WSTOPSIG(status) == SIGSTOP) {
             ptrace(PTRACE_DETACH, child, nullptr, nullptr);
-            return;
+            waitpid(child, &status, 0);
+            return status;
         }
         if (WSTOPSIG(status) != SyscallStop) {
             signal = WSTOPSIG(status);
@@ -63,16 +78,23 @@ void trace(pid_t child, const SyscallFaultPlan& plan, TracedRun& run) {
         if (info.op != PTRACE_SYSCALL_INFO_ENTRY)
             continue;
         run.calls.push_back(long(info.entry.nr));
-        switch (plan(run.calls.size() - 1, run.calls.back())) {
+        const SyscallFault fault = plan(run.calls.size() - 1, run.calls.back());
+        switch (fault) {
         case SyscallFault::None:
             break;
         case SyscallFault::Kill:
             kill(child, SIGKILL);
             run.killed = true;
-            return;
+            waitpid(child, &status, 0);
+            return status;
         case SyscallFault::FailWithEIO:
             skipCall(child);
             failing = true;
+            break;
+        case SyscallFault::HangUp:
+        case SyscallFault::Interrupt:
+        case SyscallFault::Terminate:
+            kill(child, signalOf(fault));
             break;
         }
     }
@@ -105,13 +127,15 @@ TracedRun runTraced(const ChildLimits& limits, const std::function<std::string()
     waitpid(child, &status, 0);
     run.traced = WIFSTOPPED(status);
     if (run.traced)
-        trace(child, plan, run);
+        status = trace(child, plan, run);
     char buffer[512];
     for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
         run.result.append(buffer, std::size_t(n));
     close(channel[0]);
-    if (run.traced)
+    if (!run.traced)
         waitpid(child, &status, 0);
+    if (!run.killed && WIFSIGNALED(status))
+        run.endedBy = WTERMSIG(status);
     if (!run.killed && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
         run.result = "child failed with status " + std::to_string(status);
     return run;

@@ -4,6 +4,7 @@
 #include "analysis/TruePeriod.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunsTable.h"
+#include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/KeptRunsPanel.h"
@@ -19,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -258,6 +260,67 @@ TEST_F(ExplorerLab, SaveRunsWritesEveryKeptRunInLongForm) {
         EXPECT_EQ(fields[7].toDouble(), kept.records[std::size_t(record)].time);
         EXPECT_EQ(fields[8].toDouble(), kept.records[std::size_t(record)].rabbits);
         EXPECT_EQ(fields[9].toDouble(), kept.records[std::size_t(record)].foxes);
+    }
+}
+
+// The start values every run from time 0 takes are in view, exactly, wherever they were
+// set; Defaults brings back the program's own run, its start values with its model.
+TEST_F(ExplorerLab, ShowsTheStartValuesExactlyAndDefaultsRestoresThemWithTheModel) {
+    const auto shown = [&] { return panel()->startValues()->text().toStdString(); };
+    // As Use These, a sweep's run or a session sets them, in a handler.
+    const auto set = [&](PhasePoint start) {
+        platform::runHandler([&] { window->setStartValues(start); });
+    };
+    EXPECT_EQ(shown(), "Start values: 90000 rabbits, 200 foxes");
+    for (const auto& [start, text] :
+         {std::pair{PhasePoint{34.6, 6.4}, "Start values: 34.6 rabbits, 6.4 foxes"},
+          std::pair{PhasePoint{1e300, 0.125}, "Start values: 1e+300 rabbits, 0.125 foxes"},
+          std::pair{PhasePoint{100000, 2000}, "Start values: 100000 rabbits, 2000 foxes"}}) {
+        set(start);
+        EXPECT_EQ(shown(), text);
+    }
+    QTest::mouseClick(foxesField(), Qt::LeftButton);
+    foxesField()->selectAll();
+    QTest::keyClicks(foxesField(), "150");
+    QTest::keyClick(foxesField(), Qt::Key_Return);
+    EXPECT_EQ(shown(), "Start values: 100000 rabbits, 150 foxes");
+
+    set({34.6, 6.4});
+    enter(panel()->coefficientField(0), "1e-4");
+    QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(window->startValues(), DefaultStart);
+    EXPECT_EQ(window->population().first().rabbits, DefaultStart.rabbits);
+    EXPECT_EQ(window->population().first().foxes, DefaultStart.foxes);
+    EXPECT_EQ(shown(), "Start values: 90000 rabbits, 200 foxes");
+    EXPECT_EQ(rabbitsField()->text(), "90000");
+    EXPECT_TRUE(rabbitsField()->toolTip().isEmpty());
+}
+
+// After a run has filled its log, Start is disabled and Pause enabled, as the run left them.
+// A reset from the Explorer then leaves them as Return does, so that the next run can start.
+TEST_F(ExplorerLab, AResetAfterAFinishedRunFreesStartAsReturnDoes) {
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"a changed coefficient", [&] { enter(panel()->coefficientField(1), "2e-7"); }},
+        {"start values set, as by Use These",
+         [&] {
+             platform::runHandler([&] {
+                 window->setModel(window->model());
+                 window->setStartValues({34.6, 6.4});
+             });
+         }},
+        {"Defaults", [&] { QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton); }}};
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        fullRun();
+        ASSERT_FALSE(startButton()->isEnabled());
+        ASSERT_TRUE(pauseButton()->isEnabled());
+        reset();
+        EXPECT_EQ(window->runControl().state(), RunState::Ready);
+        EXPECT_FALSE(pauseButton()->isEnabled());
+        EXPECT_EQ(window->focusWidget(), startButton());
+        // The next case starts a run.
+        ASSERT_TRUE(startButton()->isEnabled());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/ModelPanel.h"
+#include "shell/NumberCellDelegate.h"
 #include "shell/PictureView.h"
 #include "shell/SweepAxisFields.h"
 #include "shell/SweepJob.h"
@@ -170,6 +171,37 @@ TEST_F(ExplorerSweep, FiguresAreThoseOfTheSameRunsMadeDirectly) {
     EXPECT_EQ(view->plot()->shownPlot().figures[7], sweep.done()[7].end.rabbits);
 }
 
+// The table shows each number as the sweep's table file writes it, a whole count whole. A
+// number too wide for its column shows fewer digits but keeps the exponent that gives its
+// size; the cell's text and hint hold it whole.
+TEST_F(ExplorerSweep, TableShowsWholeCountsAndKeepsExponents) {
+    const QString huge = QStringLiteral("3.141592653589793e+299");
+    setAxis(view->firstAxis(), "rabbits", "100000", huge, 2);
+    runSweep();
+    QTableView* table = view->runsTable();
+    const QAbstractItemModel* rows = table->model();
+    EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "100000");
+    const QModelIndex cell = rows->index(1, 0);
+    EXPECT_EQ(rows->data(cell).toString(), huge);
+    EXPECT_EQ(rows->data(cell, Qt::ToolTipRole).toString(), huge);
+
+    table->setColumnWidth(0, table->fontMetrics().horizontalAdvance("3.14e+299") + 10);
+    const auto* cells = qobject_cast<const NumberCellDelegate*>(table->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.widget = table;
+    option.rect = table->visualRect(cell);
+    const QString shown = cells->shownText(option, cell);
+    EXPECT_TRUE(shown.endsWith("e+299")) << shown.toStdString();
+    EXPECT_LT(shown.size(), huge.size());
+    EXPECT_LE(table->fontMetrics().horizontalAdvance(shown), option.rect.width());
+    bool rounded = false;
+    for (int digits = 1; digits < 17; ++digits)
+        rounded = rounded || shown == QString::asprintf("%.*g", digits, 3.141592653589793e+299);
+    EXPECT_TRUE(rounded) << shown.toStdString();
+}
+
 // Cancel stops a sweep far too long to wait for: the runs done so far stay, to plot and save.
 TEST_F(ExplorerSweep, CancelStopsItAndKeepsTheRunsDone) {
     setAxis(view->firstAxis(), "foxes", "1", "2000", SweepAxisFields::MostRuns);
@@ -288,16 +320,23 @@ TEST_F(ExplorerSweep, ClickOnAPointMakesItsRunTheModelAndKeepsIt) {
     EXPECT_EQ(window->archive().runs().size(), kept + 1);
 }
 
-// On a map the cell clicked is the run: here its start values become the window's.
+// On a map the cell clicked is the run: here its start values become the window's. After
+// the window's run has filled its log, the buttons are left as Return leaves them.
 TEST_F(ExplorerSweep, ClickOnACellMakesItsStartValuesTheWindows) {
     chooseTwentyRuns();
     runSweep();
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
+    ASSERT_FALSE(startButton()->isEnabled());
     const ModelParameters model = window->model();
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, placeOf(1, 5, 3, 4));
     EXPECT_EQ(window->runControl().startValues(), (PhasePoint{120000, 150}));
     EXPECT_EQ(window->model(), model);
     EXPECT_EQ(window->archive().runs().back().start(), (PhasePoint{120000, 150}));
     EXPECT_EQ(rabbitsField()->text().trimmed(), "120000");
+    EXPECT_EQ(window->runControl().state(), RunState::Ready);
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_FALSE(pauseButton()->isEnabled());
 }
 
 // Without a mouse: the table of runs takes the arrow keys, and Enter on a row does what a

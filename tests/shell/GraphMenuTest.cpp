@@ -39,7 +39,7 @@ protected:
 
 TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysAnywhereButTheCreditsLine) {
     const QStringList entries = {"Copy Graph", "Copy Numbers", "Save Numbers\u2026",
-                                 "Save Graph\u2026", "Phase Plane"};
+                                 "Save Graph\u2026", "Explorer"};
     // Through the window, as the desktop delivers a click: the window makes the context
     // menu event of a right-click.
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
@@ -71,6 +71,7 @@ TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysAnywhereButTheCreditsLine) {
         QAccessible::queryAccessibleInterface(graph())->text(QAccessible::Description);
     EXPECT_TRUE(description.contains("menu")) << description.toStdString();
     EXPECT_TRUE(description.contains("Shift+F10"));
+    EXPECT_TRUE(description.contains("Explorer"));
 }
 
 // Ctrl+S and Ctrl+Shift+S open the two save dialogs wherever the focus is, and leave it
@@ -126,8 +127,8 @@ TEST_F(GraphMenuTest, CopyNumbersPutsTheTableOnTheClipboardAsTabSeparatedText) {
 
 namespace {
 
-// P in the menu opens the phase plane's window; opening it again raises the same one.
-TEST_F(GraphMenuTest, PhasePlaneOpensOneWindowByItsMnemonic) {
+// P in the menu opens the Explorer; opening it again raises the same one.
+TEST_F(GraphMenuTest, ExplorerOpensOneWindowByItsMnemonic) {
     const auto openByKeys = [&] {
         QTest::mouseClick(graph(), Qt::LeftButton, {}, QPoint(400, 90));
         QTest::keyClick(graph(), Qt::Key_Menu);

@@ -112,4 +112,26 @@ TEST(IntegerField, TypedDigitsAndSignsGoIntoTheText) {
     EXPECT_EQ(field.text(), "12+");
 }
 
+// A value the program sets is no typing, whether or not it changes the text; a stand-in for a
+// value the field cannot hold is marked until a value is set again.
+TEST(IntegerField, KnowsTypingFromValuesSetAndMarksAStandIn) {
+    IntegerField field;
+    const QFont plain = field.font();
+    field.setStandIn(35, QStringLiteral("34.6 stands behind it"));
+    EXPECT_EQ(field.text(), "35");
+    EXPECT_TRUE(field.font().italic());
+    EXPECT_EQ(field.toolTip(), "34.6 stands behind it");
+    EXPECT_EQ(field.accessibleDescription(), "34.6 stands behind it");
+    EXPECT_FALSE(field.typedIn());
+
+    QTest::keyClick(&field, Qt::Key_7);
+    EXPECT_EQ(field.text(), "357");
+    EXPECT_TRUE(field.typedIn());
+    field.setValue(357);
+    EXPECT_FALSE(field.typedIn()) << "the same text, now the program's";
+    EXPECT_EQ(field.font(), plain);
+    EXPECT_TRUE(field.toolTip().isEmpty());
+    EXPECT_TRUE(field.accessibleDescription().isEmpty());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "graph/HeadlessGraph.h"
+#include "platform/Numbers.h"
 #include "shell/IntegerField.h"
 #include "support/PixelDifference.h"
 #include "support/WindowFixture.h"
@@ -227,6 +228,56 @@ TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits) {
     EXPECT_GE(model().stepCount(), 20);
     click(returnButton());
     EXPECT_EQ(foxesReadout()->text(), " 3");
+}
+
+// Start values set from elsewhere, as a session, a fit's Use These or a sweep's run sets
+// them: a field shows what it can hold, and notes the value itself where it cannot; leaving
+// the fields or pressing Enter without typing keeps the values exactly; a number typed
+// replaces them.
+TEST_F(RunInWindow, AStartValueTheFieldCannotHoldIsNotedAndKeptUntilOneIsTyped) {
+    struct Held {
+        PhasePoint start;
+        const char* rabbitsShown;
+        const char* foxesShown;
+        bool whole; // both in their fields' ranges and whole
+    };
+    for (const Held& held :
+         {Held{{34.6, 6.4}, "35", "6", false}, Held{{1e300, 2000.5}, "900000", "2000", false},
+          Held{{120000, 150}, "120000", "150", true}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << held.start.rabbits << " rabbits, " << held.start.foxes << " foxes");
+        window->setStartValues(held.start);
+        EXPECT_EQ(rabbitsField()->text(), held.rabbitsShown);
+        EXPECT_EQ(foxesField()->text(), held.foxesShown);
+        for (const auto& [field, value] : {std::pair{rabbitsField(), held.start.rabbits},
+                                           std::pair{foxesField(), held.start.foxes}}) {
+            EXPECT_EQ(field->font().italic(), !held.whole);
+            if (held.whole)
+                EXPECT_TRUE(field->toolTip().isEmpty()) << field->toolTip().toStdString();
+            else
+                EXPECT_TRUE(field->toolTip().contains(
+                    QString::fromStdString(platform::shortestText(value))))
+                    << field->toolTip().toStdString();
+        }
+
+        click(foxesField());
+        QTest::keyClick(foxesField(), Qt::Key_Return);
+        QTest::keyClick(foxesField(), Qt::Key_Tab);
+        QTest::keyClick(rabbitsField(), Qt::Key_Return);
+        QTest::keyClick(rabbitsField(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), timeReadout());
+        EXPECT_EQ(window->startValues(), held.start);
+        EXPECT_EQ(model().first().rabbits, held.start.rabbits);
+        EXPECT_EQ(model().first().foxes, held.start.foxes);
+    }
+
+    window->setStartValues({34.6, 6.4});
+    typeInto(rabbitsField(), "35");
+    QTest::keyClick(rabbitsField(), Qt::Key_Return);
+    EXPECT_EQ(window->startValues(), (PhasePoint{35, 6.4}));
+    EXPECT_TRUE(rabbitsField()->toolTip().isEmpty());
+    EXPECT_FALSE(rabbitsField()->font().italic());
+    EXPECT_FALSE(foxesField()->toolTip().isEmpty());
 }
 
 TEST_F(RunInWindow, RestoreDefaultsLeavesTheRunAlone) {

@@ -30,6 +30,10 @@ constexpr int ProgramsOwnRun = 13;
 const QStringList LeavingRuns = {"--foxes", "0",       "--step",
                                  "50",      "--sweep", "a=6.666666666666667e-05:2:2"};
 
+// Start values whose shortest texts are 1e+05, 2e+05 and 3e+05, which --rabbits refuses: the
+// table writes them whole.
+const QStringList WholeCountRuns = {"--steps", "3000", "--sweep", "rabbits=100000:300000:3"};
+
 // Far more full runs than a test waits for.
 const QStringList EndlessRuns = {"--sweep", "foxes=1:2000:100000", "--threads", "2"};
 
@@ -114,13 +118,13 @@ QStringList singleRunOf(const QStringList& sweep, const QMap<QString, QString>& 
 TEST(SweepCommandLine, RowsHoldTheSummarysFiguresOfTheSameRuns) {
     TempFolder folder;
     bool sawLeavingAt148 = false;
-    for (const QStringList& runs : {GridOfRuns, LeavingRuns}) {
+    for (const QStringList& runs : {GridOfRuns, LeavingRuns, WholeCountRuns}) {
         const ProgramResult sweep =
             veltrane(runs + QStringList{"--sweep-table", "sweep.csv"}, folder.path({}));
         ASSERT_EQ(sweep.status, 0) << sweep.errors.toStdString();
         EXPECT_TRUE(sweep.output.isEmpty());
         const auto rows = readTable(TempFolder::read(folder.path("sweep.csv")));
-        ASSERT_EQ(rows.size(), runs == GridOfRuns ? GridRunCount : 2);
+        ASSERT_EQ(rows.size(), runs == GridOfRuns ? GridRunCount : runs == LeavingRuns ? 2 : 3);
         for (const auto& row : rows) {
             const QStringList single = singleRunOf(runs, row);
             SCOPED_TRACE(single.join(' ').toStdString());

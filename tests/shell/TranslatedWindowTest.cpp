@@ -7,6 +7,7 @@
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPanel.h"
+#include "shell/SweepRowsModel.h"
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
@@ -17,7 +18,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -196,5 +199,67 @@ TEST(UnknownLanguage, IsSaidOnceAndEnglishIsSpoken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);
+
+// The words the program makes up from the data, the runs and the sweeps, in two languages:
+// the built-in series' name and words and its unit, a kept run's label, the sweep table's
+// headers, and the report's date, each as a speaker of the language writes them.
+TEST(SpokenWords, AreTheLanguagesOwn) {
+    const struct {
+        const char* language;
+        const char* dataLine;
+        const char* label;
+        const char* legend;
+        const char* headers[2];
+        const char* months[12];
+    } cases[] = {
+        {"de",
+         "Daten: Luchs und Hase, 1900\u20131920",
+         "#1 euler, Schrittweite 5, 90000 Kaninchen, 200 F\u00fcchse",
+         "Luchs und Hase, 1900-1920: Hase",
+         {"Kaninchen", "Kaninchen am Ende"},
+         {"Januar", "Februar", "M\u00e4rz", "April", "Mai", "Juni", "Juli", "August", "September",
+          "Oktober", "November", "Dezember"}},
+        {"pt_BR",
+         "Dados: Lince e lebre, 1900\u20131920",
+         "#1 euler, passo 5, 90000 coelhos, 200 raposas",
+         "Lince e lebre, 1900-1920: lebre",
+         {"coelhos", "coelhos no fim"},
+         {"janeiro", "fevereiro", "mar\u00e7o", "abril", "maio", "junho", "julho", "agosto",
+          "setembro", "outubro", "novembro", "dezembro"}},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const ProgramResult result = veltrane({"--lang", c.language, "--data", "lynx-hare",
+                                               "--steps", "100", "--report", "report.pdf"},
+                                              folder.path());
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {folder.path("report.pdf"), "-"});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        // Words wrapped in the report's columns are joined again.
+        const QString report = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        for (const char* expected : {c.dataLine, c.label, c.legend})
+            EXPECT_TRUE(report.contains(QString::fromUtf8(expected))) << expected << " in\n"
+                                                                      << report.toStdString();
+        // The month as a word of its own: "Januar" is no part of "January".
+        const char* month = c.months[QDate::currentDate().month() - 1];
+        EXPECT_TRUE(report.contains(
+            QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(month)))))
+            << month << " in\n"
+            << report.toStdString();
+
+        speak(*qApp, QString::fromLatin1(c.language));
+        SweepPlan plan;
+        plan.axes = {{SweepQuantity::Rabbits, 1, 2, 2, false}};
+        SweepRowsModel rows;
+        rows.showSweep(&plan);
+        EXPECT_EQ(rows.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(c.headers[0]));
+        EXPECT_EQ(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(c.headers[1]));
+        speak(*qApp, QString());
+    }
+}
 
 } // namespace
