@@ -58,19 +58,31 @@ TEST(KeptRunsJob, MakesTheRunsTheWindowWouldMake) {
     EXPECT_TRUE(made[5].leftRangeAt);
 }
 
-// Twelve runs of the adaptive method on a stiff model at its tightest tolerance, of which
-// one step takes seconds.
-Session stiffSession() {
-    ModelParameters stiff = defaultParameters();
-    stiff.method = Method::Rk45;
-    stiff.coefficients = {1000, 0.01, 0.01, 1000};
-    stiff.step = 50;
-    stiff.tolerance = 1e-14;
+// Twelve runs of the adaptive method at its tightest tolerance, steps of 50 time units.
+Session adaptiveSession(const Coefficients& coefficients, int steps) {
+    ModelParameters model = defaultParameters();
+    model.method = Method::Rk45;
+    model.coefficients = coefficients;
+    model.step = 50;
+    model.tolerance = 1e-14;
     Session session;
-    session.model = stiff;
+    session.model = model;
     for (int number = 1; number <= 12; ++number)
-        session.keptRuns.push_back({number, true, stiff, DefaultStart, 10});
+        session.keptRuns.push_back({number, true, model, DefaultStart, steps});
     return session;
+}
+
+// Full runs of a model whose orbits are a hundred and fifty times as fast, the equilibrium
+// the same: each takes seconds of small internal steps, none of them hard.
+Session longSession() {
+    const Coefficients k = defaultParameters().coefficients;
+    return adaptiveSession(
+        {k.rabbitGrowth * 150, k.predation * 150, k.foxGain * 150, k.foxDeath * 150}, MaxStepCount);
+}
+
+// A stiff model, of which one step can take seconds.
+Session stiffSession() {
+    return adaptiveSession({1000, 0.01, 0.01, 1000}, 10);
 }
 
 class SessionOpening : public WindowFixture {
@@ -78,62 +90,96 @@ protected:
     TempFolder folder;
     QStringList reports;
     platform::ErrorReportHook previousReport;
+    ExplorerWindow* explorer = nullptr;
+    std::uint64_t archiveChanges = 0;
+    ModelParameters model;
 
     void SetUp() override {
         WindowFixture::SetUp();
         previousReport =
             platform::setErrorReportHook([this](const QString& text) { reports << text; });
+        explorer = showExplorer(*window, window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+        platform::runHandler([&] { window->runNow(); });
+        archiveChanges = window->archive().changes();
+        model = window->model();
     }
     void TearDown() override { platform::setErrorReportHook(previousReport); }
+
+    // What a user sees opening the session and cancelling its progress once it shows and
+    // has moved on (or after ten seconds).
+    struct Opening {
+        // Turns of the event loop while the session opened.
+        int turns = 0;
+        // The steps the progress showed first and when cancelled, and in all.
+        int stepsShownFirst = -1;
+        int stepsShownAtCancel = 0;
+        int stepsInAll = 0;
+    };
+    Opening openCancelling(const Session& session) {
+        const QString path = folder.path("opened.veltrane");
+        TempFolder::write(path, sessionFile(session));
+        Opening seen;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            ++seen.turns;
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || seen.stepsInAll > 0)
+                return;
+            if (seen.stepsShownFirst < 0)
+                seen.stepsShownFirst = progress->value();
+            if (progress->value() == seen.stepsShownFirst && seen.turns < 1000)
+                return;
+            seen.stepsShownAtCancel = progress->value();
+            seen.stepsInAll = progress->maximum();
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        ticker.start(10);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTest::mouseClick(explorer->labFilesPanel()->openSessionButton(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+        return seen;
+    }
+    void expectTheLabAsItWas() {
+        EXPECT_EQ(window->archive().changes(), archiveChanges);
+        EXPECT_EQ(window->archive().runs().size(), 1u);
+        EXPECT_EQ(window->model(), model);
+        EXPECT_EQ(explorer->labFilesPanel()->status()->text(),
+                  "Opening the session was cancelled; the lab is as it was.");
+    }
 };
 
-// While the stiff runs are made the windows go on, behind a progress dialog; Cancel ends
-// it after the step under way, and the lab is as it was, which the Explorer says.
-TEST_F(SessionOpening, StiffKeptRunsShowProgressAndCancelLeavesTheLab) {
-    const QString path = folder.path("stiff.veltrane");
-    TempFolder::write(path, sessionFile(stiffSession()));
-    ExplorerWindow* explorer = showExplorer(*window, window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
-    platform::runHandler([&] { window->runNow(); });
-    const std::uint64_t archiveChanges = window->archive().changes();
-    const ModelParameters model = window->model();
+// While the runs are made the windows go on behind a progress dialog that counts their
+// steps; Cancel ends it after the step under way, and the lab is as it was, which the
+// Explorer says.
+TEST_F(SessionOpening, LongRunsShowProgressAndCancelLeavesTheLab) {
+    const Opening seen = openCancelling(longSession());
+    EXPECT_EQ(seen.stepsInAll, 12 * MaxStepCount) << "no progress was shown";
+    EXPECT_GT(seen.stepsShownAtCancel, seen.stepsShownFirst);
+    EXPECT_LT(seen.stepsShownAtCancel, seen.stepsInAll);
+    expectTheLabAsItWas();
+}
 
-    // Every 10 ms: counts the turns of the event loop, and once the progress shows, lets it
-    // stand for a moment, then cancels it.
-    int ticks = 0;
-    int ticksWhenShown = -1;
-    bool cancelled = false;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        ++ticks;
-        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!progress || cancelled)
-            return;
-        if (ticksWhenShown < 0)
-            ticksWhenShown = ticks;
-        if (ticks < ticksWhenShown + 20)
-            return;
-        EXPECT_EQ(progress->maximum(), 12 * 10);
-        cancelled = true;
-        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
-    });
-    ticker.start(10);
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTest::mouseClick(explorer->labFilesPanel()->openSessionButton(), Qt::LeftButton);
-    EXPECT_TRUE(cancelled) << "no progress was shown";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(window->archive().changes(), archiveChanges);
-    EXPECT_EQ(window->archive().runs().size(), 1u);
-    EXPECT_EQ(window->model(), model);
-    EXPECT_EQ(explorer->labFilesPanel()->status()->text(),
-              "Opening the session was cancelled; the lab is as it was.");
-    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+// The stiff runs are made off the window's thread, which goes on turning; however long
+// the adaptive method takes over them, Cancel or their end leaves a sound lab: as it was,
+// or the session's.
+TEST_F(SessionOpening, StiffKeptRunsLeaveTheWindowTurning) {
+    const Session stiff = stiffSession();
+    const Opening seen = openCancelling(stiff);
+    EXPECT_GT(seen.turns, 5);
+    if (seen.stepsInAll > 0) {
+        expectTheLabAsItWas();
+        return;
+    }
+    ASSERT_EQ(window->archive().runs().size(), stiff.keptRuns.size());
+    EXPECT_EQ(window->model(), stiff.model);
 }
 
 } // namespace
