@@ -74,8 +74,13 @@ void plainFit(const PlainResiduals& data, const std::array<double, 6>& guess) {
     benchmark::DoNotOptimize(ss);
 }
 
+// The fit's library is loaded by the program's first fit; every fit timed comes after it.
 void programFit(benchmark::State& state) {
     const DataSeries series = builtInSeriesKeyed("lynx-hare")->series();
+    if (!fitModel(series).converged) {
+        state.SkipWithError("the fit did not converge");
+        return;
+    }
     for (auto _ : state) {
         const FitResult fit = fitModel(series);
         if (!fit.converged)

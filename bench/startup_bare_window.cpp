@@ -1,7 +1,5 @@
 // The second reference for the program's start-up in bench_startup: an empty Qt window of
-// the program's window size, which loads no fonts, ending once its first paint has ended.
-#include "FirstPaintReport.h"
-
+// the program's window size, which loads no fonts.
 #include <QApplication>
 #include <QWidget>
 
@@ -10,7 +8,6 @@ int main(int argc, char* argv[]) {
     QWidget window;
     // The program's window size, so both fill a picture of the same size on the screen.
     window.setFixedSize(913, 303);
-    new FirstPaintReport(window);
     window.show();
     return app.exec();
 }

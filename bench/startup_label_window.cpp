@@ -1,10 +1,8 @@
 // The reference for the program's start-up in bench_startup: a bare Qt window of the
-// program's window size holding one label in the window's font, ending once its first paint
-// has ended. A window without text loads no fonts; any text needs the toolkit's font work
-// (the font configuration, the font database, a font engine, the text code's first use),
-// and this window pays it once, so what the program's window spends beyond it is its own.
-#include "FirstPaintReport.h"
-
+// program's window size holding one label in the window's font. A window without text loads
+// no fonts; any text needs the toolkit's font work (the font configuration, the font
+// database, a font engine, the text code's first use), and this window pays it once, so
+// what the program's window spends beyond it is its own.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -13,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The window's font ("MS Sans Serif" at 11 pixels) as the program asks for it: by the
-    // installed face that stands in for it.
+    // face that stands in for it.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
@@ -22,7 +20,6 @@ int main(int argc, char* argv[]) {
     // The window's first label, at its place.
     auto* label = new QLabel(QStringLiteral("Parameters"), &window);
     label->move(32, 5);
-    new FirstPaintReport(window);
     window.show();
     return app.exec();
 }

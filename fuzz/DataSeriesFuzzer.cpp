@@ -1,5 +1,6 @@
 // Reads fuzzed bytes as a data file and checks what comes back: an accepted series is one the
-// fit and the pictures can take, a refusal names a place inside the text.
+// fit and the pictures can take, a refusal names a place inside the text and is one short
+// line, however long the field it quotes and whatever characters that field holds.
 #include "Failure.h"
 
 #include "analysis/DataSeriesReader.h"
@@ -44,12 +45,33 @@ std::size_t charactersOfLine(std::string_view text, int line) {
     }));
 }
 
+// Longer than any reason with its quoted excerpts, each character of which an escape shows in
+// at most six bytes.
+constexpr std::size_t LongestReason = 160 + 2 * 6 * 41;
+
+// Whether the text holds a control character or a character that breaks lines, in UTF-8.
+bool breaksLines(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F) ||
+            (byte == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9)))
+            return true;
+    }
+    return false;
+}
+
 void checkError(const DataError& error, std::string_view text) {
     if (error.file != "fuzz.csv")
         fail("an error naming \"" + error.file + "\"");
     const std::string reason = error.reason.english();
     if (reason.empty() || reason.back() != '.')
         fail("a reason that is no sentence: \"" + reason + "\"");
+    if (reason.size() > LongestReason)
+        fail("a reason of " + std::to_string(reason.size()) + " bytes");
+    if (breaksLines(reason))
+        fail("a reason on more than one line, or with a control character");
     const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
     if (error.line < 1 || error.line > lines)
         fail("line " + std::to_string(error.line) + " of " + std::to_string(lines));

@@ -275,6 +275,18 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>a number from 0 to 1e300</source>
         <translation>eine Zahl von 0 bis 1e300</translation>
     </message>
+    <message>
+        <source>Holds a line break, a tab or another control character, which a file name cannot hold.</source>
+        <translation>Enthält einen Zeilenumbruch, einen Tabulator oder ein anderes Steuerzeichen, das ein Dateiname nicht enthalten kann.</translation>
+    </message>
+    <message>
+        <source>Has a file or folder name longer than the %1 bytes the system takes.</source>
+        <translation>Enthält einen Datei- oder Ordnernamen, der länger ist als die %1 Bytes, die das System annimmt.</translation>
+    </message>
+    <message>
+        <source>Is longer than the %1 bytes the system takes for a path.</source>
+        <translation>Ist länger als die %1 Bytes, die das System für einen Pfad annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1320,6 +1332,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>The first point needs both counts above 0 to start from.</source>
         <translation>Der erste Punkt braucht beide Bestandszahlen über 0, um davon auszugehen.</translation>
     </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1713,10 +1729,6 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
         <translation>muss %1 sein.</translation>
     </message>
     <message>
-        <source>must be a number or null.</source>
-        <translation>muss eine Zahl oder null sein.</translation>
-    </message>
-    <message>
         <source>must be a whole number from %1 to %2.</source>
         <translation>muss eine ganze Zahl von %1 bis %2 sein.</translation>
     </message>
@@ -1799,6 +1811,18 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>a number from 0 to 1e300</source>
         <translation>eine Zahl von 0 bis 1e300</translation>
+    </message>
+    <message>
+        <source>must be %1, or null.</source>
+        <translation>muss %1 oder null sein.</translation>
+    </message>
+    <message>
+        <source>a finite number up to 1</source>
+        <translation>eine endliche Zahl bis 1</translation>
+    </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
     </message>
     <message>
         <source>names no quantity: &quot;%1&quot;.</source>

@@ -275,6 +275,18 @@ datos (entonces no se escribe nada).
         <source>a number from 0 to 1e300</source>
         <translation>un número de 0 a 1e300</translation>
     </message>
+    <message>
+        <source>Holds a line break, a tab or another control character, which a file name cannot hold.</source>
+        <translation>Contiene un salto de línea, un tabulador u otro carácter de control, que un nombre de archivo no puede contener.</translation>
+    </message>
+    <message>
+        <source>Has a file or folder name longer than the %1 bytes the system takes.</source>
+        <translation>Contiene un nombre de archivo o carpeta más largo que los %1 bytes que admite el sistema.</translation>
+    </message>
+    <message>
+        <source>Is longer than the %1 bytes the system takes for a path.</source>
+        <translation>Es más largo que los %1 bytes que admite el sistema para una ruta.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1320,6 +1332,10 @@ números y las imágenes; consulte veltrane --help.
         <source>The first point needs both counts above 0 to start from.</source>
         <translation>El primer punto necesita ambos recuentos mayores que 0 para partir de él.</translation>
     </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1713,10 +1729,6 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
         <translation>debe ser %1.</translation>
     </message>
     <message>
-        <source>must be a number or null.</source>
-        <translation>debe ser un número o null.</translation>
-    </message>
-    <message>
         <source>must be a whole number from %1 to %2.</source>
         <translation>debe ser un número entero de %1 a %2.</translation>
     </message>
@@ -1799,6 +1811,18 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>a number from 0 to 1e300</source>
         <translation>un número de 0 a 1e300</translation>
+    </message>
+    <message>
+        <source>must be %1, or null.</source>
+        <translation>debe ser %1, o null.</translation>
+    </message>
+    <message>
+        <source>a finite number up to 1</source>
+        <translation>un número finito hasta 1</translation>
+    </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
     </message>
     <message>
         <source>names no quantity: &quot;%1&quot;.</source>

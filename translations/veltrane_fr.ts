@@ -275,6 +275,18 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>a number from 0 to 1e300</source>
         <translation>un nombre de 0 à 1e300</translation>
     </message>
+    <message>
+        <source>Holds a line break, a tab or another control character, which a file name cannot hold.</source>
+        <translation>Contient un saut de ligne, une tabulation ou un autre caractère de contrôle, qu&apos;un nom de fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Has a file or folder name longer than the %1 bytes the system takes.</source>
+        <translation>Contient un nom de fichier ou de dossier plus long que les %1 octets que le système accepte.</translation>
+    </message>
+    <message>
+        <source>Is longer than the %1 bytes the system takes for a path.</source>
+        <translation>Est plus long que les %1 octets que le système accepte pour un chemin.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1320,6 +1332,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>The first point needs both counts above 0 to start from.</source>
         <translation>Le premier point doit avoir ses deux effectifs supérieurs à 0 pour servir de départ.</translation>
     </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Est un tube, un socket ou un périphérique, pas un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1713,10 +1729,6 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
         <translation>doit être %1.</translation>
     </message>
     <message>
-        <source>must be a number or null.</source>
-        <translation>doit être un nombre ou null.</translation>
-    </message>
-    <message>
         <source>must be a whole number from %1 to %2.</source>
         <translation>doit être un nombre entier de %1 à %2.</translation>
     </message>
@@ -1799,6 +1811,18 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>a number from 0 to 1e300</source>
         <translation>un nombre de 0 à 1e300</translation>
+    </message>
+    <message>
+        <source>must be %1, or null.</source>
+        <translation>doit être %1, ou null.</translation>
+    </message>
+    <message>
+        <source>a finite number up to 1</source>
+        <translation>un nombre fini jusqu&apos;à 1</translation>
+    </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Est un tube, un socket ou un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>names no quantity: &quot;%1&quot;.</source>

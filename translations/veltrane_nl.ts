@@ -275,6 +275,18 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>a number from 0 to 1e300</source>
         <translation>een getal van 0 tot 1e300</translation>
     </message>
+    <message>
+        <source>Holds a line break, a tab or another control character, which a file name cannot hold.</source>
+        <translation>Bevat een regeleinde, een tab of een ander stuurteken, dat een bestandsnaam niet kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Has a file or folder name longer than the %1 bytes the system takes.</source>
+        <translation>Bevat een bestands- of mapnaam die langer is dan de %1 bytes die het systeem aanneemt.</translation>
+    </message>
+    <message>
+        <source>Is longer than the %1 bytes the system takes for a path.</source>
+        <translation>Is langer dan de %1 bytes die het systeem voor een pad aanneemt.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1320,6 +1332,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>The first point needs both counts above 0 to start from.</source>
         <translation>Het eerste punt heeft beide tellingen boven 0 nodig om van uit te gaan.</translation>
     </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1713,10 +1729,6 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
         <translation>moet %1 zijn.</translation>
     </message>
     <message>
-        <source>must be a number or null.</source>
-        <translation>moet een getal of null zijn.</translation>
-    </message>
-    <message>
         <source>must be a whole number from %1 to %2.</source>
         <translation>moet een geheel getal van %1 tot en met %2 zijn.</translation>
     </message>
@@ -1799,6 +1811,18 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>a number from 0 to 1e300</source>
         <translation>een getal van 0 tot 1e300</translation>
+    </message>
+    <message>
+        <source>must be %1, or null.</source>
+        <translation>moet %1 zijn, of null.</translation>
+    </message>
+    <message>
+        <source>a finite number up to 1</source>
+        <translation>een eindig getal tot en met 1</translation>
+    </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
     </message>
     <message>
         <source>names no quantity: &quot;%1&quot;.</source>

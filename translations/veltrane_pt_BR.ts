@@ -275,6 +275,18 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>a number from 0 to 1e300</source>
         <translation>um número de 0 a 1e300</translation>
     </message>
+    <message>
+        <source>Holds a line break, a tab or another control character, which a file name cannot hold.</source>
+        <translation>Contém uma quebra de linha, uma tabulação ou outro caractere de controle, que um nome de arquivo não pode conter.</translation>
+    </message>
+    <message>
+        <source>Has a file or folder name longer than the %1 bytes the system takes.</source>
+        <translation>Contém um nome de arquivo ou pasta mais longo que os %1 bytes que o sistema aceita.</translation>
+    </message>
+    <message>
+        <source>Is longer than the %1 bytes the system takes for a path.</source>
+        <translation>É mais longo que os %1 bytes que o sistema aceita para um caminho.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1320,6 +1332,10 @@ e as imagens; veja veltrane --help.
         <source>The first point needs both counts above 0 to start from.</source>
         <translation>O primeiro ponto precisa das duas contagens acima de 0 para servir de início.</translation>
     </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>É um pipe, um socket ou um dispositivo, não um arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureText</name>
@@ -1713,10 +1729,6 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
         <translation>deve ser %1.</translation>
     </message>
     <message>
-        <source>must be a number or null.</source>
-        <translation>deve ser um número ou null.</translation>
-    </message>
-    <message>
         <source>must be a whole number from %1 to %2.</source>
         <translation>deve ser um número inteiro de %1 a %2.</translation>
     </message>
@@ -1799,6 +1811,18 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>a number from 0 to 1e300</source>
         <translation>um número de 0 a 1e300</translation>
+    </message>
+    <message>
+        <source>must be %1, or null.</source>
+        <translation>deve ser %1, ou null.</translation>
+    </message>
+    <message>
+        <source>a finite number up to 1</source>
+        <translation>um número finito até 1</translation>
+    </message>
+    <message>
+        <source>Is a pipe, a socket or a device, not a file.</source>
+        <translation>É um pipe, um socket ou um dispositivo, não um arquivo.</translation>
     </message>
     <message>
         <source>names no quantity: &quot;%1&quot;.</source>

@@ -1,8 +1,10 @@
 #include "analysis/DataError.h"
 
+#include "analysis/QuotedText.h"
+
 std::string DataError::text() const {
     if (line == 0)
-        return file + ": " + reason.english();
-    return file + ':' + std::to_string(line) + ':' + std::to_string(column) + ": " +
+        return oneLine(file) + ": " + reason.english();
+    return oneLine(file) + ':' + std::to_string(line) + ':' + std::to_string(column) + ": " +
            reason.english();
 }

@@ -14,6 +14,7 @@ struct DataError {
     // One short sentence.
     Phrase reason;
 
-    // "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, in English.
+    // "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, in English, on one
+    // line whatever the file's name holds.
     std::string text() const;
 };

@@ -2,6 +2,7 @@
 
 #include "analysis/DataColumns.h"
 #include "analysis/DelimitedRow.h"
+#include "analysis/QuotedText.h"
 #include "analysis/TextCheck.h"
 
 #include <charconv>
@@ -25,9 +26,10 @@ std::variant<double, Phrase> numberIn(const std::string& text, char delimiter) {
             delimiter != ',' && text.find(',') != std::string::npos
                 ? QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number: the decimal point is \".\".")
                 : QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number."),
-            {text}};
+            {excerpt(text)}};
     if (error != std::errc() || !std::isfinite(value))
-        return Phrase{QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a finite number."), {text}};
+        return Phrase{QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a finite number."),
+                      {excerpt(text)}};
     return value;
 }
 
@@ -146,7 +148,7 @@ private:
         if (lastTime_ && !(time > *lastTime_))
             return TextFault{{line, field.column},
                              {QT_TRANSLATE_NOOP("Phrase", "The time %1 does not come after %2."),
-                              {field.text, lastTimeText_}}};
+                              {excerpt(field.text), excerpt(lastTimeText_)}}};
         lastTime_ = time;
         lastTimeText_ = field.text;
         return std::nullopt;
@@ -161,9 +163,9 @@ private:
             return TextFault{{line, field.column}, *reason};
         const double value = std::get<double>(number);
         if (value < 0)
-            return TextFault{
-                {line, field.column},
-                {QT_TRANSLATE_NOOP("Phrase", "The count %1 is below zero."), {field.text}}};
+            return TextFault{{line, field.column},
+                             {QT_TRANSLATE_NOOP("Phrase", "The count %1 is below zero."),
+                              {excerpt(field.text)}}};
         // A count of -0 is no count below zero; it is kept as the zero it is.
         count = value == 0 ? 0.0 : value;
         return std::nullopt;

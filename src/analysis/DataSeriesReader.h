@@ -19,7 +19,9 @@
 // NUL, a field that is no finite number, a count below zero, a missing time, a time that
 // does not come after the one before, a row with another number of fields than the first,
 // fewer than three rows with a time and a count (placed at the text's end), and more than
-// MaxDataFileBytes (placed at its start).
+// MaxDataFileBytes (placed at its start). A reason quotes at most an excerpt of the field
+// (QuotedText.h). The time taken grows with the text's length alone, however its lines are
+// split into fields.
 
 inline constexpr std::size_t MaxDataFileBytes = 100'000'000;
 

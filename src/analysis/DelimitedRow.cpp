@@ -1,5 +1,7 @@
 #include "analysis/DelimitedRow.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBlank(char c) {
@@ -11,15 +13,19 @@ public:
     RowSplitter(std::string_view line, int lineNumber, char delimiter)
         : line_(line), delimiter_(delimiter) {
         row_.line = lineNumber;
-        row_.endColumn = columnAt(line, line.size());
+        // At most a field past each delimiter: room made once, not again and again as a
+        // wide line's fields come.
+        row_.fields.reserve(std::size_t(std::count(line.begin(), line.end(), delimiter)) + 1);
     }
 
     std::variant<Row, TextFault> split() {
         for (;;) {
             if (auto fault = nextField())
                 return *fault;
-            if (at_ >= line_.size())
-                return row_;
+            if (at_ >= line_.size()) {
+                row_.endColumn = columnOf(line_.size());
+                return std::move(row_);
+            }
             ++at_; // past the delimiter
         }
     }
@@ -30,15 +36,26 @@ private:
         while (at_ < line_.size() && !atDelimiter() && isBlank(line_[at_]))
             ++at_;
     }
-    TextFault faultHere(const char* reason) const {
-        return {{row_.line, columnAt(line_, at_)}, {reason, {}}};
+    TextFault faultHere(const char* reason) { return {{row_.line, columnOf(at_)}, {reason, {}}}; }
+    // The column of the byte at the offset, counted on from the last offset asked for: the
+    // splitter asks in the order of the line, so a line costs one count however many fields
+    // it has.
+    int columnOf(std::size_t offset) {
+        if (offset < countedTo_) {
+            countedTo_ = 0;
+            countedColumn_ = 1;
+        }
+        countedColumn_ +=
+            columnAt(line_.substr(countedTo_, offset - countedTo_), offset - countedTo_) - 1;
+        countedTo_ = offset;
+        return countedColumn_;
     }
 
     // Reads the field that begins at the current place, up to its delimiter or the line's end.
     std::optional<TextFault> nextField() {
         const std::size_t begin = at_;
         skipBlanks();
-        Field field{{}, columnAt(line_, at_ < line_.size() && !atDelimiter() ? at_ : begin)};
+        Field field{{}, columnOf(at_ < line_.size() && !atDelimiter() ? at_ : begin)};
         if (at_ < line_.size() && line_[at_] == '"') {
             if (auto fault = quoted(field.text))
                 return fault;
@@ -78,6 +95,8 @@ private:
     std::string_view line_;
     char delimiter_;
     std::size_t at_ = 0;
+    std::size_t countedTo_ = 0;
+    int countedColumn_ = 1;
     Row row_;
 };
 

@@ -3,10 +3,10 @@
 #include "analysis/BuiltInSeries.h"
 #include "analysis/DataFile.h"
 
-DataSeriesReading loadSeries(const std::string& source) {
+DataSeriesReading loadSeries(const std::string& source, FileKinds kinds) {
     if (const BuiltInSeries* builtIn = builtInSeriesKeyed(source))
         return builtIn->series();
-    return readDataFile(source);
+    return readDataFile(source, kinds);
 }
 
 std::optional<DataError> LoadedSeries::load(const std::string& source) {

@@ -3,6 +3,7 @@
 #include "analysis/DataError.h"
 #include "analysis/DataSeries.h"
 #include "analysis/DataSeriesReader.h"
+#include "analysis/UserFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,11 +11,13 @@
 
 // A series named the way the user names one: a built-in series by its key ("lynx-hare"),
 // anything else as the path of a file. A file that happens to share a key's name is reached
-// through a path with a folder, "./lynx-hare".
-DataSeriesReading loadSeries(const std::string& source);
+// through a path with a folder, "./lynx-hare"; the kinds of file read are those of
+// readUserFile (UserFile.h).
+DataSeriesReading loadSeries(const std::string& source, FileKinds kinds = FileKinds::PlainOnly);
 
 // The series the program holds, none at first. Loading another replaces it only once the
-// new one has been read whole: a refused file leaves the one held before.
+// new one has been read whole: a refused file leaves the one held before. It reads plain
+// files only, for the window.
 class LoadedSeries {
 public:
     // Loads the series; the error, or nothing once it is held.

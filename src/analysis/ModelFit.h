@@ -18,7 +18,8 @@
 //
 // The solver (Levenberg–Marquardt) works on the logarithms of the six values, which keeps
 // each above zero, from the first guess (FirstGuess.h), its derivatives exact by automatic
-// differentiation through the integrator.
+// differentiation through the integrator. The solver lives in a library of its own, loaded
+// at the first fit (FitLibrary.h).
 
 struct FitProgress {
     int iteration = 0;
@@ -70,4 +71,6 @@ struct FitResult {
     ModelValues values() const;
 };
 
+// A fit whose library cannot be loaded has not converged, and its verdict gives the loader's
+// words.
 FitResult fitModel(const DataSeries& series, const FitOptions& options = {});

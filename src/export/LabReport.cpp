@@ -1,5 +1,7 @@
 #include "export/LabReport.h"
 
+#include "analysis/QuotedText.h"
+
 #include "export/FigureText.h"
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
@@ -35,7 +37,8 @@ ReportContents labReport(const LabState& lab, const QDateTime& made) {
                         lab.plannedSteps),
         phasePlanePicture(lab.run, DefaultPhasePlaneSize, comparedRuns(lab.keptRuns), observed),
         {},
-        lab.data ? QString::fromStdString(spokenSeries(*lab.data).name) : QString(),
+        // A name from a file or a session by its beginning, on one line of the page.
+        lab.data ? QString::fromStdString(excerpt(spokenSeries(*lab.data).name)) : QString(),
         lab.fit,
         lab.locale};
     for (const KeptRun& run : lab.keptRuns)

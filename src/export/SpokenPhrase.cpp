@@ -1,5 +1,7 @@
 #include "export/SpokenPhrase.h"
 
+#include "analysis/QuotedText.h"
+
 #include <QCoreApplication>
 
 QString spoken(const Phrase& phrase) {
@@ -8,7 +10,7 @@ QString spoken(const Phrase& phrase) {
 }
 
 QString spoken(const DataError& error) {
-    const QString file = QString::fromStdString(error.file);
+    const QString file = QString::fromStdString(oneLine(error.file));
     const QString place =
         error.line == 0 ? QString() : QStringLiteral(":%1:%2").arg(error.line).arg(error.column);
     return file + place + QStringLiteral(": ") + spoken(error.reason);

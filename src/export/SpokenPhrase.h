@@ -9,5 +9,6 @@
 // in as they are: the data files' faults, and the reasons a figure is undefined.
 QString spoken(const Phrase& phrase);
 
-// "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, the reason spoken.
+// "FILE:LINE:COLUMN: reason", or "FILE: reason" without a place, the reason spoken, on one
+// line whatever the file's name holds.
 QString spoken(const DataError& error);

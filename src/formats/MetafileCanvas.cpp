@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <numeric>
@@ -91,17 +92,48 @@ BrushState MetafileCanvas::brush() const {
     return BrushState{false, brushColor_};
 }
 
-// Each character's advance as the difference of the widths of the text up to it, so that
-// the advances add up to TextWidth of the whole text and right-aligned labels stay aligned.
+// Each character's advance as the difference of the widths of the text up to it and up to
+// the one before, each width rounded as the font rounds a text's width, so that the advances
+// add up to TextWidth of the whole text and right-aligned labels stay aligned.
+//
+// Shaping a text takes the time of its length, and shaping every beginning of a long one
+// would take the square of it. What a character adds to the width of the text before it
+// depends on the characters just before (a kerned pair, a ligature, a cluster) and not on
+// those further back, so each is measured within a window of the text that reaches at least
+// Context characters back: text.mid(from, i) adds to text.left(from)'s width what
+// text.left(i) does. Up to twice Context characters the window is the text's beginning, and
+// the widths are those of the beginnings themselves. The window moves on by Context
+// characters at a time, so that each width but the first of a window is measured once.
 std::vector<int> MetafileCanvas::advances(const QString& text) const {
-    const QFontMetrics metrics(font_);
+    constexpr qsizetype Context = 8;
+    const QFontMetricsF metrics(font_);
+    // In the font's own units of 1/64 pixel, in which widths are exact.
+    const auto width = [&](qsizetype from, qsizetype to) {
+        return std::llround(64 * metrics.horizontalAdvance(text.mid(from, to - from)));
+    };
+    // A width rounded to whole pixels, half a pixel up, as the font rounds it.
+    const auto pixels = [](long long units) { return int((units + 32) >> 6); };
     std::vector<int> result;
     result.reserve(std::size_t(text.size()));
+    long long before = 0;   // the width of the text up to the window
+    long long inWindow = 0; // the width of the window up to the character before
+    qsizetype from = 0;
     int previous = 0;
     for (qsizetype i = 1; i <= text.size(); ++i) {
-        const int width = metrics.horizontalAdvance(text.left(i));
-        result.push_back(width - previous);
-        previous = width;
+        if (i - 1 - from >= 2 * Context) {
+            // A window begins with a whole character, never with the second half of a
+            // surrogate pair or a mark that belongs to the character before it.
+            qsizetype next = from + Context;
+            while (next > from && (text[next].isLowSurrogate() || text[next].isMark()))
+                --next;
+            before += inWindow - width(next, i - 1);
+            from = next;
+        }
+        const long long up = width(from, i);
+        const int total = pixels(before + up);
+        inWindow = up;
+        result.push_back(total - previous);
+        previous = total;
     }
     return result;
 }

@@ -34,6 +34,30 @@ QByteArray generatedSvg(const MetafileCanvas& picture, const PictureInfo& info) 
     return bytes;
 }
 
+// The generated image with every character that XML cannot hold replaced by U+FFFD. The
+// generator writes a text's characters as they are, and a control character from a name
+// would leave the image unreadable, to us and to every other reader. Outside text it writes
+// none. The image is UTF-8, in which no byte below 0x20 is part of a longer character.
+QByteArray xmlCharactersOnly(const QByteArray& svg) {
+    static const QByteArray Replacement = QByteArrayLiteral("\xEF\xBF\xBD");
+    QByteArray clean;
+    clean.reserve(svg.size());
+    for (qsizetype i = 0; i < svg.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(svg[i]);
+        const bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+        // U+FFFE and U+FFFF, the two characters XML leaves out of the Basic Multilingual Plane.
+        const bool nonCharacter = byte == 0xEF && i + 2 < svg.size() && svg[i + 1] == '\xBF' &&
+                                  (svg[i + 2] == '\xBE' || svg[i + 2] == '\xBF');
+        if (control || nonCharacter) {
+            clean += Replacement;
+            i += nonCharacter ? 2 : 0;
+        } else {
+            clean += svg[i];
+        }
+    }
+    return clean;
+}
+
 // The element as read, each font-family attribute naming the face's whole list.
 void writeStartElement(const QXmlStreamReader& reader, QXmlStreamWriter& writer) {
     writer.writeStartElement(reader.qualifiedName().toString());
@@ -76,7 +100,7 @@ QByteArray finishedSvg(const QByteArray& generated, const PictureInfo& info) {
 } // namespace
 
 QByteArray svgFileBytes(const MetafileCanvas& picture, const PictureInfo& info) {
-    return finishedSvg(generatedSvg(picture, info), info);
+    return finishedSvg(xmlCharactersOnly(generatedSvg(picture, info)), info);
 }
 
 } // namespace formats

@@ -13,7 +13,7 @@ namespace platform {
 QString screenFace(const QString& face) {
     // Substitutes are kept in lower case: the answer is the name as the database spells it.
     const QStringList installed = QFontDatabase::families();
-    for (const QString& name : {face, QFont::substitute(face)}) {
+    for (const QString& name : {QFont::substitute(face), face}) {
         const auto found =
             std::find_if(installed.begin(), installed.end(), [&](const QString& family) {
                 return family.compare(name, Qt::CaseInsensitive) == 0;

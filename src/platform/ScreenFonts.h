@@ -5,12 +5,12 @@
 
 namespace platform {
 
-// The face a font on the screen asks for: the named face where it is installed, otherwise
-// the face registered to stand in for it (QFont::insertSubstitution), each spelt as the
-// font database spells it; the name itself when neither is installed. Asked for by a
-// missing name, the toolkit sorts every installed face, twice, to find a fallback before
-// it tries the stand-in, and the window's first text would wait for that; asked for by
-// the stand-in's name, it finds the same face at once. Needs the application object.
+// The face a font on the screen asks for: the program's own face registered to stand in
+// for the named one (ProgramFonts.h), otherwise the named face, each spelt as the font
+// database spells it; the name itself when neither is there. Asked for by a missing name,
+// the toolkit sorts every installed face, twice, to find a fallback before it tries the
+// stand-in, and the window's first text would wait for that; asked for by the stand-in's
+// name, it finds the same face at once. Needs the application object.
 QString screenFace(const QString& face);
 
 // The font the window is laid out for, by the name the program gives it: "MS Sans Serif"

@@ -1,5 +1,6 @@
 #include "shell/ApplicationSetup.h"
 
+#include "platform/ProgramFonts.h"
 #include "platform/ScreenFonts.h"
 #include "shell/WindowIcon.h"
 
@@ -54,9 +55,6 @@ void setHintPause(int milliseconds) {
 }
 
 VeltraneApplication::VeltraneApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // The window is laid out for these faces; fontconfig alone maps them to DejaVu Sans.
-    for (const char* face : {"MS Sans Serif", "MS Shell Dlg 2"})
-        QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new VeltraneStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
 
@@ -72,6 +70,7 @@ VeltraneApplication::VeltraneApplication(int& argc, char** argv) : QApplication(
 
     // The font configuration, loaded meanwhile on the second thread, is needed from here on.
     wait();
+    platform::registerProgramFonts();
     QFont font = platform::windowFont();
     font.setFamily(platform::screenFace(font.family()));
     QApplication::setFont(font);

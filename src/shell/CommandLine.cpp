@@ -17,6 +17,7 @@
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
 #include "shell/Language.h"
+#include "shell/MessageText.h"
 #include "shell/PrivateRuntimeFolder.h"
 #include "shell/SessionHost.h"
 #include "shell/WindowStart.h"
@@ -29,8 +30,9 @@ namespace {
 
 enum ExitStatus { Success = 0, WriteFailed = 1, NotUnderstood = 2 };
 
+// One line, whatever the names and values in it hold.
 void printError(const QString& line) {
-    std::fprintf(stderr, "veltrane: %s\n", line.toLocal8Bit().constData());
+    std::fprintf(stderr, "veltrane: %s\n", oneLine(line).toLocal8Bit().constData());
 }
 
 // Writes one file; a failure is reported with the file's name.
@@ -183,8 +185,8 @@ int runCommandLine(int argc, char* argv[]) {
         catalogue = languageToSpeak(named, &unknown);
         speak(reading, catalogue);
         if (named && !unknown.isEmpty())
-            printError(
-                QStringLiteral("--lang: Unknown language \"%1\"; English is spoken.").arg(unknown));
+            printError(QStringLiteral("--lang: Unknown language \"%1\"; English is spoken.")
+                           .arg(excerptOf(unknown)));
         try {
             request = readCommandLine(argc, argv);
         } catch (const UsageError& error) {

@@ -1,17 +1,20 @@
 #include "shell/CommandLineRequest.h"
 
-#include "shell/CommandLineText.h"
 #include "export/SpokenPhrase.h"
+#include "shell/CommandLineText.h"
+#include "shell/MessageText.h"
 
 #include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
 #include "export/GraphFormats.h"
+#include "platform/FileNameCheck.h"
 #include "platform/Numbers.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -52,10 +55,6 @@ struct GivenOption {
     Value value;
 };
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // A whole number from 0 to the maximum, in plain decimal digits.
 int wholeNumber(const QString& typed, const Value& value, int maximum) {
     const QString& text = value.text;
@@ -65,7 +64,7 @@ int wholeNumber(const QString& typed, const Value& value, int maximum) {
     if (!digitsOnly || text.toInt() > maximum)
         throw UsageError(typed, CommandLineText::tr("Takes a whole number from 0 to %1, not %2.")
                                     .arg(maximum)
-                                    .arg(quoted(text)));
+                                    .arg(quotedExcerpt(text)));
     return text.toInt();
 }
 
@@ -79,7 +78,7 @@ double realNumber(const QString& typed, const Value& value, bool (*accepts)(doub
     const bool whole = error == std::errc() && end == bytes.data() + bytes.size();
     if (!whole || !accepts(number))
         throw UsageError(typed, CommandLineText::tr("Takes %1, not %2.")
-                                    .arg(CommandLineText::tr(what), quoted(value.text)));
+                                    .arg(CommandLineText::tr(what), quotedExcerpt(value.text)));
     return number;
 }
 
@@ -90,8 +89,30 @@ Method methodNamedBy(const QString& typed, const Value& value) {
     for (const MethodName& entry : methodNames())
         names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
     const QString last = names.takeLast();
-    throw UsageError(typed, CommandLineText::tr("Takes %1 or %2, not %3.")
-                                .arg(names.join(QStringLiteral(", ")), last, quoted(value.text)));
+    throw UsageError(typed,
+                     CommandLineText::tr("Takes %1 or %2, not %3.")
+                         .arg(names.join(QStringLiteral(", ")), last, quotedExcerpt(value.text)));
+}
+
+// Why the system cannot take the name of a file to write, or nothing. Every name is checked
+// while the command line is read, so that a bad one stops the command before any file is
+// written.
+std::optional<QString> nameRefusal(const QByteArray& name) {
+    switch (platform::fileNameProblem(name)) {
+    case platform::FileNameProblem::None:
+        break;
+    case platform::FileNameProblem::ControlCharacter:
+        return CommandLineText::tr("Holds a line break, a tab or another control character, "
+                                   "which a file name cannot hold.");
+    case platform::FileNameProblem::NameTooLong:
+        return CommandLineText::tr("Has a file or folder name longer than the %1 bytes the "
+                                   "system takes.")
+            .arg(NAME_MAX);
+    case platform::FileNameProblem::PathTooLong:
+        return CommandLineText::tr("Is longer than the %1 bytes the system takes for a path.")
+            .arg(PATH_MAX - 1);
+    }
+    return std::nullopt;
 }
 
 // A file to write. "-" is standard output; "-.EXT" is standard output in EXT's format.
@@ -102,6 +123,8 @@ OutputFile outputFile(const QString& typed, const Value& value) {
         const QString extension = value.bytes == "-" ? QString() : fileExtension(value.text);
         return {platform::SaveTarget::standardOutput(), extension};
     }
+    if (const std::optional<QString> refusal = nameRefusal(value.bytes))
+        throw UsageError(value.text, *refusal);
     return {platform::SaveTarget::fromNative(value.bytes), fileExtension(value.text)};
 }
 
@@ -125,7 +148,7 @@ OutputFile pictureFile(const QString& typed, const Value& value) {
 DataSeries dataSeries(const QString& typed, const Value& value) {
     if (value.bytes.isEmpty())
         throw UsageError(typed, CommandLineText::tr("Needs a file name."));
-    DataSeriesReading reading = loadSeries(value.bytes.toStdString());
+    DataSeriesReading reading = loadSeries(value.bytes.toStdString(), FileKinds::AnyReadable);
     if (auto* series = std::get_if<DataSeries>(&reading))
         return std::move(*series);
     const DataError& error = std::get<DataError>(reading);
@@ -138,7 +161,8 @@ DataSeries dataSeries(const QString& typed, const Value& value) {
 Session sessionOf(const QString& typed, const Value& value) {
     if (value.bytes.isEmpty())
         throw UsageError(typed, CommandLineText::tr("Needs a file name."));
-    std::variant<Session, QString> read = readSessionFile(value.bytes, value.text);
+    std::variant<Session, QString> read =
+        readSessionFile(value.bytes, value.text, FileKinds::AnyReadable);
     if (const QString* refusal = std::get_if<QString>(&read))
         throw UsageError(*refusal);
     return std::get<Session>(std::move(read));
@@ -381,7 +405,7 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
         const QString typedArgument = QString::fromLocal8Bit(argument);
         if (!argument.startsWith("-") || argument == "-") {
             if (!argument.endsWith(SessionExtension))
-                throw UsageError(typedArgument,
+                throw UsageError(excerptOf(typedArgument),
                                  CommandLineText::tr("Not an option; options begin with \"--\", "
                                                      "sessions end in \"%1\".")
                                      .arg(QLatin1String(SessionExtension)));
@@ -396,7 +420,8 @@ std::vector<GivenOption> givenOptions(const std::vector<Option>& all, int argc, 
                                                           : QString();
         const Option* option = optionNamed(all, name);
         if (!option)
-            throw UsageError(typed, CommandLineText::tr("Unknown option; see veltrane --help."));
+            throw UsageError(excerptOf(typed),
+                             CommandLineText::tr("Unknown option; see veltrane --help."));
         Value value;
         if (option->valueName) {
             if (equals >= 0)

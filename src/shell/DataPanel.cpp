@@ -5,6 +5,7 @@
 #include "export/SpokenSeries.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "shell/MessageText.h"
 #include "shell/PanelButton.h"
 
 #include <QFile>
@@ -17,15 +18,17 @@
 
 namespace {
 
-// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken.
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken. A name
+// or unit from a file or a session shows its beginning only, so that the Explorer's width
+// never follows it; all values go in at once, so that a "%2" in a name stays as it is.
 QString summaryOf(const DataSeries& given) {
     const DataSeries series = spokenSeries(given);
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
     return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
-        .arg(text(series.name))
-        .arg(series.points.size())
-        .arg(text(platform::shortestText(series.points.front().time)),
-             text(platform::shortestText(series.points.back().time)), text(series.timeUnit));
+        .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
+             text(platform::shortestText(series.points.front().time)),
+             text(platform::shortestText(series.points.back().time)),
+             excerptOf(text(series.timeUnit)));
 }
 
 } // namespace

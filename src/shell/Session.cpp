@@ -1,9 +1,9 @@
 #include "shell/Session.h"
 
 #include "analysis/RunArchive.h"
+#include "shell/MessageText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,8 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-
-#include <fcntl.h>
 
 namespace {
 
@@ -148,13 +146,14 @@ public:
                                SessionText::tr("must be %1.").arg(SessionText::tr(what)));
         return value.toDouble();
     }
-    // A number, or null for one that is no number.
-    double numberOrNothing(const char* key) const {
+    // A number the check accepts, or null for one that is no number.
+    double numberOrNothing(const char* key, bool (*accepts)(double), const char* what) const {
         const QJsonValue value = at(key);
         if (value.isNull())
             return std::nan("");
-        if (!value.isDouble())
-            throw SessionFault(pathOf(key), SessionText::tr("must be a number or null."));
+        if (!value.isDouble() || !accepts(value.toDouble()))
+            throw SessionFault(pathOf(key),
+                               SessionText::tr("must be %1, or null.").arg(SessionText::tr(what)));
         return value.toDouble();
     }
     int whole(const char* key, int least, int most) const {
@@ -194,30 +193,41 @@ bool anyStart(double value) {
     return std::isfinite(value) && value >= 0 && value <= LargestPopulation;
 }
 
+// A standard error or a sum of squares.
+bool anySpread(double value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+// R² is 1 for a perfect fit and falls without bound for worse ones.
+bool anyRSquared(double value) {
+    return std::isfinite(value) && value <= 1;
+}
+
+const char* const AnyCoefficient = QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
+const char* const AnyStart = QT_TRANSLATE_NOOP("SessionText", "a number from 0 to 1e300");
+
 ModelParameters readModel(const Fields& fields) {
     ModelParameters model;
     const QString method = fields.text("method");
     const std::optional<Method> named = methodNamed(method.toStdString());
     if (!named)
         throw SessionFault(fields.pathOf("method"),
-                           SessionText::tr("names no method: \"%1\".").arg(method));
+                           SessionText::tr("names no method: \"%1\".").arg(excerptOf(method)));
     model.method = *named;
     model.step =
         fields.number("step", isStep, QT_TRANSLATE_NOOP("SessionText", "a step from 0.001 to 50"));
     model.tolerance =
         fields.number("tolerance", isTolerance,
                       QT_TRANSLATE_NOOP("SessionText", "a tolerance from 1e-14 to 1e-2"));
-    const char* const anyCoefficient =
-        QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
     for (const CoefficientEntry& entry : CoefficientTable)
         setCoefficient(model.coefficients, entry.coefficient,
-                       fields.number(entry.name, isCoefficient, anyCoefficient));
+                       fields.number(entry.name, isCoefficient, AnyCoefficient));
     return model;
 }
 
 PhasePoint readStart(const Fields& fields) {
-    const char* const what = QT_TRANSLATE_NOOP("SessionText", "a number from 0 to 1e300");
-    return {fields.number("rabbits", anyStart, what), fields.number("foxes", anyStart, what)};
+    return {fields.number("rabbits", anyStart, AnyStart),
+            fields.number("foxes", anyStart, AnyStart)};
 }
 
 std::vector<SessionRun> readRuns(const Fields& fields) {
@@ -277,9 +287,13 @@ DataSeries readData(const Fields& fields) {
     return series;
 }
 
-FittedValue readFitted(const Fields& fields, const char* key) {
+// A fitted value is one the model or the start takes, since Use These makes it the model's
+// or the start's.
+FittedValue readFitted(const Fields& fields, const char* key, bool (*accepts)(double),
+                       const char* what) {
     const Fields value(fields.at(key), fields.pathOf(key));
-    return {value.numberOrNothing("value"), value.numberOrNothing("standardError")};
+    return {value.number("value", accepts, what),
+            value.numberOrNothing("standardError", anySpread, AnyCoefficient)};
 }
 
 FitResult readFit(const Fields& fields) {
@@ -291,12 +305,14 @@ FitResult readFit(const Fields& fields) {
     r.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
     r.fixedStart = fields.flag("fixedStart");
     for (const CoefficientEntry& entry : CoefficientTable)
-        r.coefficient(entry.coefficient) = readFitted(fields, entry.name);
-    r.startRabbits = readFitted(fields, "startRabbits");
-    r.startFoxes = readFitted(fields, "startFoxes");
-    r.sumOfSquares = fields.numberOrNothing("sumOfSquares");
-    r.rSquaredRabbits = fields.numberOrNothing("rSquaredRabbits");
-    r.rSquaredFoxes = fields.numberOrNothing("rSquaredFoxes");
+        r.coefficient(entry.coefficient) =
+            readFitted(fields, entry.name, isCoefficient, AnyCoefficient);
+    r.startRabbits = readFitted(fields, "startRabbits", anyStart, AnyStart);
+    r.startFoxes = readFitted(fields, "startFoxes", anyStart, AnyStart);
+    r.sumOfSquares = fields.numberOrNothing("sumOfSquares", anySpread, AnyCoefficient);
+    const char* const rSquared = QT_TRANSLATE_NOOP("SessionText", "a finite number up to 1");
+    r.rSquaredRabbits = fields.numberOrNothing("rSquaredRabbits", anyRSquared, rSquared);
+    r.rSquaredFoxes = fields.numberOrNothing("rSquaredFoxes", anyRSquared, rSquared);
     r.iterations = fields.whole("iterations", 0, 1 << 30);
     r.converged = fields.flag("converged");
     r.verdict = fields.text("verdict").toStdString();
@@ -383,6 +399,18 @@ Session readFields(const Fields& fields) {
     return session;
 }
 
+QString fileRefusalText(const FileRefusal& refusal) {
+    switch (refusal.cause) {
+    case FileRefusal::Cause::System:
+        break;
+    case FileRefusal::Cause::NotAPlainFile:
+        return SessionText::tr("Is a pipe, a socket or a device, not a file.");
+    case FileRefusal::Cause::TooLarge:
+        return SessionText::tr("Is larger than a session file can be.");
+    }
+    return QString::fromLocal8Bit(std::strerror(refusal.error)) + QLatin1Char('.');
+}
+
 // Where an offset into the bytes lies, as "LINE:COLUMN" counted from 1, columns in
 // characters.
 QString placeOf(const QByteArray& bytes, qsizetype offset) {
@@ -439,21 +467,17 @@ std::variant<Session, QString> readSession(const QByteArray& bytes) {
     }
 }
 
-std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name) {
+std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name,
+                                               FileKinds kinds) {
     const auto refused = [&name](const QString& reason) {
         const bool placed = !reason.isEmpty() && reason.front().isDigit();
-        return name + (placed ? QStringLiteral(":") : QStringLiteral(": ")) + reason;
+        return oneLine(name) + (placed ? QStringLiteral(":") : QStringLiteral(": ")) + reason;
     };
-    QFile file;
-    const int descriptor = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle))
-        return refused(QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'));
-    const QByteArray bytes = file.read(MaxSessionFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refused(file.errorString() + QLatin1Char('.'));
-    if (bytes.size() > MaxSessionFileBytes)
-        return refused(SessionText::tr("Is larger than a session file can be."));
-    std::variant<Session, QString> read = readSession(bytes);
+    const auto bytes = readUserFile(path.toStdString(), std::size_t(MaxSessionFileBytes), kinds);
+    if (const auto* refusal = std::get_if<FileRefusal>(&bytes))
+        return refused(fileRefusalText(*refusal));
+    std::variant<Session, QString> read =
+        readSession(QByteArray::fromStdString(std::get<std::string>(bytes)));
     if (const QString* reason = std::get_if<QString>(&read))
         return refused(*reason);
     return read;

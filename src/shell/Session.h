@@ -4,6 +4,7 @@
 #include "analysis/ModelFit.h"
 #include "analysis/SweepFigure.h"
 #include "analysis/SweepPlan.h"
+#include "analysis/UserFile.h"
 #include "simulation/ModelParameters.h"
 
 #include <QByteArray>
@@ -62,5 +63,7 @@ std::variant<Session, QString> readSession(const QByteArray& bytes);
 inline constexpr qint64 MaxSessionFileBytes = 200'000'000;
 
 // A session read from the file at the path (its bytes as the system takes them), or the one
-// line that refuses it: "NAME:LINE:COLUMN: reason" or "NAME: reason", NAME as shown.
-std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name);
+// line that refuses it: "NAME:LINE:COLUMN: reason" or "NAME: reason", NAME as shown. The
+// kinds of file read are those of readUserFile (UserFile.h): plain files only for the window.
+std::variant<Session, QString> readSessionFile(const QByteArray& path, const QString& name,
+                                               FileKinds kinds = FileKinds::PlainOnly);

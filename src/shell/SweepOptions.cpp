@@ -3,6 +3,7 @@
 #include "shell/CommandLineText.h"
 
 #include "shell/CommandLineRequest.h"
+#include "shell/MessageText.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,7 +16,7 @@
 namespace {
 
 QString quoted(const QByteArray& value) {
-    return QLatin1Char('"') + QString::fromLocal8Bit(value) + QLatin1Char('"');
+    return quotedExcerpt(QString::fromLocal8Bit(value));
 }
 
 [[noreturn]] void refuse(const QString& typed, const QString& reason) {

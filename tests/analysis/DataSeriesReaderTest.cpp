@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,7 +118,7 @@ struct BadFile {
     std::string text;
     int line;
     int column;
-    const char* reason;
+    std::string reason;
 };
 
 TEST(DataSeriesReader, RefusesAFaultAtItsPlaceWithTheReason) {
@@ -165,6 +169,60 @@ TEST(DataSeriesReader, RefusesAFaultAtItsPlaceWithTheReason) {
     }
 }
 
+// Lines of a million fields, each a comma: read in one pass over each line, and a fault
+// found at its place far along one.
+TEST(DataSeriesReader, ALineOfAMillionCommasIsReadWhole) {
+    const std::string wide(999'998, ',');
+    const std::string header = "time,rabbits,foxes" + wide + "\n";
+    const std::string rows = "0,1,2" + wide + "\n1,2,3" + wide + "\n";
+    const DataSeriesReading good = readDataSeries(header + rows + "2,3,4" + wide + "\n", "wide");
+    ASSERT_TRUE(std::holds_alternative<DataSeries>(good)) << std::get<DataError>(good).text();
+    expectPoints(std::get<DataSeries>(good).points, {{0, 1.0, 2.0}, {1, 2.0, 3.0}, {2, 3.0, 4.0}},
+                 "a million commas");
+
+    const BadFile cases[] = {
+        {header + rows + "2,3,4" + wide + ",\n", 4, 1'000'005,
+         "Has 1000002 fields where the first row has 1000001."},
+        {header + rows + "2,3,4" + wide + "\"\n", 4, 1'000'004, "The quote is not closed."},
+        // Columns count characters, not bytes.
+        {header + rows + "2,3,4,\u00e9\u00e9" + wide.substr(1) + "\"\n", 4, 1'000'006,
+         "The quote is not closed."},
+    };
+    for (const BadFile& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "wide");
+        ASSERT_TRUE(std::holds_alternative<DataError>(reading)) << c.reason;
+        const DataError& error = std::get<DataError>(reading);
+        EXPECT_EQ(error.line, c.line) << c.reason;
+        EXPECT_EQ(error.column, c.column) << c.reason;
+        EXPECT_EQ(error.reason.english(), c.reason);
+    }
+}
+
+// A refusal quotes a field by its first characters, on one line, whatever its length and
+// whatever characters it holds.
+TEST(DataSeriesReader, ARefusalQuotesTheBeginningOfTheFieldOnOneLine) {
+    const std::string forty = std::string(39, '1') + "x";
+    const BadFile cases[] = {
+        {"0,1,2\n1," + std::string(MaxDataFileBytes - 20, '1') + "x,2\n", 2, 3,
+         "\"1111111111111111111111111111111111111111\u2026\" is not a number."},
+        {"0,1,2\n1,2,-" + std::string(1000, '0') + "5\n", 2, 5,
+         "The count -000000000000000000000000000000000000000\u2026 is below zero."},
+        {"5,1,2\n" + std::string(1000, '0') + "1,2,3\n", 2, 1,
+         "The time 0000000000000000000000000000000000000000\u2026 does not come after 5."},
+        {"0,1,2\n1,\x1b[2J\x7f\u0085,2\n", 2, 3, "\"\\x1B[2J\\x7F\\u0085\" is not a number."},
+        {"0\t1\t2\n1\t2\r3\t4\n", 2, 3, "\"2\\r3\" is not a number."},
+        {"0,1,2\n1," + forty + ",2\n", 2, 3, "\"" + forty + "\" is not a number."},
+    };
+    for (const BadFile& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "bad.csv");
+        ASSERT_TRUE(std::holds_alternative<DataError>(reading)) << c.reason;
+        const DataError& error = std::get<DataError>(reading);
+        EXPECT_EQ(error.line, c.line) << c.reason;
+        EXPECT_EQ(error.column, c.column) << c.reason;
+        EXPECT_EQ(error.reason.english(), c.reason);
+    }
+}
+
 TEST(DataSeriesReader, TheBuiltInSeriesIsTheTradingRecordsTable) {
     // Pelts traded, in thousands: year, hare, lynx.
     const double table[][3] = {{1900, 30.0, 4.0},  {1901, 47.2, 6.1},  {1902, 70.2, 9.8},
@@ -193,6 +251,22 @@ TEST(DataSeriesReader, TheBuiltInSeriesIsTheTradingRecordsTable) {
         std::string(builtIn->text));
 }
 
+// A FIFO, opened, waits for its writer: should the reader wait, a writer comes after a while
+// and the test fails instead of hanging.
+class LateWriter {
+public:
+    explicit LateWriter(std::string fifo)
+        : thread_([fifo = std::move(fifo)](std::stop_token stop) {
+              for (int tenths = 0; tenths < 300 && !stop.stop_requested(); ++tenths)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              if (!stop.stop_requested())
+                  close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
 TEST(DataFile, NamesTheSeriesAfterTheFileAndRefusesWhatCannotBeRead) {
     TempFolder folder;
     const std::string path = folder.path(QStringLiteral("counts.tsv")).toStdString();
@@ -206,6 +280,10 @@ TEST(DataFile, NamesTheSeriesAfterTheFileAndRefusesWhatCannotBeRead) {
     // Sparse: a size over the limit without the bytes.
     TempFolder::write(QString::fromStdString(large), "");
     ASSERT_EQ(truncate(large.c_str(), off_t(MaxDataFileBytes) + 1), 0);
+    const std::string fifo = folder.path(QStringLiteral("fifo.csv")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const LateWriter writer(fifo);
+    const std::string broken = folder.path(QStringLiteral("broken\nline.csv")).toStdString();
     const struct {
         std::string path;
         std::string text;
@@ -213,12 +291,38 @@ TEST(DataFile, NamesTheSeriesAfterTheFileAndRefusesWhatCannotBeRead) {
         {missing, missing + ": No such file or directory."},
         {folder.path().toStdString(), folder.path().toStdString() + ": Is a directory."},
         {large, large + ":1:1: The file is larger than 100 MB."},
+        {fifo, fifo + ": Is a pipe, a socket or a device, not a file."},
+        {"/dev/zero", "/dev/zero: Is a pipe, a socket or a device, not a file."},
+        {broken, folder.path().toStdString() + "/broken\\nline.csv: No such file or directory."},
     };
     for (const auto& c : cases) {
         const DataSeriesReading reading = readDataFile(c.path);
         ASSERT_TRUE(std::holds_alternative<DataError>(reading)) << c.path;
         EXPECT_EQ(std::get<DataError>(reading).text(), c.text);
     }
+}
+
+// The command line reads a pipe as any command does, waiting for its writer.
+TEST(DataFile, TheCommandLineReadsAPipe) {
+    TempFolder folder;
+    const std::string fifo = folder.path(QStringLiteral("fifo.csv")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The writer opens its end once the reader has opened its own, or gives up after a while.
+    std::jthread writer([&fifo] {
+        int descriptor = -1;
+        for (int tries = 0; tries < 3000 && descriptor < 0; ++tries) {
+            descriptor = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (descriptor < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::string_view text = "0,1,2\n1,2,3\n2,3,4\n";
+        EXPECT_EQ(write(descriptor, text.data(), text.size()), ssize_t(text.size()));
+        close(descriptor);
+    });
+    const DataSeriesReading reading = readDataFile(fifo, FileKinds::AnyReadable);
+    ASSERT_TRUE(std::holds_alternative<DataSeries>(reading)) << std::get<DataError>(reading).text();
+    expectPoints(std::get<DataSeries>(reading).points,
+                 {{0, 1.0, 2.0}, {1, 2.0, 3.0}, {2, 3.0, 4.0}}, "a pipe");
 }
 
 TEST(LoadedSeries, ARefusedFileLeavesTheSeriesHeldBefore) {

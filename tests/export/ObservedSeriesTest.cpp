@@ -28,9 +28,17 @@ TEST(ObservedSeries, CountsInTheModelsTimeFromTheFirstRow) {
     }
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 // The canvas draws UTF-8 text within Latin-1: typographic dashes and quotes become plain
-// ones, Latin-1 letters stay (as UTF-8, which the canvases read), anything else, or bytes
-// that are no UTF-8, is a question mark for each character.
+// ones, Latin-1 letters stay (as UTF-8, which the canvases read), anything else, a control
+// character, or bytes that are no UTF-8, is a question mark for each character. A name
+// longer than a label is cut, "..." marking it.
 TEST(ObservedSeries, NamesKeepToLatin1Letters) {
     const struct {
         std::string utf8;
@@ -42,6 +50,13 @@ TEST(ObservedSeries, NamesKeepToLatin1Letters) {
         {"bad\xff"
          "byte",
          "bad?byte"},
+        {"e\x1b[31m.csv", "e?[31m.csv"},
+        {"line\nbreak\t\u0085\x7f.csv", "line?break???.csv"},
+        {std::string(40, 'n'), std::string(40, 'n')},
+        {std::string(41, 'n'), std::string(37, 'n') + "..."},
+        {std::string(40'000, 'n'), std::string(37, 'n') + "..."},
+        {repeated("\u00e9", 41), repeated("\u00e9", 37) + "..."},
+        {repeated("\U0001F98A", 40), std::string(40, '?')},
     };
     for (const auto& c : cases) {
         DataSeries series;

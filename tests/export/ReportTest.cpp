@@ -1,6 +1,8 @@
 // The report a student hands in, read as its reader reads it: its text by pdftotext, its
 // pages as pictures by pdftoppm.
 #include "export/Report.h"
+#include "analysis/BuiltInSeries.h"
+#include "export/LabReport.h"
 #include "export/PhasePlanePicture.h"
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
@@ -46,6 +48,26 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 };
+
+// A data name from a file or a session is given by its beginning, on one line of the page.
+TEST_F(ReportTest, ALongDataNameIsGivenByItsBeginning) {
+    DataSeries series = builtInSeriesKeyed("lynx-hare")->series();
+    series.name = "line\nbreak" + std::string(40'000, 'n');
+    const std::optional<DataSeries> data = series;
+    const std::deque<KeptRun> none;
+    const std::optional<FitResult> noFit;
+    const LabState lab{defaultParameters(),
+                       DefaultStart,
+                       model,
+                       contents().graph,
+                       none,
+                       data,
+                       noFit,
+                       MaxStepCount,
+                       QLocale(QLocale::English)};
+    EXPECT_EQ(labReport(lab, QDateTime()).dataName.toStdString(),
+              "line\\nbreak" + std::string(30, 'n') + "\u2026");
+}
 
 TEST_F(ReportTest, ItsTextIsTextAndItsPicturesAreDrawn) {
     const QString path = folder.path("report.pdf");

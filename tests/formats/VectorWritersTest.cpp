@@ -173,6 +173,19 @@ TEST(SvgWriter, FontFamiliesAreRewrittenAsAttributesOnly) {
               svg.fontFamilies.end());
 }
 
+// XML holds no control character but the tab and the line breaks, nor U+FFFE or U+FFFF: each
+// such character drawn is written as U+FFFD, and every other character as it was drawn.
+TEST(SvgWriter, CharactersXmlCannotHoldAreReplaced) {
+    formats::MetafileCanvas picture(40, 28, "times new roman");
+    picture.setFontSize(8);
+    picture.TextOut(0, 0, std::string("nul\0 esc\x1b[2J bell\x07 \xef\xbf\xbf caf\xc3\xa9", 28));
+    picture.TextOut(0, 10, "del\x7f next\xc2\x85");
+    const SvgContent svg = readSvg(formats::svgFileBytes(picture, {{10, 7}, "t", "d"}));
+    EXPECT_EQ(svg.texts,
+              QStringList({"times new roman:nul\uFFFD esc\uFFFD[2J bell\uFFFD \uFFFD caf\u00e9",
+                           "times new roman:del\x7f next\u0085"}));
+}
+
 TEST(PdfWriter, OnePageOfTheScreenSizeWithTextAsText) {
     const QByteArray pdf = formats::pdfFileBytes(recordedGraph(), GraphInfo);
     const sample::ReaderOutput info = sample::readWith("pdfinfo", {"-"}, pdf);

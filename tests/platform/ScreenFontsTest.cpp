@@ -17,9 +17,9 @@ void PrintTo(const FaceCase& c, std::ostream* out) {
 
 class ScreenFaceTest : public ::testing::TestWithParam<FaceCase> {};
 
-// The application set-up registers Liberation Sans to stand in for the window's two faces,
-// which the test machines do not have.
-TEST_P(ScreenFaceTest, IsTheFaceWhereInstalledOtherwiseItsStandIn) {
+// The application set-up registers the program's own fonts to stand in for the faces the
+// window and the pictures name.
+TEST_P(ScreenFaceTest, IsTheProgramsStandInOtherwiseTheFace) {
     EXPECT_EQ(platform::screenFace(QString::fromLatin1(GetParam().asked)),
               QString::fromLatin1(GetParam().expected));
 }
@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, ScreenFaceTest,
                                            FaceCase{"liberation serif", "Liberation Serif"},
                                            FaceCase{"MS Sans Serif", "Liberation Sans"},
                                            FaceCase{"ms shell dlg 2", "Liberation Sans"},
+                                           FaceCase{"Times New Roman", "Liberation Serif"},
                                            FaceCase{"No Such Face Anywhere",
                                                     "No Such Face Anywhere"}));
 

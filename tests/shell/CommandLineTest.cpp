@@ -15,9 +15,12 @@
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -87,7 +90,7 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
 struct BadCommandLine {
     QStringList arguments;
     int status;
-    const char* line; // the one line on standard error
+    std::string line; // the one line on standard error
 };
 
 TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
@@ -145,6 +148,27 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
          1,
          "missing/t.csv: No such file or directory."},
         {{"--steps", "0", "--table", "."}, 1, ".: Is a directory."},
+        // Every name is checked before anything is run or written, and shown on one line.
+        {{"--table", "t.csv", "--graph", "new\nline.png"},
+         2,
+         "new\\nline.png: Holds a line break, a tab or another control character, which a "
+         "file name cannot hold."},
+        {{"--table", "t.csv", "--phase-plane", "e\x1b[2J.svg"},
+         2,
+         "e\\x1B[2J.svg: Holds a line break, a tab or another control character, which a file "
+         "name cannot hold."},
+        {{"--table", "t.csv", "--report", QString(252, 'n') + ".pdf"},
+         2,
+         std::string(252, 'n') +
+             ".pdf: Has a file or folder name longer than the 255 bytes the system takes."},
+        // A value is quoted by its beginning.
+        {{"--foxes", QString(100'000, '1')},
+         2,
+         "--foxes: Takes a whole number from 0 to 2000, not \"" + std::string(40, '1') +
+             "\u2026\"."},
+        {{"--" + QString(100'000, 'x')},
+         2,
+         "--" + std::string(38, 'x') + "\u2026: Unknown option; see veltrane --help."},
     };
     for (const BadCommandLine& c : cases) {
         const std::string shown = c.arguments.join(' ').toStdString();
@@ -153,7 +177,7 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         EXPECT_EQ(result.status, c.status) << shown;
         const QStringList lines = linesOf(result.errors);
         ASSERT_EQ(lines.size(), 1) << shown << ": " << result.errors.toStdString();
-        const QString expected = QStringLiteral("veltrane: ") + QString::fromUtf8(c.line);
+        const QString expected = QStringLiteral("veltrane: ") + QString::fromStdString(c.line);
         if (expected.endsWith(' '))
             EXPECT_EQ(lines[0], expected + QLatin1String(graphNames)) << shown;
         else
@@ -426,19 +450,38 @@ TEST(CommandLine, ReadOnlyFolderFailsWithStatusOneAndLeavesNothing) {
     EXPECT_TRUE(QDir(folder.path("shelf")).isEmpty());
 }
 
+// The built program copied into a folder of its own as bin/veltrane, with the fonts beside
+// it or not, and without its libraries; returns the copy's path.
+QString programAlone(const TempFolder& folder, bool withFonts) {
+    const QString program = folder.path("bin/veltrane");
+    if (!QDir().mkpath(folder.path("bin")) ||
+        !QFile::copy(QStringLiteral(VELTRANE_PROGRAM), program)) {
+        ADD_FAILURE() << "cannot copy the program to " << program.toStdString();
+        return program;
+    }
+    if (withFonts) {
+        const QDir built(QFileInfo(QStringLiteral(VELTRANE_PROGRAM)).dir());
+        const QString fonts = QStringLiteral("share/veltrane/fonts");
+        QDir().mkpath(folder.path(fonts));
+        const QDir source(built.filePath(QStringLiteral("../") + fonts));
+        for (const QString& file : source.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            EXPECT_TRUE(QFile::copy(source.filePath(file), folder.path(fonts + '/' + file)));
+    }
+    return program;
+}
+
 // A program without its codec library beside it starts and writes the formats it holds
 // itself; a JPEG then fails, saying what is missing, and writes nothing.
 TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
     TempFolder folder;
-    QDir(folder.path({})).mkdir(QStringLiteral("bin"));
-    const QString moved = folder.path("bin/veltrane");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANE_PROGRAM), moved));
+    const QString moved = programAlone(folder, true);
+    QDir(folder.path({})).mkdir(QStringLiteral("work"));
+    const QString work = folder.path("work");
 
-    const ProgramResult bitmap =
-        veltrane({"--steps", "80", "--graph", "run.bmp"}, folder.path({}), {}, moved);
+    const ProgramResult bitmap = veltrane({"--steps", "80", "--graph", "run.bmp"}, work, {}, moved);
     EXPECT_EQ(bitmap.status, 0) << bitmap.errors.toStdString();
-    const ProgramResult jpeg =
-        veltrane({"--steps", "80", "--graph", "run.jpg"}, folder.path({}), {}, moved);
+    EXPECT_TRUE(bitmap.errors.isEmpty()) << bitmap.errors.toStdString();
+    const ProgramResult jpeg = veltrane({"--steps", "80", "--graph", "run.jpg"}, work, {}, moved);
     EXPECT_EQ(jpeg.status, 1);
     const QStringList lines = linesOf(jpeg.errors);
     ASSERT_EQ(lines.size(), 1) << jpeg.errors.toStdString();
@@ -446,7 +489,57 @@ TEST(CommandLine, WithoutTheCodecLibraryOnlyItsFormatsFail) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("libveltrane-codecs.so")))
         << lines[0].toStdString();
-    EXPECT_EQ(folder.entries(), QStringList({"run.bmp"}));
+    EXPECT_EQ(QDir(work).entryList(QDir::Files), QStringList({"run.bmp"}));
+}
+
+// A fit whose library is missing, or is no library, is a fit that could not begin: it says
+// why, naming the library, and the run goes on unfitted, as for data that cannot be fitted.
+TEST(CommandLine, WithoutItsFitLibraryAFitSaysWhyAndTheRunGoesOn) {
+    TempFolder folder;
+    const QString moved = programAlone(folder, true);
+    const ProgramResult withoutFit = veltrane({"--steps", "0", "--summary"}, folder.path({}));
+    ASSERT_EQ(withoutFit.status, 0) << withoutFit.errors.toStdString();
+    const struct {
+        const char* name;
+        const char* library; // the library file's contents, or none
+    } cases[] = {{"missing", nullptr}, {"not a library", "not a shared object\n"}};
+    for (const auto& c : cases) {
+        const QString library = folder.path("lib/veltrane/libveltrane-fit.so");
+        QFile::remove(library);
+        if (c.library) {
+            QDir().mkpath(folder.path("lib/veltrane"));
+            TempFolder::write(library, c.library);
+        }
+        const ProgramResult result =
+            veltrane({"--data", "lynx-hare", "--fit", "--steps", "0", "--summary"}, folder.path({}),
+                     {}, moved);
+        ASSERT_EQ(result.status, 0) << c.name << ": " << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty()) << c.name << ": " << result.errors.toStdString();
+        const QStringList lines = linesOf(result.output);
+        ASSERT_GT(lines.size(), 12) << c.name << ": " << result.output.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("a: \u2014 \u00b1 \u2014")) << c.name;
+        EXPECT_EQ(lines[10], QStringLiteral("converged: no")) << c.name;
+        EXPECT_TRUE(
+            lines[11].startsWith(QLatin1String("verdict: The fit's solver cannot be loaded: ")))
+            << c.name << ": " << lines[11].toStdString();
+        EXPECT_TRUE(lines[11].contains(QLatin1String("libveltrane-fit.so")))
+            << c.name << ": " << lines[11].toStdString();
+        EXPECT_EQ(lines.mid(12), linesOf(withoutFit.output)) << c.name;
+    }
+}
+
+// Without its fonts the program says so once and draws with the system's.
+TEST(CommandLine, WithoutItsFontsTheProgramSaysSoAndGoesOn) {
+    TempFolder folder;
+    const QString moved = programAlone(folder, false);
+    const ProgramResult result =
+        veltrane({"--steps", "80", "--graph", "run.bmp"}, folder.path({}), {}, moved);
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    EXPECT_EQ(linesOf(result.errors),
+              QStringList({QStringLiteral("veltrane: no fonts in %1: the system's fonts draw the "
+                                          "text")
+                               .arg(folder.path("share/veltrane/fonts"))}));
+    EXPECT_FALSE(TempFolder::read(folder.path("run.bmp")).isEmpty());
 }
 
 // Whether a number is the shortest text that reads back to the same double.
@@ -608,6 +701,41 @@ TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
         EXPECT_TRUE(result.output.isEmpty()) << shown;
         EXPECT_EQ(folder.entries(), QStringList({"bad.csv"})) << shown;
     }
+}
+
+// Data named with control characters make pictures whose labels hold none, which every
+// reader of the file reads; a pipe is read as any command reads one; a huge field is quoted
+// by its beginning on one line.
+TEST(CommandLine, HostileDataMakeReadablePicturesAndShortMessages) {
+    TempFolder folder;
+    const QByteArray counts = "0,1,2\n1,2,3\n2,3,4\n";
+    TempFolder::write(folder.path(QString::fromUtf8("e\x1b[31m\u0085.csv")), counts);
+    const ProgramResult drawn =
+        shellCommand(R"("$0" --data $'e\e[31m\u0085.csv' --phase-plane p.svg --time-plot t.svg)",
+                     folder.path({}), Reader::None);
+    EXPECT_EQ(drawn.status, 0) << drawn.errors.toStdString();
+    for (const char* name : {"p.svg", "t.svg"}) {
+        const QByteArray svg = TempFolder::read(folder.path(name));
+        QXmlStreamReader reader(svg);
+        while (!reader.atEnd())
+            reader.readNext();
+        EXPECT_FALSE(reader.hasError()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_TRUE(svg.contains("e?[31m?.csv")) << name;
+    }
+
+    const ProgramResult piped = shellCommand(
+        R"("$0" --steps 1 --data <(printf '0,1,2\n1,2,3\n2,3,4\n') --time-plot piped.png)",
+        folder.path({}), Reader::None);
+    EXPECT_EQ(piped.status, 0) << piped.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.path("piped.png")));
+
+    TempFolder::write(folder.path("huge.csv"), "0,1,2\n1," + QByteArray(10'000'000, '7') + "x,2\n");
+    const ProgramResult refused =
+        veltrane({"--data", "huge.csv", "--table", "t.csv"}, folder.path({}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.errors.toStdString(),
+              "veltrane: huge.csv:2:3: \"" + std::string(40, '7') + "\u2026\" is not a number.\n");
+    EXPECT_FALSE(QFile::exists(folder.path("t.csv")));
 }
 
 // The window and the command line after the same start values and steps.

@@ -26,8 +26,14 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,6 +204,52 @@ TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) 
     ASSERT_TRUE(window->data().series());
     EXPECT_EQ(window->data().series()->name, "good.csv");
     EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)");
+}
+
+// Open Data never waits on a FIFO, quotes a huge field by its beginning on one line, and
+// shows a long name's beginning without the Explorer growing to its width.
+TEST_F(ExplorerData, HostileFilesLeaveTheWindowAsItWas) {
+    TempFolder folder;
+    const QString good = folder.path("good.csv");
+    TempFolder::write(good, "time,rabbits,foxes\n0,40,9\n1,50,8\n2,45,10\n");
+    openFile(good);
+    QTest::qWait(50);
+    const int width = explorer->width();
+
+    const QString fifo = folder.path("fifo.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the window wait for a writer, one comes after a while, and the test fails
+    // instead of hanging.
+    std::jthread writer([fifo](std::stop_token stop) {
+        for (int tenths = 0; tenths < 300 && !stop.stop_requested(); ++tenths)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!stop.stop_requested())
+            close(open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    });
+    openFile(fifo);
+    writer.request_stop();
+    EXPECT_EQ(reports.join('\n').toStdString(),
+              (fifo + ": Is a pipe, a socket or a device, not a file.").toStdString());
+
+    const QString huge = folder.path("huge.csv");
+    TempFolder::write(huge, "time,rabbits,foxes\n0,40,9\n1," + QByteArray(1'000'000, '7') +
+                                "x,8\n2,45,10\n");
+    reports.clear();
+    openFile(huge);
+    EXPECT_EQ(reports.join('\n').toStdString(),
+              (huge + ":3:3: \"" + QString(40, QLatin1Char('7')) + "\u2026\" is not a number.")
+                  .toStdString());
+
+    const QString name = "%1%2 " + QString(240, QLatin1Char('n')) + ".csv";
+    TempFolder::write(folder.path(name), "time,rabbits,foxes\n0,40,9\n1,50,8\n2,45,10\n");
+    reports.clear();
+    openFile(folder.path(name));
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
+              (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)").toStdString());
+    QTest::qWait(50);
+    EXPECT_EQ(explorer->width(), width);
+    EXPECT_LE(explorer->minimumSizeHint().width(), width);
 }
 
 // The fit runs on a thread of its own: Fit returns at once, the fit's end arriving through

@@ -21,9 +21,9 @@
 // - The summary keeps the older program's nine lines byte for byte and adds the true period,
 //   the half-step change and the model after them: the current program's digest.
 //
-// The digests hold for the libraries of Debian 12 (Qt 6.4, zlib, libjpeg-turbo, giflib,
-// fonts-liberation): a library that writes other bytes shows up here, and its files need a
-// look before their digests are replaced.
+// The digests hold for the libraries of Debian 12 (Qt 6.4, zlib, libjpeg-turbo, giflib) and
+// the program's own fonts, whatever fonts the system has: a library that writes other bytes
+// shows up here, and its files need a look before their digests are replaced.
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WithoutCreationDate.h"
@@ -31,10 +31,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,5 +181,95 @@ TEST(ReferenceFiles, DoNotDependOnTheLocaleOrTheTimeZone) {
         {{"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}, {"TZ", "Asia/Tokyo"}});
     expectReferenceDigests(writeReferenceSet());
 }
+
+// A font configuration for the program's runs, its cache in the folder: the fonts of the
+// folders named and the rules given, beside the system's configuration or without it.
+QByteArray fontConfiguration(const TempFolder& folder, bool withSystem, const QString& fonts,
+                             const char* rules) {
+    const QString text =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>%1%2<cachedir>%3</cachedir>%4"
+                       "</fontconfig>\n")
+            .arg(withSystem ? QStringLiteral("<include>/etc/fonts/fonts.conf</include>")
+                            : QString(),
+                 fonts.isEmpty() ? QString() : QStringLiteral("<dir>%1</dir>").arg(fonts),
+                 folder.path("cache"), QLatin1String(rules));
+    const QString path = folder.path("fonts.conf");
+    TempFolder::write(path, text.toUtf8());
+    return QFile::encodeName(path);
+}
+
+// The file the font configuration at `configuration` draws a family with, as any program
+// that asks it would; empty when it has none.
+QString systemFontFile(const QByteArray& configuration, const char* family) {
+    QProcess match;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), QFile::decodeName(configuration));
+    match.setProcessEnvironment(environment);
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("--format=%{file}"), family});
+    if (!match.waitForFinished() || match.exitCode() != 0)
+        return QString();
+    return QFile::decodeName(match.readAllStandardOutput());
+}
+
+// The version of the program's families the test puts in the system's place differs from
+// the program's own: Debian's fonts-liberation2.
+void expectAnotherVersion(const QString& folder) {
+    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf"}) {
+        const QByteArray other = TempFolder::read(folder + '/' + file);
+        ASSERT_FALSE(other.isEmpty()) << "no " << file << " in " << folder.toStdString();
+        ASSERT_NE(other, TempFolder::read(QStringLiteral(VELTRANE_OWN_FONTS) + '/' + file));
+    }
+}
+
+// The desktop's own rendering rules, which would change the hinting of every text.
+constexpr char DesktopRendering[] =
+    "<match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const>"
+    "</edit><edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit></match>";
+
+struct FontSurroundings {
+    const char* name;
+    bool withSystem;
+    bool otherVersion;
+    const char* rules;
+};
+
+void PrintTo(const FontSurroundings& surroundings, std::ostream* out) {
+    *out << surroundings.name;
+}
+
+class ReferenceFilesUnderFonts : public ::testing::TestWithParam<FontSurroundings> {};
+
+// The program draws every picture with its own fonts: the same bytes with no font installed
+// at all, with only another version of its families, and with that version beside the
+// system's fonts (where the system prefers it, the newer) under a desktop's own rendering
+// rules.
+TEST_P(ReferenceFilesUnderFonts, AreWrittenAsBefore) {
+    const FontSurroundings& surroundings = GetParam();
+    const QString otherFonts = QStringLiteral(VELTRANE_OTHER_LIBERATION_FONTS);
+    if (surroundings.otherVersion)
+        expectAnotherVersion(otherFonts);
+    TempFolder folder;
+    const QByteArray configuration =
+        fontConfiguration(folder, surroundings.withSystem,
+                          surroundings.otherVersion ? otherFonts : QString(), surroundings.rules);
+    // What the system itself would draw the program's families with.
+    for (const char* family : {"Liberation Sans", "Liberation Serif"}) {
+        const QString file = systemFontFile(configuration, family);
+        if (surroundings.otherVersion)
+            EXPECT_TRUE(file.startsWith(otherFonts)) << family << ": " << file.toStdString();
+        else
+            EXPECT_TRUE(file.isEmpty()) << family << ": " << file.toStdString();
+    }
+    const ScopedEnvironment fonts({std::pair{"FONTCONFIG_FILE", configuration.constData()}});
+    expectReferenceDigests(writeReferenceSet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ReferenceFilesUnderFonts,
+                         ::testing::Values(FontSurroundings{"NoFontAtAll", false, false, ""},
+                                           FontSurroundings{"OnlyAnotherVersion", false, true, ""},
+                                           FontSurroundings{
+                                               "AnotherVersionBesideTheSystemsOwnRendering", true,
+                                               true, DesktopRendering}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

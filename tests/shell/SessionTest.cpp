@@ -2,13 +2,22 @@
 // with a value out of its range, is refused with where and why.
 #include "shell/Session.h"
 #include "analysis/BuiltInSeries.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +40,10 @@ Session aSession() {
     fit.fixedStart = true;
     fit.coefficient(Coefficient::RabbitGrowth) = {0.5401, 0.059};
     fit.coefficient(Coefficient::Predation) = {0.0272, std::nan("")};
+    fit.coefficient(Coefficient::FoxGain) = {0.0241, 0.004};
+    fit.coefficient(Coefficient::FoxDeath) = {0.807, 0.102};
     fit.startRabbits = {30, 0};
+    fit.startFoxes = {4, 0};
     fit.sumOfSquares = 1.25;
     fit.rSquaredRabbits = 0.75;
     fit.iterations = 12;
@@ -39,10 +51,6 @@ Session aSession() {
     fit.verdict = "Function tolerance reached.";
     session.fit = fit;
     return session;
-}
-
-bool sameOrBothNaN(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 TEST(SessionFile, ReadsBackWhatItWrote) {
@@ -61,8 +69,7 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(r.coefficient(Coefficient::RabbitGrowth).value, 0.5401);
     EXPECT_EQ(r.coefficient(Coefficient::RabbitGrowth).standardError, 0.059);
     EXPECT_TRUE(std::isnan(r.coefficient(Coefficient::Predation).standardError));
-    EXPECT_TRUE(sameOrBothNaN(r.coefficient(Coefficient::FoxDeath).value,
-                              written.fit->coefficient(Coefficient::FoxDeath).value));
+    EXPECT_EQ(r.coefficient(Coefficient::FoxDeath).value, 0.807);
     EXPECT_EQ(r.sumOfSquares, 1.25);
     EXPECT_TRUE(std::isnan(r.rSquaredFoxes));
     EXPECT_EQ(r.iterations, 12);
@@ -94,7 +101,7 @@ QByteArray changed(const char* from, const char* to) {
 TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
     const struct {
         QByteArray file;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"{\"format\": \"veltrane session\", \"version\": 1,\n  \"start\": {",
          "2:13: Unterminated object."},
@@ -122,12 +129,68 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         {changed(",\n        \"timeUnit\": \"years\"", ""), "\"data.timeUnit\": is missing."},
         {changed("\"scale\": \"plain\"", "\"scale\": \"cubes\""),
          "\"fit.scale\": must be \"logarithms\" or \"plain\"."},
+        // A fit's values become the model's and the start's with Use These, and the report
+        // prints them: each is checked as the model's own.
+        {changed("\"value\": 0.5401", "\"value\": -1e300"),
+         "\"fit.a.value\": must be a finite number, 0 or more."},
+        {changed("\"value\": 0.0272", "\"value\": null"),
+         "\"fit.b.value\": must be a finite number, 0 or more."},
+        {changed("\"value\": 30", "\"value\": 1e301"),
+         "\"fit.startRabbits.value\": must be a number from 0 to 1e300."},
+        {changed("\"standardError\": 0.059", "\"standardError\": -5"),
+         "\"fit.a.standardError\": must be a finite number, 0 or more, or null."},
+        {changed("\"sumOfSquares\": 1.25", "\"sumOfSquares\": -1"),
+         "\"fit.sumOfSquares\": must be a finite number, 0 or more, or null."},
+        {changed("\"rSquaredRabbits\": 0.75", "\"rSquaredRabbits\": 42"),
+         "\"fit.rSquaredRabbits\": must be a finite number up to 1, or null."},
+        // A refused value is quoted by its beginning, on one line.
+        {changed("\"method\": \"rk45\"",
+                 ("\"method\": \"\\n" + std::string(100'000, 'x') + "\"").c_str()),
+         "\"model.method\": names no method: \"\\n" + std::string(39, 'x') + "\u2026\"."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);
         ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
         EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
     }
+}
+
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// A file that is no plain file is refused before a byte is read, without waiting for a FIFO's
+// writer; every refusal leaves no file open and is one line, whatever the name holds.
+TEST(SessionFile, RefusesWhatIsNoPlainFileOnOneLineAndLeavesNothingOpen) {
+    TempFolder folder;
+    const QString fifo = folder.path("fifo.veltrane");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the reader wait for a writer, one comes after a while, and the test fails
+    // instead of hanging.
+    std::jthread writer([fifo](std::stop_token stop) {
+        for (int tenths = 0; tenths < 300 && !stop.stop_requested(); ++tenths)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!stop.stop_requested())
+            close(open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    });
+    const QString broken = folder.path("broken\nline.veltrane");
+    const struct {
+        QString path;
+        QString refusal;
+    } cases[] = {
+        {fifo, fifo + ": Is a pipe, a socket or a device, not a file."},
+        {QStringLiteral("/dev/zero"), "/dev/zero: Is a pipe, a socket or a device, not a file."},
+        {folder.path(), folder.path() + ": Is a directory."},
+        {broken, folder.path("broken\\nline.veltrane") + ": No such file or directory."},
+    };
+    const int before = openDescriptors();
+    for (const auto& c : cases) {
+        const auto read = readSessionFile(QFile::encodeName(c.path), c.path);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.path.toStdString();
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.refusal.toStdString());
+        EXPECT_EQ(openDescriptors(), before) << c.path.toStdString();
+    }
+    writer.request_stop();
 }
 
 } // namespace

@@ -128,7 +128,8 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
             continue;
         ++wrapped;
         EXPECT_GE(label->height(), label->heightForWidth(label->width()))
-            << label->text().toStdString() << " at " << label->width() << " wide, " << label->height() << " high";
+            << label->text().toStdString() << " at " << label->width() << " wide, "
+            << label->height() << " high";
     }
     EXPECT_GE(wrapped, 12);
 }
