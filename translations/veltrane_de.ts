@@ -694,6 +694,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
         <translation>Die angepassten Koeffizienten als Modell und die angepassten Startwerte als Startwerte des Fensters übernehmen und einen Lauf damit aufbewahren. Verfahren und Schrittweite, die noch die des Programms sind, werden zum adaptiven Verfahren in Schritten, mit denen ein voller Lauf die Daten umfasst; gewählte bleiben.</translation>
     </message>
+    <message>
+        <source>The fit stopped on an error; nothing changed.</source>
+        <translation>Die Anpassung wurde durch einen Fehler beendet; nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -922,6 +926,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Opening the session was cancelled; the lab is as it was.</source>
+        <translation>Das Öffnen der Sitzung wurde abgebrochen; das Labor ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1764,21 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     </message>
 </context>
 <context>
+    <name>SessionOpening</name>
+    <message>
+        <source>Open Session</source>
+        <translation>Sitzung öffnen</translation>
+    </message>
+    <message>
+        <source>Making the session&apos;s kept runs anew…</source>
+        <translation>Die aufbewahrten Läufe der Sitzung werden neu gerechnet…</translation>
+    </message>
+    <message>
+        <source>Cancelling after the step under way…</source>
+        <translation>Abbruch nach dem laufenden Schritt…</translation>
+    </message>
+</context>
+<context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
@@ -1864,6 +1887,34 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>names no quantity: &quot;%1&quot;.</source>
+        <translation>nennt keine Größe: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must be a value %1 takes.</source>
+        <translation>muss ein Wert sein, den %1 annehmen kann.</translation>
+    </message>
+    <message>
+        <source>must be above 0 on a logarithmic axis.</source>
+        <translation>muss auf einer logarithmischen Achse größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>names no figure: &quot;%1&quot;.</source>
+        <translation>nennt keine Kennzahl: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must hold one or two axes.</source>
+        <translation>muss eine oder zwei Achsen enthalten.</translation>
+    </message>
+    <message>
+        <source>must differ from the first axis&apos;s.</source>
+        <translation>muss sich von der der ersten Achse unterscheiden.</translation>
+    </message>
+    <message>
+        <source>make more than %1 runs.</source>
+        <translation>ergeben mehr als %1 Läufe.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2317,17 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
         <translation>Kaninchen auf der linken Skala und Füchse auf der rechten über der Zeit: der Lauf in Blau und Weinrot, aufbewahrte Läufe in eigenen Farben, ihre Füchse gestrichelt, und geöffnete Daten als Quadrate für die Beute und Dreiecke für den Räuber.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLab</name>
+    <message>
+        <source>Save the lab&apos;s work as a session before closing?</source>
+        <translation>Die Arbeit im Labor vor dem Schließen als Sitzung speichern?</translation>
+    </message>
+    <message>
+        <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
+        <translation>Die aufbewahrten Läufe, die Anpassung oder die Parameterstudie haben sich geändert, seit zuletzt eine Sitzung gespeichert oder geöffnet wurde; wer ohne Speichern schließt, verliert sie.</translation>
     </message>
 </context>
 </TS>

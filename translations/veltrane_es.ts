@@ -694,6 +694,10 @@ datos (entonces no se escribe nada).
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
         <translation>Hacer de los coeficientes ajustados el modelo y de los valores iniciales ajustados los de la ventana, y guardar una simulación con ellos. Un método y un paso que aún son los del programa pasan a ser el método adaptativo, en pasos con los que una simulación completa cubre los datos; los elegidos se mantienen.</translation>
     </message>
+    <message>
+        <source>The fit stopped on an error; nothing changed.</source>
+        <translation>El ajuste se detuvo por un error; no ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -922,6 +926,10 @@ datos (entonces no se escribe nada).
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Opening the session was cancelled; the lab is as it was.</source>
+        <translation>Se canceló la apertura de la sesión; el laboratorio sigue como estaba.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1764,21 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>SessionOpening</name>
+    <message>
+        <source>Open Session</source>
+        <translation>Abrir sesión</translation>
+    </message>
+    <message>
+        <source>Making the session&apos;s kept runs anew…</source>
+        <translation>Rehaciendo las simulaciones conservadas de la sesión…</translation>
+    </message>
+    <message>
+        <source>Cancelling after the step under way…</source>
+        <translation>Cancelando tras el paso en curso…</translation>
+    </message>
+</context>
+<context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
@@ -1864,6 +1887,34 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>names no quantity: &quot;%1&quot;.</source>
+        <translation>no es el nombre de ninguna magnitud: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must be a value %1 takes.</source>
+        <translation>debe ser un valor que %1 admita.</translation>
+    </message>
+    <message>
+        <source>must be above 0 on a logarithmic axis.</source>
+        <translation>debe ser mayor que 0 en un eje logarítmico.</translation>
+    </message>
+    <message>
+        <source>names no figure: &quot;%1&quot;.</source>
+        <translation>no es el nombre de ningún indicador: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must hold one or two axes.</source>
+        <translation>debe contener uno o dos ejes.</translation>
+    </message>
+    <message>
+        <source>must differ from the first axis&apos;s.</source>
+        <translation>debe ser distinta de la del primer eje.</translation>
+    </message>
+    <message>
+        <source>make more than %1 runs.</source>
+        <translation>dan más de %1 simulaciones.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2317,17 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
         <translation>Conejos en la escala izquierda y zorros en la derecha frente al tiempo: la simulación en azul y granate, las simulaciones conservadas en sus propios colores, con sus zorros a trazos, y los datos abiertos como cuadrados para la presa y triángulos para el depredador.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLab</name>
+    <message>
+        <source>Save the lab&apos;s work as a session before closing?</source>
+        <translation>¿Guardar el trabajo del laboratorio como sesión antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
+        <translation>Las simulaciones conservadas, el ajuste o el barrido han cambiado desde que se guardó o abrió una sesión por última vez; cerrar sin guardar los pierde.</translation>
     </message>
 </context>
 </TS>

@@ -694,6 +694,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
         <translation>Faire des coefficients ajustés le modèle et des valeurs de départ ajustées celles de la fenêtre, et conserver une simulation avec eux. Une méthode et un pas encore ceux du programme deviennent la méthode adaptative, en pas dont une simulation complète couvre les données ; ceux choisis restent.</translation>
     </message>
+    <message>
+        <source>The fit stopped on an error; nothing changed.</source>
+        <translation>L&apos;ajustement s&apos;est arrêté sur une erreur ; rien n&apos;a changé.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -922,6 +926,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Opening the session was cancelled; the lab is as it was.</source>
+        <translation>L&apos;ouverture de la session a été annulée ; le laboratoire est tel qu&apos;il était.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1764,21 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>SessionOpening</name>
+    <message>
+        <source>Open Session</source>
+        <translation>Ouvrir une session</translation>
+    </message>
+    <message>
+        <source>Making the session&apos;s kept runs anew…</source>
+        <translation>Recalcul des simulations conservées de la session…</translation>
+    </message>
+    <message>
+        <source>Cancelling after the step under way…</source>
+        <translation>Annulation après le pas en cours…</translation>
+    </message>
+</context>
+<context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
@@ -1864,6 +1887,34 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Est un tube, un socket ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>names no quantity: &quot;%1&quot;.</source>
+        <translation>ne désigne aucune grandeur : &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must be a value %1 takes.</source>
+        <translation>doit être une valeur que %1 peut prendre.</translation>
+    </message>
+    <message>
+        <source>must be above 0 on a logarithmic axis.</source>
+        <translation>doit être supérieur à 0 sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>names no figure: &quot;%1&quot;.</source>
+        <translation>ne désigne aucun indicateur : &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must hold one or two axes.</source>
+        <translation>doit contenir un ou deux axes.</translation>
+    </message>
+    <message>
+        <source>must differ from the first axis&apos;s.</source>
+        <translation>doit différer de celle du premier axe.</translation>
+    </message>
+    <message>
+        <source>make more than %1 runs.</source>
+        <translation>donnent plus de %1 simulations.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2317,17 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
         <translation>Lapins sur l&apos;échelle de gauche et renards sur celle de droite, en fonction du temps : la simulation en bleu et bordeaux, les simulations conservées dans leurs propres couleurs, leurs renards en tirets, et les données ouvertes sous forme de carrés pour les proies et de triangles pour les prédateurs.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLab</name>
+    <message>
+        <source>Save the lab&apos;s work as a session before closing?</source>
+        <translation>Enregistrer le travail du laboratoire comme session avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
+        <translation>Les simulations conservées, l&apos;ajustement ou le balayage ont changé depuis le dernier enregistrement ou la dernière ouverture d&apos;une session ; fermer sans enregistrer les perd.</translation>
     </message>
 </context>
 </TS>

@@ -694,6 +694,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
         <translation>De aangepaste coëfficiënten tot het model en de aangepaste startwaarden tot die van het venster maken, en een simulatie ermee bewaren. Een methode en stapgrootte die nog die van het programma zijn, worden de adaptieve methode in stappen waarmee een volledige simulatie de gegevens beslaat; gekozen blijven.</translation>
     </message>
+    <message>
+        <source>The fit stopped on an error; nothing changed.</source>
+        <translation>De fit is door een fout gestopt; er is niets veranderd.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -922,6 +926,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Opening the session was cancelled; the lab is as it was.</source>
+        <translation>Het openen van de sessie is geannuleerd; het lab is zoals het was.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1764,21 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>SessionOpening</name>
+    <message>
+        <source>Open Session</source>
+        <translation>Sessie openen</translation>
+    </message>
+    <message>
+        <source>Making the session&apos;s kept runs anew…</source>
+        <translation>De bewaarde simulaties van de sessie worden opnieuw berekend…</translation>
+    </message>
+    <message>
+        <source>Cancelling after the step under way…</source>
+        <translation>Annuleren na de lopende stap…</translation>
+    </message>
+</context>
+<context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
@@ -1864,6 +1887,34 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>names no quantity: &quot;%1&quot;.</source>
+        <translation>noemt geen bestaande grootheid: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must be a value %1 takes.</source>
+        <translation>moet een waarde zijn die %1 kan aannemen.</translation>
+    </message>
+    <message>
+        <source>must be above 0 on a logarithmic axis.</source>
+        <translation>moet op een logaritmische as groter dan 0 zijn.</translation>
+    </message>
+    <message>
+        <source>names no figure: &quot;%1&quot;.</source>
+        <translation>noemt geen bestaand kengetal: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must hold one or two axes.</source>
+        <translation>moet één of twee assen bevatten.</translation>
+    </message>
+    <message>
+        <source>must differ from the first axis&apos;s.</source>
+        <translation>moet verschillen van die van de eerste as.</translation>
+    </message>
+    <message>
+        <source>make more than %1 runs.</source>
+        <translation>geven meer dan %1 simulaties.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2317,17 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
         <translation>Konijnen op de linkerschaal en vossen op de rechterschaal tegen de tijd: de simulatie in blauw en kastanjebruin, bewaarde simulaties in hun eigen kleuren, met hun vossen gestreept, en geopende gegevens als vierkantjes voor de prooi en driehoekjes voor het roofdier.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLab</name>
+    <message>
+        <source>Save the lab&apos;s work as a session before closing?</source>
+        <translation>Het werk in het lab als sessie opslaan voor het sluiten?</translation>
+    </message>
+    <message>
+        <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
+        <translation>De bewaarde simulaties, de fit of de scan zijn veranderd sinds er voor het laatst een sessie is opgeslagen of geopend; sluiten zonder opslaan gooit ze weg.</translation>
     </message>
 </context>
 </TS>

@@ -694,6 +694,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Make the fitted coefficients the model and the fitted start values the window&apos;s, and keep a run of them. A method and step still the program&apos;s own become the adaptive method in steps a full run of which covers the data; chosen ones stay.</source>
         <translation>Tornar os coeficientes ajustados o modelo e os valores iniciais ajustados os da janela, e guardar uma simulação com eles. Um método e um passo que ainda são os do programa passam a ser o método adaptativo, em passos com os quais uma simulação completa cobre os dados; os escolhidos permanecem.</translation>
     </message>
+    <message>
+        <source>The fit stopped on an error; nothing changed.</source>
+        <translation>O ajuste parou por um erro; nada mudou.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -922,6 +926,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Opening the session was cancelled; the lab is as it was.</source>
+        <translation>A abertura da sessão foi cancelada; o laboratório continua como estava.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1764,21 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>SessionOpening</name>
+    <message>
+        <source>Open Session</source>
+        <translation>Abrir sessão</translation>
+    </message>
+    <message>
+        <source>Making the session&apos;s kept runs anew…</source>
+        <translation>Refazendo as simulações guardadas da sessão…</translation>
+    </message>
+    <message>
+        <source>Cancelling after the step under way…</source>
+        <translation>Cancelando após o passo em andamento…</translation>
+    </message>
+</context>
+<context>
     <name>SessionText</name>
     <message>
         <source>must be an object.</source>
@@ -1864,6 +1887,34 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>É um pipe, um socket ou um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>names no quantity: &quot;%1&quot;.</source>
+        <translation>não é nome de grandeza: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must be a value %1 takes.</source>
+        <translation>deve ser um valor que %1 aceite.</translation>
+    </message>
+    <message>
+        <source>must be above 0 on a logarithmic axis.</source>
+        <translation>deve ser maior que 0 num eixo logarítmico.</translation>
+    </message>
+    <message>
+        <source>names no figure: &quot;%1&quot;.</source>
+        <translation>não é nome de indicador: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must hold one or two axes.</source>
+        <translation>deve conter um ou dois eixos.</translation>
+    </message>
+    <message>
+        <source>must differ from the first axis&apos;s.</source>
+        <translation>deve ser diferente da do primeiro eixo.</translation>
+    </message>
+    <message>
+        <source>make more than %1 runs.</source>
+        <translation>dão mais de %1 simulações.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2317,17 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>Rabbits on the left scale and foxes on the right against time: the run in blue and maroon, kept runs in their own colours, their foxes dashed, and data opened as squares for the prey and triangles for the predator.</source>
         <translation>Coelhos na escala da esquerda e raposas na da direita, em função do tempo: a simulação em azul e bordô, as simulações guardadas em suas próprias cores, com as raposas tracejadas, e os dados abertos como quadrados para a presa e triângulos para o predador.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLab</name>
+    <message>
+        <source>Save the lab&apos;s work as a session before closing?</source>
+        <translation>Salvar o trabalho do laboratório como sessão antes de fechar?</translation>
+    </message>
+    <message>
+        <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
+        <translation>As simulações guardadas, o ajuste ou a varredura mudaram desde que uma sessão foi salva ou aberta pela última vez; fechar sem salvar os perde.</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,9 @@ private:
     Handlers() = default;
     // Tells every AfterHandlers that the last handler under way has returned.
     void allReturned();
+    // Whether every listener's action was done without an error.
+    bool tellListeners();
+    bool tell(AfterHandlers& listener);
     void remove(AfterHandlers* listener);
 
     int depth_ = 0;
@@ -41,7 +44,8 @@ public:
     HandlerScope& operator=(const HandlerScope&) = delete;
 };
 
-// Runs an action each time the last handler under way has returned, for as long as it lives.
+// Runs an action each time the last handler under way has returned, for as long as it lives;
+// an error the action raises goes to the application's error report, as a handler's does.
 // Each idle pass of a run is a handler, so this follows every step: it is a plain call, since
 // a signal's dispatch would cost a good share of a step.
 class AfterHandlers {

@@ -4,8 +4,11 @@
 #include "analysis/ModelFit.h"
 #include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
+#include "shell/LabSweep.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
+
+#include <QByteArray>
 
 #include <optional>
 
@@ -34,6 +37,14 @@ public:
     // them that converged, none before one has or once other counts are held.
     virtual LoadedSeries& data() = 0;
     virtual std::optional<FitResult>& lastFit() = 0;
+    // The sweep the lab holds, computing or done, and the figure it is shown by: it stays
+    // while the Explorer comes and goes.
+    virtual LabSweep& sweep() = 0;
+    // The lab's work as a session last saved or opened held it (labWorkOf), or as the program
+    // began; and whether the lab has been shown since. Closing the program asks to save work
+    // the user has seen that differs from it.
+    virtual QByteArray& savedWork() = 0;
+    virtual bool& labShown() = 0;
     // A full run from the window's start values with the model, kept at once.
     virtual void runNow() = 0;
     // How long a full run of the window takes: 0 as fast as possible, else seconds.

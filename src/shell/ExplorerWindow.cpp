@@ -8,6 +8,7 @@
 #include "shell/DataPanel.h"
 #include "shell/FitPanel.h"
 #include "shell/HelpWindow.h"
+#include "shell/InnerEscape.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
 #include "shell/ModelPanel.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QSplitter>
@@ -48,6 +50,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     setObjectName(QStringLiteral("Explorer"));
     setWindowTitle(ExplorerWindow::tr("Veltrane Explorer"));
     setAttribute(Qt::WA_DeleteOnClose);
+    host_.labShown() = true;
 
     modelPanel_ = new ModelPanel(host_, this);
     stepAdvice_ = new StepAdvicePanel(host_, this);
@@ -101,10 +104,11 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
         connect(frame, &PictureFrame::resized, this,
                 [this] { platform::runHandler([this] { follow(); }); });
-    // Escape and Ctrl+W close it, as they close the desktop's other secondary windows.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    // Ctrl+W closes it, as it closes the desktop's other secondary windows; so does Escape
+    // that nothing inside takes (keyPressEvent).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
+    takeEscapeInside(*this);
     addHelpKey(this);
     catchUp_.setSingleShot(true);
     catchUp_.setInterval(0);
@@ -121,9 +125,21 @@ ExplorerWindow::~ExplorerWindow() {
     quietenControls(*this);
 }
 
+// Shown, it catches up as after any handler, and a failure is reported as a handler's: an
+// empty handler, whose end tells every listener, or the end of the handler that shows it.
 void ExplorerWindow::showEvent(QShowEvent* event) {
-    keepUp();
+    platform::runHandler([] {});
     QWidget::showEvent(event);
+}
+
+// Escape reaches the window when nothing inside took it: an open list closes itself and a
+// field takes back its edit first. A shortcut would win over both.
+void ExplorerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ExplorerWindow::hideEvent(QHideEvent* event) {

@@ -1,6 +1,6 @@
 #include "shell/FitJob.h"
 
-FitJob::FitJob(QObject* parent) : QObject(parent) {}
+FitJob::FitJob(QObject* parent, Fit fit) : QObject(parent), fit_(std::move(fit)) {}
 
 // The thread posts its reports to this object; it is stopped and joined before the object
 // goes, and Qt drops the reports still waiting with it.
@@ -24,14 +24,24 @@ void FitJob::start(DataSeries series, FitOptions options) {
                 this, [this, progress] { emit progressed(progress); }, Qt::QueuedConnection);
             return true;
         };
-        const FitResult result = fitModel(series, options);
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                running_ = false;
-                emit finished(result);
-            },
-            Qt::QueuedConnection);
+        try {
+            const FitResult result = fit_(series, options);
+            QMetaObject::invokeMethod(
+                this,
+                [this, result] {
+                    running_ = false;
+                    emit finished(result);
+                },
+                Qt::QueuedConnection);
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, error = std::current_exception()] {
+                    running_ = false;
+                    emit failed(error);
+                },
+                Qt::QueuedConnection);
+        }
     });
 }
 

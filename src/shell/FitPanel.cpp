@@ -184,6 +184,13 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     connect(job_, &FitJob::progressed, this, &FitPanel::progressed);
     connect(job_, &FitJob::finished, this,
             [this](const FitResult& fit) { platform::runHandler([&] { finished(fit); }); });
+    connect(job_, &FitJob::failed, this, [this](const std::exception_ptr& error) {
+        platform::runHandler([&] {
+            status_->setText(FitPanel::tr("The fit stopped on an error; nothing changed."));
+            enableControls();
+            std::rethrow_exception(error);
+        });
+    });
     follow();
 }
 

@@ -97,26 +97,23 @@ void KeptRunsPanel::follow() {
     fill();
 }
 
+// The items stay while the runs listed are the same: a tick's change reaches the archive
+// while the toolkit is still setting the item ticked, and the Explorer follows at once, so
+// the item must outlive its own change. Only runs kept, removed or cleared make the list anew.
 void KeptRunsPanel::fill() {
     filling_ = true;
-    const int selected = selectedNumber();
-    list_->clear();
-    for (const KeptRun& run : archive_.runs()) {
-        auto* item = new QTreeWidgetItem(list_);
-        item->setData(Label, Qt::UserRole, run.number);
-        item->setText(Label, QString::fromStdString(keptRunLabel(run)));
-        item->setIcon(Label, swatch(keptRunLook(run.look)));
-        item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
-        const KeptRunFigures& figures = run.figures();
-        item->setText(Drift, figure(driftText(figures.run.drift)));
-        item->setText(MeasuredPeriod, figure(periodText(figures.run.measuredPeriod)));
-        item->setText(TruePeriod, figure(periodText(figures.truePeriod)));
-        item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
-        if (run.leftRangeAt)
-            item->setToolTip(Label,
-                             KeptRunsPanel::tr("Left the range at step %1").arg(*run.leftRangeAt));
-        if (run.number == selected)
-            list_->setCurrentItem(item);
+    if (listsTheArchivesRuns()) {
+        for (int row = 0; row < list_->topLevelItemCount(); ++row)
+            showRun(list_->topLevelItem(row), archive_.runs()[std::size_t(row)]);
+    } else {
+        const int selected = selectedNumber();
+        list_->clear();
+        for (const KeptRun& run : archive_.runs()) {
+            auto* item = new QTreeWidgetItem(list_);
+            showRun(item, run);
+            if (run.number == selected)
+                list_->setCurrentItem(item);
+        }
     }
     for (int column = Drift; column < Columns; ++column)
         list_->resizeColumnToContents(column);
@@ -124,6 +121,33 @@ void KeptRunsPanel::fill() {
     clear_->setEnabled(!archive_.runs().empty());
     save_->setEnabled(!archive_.runs().empty());
     filling_ = false;
+}
+
+bool KeptRunsPanel::listsTheArchivesRuns() const {
+    const std::deque<KeptRun>& runs = archive_.runs();
+    if (std::size_t(list_->topLevelItemCount()) != runs.size())
+        return false;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row)
+        if (list_->topLevelItem(row)->data(Label, Qt::UserRole).toInt() !=
+            runs[std::size_t(row)].number)
+            return false;
+    return true;
+}
+
+void KeptRunsPanel::showRun(QTreeWidgetItem* item, const KeptRun& run) {
+    item->setData(Label, Qt::UserRole, run.number);
+    item->setText(Label, QString::fromStdString(keptRunLabel(run)));
+    item->setIcon(Label, swatch(keptRunLook(run.look)));
+    item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
+    const KeptRunFigures& figures = run.figures();
+    item->setText(Drift, figure(driftText(figures.run.drift)));
+    item->setText(MeasuredPeriod, figure(periodText(figures.run.measuredPeriod)));
+    item->setText(TruePeriod, figure(periodText(figures.truePeriod)));
+    item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
+    item->setToolTip(Label,
+                     run.leftRangeAt
+                         ? KeptRunsPanel::tr("Left the range at step %1").arg(*run.leftRangeAt)
+                         : QString());
 }
 
 int KeptRunsPanel::selectedNumber() const {

@@ -10,6 +10,7 @@
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The runs kept for comparison: each with its colour, its label and its figures, shown in
 // the pictures or hidden; "Run Now" keeps a full run of the present model at once,
@@ -33,6 +34,9 @@ public:
 
 private:
     void fill();
+    // Whether the list's items are the archive's runs, in its order.
+    bool listsTheArchivesRuns() const;
+    static void showRun(QTreeWidgetItem* item, const KeptRun& run);
     int selectedNumber() const;
 
     RunArchive& archive_;

@@ -8,10 +8,14 @@
 #include "shell/Language.h"
 #include "shell/PanelButton.h"
 #include "shell/SessionHost.h"
+#include "shell/SessionOpening.h"
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -29,10 +33,24 @@ template <typename Click> void bind(QPushButton* button, QObject* owner, Click c
 
 } // namespace
 
+platform::SaveDialog sessionSaveDialog() {
+    return {LabFilesPanel::tr("Save Session"), {sessionFilter()}, QLatin1String(SessionExtension)};
+}
+
+bool saveSessionAs(ExplorerHost& host, platform::SaveDialog& dialog, QWidget* parent) {
+    dialog.InitialDir.clear();
+    dialog.FileName = DefaultExportName();
+    if (!dialog.Execute(parent))
+        return false;
+    platform::saveWholeFile(dialog.FileName, sessionFile(sessionOf(host)));
+    host.savedWork() = labWorkOf(host);
+    return true;
+}
+
 LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
     : QWidget(parent), host_(host),
       openSessionDialog_(tr("Open Session"), {sessionFilter(), tr("All files (*)")}),
-      saveSessionDialog_(tr("Save Session"), {sessionFilter()}, QLatin1String(SessionExtension)),
+      saveSessionDialog_(sessionSaveDialog()),
       saveReportDialog_(tr("Save Report"), {tr("PDF document (*.pdf)")}, QStringLiteral("pdf")) {
     openSession_ = panelButton(this, tr("Open Sess&ion\u2026"),
                                tr("Bring back a saved session: the model, the start values, "
@@ -42,12 +60,20 @@ LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
     saveReport_ = panelButton(this, tr("Save Rep&ort\u2026"),
                               tr("A PDF to hand in: the model, the pictures and the kept runs' "
                                  "figures"));
-    help_ = panelButton(this, tr("&Help"), tr("What the model is and how to read the figures (F1)"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    help_ =
+        panelButton(this, tr("&Help"), tr("What the model is and how to read the figures (F1)"));
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
     for (QPushButton* button : {openSession_, saveSession_, saveReport_, help_})
         row->addWidget(button);
     row->addStretch(1);
+    layout->addLayout(row);
+    layout->addWidget(status_);
+    status_->hide();
 
     bind(openSession_, this, [this] { openSessionClicked(); });
     bind(saveSession_, this, [this] { saveSessionClicked(); });
@@ -66,15 +92,25 @@ void LabFilesPanel::openSessionClicked() {
     const std::variant<Session, QString> read = readSessionFile(QFile::encodeName(name), name);
     if (const QString* refusal = std::get_if<QString>(&read))
         throw std::runtime_error(refusal->toStdString());
-    openSession(host_, std::get<Session>(read));
+    openSession(std::get<Session>(read));
+}
+
+void LabFilesPanel::openSession(const Session& session) {
+    say({});
+    // The Explorer may go while the runs are made.
+    const QPointer<LabFilesPanel> self = this;
+    if (!openSessionRemade(host_, session, this) && self)
+        say(tr("Opening the session was cancelled; the lab is as it was."));
+}
+
+// The status line takes its place only while it has something to say.
+void LabFilesPanel::say(const QString& text) {
+    status_->setText(text);
+    status_->setVisible(!text.isEmpty());
 }
 
 void LabFilesPanel::saveSessionClicked() {
-    saveSessionDialog_.InitialDir.clear();
-    saveSessionDialog_.FileName = DefaultExportName();
-    if (!saveSessionDialog_.Execute(this))
-        return;
-    platform::saveWholeFile(saveSessionDialog_.FileName, sessionFile(sessionOf(host_)));
+    saveSessionAs(host_, saveSessionDialog_, this);
 }
 
 void LabFilesPanel::saveReportClicked() {

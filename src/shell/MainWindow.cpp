@@ -19,9 +19,12 @@
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
 #include "shell/PictureClipboard.h"
+#include "shell/SessionHost.h"
+#include "shell/UnsavedLab.h"
 #include "simulation/StartFieldValue.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,6 +173,7 @@ void MainWindow::startUp() {
     runControl_.startUp();
     showStartValues();
     syncRunState();
+    savedWork_ = labWorkOf(*this);
 }
 
 // Text in the form of a URL, the mail link included, is shown and reported as a link: in the
@@ -212,6 +216,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             openLinkAt(mouse->position().toPoint());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    platform::runHandler([&] { mayClose = mayCloseLab(*this, this); });
+    if (!mayClose)
+        return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 // A left press over the credits line's link selects the link, and the selected text, the

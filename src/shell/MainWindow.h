@@ -67,6 +67,9 @@ public:
     RunArchive& archive() override { return archive_; }
     LoadedSeries& data() override { return data_; }
     std::optional<FitResult>& lastFit() override { return lastFit_; }
+    LabSweep& sweep() override { return sweep_; }
+    QByteArray& savedWork() override { return savedWork_; }
+    bool& labShown() override { return labShown_; }
     void runNow() override;
     int runSeconds() const override { return runSeconds_; }
     void setRunSeconds(int seconds) override;
@@ -105,6 +108,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Asks to save the lab's work first when there is work unsaved.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // MainWindowControls.cpp
@@ -210,6 +215,9 @@ private:
     RunArchive archive_;
     LoadedSeries data_;
     std::optional<FitResult> lastFit_;
+    LabSweep sweep_;
+    QByteArray savedWork_;
+    bool labShown_ = false;
     // Syncs the run state when the last handler under way returns; from the events' binding
     // until the window goes.
     std::optional<platform::AfterHandlers> afterHandlers_;

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -92,6 +94,29 @@ QJsonObject fitObject(const FitResult& r) {
     for (const CoefficientEntry& entry : CoefficientTable)
         object.insert(QLatin1String(entry.name), fittedObject(r.coefficient(entry.coefficient)));
     return object;
+}
+
+QString nameText(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QJsonObject sweepObject(const SessionSweep& sweep) {
+    QJsonArray axes;
+    for (const SweepAxis& axis : sweep.plan.axes)
+        axes.append(QJsonObject{{QStringLiteral("quantity"), nameText(nameOf(axis.quantity))},
+                                {QStringLiteral("from"), axis.from},
+                                {QStringLiteral("to"), axis.to},
+                                {QStringLiteral("count"), axis.count},
+                                {QStringLiteral("logarithmic"), axis.logarithmic}});
+    QString figure;
+    for (const SweepFigureName& entry : sweepFigureNames())
+        if (entry.figure == sweep.figure)
+            figure = nameText(entry.name);
+    return {{QStringLiteral("axes"), axes},
+            {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
+            {QStringLiteral("start"), startObject(sweep.plan.base.start)},
+            {QStringLiteral("steps"), sweep.plan.steps},
+            {QStringLiteral("figure"), figure}};
 }
 
 // Reads the values of one JSON object, each checked, every fault naming its path.
@@ -294,6 +319,58 @@ FitResult readFit(const Fields& fields) {
     return r;
 }
 
+SweepAxis readAxis(const Fields& fields) {
+    SweepAxis axis;
+    const QString name = fields.text("quantity");
+    const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
+    if (!quantity)
+        throw SessionFault(fields.pathOf("quantity"),
+                           SessionText::tr("names no quantity: \"%1\".").arg(name));
+    axis.quantity = *quantity;
+    axis.logarithmic = fields.flag("logarithmic");
+    for (const auto& [key, end] : {std::pair{"from", &axis.from}, std::pair{"to", &axis.to}}) {
+        const QJsonValue value = fields.at(key);
+        *end = value.toDouble();
+        if (!value.isDouble() || !acceptsValue(axis.quantity, *end))
+            throw SessionFault(fields.pathOf(key),
+                               SessionText::tr("must be a value %1 takes.").arg(name));
+        if (axis.logarithmic && !(*end > 0))
+            throw SessionFault(fields.pathOf(key),
+                               SessionText::tr("must be above 0 on a logarithmic axis."));
+    }
+    axis.count = int(fields.whole("count", 1, int(MostSweepRuns)));
+    return axis;
+}
+
+SessionSweep readSweep(const Fields& fields) {
+    SessionSweep sweep;
+    const QString figure = fields.text("figure");
+    const auto names = sweepFigureNames();
+    const auto named = std::find_if(names.begin(), names.end(), [&](const SweepFigureName& n) {
+        return nameText(n.name) == figure;
+    });
+    if (named == names.end())
+        throw SessionFault(fields.pathOf("figure"),
+                           SessionText::tr("names no figure: \"%1\".").arg(figure));
+    sweep.figure = named->figure;
+    sweep.plan.base = {readModel(Fields(fields.at("model"), fields.pathOf("model"))),
+                       readStart(Fields(fields.at("start"), fields.pathOf("start")))};
+    sweep.plan.steps = fields.whole("steps", 1, MaxStepCount);
+    const QJsonArray axes = fields.array("axes");
+    if (axes.size() < 1 || axes.size() > 2)
+        throw SessionFault(fields.pathOf("axes"), SessionText::tr("must hold one or two axes."));
+    for (qsizetype i = 0; i < axes.size(); ++i)
+        sweep.plan.axes.push_back(
+            readAxis(Fields(axes[i], fields.pathOf("axes") + QStringLiteral("[%1]").arg(i))));
+    if (axes.size() == 2 && sweep.plan.axes[0].quantity == sweep.plan.axes[1].quantity)
+        throw SessionFault(fields.pathOf("axes") + QStringLiteral("[1].quantity"),
+                           SessionText::tr("must differ from the first axis's."));
+    if (sweep.plan.runCount() > MostSweepRuns)
+        throw SessionFault(fields.pathOf("axes"),
+                           SessionText::tr("make more than %1 runs.").arg(MostSweepRuns));
+    return sweep;
+}
+
 Session readFields(const Fields& fields) {
     if (!fields.has("format") || fields.at("format").toString() != FormatName)
         throw SessionFault({}, SessionText::tr("Is no session file: it does not say \"format\": "
@@ -317,6 +394,8 @@ Session readFields(const Fields& fields) {
         session.data = readData(Fields(fields.at("data"), QStringLiteral("data")));
     if (!fields.at("fit").isNull())
         session.fit = readFit(Fields(fields.at("fit"), QStringLiteral("fit")));
+    if (fields.has("sweep") && !fields.at("sweep").isNull())
+        session.sweep = readSweep(Fields(fields.at("sweep"), QStringLiteral("sweep")));
     return session;
 }
 
@@ -358,7 +437,7 @@ QByteArray sessionFile(const Session& session) {
                                 {QStringLiteral("model"), modelObject(run.model)},
                                 {QStringLiteral("start"), startObject(run.start)},
                                 {QStringLiteral("steps"), run.steps}});
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), SessionFormatVersion},
         {QStringLiteral("start"), startObject(session.start)},
@@ -367,6 +446,8 @@ QByteArray sessionFile(const Session& session) {
         {QStringLiteral("data"),
          session.data ? QJsonValue(dataObject(*session.data)) : QJsonValue()},
         {QStringLiteral("fit"), session.fit ? QJsonValue(fitObject(*session.fit)) : QJsonValue()}};
+    if (session.sweep)
+        root.insert(QStringLiteral("sweep"), sweepObject(*session.sweep));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -2,6 +2,8 @@
 
 #include "analysis/DataSeries.h"
 #include "analysis/ModelFit.h"
+#include "analysis/SweepFigure.h"
+#include "analysis/SweepPlan.h"
 #include "analysis/UserFile.h"
 #include "simulation/ModelParameters.h"
 
@@ -14,8 +16,8 @@
 
 // An afternoon's work in the lab, to save, reopen or send on: the start values, the model,
 // the kept runs as what makes them (recomputed on opening, never stored as numbers), the
-// loaded data with its points, and the last fit. A session file is JSON with a format
-// version; nothing is stored anywhere unless the user saves one.
+// loaded data with its points, the last fit, and the sweep as what makes it. A session file is JSON
+// with a format version; nothing is stored anywhere unless the user saves one.
 
 // A kept run: what makes it, its number (its colour) and whether it is shown.
 struct SessionRun {
@@ -28,12 +30,20 @@ struct SessionRun {
     bool operator==(const SessionRun&) const = default;
 };
 
+// A sweep: its plan (recomputed on opening, as kept runs are) and the figure it is shown by.
+struct SessionSweep {
+    SweepPlan plan;
+    SweepFigure figure = SweepFigure::Drift;
+};
+
 struct Session {
     PhasePoint start = DefaultStart;
     ModelParameters model = defaultParameters();
     std::vector<SessionRun> keptRuns;
     std::optional<DataSeries> data;
     std::optional<FitResult> fit;
+    // Written only when there is one; a file without it holds none.
+    std::optional<SessionSweep> sweep;
 };
 
 // The format this program writes and the newest it reads.

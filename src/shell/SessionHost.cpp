@@ -1,5 +1,8 @@
 #include "shell/SessionHost.h"
 
+#include "shell/SweepJob.h"
+
+#include <memory>
 #include <utility>
 
 Session sessionOf(ExplorerHost& host) {
@@ -11,7 +14,18 @@ Session sessionOf(ExplorerHost& host) {
             {run.number, run.shown, run.parameters, run.start(), int(run.records.size()) - 1});
     session.data = host.data().series();
     session.fit = host.lastFit();
+    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job)
+        session.sweep = SessionSweep{sweep->plan(), host.sweep().figure};
     return session;
+}
+
+QByteArray labWorkOf(ExplorerHost& host) {
+    const Session all = sessionOf(host);
+    Session work;
+    work.keptRuns = all.keptRuns;
+    work.fit = all.fit;
+    work.sweep = all.sweep;
+    return sessionFile(work);
 }
 
 std::vector<KeptRun> keptRunsOf(const Session& session) {
@@ -25,13 +39,23 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
     return runs;
 }
 
-void openSession(ExplorerHost& host, const Session& session) {
-    host.archive().restore(keptRunsOf(session));
+// The model and start values first: a run they leave is kept before the session's runs take
+// the archive's place.
+void openSession(ExplorerHost& host, const Session& session, std::vector<KeptRun> keptRuns) {
     host.setModel(session.model);
     host.setStartValues(session.start);
+    host.archive().restore(std::move(keptRuns));
     if (session.data)
         host.data().hold(*session.data);
     else
         host.data().clear();
     host.lastFit() = session.fit;
+    // The sweep before stops before the next one starts.
+    host.sweep().job.reset();
+    host.sweep() = {};
+    if (session.sweep) {
+        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan), session.sweep->figure};
+        host.sweep().job->start(sweepThreads());
+    }
+    host.savedWork() = labWorkOf(host);
 }

@@ -1,5 +1,12 @@
 #include "shell/SweepJob.h"
 
+#include <algorithm>
+#include <utility>
+
+int sweepThreads() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 SweepJob::SweepJob(SweepPlan plan, QObject* parent)
     : QObject(parent), plan_(std::move(plan)), numbers_(std::size_t(plan_.runCount())) {}
 
@@ -18,6 +25,11 @@ void SweepJob::start(int threads) {
 
 std::span<const RunNumbers> SweepJob::done() const {
     return std::span(numbers_).first(std::size_t(done_.load(std::memory_order_acquire)));
+}
+
+std::exception_ptr SweepJob::untoldError() {
+    const std::exception_ptr ended = error();
+    return ended && !std::exchange(errorTold_, true) ? ended : nullptr;
 }
 
 void SweepJob::run(std::stop_token stop, int threads) {

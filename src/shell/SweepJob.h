@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+// One worker a core: the window's thread only waits for the rows.
+int sweepThreads();
+
 // A sweep computed off the window's thread: a thread of its own hands the rows on in order
 // (runSweep, on as many worker threads as asked), and each run's figures go straight to
 // their place in one array of the grid's size, the only copy kept. The window's thread reads
@@ -36,6 +39,8 @@ public:
     bool cancelled() const { return thread_.get_stop_token().stop_requested(); }
     // What stopped the sweep, once it has ended; null when nothing did.
     std::exception_ptr error() const { return ended() ? error_ : nullptr; }
+    // The same the first time it is asked for, to be reported once; null afterwards.
+    std::exception_ptr untoldError();
 
     // Stops the sweep after the row being handed on; ended() follows soon after.
     void cancel() { thread_.request_stop(); }
@@ -57,6 +62,7 @@ private:
     std::atomic<bool> ended_{false};
     std::atomic<bool> noticeWaiting_{false};
     std::exception_ptr error_;
+    bool errorTold_ = false;
     // Last, so that it is stopped and joined before the rest goes.
     std::jthread thread_;
 };

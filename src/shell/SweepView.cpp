@@ -20,12 +20,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <thread>
 #include <variant>
 
 namespace {
@@ -33,11 +32,6 @@ namespace {
 // Progress follows the sweep at about the display's rate; the plot, drawn whole, less often.
 constexpr int RefreshIntervalMs = 16;
 constexpr int RedrawIntervalMs = 200;
-
-// One worker a core: the window's thread only waits for the rows.
-int sweepThreads() {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 } // namespace
 
@@ -60,7 +54,7 @@ SweepView::SweepView(ExplorerHost& host, QWidget* parent)
     refreshClock_.setSingleShot(true);
     refreshClock_.setInterval(RefreshIntervalMs);
     presentShown_ = present();
-    showPlot();
+    showLabSweep();
 }
 
 // The two parameters, the figure, Run Sweep, Cancel, the progress and the status line.
@@ -160,7 +154,12 @@ void SweepView::connectControls() {
     });
     for (SweepAxisFields* axis : axes_)
         connect(axis, &SweepAxisFields::edited, this, handle(&SweepView::showPlot));
-    connect(figure_, &QComboBox::activated, this, handle(&SweepView::showPlot));
+    connect(figure_, &QComboBox::activated, this, [this] {
+        platform::runHandler([this] {
+            host_.sweep().figure = chosenFigure();
+            showPlot();
+        });
+    });
     connect(run_, &QPushButton::clicked, this, handle(&SweepView::runClicked));
     connect(cancel_, &QPushButton::clicked, this, handle(&SweepView::cancelClicked));
     connect(saveTable_, &QPushButton::clicked, this, handle(&SweepView::saveTableClicked));
@@ -208,8 +207,8 @@ std::variant<SweepPlan, SweepAxisFields::Refusal> SweepView::planOfFields() cons
 // The sweep's runs done so far or, before the first sweep, the grid the fields give without
 // a run.
 std::optional<SweepPlot> SweepView::plotNow() const {
-    if (job_)
-        return sweepPlotOf(job_->plan(), job_->done(), chosenFigure(), present());
+    if (const SweepJob* job = shown_.get())
+        return sweepPlotOf(job->plan(), job->done(), chosenFigure(), present());
     const auto plan = planOfFields();
     if (const auto* fromFields = std::get_if<SweepPlan>(&plan))
         return sweepPlotOf(*fromFields, {}, chosenFigure(), present());
@@ -223,6 +222,8 @@ void SweepView::showPlot() {
 }
 
 void SweepView::follow() {
+    if (host_.sweep().job != shown_)
+        showLabSweep();
     const SweepPoint now = present();
     if (now == presentShown_)
         return;
@@ -238,49 +239,87 @@ void SweepView::refuse(const SweepAxisFields::Refusal& refusal) {
 }
 
 void SweepView::runClicked() {
-    if (job_ && !job_->ended())
+    if (shown_ && !shown_->ended())
         return;
     auto plan = planOfFields();
     if (const auto* refusal = std::get_if<SweepAxisFields::Refusal>(&plan))
         return refuse(*refusal);
     if (refused_)
         refused_->setAccessibleDescription({});
+    // The sweep before goes, and its threads with it, before the next one starts.
     rows_->showSweep(nullptr);
-    job_.reset();
-    job_ = std::make_unique<SweepJob>(std::move(std::get<SweepPlan>(plan)));
-    connect(job_.get(), &SweepJob::progressed, this, [this] {
+    shown_.reset();
+    host_.sweep().job.reset();
+    host_.sweep() = {std::make_shared<SweepJob>(std::move(std::get<SweepPlan>(plan))),
+                     chosenFigure()};
+    const bool hadFocus = run_->hasFocus();
+    showLabSweep();
+    if (hadFocus)
+        cancel_->setFocus();
+    shown_->start(sweepThreads());
+}
+
+// Shows the lab's sweep: its plan in the fields, its figure, and its runs so far, and hears
+// of its progress from now on. Without a sweep, the grid the fields give.
+void SweepView::showLabSweep() {
+    if (shown_)
+        disconnect(shown_.get(), nullptr, this, nullptr);
+    shown_ = host_.sweep().job;
+    figure_->setCurrentIndex(figure_->findData(int(host_.sweep().figure)));
+    rows_->showSweep(shown_ ? &shown_->plan() : nullptr);
+    if (!shown_) {
+        progress_->setRange(0, 1);
+        progress_->setValue(0);
+        status_->clear();
+        showButtons(false);
+        showPlot();
+        return;
+    }
+    // The fields show the plan without telling of it: they are not edited.
+    const SweepPlan& plan = shown_->plan();
+    const QSignalBlocker quietBox(secondAxisBox_);
+    secondAxisBox_->setChecked(plan.axes.size() > 1);
+    axes_[1]->setEnabled(plan.axes.size() > 1);
+    for (std::size_t i = 0; i < plan.axes.size() && i < 2; ++i) {
+        const QSignalBlocker quietAxis(axes_[i]);
+        axes_[i]->showAxis(plan.axes[i]);
+    }
+    connect(shown_.get(), &SweepJob::progressed, this, [this] {
         if (!refreshClock_.isActive())
             refreshClock_.start();
     });
-    rows_->showSweep(&job_->plan());
     endShown_ = false;
-    const bool hadFocus = run_->hasFocus();
-    run_->setEnabled(false);
-    cancel_->setEnabled(true);
-    if (hadFocus)
-        cancel_->setFocus();
+    showButtons(true);
+    progress_->setRange(0, int(shown_->runCount()));
+    progress_->setValue(0);
+    status_->setText(SweepView::tr("Computing %1 runs…").arg(shown_->runCount()));
+    showPlot();
+    // Notices that came while nobody heard them wait for this.
+    shown_->heard();
+    refreshClock_.start();
+}
+
+// Run Sweep and Cancel as a sweep under way wants them, or one that has ended.
+void SweepView::showButtons(bool computing) {
+    run_->setEnabled(!computing);
+    cancel_->setEnabled(computing);
     saveTable_->setEnabled(false);
     useRun_->setEnabled(false);
-    progress_->setRange(0, int(job_->runCount()));
-    progress_->setValue(0);
-    status_->setText(SweepView::tr("Computing %1 runs…").arg(job_->runCount()));
-    showPlot();
-    job_->start(sweepThreads());
 }
 
 void SweepView::cancelClicked() {
-    if (!job_ || job_->ended())
+    if (!shown_ || shown_->ended())
         return;
-    job_->cancel();
+    shown_->cancel();
     status_->setText(SweepView::tr("Cancelling…"));
 }
 
 void SweepView::refresh() {
-    if (!job_)
+    if (!shown_)
         return;
-    job_->heard();
-    const bool over = job_->ended();
-    const std::span<const RunNumbers> done = job_->done();
+    shown_->heard();
+    const bool over = shown_->ended();
+    const std::span<const RunNumbers> done = shown_->done();
     progress_->setValue(int(done.size()));
     rows_->showRuns(done);
     if (over || sinceDrawn_.elapsed() >= RedrawIntervalMs)
@@ -289,6 +328,8 @@ void SweepView::refresh() {
         ended();
 }
 
+// The error that stopped a sweep is reported once, when its end is first shown; shown again,
+// the sweep says only that it stopped.
 void SweepView::ended() {
     endShown_ = true;
     const bool hadFocus = cancel_->hasFocus();
@@ -296,34 +337,36 @@ void SweepView::ended() {
     run_->setEnabled(true);
     if (hadFocus)
         run_->setFocus();
-    const auto done = qsizetype(job_->done().size());
+    const auto done = qsizetype(shown_->done().size());
     saveTable_->setEnabled(done > 0);
-    if (const std::exception_ptr error = job_->error()) {
+    if (const std::exception_ptr error = shown_->error()) {
         status_->setText(SweepView::tr("Stopped by an error after %1 of %2 runs.")
                              .arg(done)
-                             .arg(job_->runCount()));
-        std::rethrow_exception(error);
+                             .arg(shown_->runCount()));
+        if (const std::exception_ptr untold = shown_->untoldError())
+            std::rethrow_exception(untold);
+        return;
     }
     status_->setText(
-        job_->cancelled()
-            ? SweepView::tr("Cancelled after %1 of %2 runs.").arg(done).arg(job_->runCount())
+        shown_->cancelled()
+            ? SweepView::tr("Cancelled after %1 of %2 runs.").arg(done).arg(shown_->runCount())
             : SweepView::tr("%1 runs done.").arg(done));
 }
 
 void SweepView::saveTableClicked() {
-    if (!job_ || !job_->ended())
+    if (!shown_ || !shown_->ended())
         return;
     saveTableDialog_.InitialDir.clear();
     saveTableDialog_.FileName = DefaultExportName();
     if (!saveTableDialog_.Execute(this))
         return;
-    saveSweepTable(saveTableDialog_.FileName, job_->plan(), job_->done());
+    saveSweepTable(saveTableDialog_.FileName, shown_->plan(), shown_->done());
 }
 
 void SweepView::useRun(std::int64_t index) {
-    if (!job_ || index < 0 || index >= std::int64_t(job_->done().size()))
+    if (!shown_ || index < 0 || index >= std::int64_t(shown_->done().size()))
         return;
-    const SweepPoint point = job_->plan().pointAt(index);
+    const SweepPoint point = shown_->plan().pointAt(index);
     if (host_.model() != point.model)
         host_.setModel(point.model);
     if (host_.startValues() != point.start)

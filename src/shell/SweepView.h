@@ -30,9 +30,10 @@ class SweepRowsModel;
 
 // The Explorer's Sweep tab: many full runs of the present model and start values, one or two
 // of their quantities varied over a grid, and one figure of each run shown as a curve or a
-// colour map. "Run Sweep" computes the grid off the window's thread, with progress, and
-// "Cancel" stops it; the plot fills in as the runs come. A click on a run's point or cell,
-// or Enter on its row in the table under the plot, makes that run's values the model and
+// colour map. The sweep is the lab's: it goes on computing while the Explorer is closed,
+// and shows again when it reopens. "Run Sweep" computes the grid off the window's thread, with
+// progress, and "Cancel" stops it; the plot fills in as the runs come. A click on a run's point or
+// cell, or Enter on its row in the table under the plot, makes that run's values the model and
 // start values and keeps its run. "Save Table…" writes the runs as the command line's
 // --sweep-table does.
 //
@@ -64,10 +65,11 @@ public:
     QPushButton* useRunButton() const { return useRun_; }
     QPushButton* saveTableButton() const { return saveTable_; }
     platform::SaveDialog& saveTableDialog() { return saveTableDialog_; }
-    // The sweep shown, computing or ended; null before the first.
-    const SweepJob* sweep() const { return job_.get(); }
+    // The sweep shown, the lab's, computing or ended; null before the first.
+    const SweepJob* sweep() const { return shown_.get(); }
 
-    // Brings the present model's mark up to the host's model and start values.
+    // Shows the lab's sweep when another one is the lab's, and brings the present model's mark
+    // up to the host's model and start values.
     void follow();
 
     void runClicked();
@@ -83,6 +85,8 @@ private:
     // The plan the fields give, with the present model and start values as its base.
     std::variant<SweepPlan, SweepAxisFields::Refusal> planOfFields() const;
     void refuse(const SweepAxisFields::Refusal& refusal);
+    void showLabSweep();
+    void showButtons(bool computing);
     void refresh();
     void ended();
     void showPlot();
@@ -104,7 +108,8 @@ private:
     QPushButton* useRun_;
     QPushButton* saveTable_;
     platform::SaveDialog saveTableDialog_;
-    std::unique_ptr<SweepJob> job_;
+    // The lab's sweep as last shown, shared with the lab.
+    std::shared_ptr<SweepJob> shown_;
     // Progress is shown at most at the display's rate, the plot drawn anew less often.
     QTimer refreshClock_;
     QElapsedTimer sinceDrawn_;

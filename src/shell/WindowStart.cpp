@@ -1,11 +1,14 @@
 #include "shell/WindowStart.h"
 
+#include "platform/ErrorReport.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/ExplorerWindow.h"
+#include "shell/LabFilesPanel.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/NoDisplay.h"
-#include "shell/SessionHost.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -20,9 +23,12 @@ int openWindow(char* program, const QString& catalogue, const std::optional<Sess
     speak(app, catalogue);
     const auto window = std::make_unique<MainWindow>();
     window->show();
-    if (session) {
-        openSession(*window, *session);
-        showExplorer(*window, window.get());
-    }
+    // The session's runs are made once the windows show, with the Explorer open over them.
+    if (session)
+        QTimer::singleShot(0, window.get(), [&window, &session] {
+            platform::runHandler([&] {
+                showExplorer(*window, window.get())->labFilesPanel()->openSession(*session);
+            });
+        });
     return app.exec();
 }

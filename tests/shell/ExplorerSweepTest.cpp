@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -244,6 +245,52 @@ TEST_F(ExplorerSweep, CancelStopsItAndKeepsTheRunsDone) {
 
 // Save Table writes, byte for byte, the table the command line writes for the same grid from
 // the same model and start values (the program's defaults in both).
+// The sweep is the lab's: closed, the Explorer takes nothing of it along, whether it ended
+// or still computes; reopened, it shows the sweep as it was, or as far as it has come.
+TEST_F(ExplorerSweep, StaysInTheLabWhenTheExplorerCloses) {
+    const auto reopen = [&] {
+        const QPointer<ExplorerWindow> closed = explorer;
+        explorer->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
+        explorer = showExplorer(*window, window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+        view = explorer->sweepView();
+    };
+    chooseTwentyRuns();
+    QComboBox* figure = view->figureChoice();
+    figure->setFocus();
+    QTest::keyClick(figure, Qt::Key_Home);
+    const int chosen = figure->currentIndex();
+    ASSERT_NE(chosen, figure->findData(int(SweepFigure::Drift)));
+    runSweep();
+    const SweepJob* swept = view->sweep();
+    const QString status = view->status()->text();
+    const QImage plot = view->plot()->picture()->picture();
+    reopen();
+    ASSERT_EQ(view->sweep(), swept);
+    EXPECT_EQ(view->status()->text(), status);
+    EXPECT_EQ(view->runsTable()->model()->rowCount(), 20);
+    EXPECT_TRUE(view->saveTableButton()->isEnabled());
+    EXPECT_TRUE(view->secondAxisBox()->isChecked());
+    EXPECT_EQ(view->secondAxis()->countField()->value(), 4);
+    EXPECT_EQ(view->firstAxis()->countField()->value(), 5);
+    EXPECT_EQ(view->figureChoice()->currentIndex(), chosen);
+    explorer->views()->setCurrentWidget(view);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->plot()->picture()->picture() == plot; }));
+
+    setAxis(view->firstAxis(), "foxes", "1", "2000", 400);
+    view->secondAxisBox()->setChecked(false);
+    QTest::mouseClick(view->runButton(), Qt::LeftButton);
+    ASSERT_FALSE(view->sweep()->ended());
+    reopen();
+    ASSERT_NE(view->sweep(), nullptr);
+    EXPECT_EQ(view->sweep()->runCount(), 400);
+    EXPECT_FALSE(view->secondAxisBox()->isChecked());
+    ASSERT_TRUE(runUntil([&] { return sweepEnded(); }, 60000));
+    EXPECT_EQ(view->status()->text(), "400 runs done.");
+    EXPECT_EQ(view->progress()->value(), 400);
+}
+
 TEST_F(ExplorerSweep, SaveTableWritesTheCommandLinesTable) {
     chooseTwentyRuns();
     runSweep();

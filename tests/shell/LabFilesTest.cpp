@@ -7,6 +7,9 @@
 #include "shell/FitPanel.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
+#include "shell/Session.h"
+#include "shell/SweepJob.h"
+#include "shell/SweepView.h"
 #include "support/BuiltProgram.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
@@ -132,6 +135,84 @@ TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
     // The next run kept takes the next number.
     platform::runHandler([&] { other->runNow(); });
     EXPECT_EQ(other->archive().runs().back().number, 3);
+}
+
+// A sweep is saved as what makes it and computed anew when the session opens: the same
+// runs, shown by the same figure, in the Explorer's Sweep tab.
+TEST_F(LabFiles, ASweepInASessionIsComputedAnewOnOpening) {
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    SweepPlan plan;
+    plan.axes = {{SweepQuantity::Foxes, 100, 300, 3, false}, {SweepQuantity::Step, 1, 4, 2, true}};
+    plan.base = {window->model(), window->startValues()};
+    plan.steps = 2000;
+    platform::runHandler([&] {
+        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::MostFoxes};
+        window->sweep().job->start(2);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->sweep().job->ended(); }, 60000));
+    const QString path = folder.path("swept.veltrane");
+    choose(explorer->labFilesPanel()->saveSessionButton(), path);
+
+    auto other = std::make_unique<MainWindow>();
+    other->show();
+    ExplorerWindow* reopened = showExplorer(*other, other.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reopened));
+    choose(reopened->labFilesPanel()->openSessionButton(), path);
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    const std::shared_ptr<SweepJob> swept = other->sweep().job;
+    ASSERT_NE(swept, nullptr);
+    EXPECT_EQ(other->sweep().figure, SweepFigure::MostFoxes);
+    EXPECT_EQ(swept->plan().base, plan.base);
+    EXPECT_EQ(swept->plan().steps, 2000);
+    ASSERT_EQ(swept->runCount(), 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swept->ended(); }, 60000));
+    for (std::int64_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(swept->plan().pointAt(i), plan.pointAt(i)) << i;
+        EXPECT_EQ(figureOf(swept->done()[std::size_t(i)], SweepFigure::MostFoxes),
+                  figureOf(runNumbers(plan.pointAt(i), 2000), SweepFigure::MostFoxes))
+            << i;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopened->sweepView()->sweep() == swept.get(); }));
+}
+
+// A session opens as it was saved, whatever the window's run was doing: a paused run is
+// kept no more than one at time 0, even with twelve runs in the session.
+TEST_F(LabFiles, ASessionOpenedOverAPausedRunHoldsItsRunsAlone) {
+    Session session;
+    session.model.method = Method::Heun;
+    session.start = {70000, 120};
+    for (int i = 0; i < RunArchive::MaxKeptRuns; ++i) {
+        ModelParameters model = defaultParameters();
+        model.step = 1 + i;
+        session.keptRuns.push_back({3 + 2 * i, i % 3 != 0, model, {80000, 100.0 + i}, 50 + i});
+    }
+    const QString path = folder.path("twelve.veltrane");
+    TempFolder::write(path, sessionFile(session));
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    for (bool paused : {true, false}) {
+        QTest::mouseClick(startButton(), Qt::LeftButton);
+        ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 20; }));
+        if (paused)
+            QTest::mouseClick(pauseButton(), Qt::LeftButton);
+        else
+            ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
+        choose(explorer->labFilesPanel()->openSessionButton(), path);
+        ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+        const std::deque<KeptRun>& runs = window->archive().runs();
+        ASSERT_EQ(runs.size(), session.keptRuns.size()) << paused;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const SessionRun& saved = session.keptRuns[i];
+            EXPECT_EQ(runs[i].number, saved.number) << i;
+            EXPECT_EQ(runs[i].shown, saved.shown) << i;
+            EXPECT_EQ(runs[i].parameters, saved.model) << i;
+            EXPECT_EQ(runs[i].start(), saved.start) << i;
+            EXPECT_EQ(runs[i].records.size(), std::size_t(saved.steps) + 1) << i;
+        }
+        EXPECT_EQ(window->model(), session.model);
+        EXPECT_EQ(window->startValues(), session.start);
+        EXPECT_EQ(window->population().stepCount(), 0);
+        EXPECT_EQ(window->population().parameters(), session.model);
+    }
 }
 
 TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {

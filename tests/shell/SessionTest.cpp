@@ -194,3 +194,80 @@ TEST(SessionFile, RefusesWhatIsNoPlainFileOnOneLineAndLeavesNothingOpen) {
 }
 
 } // namespace
+
+namespace {
+
+Session aSweptSession() {
+    Session session = aSession();
+    SessionSweep sweep;
+    sweep.plan.axes = {{SweepQuantity::Foxes, 100, 300, 5, false},
+                       {SweepQuantity::Step, 0.5, 50, 4, true}};
+    sweep.plan.base = {session.model, {70000.5, 150}};
+    sweep.plan.steps = 1000;
+    sweep.figure = SweepFigure::MeasuredPeriod;
+    session.sweep = sweep;
+    return session;
+}
+
+QByteArray sweptChanged(const char* from, const char* to) {
+    QByteArray file = sessionFile(aSweptSession());
+    const qsizetype at = file.indexOf(from, file.indexOf("\"sweep\""));
+    EXPECT_GE(at, 0) << from;
+    return file.replace(at, qsizetype(std::strlen(from)), to);
+}
+
+// A sweep is kept as what makes it, and only where the lab holds one: a session without
+// one is written as it always was.
+TEST(SessionFile, ASweepReadsBackAsItsPlan) {
+    EXPECT_FALSE(sessionFile(aSession()).contains("sweep"));
+    const Session written = aSweptSession();
+    const auto read = readSession(sessionFile(written));
+    ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+    const std::optional<SessionSweep>& sweep = std::get<Session>(read).sweep;
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(sweep->figure, SweepFigure::MeasuredPeriod);
+    EXPECT_EQ(sweep->plan.base, written.sweep->plan.base);
+    EXPECT_EQ(sweep->plan.steps, 1000);
+    ASSERT_EQ(sweep->plan.axes.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SweepAxis& is = sweep->plan.axes[i];
+        const SweepAxis& was = written.sweep->plan.axes[i];
+        EXPECT_EQ(is.quantity, was.quantity) << i;
+        EXPECT_EQ(is.from, was.from) << i;
+        EXPECT_EQ(is.to, was.to) << i;
+        EXPECT_EQ(is.count, was.count) << i;
+        EXPECT_EQ(is.logarithmic, was.logarithmic) << i;
+    }
+    EXPECT_EQ(sessionFile(std::get<Session>(read)), sessionFile(written));
+}
+
+TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
+    const struct {
+        QByteArray file;
+        const char* reason;
+    } cases[] = {
+        {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"wolves\""),
+         "\"sweep.axes[0].quantity\": names no quantity: \"wolves\"."},
+        {sweptChanged("\"to\": 50", "\"to\": 80"),
+         "\"sweep.axes[1].to\": must be a value step takes."},
+        {sweptChanged("\"from\": 0.5", "\"from\": 0"),
+         "\"sweep.axes[1].from\": must be a value step takes."},
+        {sweptChanged("\"quantity\": \"step\"", "\"quantity\": \"foxes\""),
+         "\"sweep.axes[1].quantity\": must differ from the first axis's."},
+        {sweptChanged("\"count\": 5", "\"count\": 0"),
+         "\"sweep.axes[0].count\": must be a whole number from 1 to 10000000."},
+        {sweptChanged("\"count\": 5", "\"count\": 5000000"), "\"sweep.axes\": make more than "
+                                                             "10000000 runs."},
+        {sweptChanged("\"figure\": \"measured period\"", "\"figure\": \"beauty\""),
+         "\"sweep.figure\": names no figure: \"beauty\"."},
+        {sweptChanged("\"steps\": 1000", "\"steps\": 0"),
+         "\"sweep.steps\": must be a whole number from 1 to 32000."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSession(c.file);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
+    }
+}
+
+} // namespace
