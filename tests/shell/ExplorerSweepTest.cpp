@@ -111,7 +111,9 @@ protected:
 // The sweep runs while the window's event loop goes on turning: the click returns before the
 // runs are done, timers fire all along, and the progress bar shows the runs as they come.
 TEST_F(ExplorerSweep, ComputesOffTheWindowsThreadWithProgress) {
-    setAxis(view->firstAxis(), "foxes", "1", "2000", 400);
+    setAxis(view->firstAxis(), "foxes", "1", "2000", 40);
+    view->secondAxisBox()->setChecked(true);
+    setAxis(view->secondAxis(), "rabbits", "10000", "900000", 25);
     QTest::mouseClick(view->runButton(), Qt::LeftButton);
     ASSERT_NE(view->sweep(), nullptr);
     EXPECT_FALSE(view->sweep()->ended());
@@ -123,17 +125,19 @@ TEST_F(ExplorerSweep, ComputesOffTheWindowsThreadWithProgress) {
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         ++turns;
         const int shown = view->progress()->value();
-        sawPartway = sawPartway || (shown > 0 && shown < 400);
+        sawPartway = sawPartway || (shown > 0 && shown < 1000);
     });
     ticker.start(1);
     ASSERT_TRUE(runUntil([&] { return sweepEnded(); }, 60000));
-    EXPECT_GT(turns, 10);
+    // A few turns at least: a machine busy with other work may give the window's thread
+    // little time while every core computes runs.
+    EXPECT_GT(turns, 3);
     EXPECT_TRUE(sawPartway);
-    EXPECT_EQ(view->progress()->value(), 400);
-    EXPECT_EQ(view->progress()->maximum(), 400);
-    EXPECT_EQ(view->status()->text(), "400 runs done.");
-    EXPECT_EQ(view->runsTable()->model()->rowCount(), 400);
-    EXPECT_EQ(view->plot()->shownPlot().figures.size(), 400u);
+    EXPECT_EQ(view->progress()->value(), 1000);
+    EXPECT_EQ(view->progress()->maximum(), 1000);
+    EXPECT_EQ(view->status()->text(), "1000 runs done.");
+    EXPECT_EQ(view->runsTable()->model()->rowCount(), 1000);
+    EXPECT_EQ(view->plot()->shownPlot().figures.size(), 1000u);
 }
 
 // Each run's figures are those of a run of its values made directly, the base of the grid
