@@ -17,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/PipeTargets.h"
+#include "platform/SaveNotices.h"
 #include "platform/StandardStreams.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
@@ -209,6 +210,7 @@ int printed(const QString& text) {
 } // namespace
 
 int runCommandLine(int argc, char* argv[]) {
+    platform::setSaveNoticeHook(printError);
     // The command line is read, and answered, in the language it names before anything is
     // drawn; the application object that speaks for it goes before the one that draws.
     CommandLineRequest request;

@@ -7,6 +7,7 @@
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/NoDisplay.h"
+#include "shell/SaveNoticeBox.h"
 
 #include <QTimer>
 
@@ -21,6 +22,7 @@ int openWindow(char* program, const QString& catalogue, const std::optional<Sess
     char* applicationArgv[] = {program, nullptr};
     VeltraneApplication app(applicationArgc, applicationArgv);
     speak(app, catalogue);
+    tellSaveNoticesInBoxes();
     const auto window = std::make_unique<MainWindow>();
     window->show();
     // The session's runs are made once the windows show, with the Explorer open over them.
