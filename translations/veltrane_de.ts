@@ -865,8 +865,8 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Alle aufbewahrten Läufe als eine CSV-Tabelle speichern</translation>
     </message>
     <message>
-        <source>Left the range at step %1</source>
-        <translation>Bei Schritt %1 den Wertebereich verlassen</translation>
+        <source>Left the range at step %1, time %2: %3.</source>
+        <translation>Bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3.</translation>
     </message>
 </context>
 <context>

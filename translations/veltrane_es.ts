@@ -865,8 +865,8 @@ datos (entonces no se escribe nada).
         <translation>Guardar todas las simulaciones conservadas en una sola tabla CSV</translation>
     </message>
     <message>
-        <source>Left the range at step %1</source>
-        <translation>Salió del rango en el paso %1</translation>
+        <source>Left the range at step %1, time %2: %3.</source>
+        <translation>Salió del rango en el paso %1, tiempo %2: %3.</translation>
     </message>
 </context>
 <context>

@@ -865,8 +865,8 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Enregistrer toutes les simulations conservées dans un seul tableau CSV</translation>
     </message>
     <message>
-        <source>Left the range at step %1</source>
-        <translation>Sortie du domaine au pas %1</translation>
+        <source>Left the range at step %1, time %2: %3.</source>
+        <translation>Sortie du domaine au pas %1, temps %2 : %3.</translation>
     </message>
 </context>
 <context>

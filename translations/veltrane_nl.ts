@@ -865,8 +865,8 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Alle bewaarde simulaties opslaan als één CSV-tabel</translation>
     </message>
     <message>
-        <source>Left the range at step %1</source>
-        <translation>Bij stap %1 buiten het bereik geraakt</translation>
+        <source>Left the range at step %1, time %2: %3.</source>
+        <translation>Bij stap %1, tijd %2, buiten het bereik geraakt: %3.</translation>
     </message>
 </context>
 <context>

@@ -865,8 +865,8 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Salva todas as simulações guardadas em uma única tabela CSV</translation>
     </message>
     <message>
-        <source>Left the range at step %1</source>
-        <translation>Saiu do intervalo válido no passo %1</translation>
+        <source>Left the range at step %1, time %2: %3.</source>
+        <translation>Saiu do intervalo válido no passo %1, tempo %2: %3.</translation>
     </message>
 </context>
 <context>

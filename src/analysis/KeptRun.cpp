@@ -20,6 +20,7 @@ KeptRun keptRunOf(const Population& population) {
     const std::span<const PopulationRecord> records = population.records();
     run.records.assign(records.begin(), records.end());
     run.leftRangeAt = population.leftRangeAt();
+    run.rangeExit = population.rangeExit();
     run.internalSteps = population.internalSteps();
     return run;
 }
@@ -30,6 +31,7 @@ KeptRun keptRunNow(const ModelParameters& parameters, PhasePoint start, int step
     run.parameters = parameters;
     run.records = std::move(recorded.records);
     run.leftRangeAt = recorded.end.leftRangeAt;
+    run.rangeExit = recorded.end.rangeExit;
     run.internalSteps = recorded.end.internalSteps;
     return run;
 }

@@ -30,6 +30,8 @@ struct KeptRun {
     ModelParameters parameters;
     std::vector<PopulationRecord> records;
     std::optional<int> leftRangeAt;
+    // Why it left the range, if it did.
+    std::optional<RangeExit> rangeExit;
     std::optional<std::int64_t> internalSteps;
     bool shown = true;
 

@@ -1,8 +1,10 @@
 #include "shell/KeptRunsPanel.h"
 
+#include "analysis/RangeExitPhrase.h"
 #include "export/DefaultExportName.h"
 #include "export/FigureText.h"
 #include "export/RunsTable.h"
+#include "export/SpokenPhrase.h"
 #include "graph/RunPalette.h"
 #include "platform/ErrorReport.h"
 #include "shell/PanelButton.h"
@@ -144,10 +146,17 @@ void KeptRunsPanel::showRun(QTreeWidgetItem* item, const KeptRun& run) {
     item->setText(MeasuredPeriod, figure(periodText(figures.run.measuredPeriod)));
     item->setText(TruePeriod, figure(periodText(figures.truePeriod)));
     item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
-    item->setToolTip(Label,
-                     run.leftRangeAt
-                         ? KeptRunsPanel::tr("Left the range at step %1").arg(*run.leftRangeAt)
-                         : QString());
+    item->setToolTip(Label, leftRangeText(run));
+}
+
+QString KeptRunsPanel::leftRangeText(const KeptRun& run) {
+    if (!run.leftRangeAt)
+        return {};
+    const int left = *run.leftRangeAt;
+    return KeptRunsPanel::tr("Left the range at step %1, time %2: %3.")
+        .arg(left)
+        .arg(QString::fromStdString(timeText((long double)left * run.parameters.step)),
+             spoken(rangeExitPhrase(run.rangeExit.value_or(RangeExit::BeyondLargest))));
 }
 
 int KeptRunsPanel::selectedNumber() const {

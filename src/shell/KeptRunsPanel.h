@@ -37,6 +37,8 @@ private:
     // Whether the list's items are the archive's runs, in its order.
     bool listsTheArchivesRuns() const;
     static void showRun(QTreeWidgetItem* item, const KeptRun& run);
+    // Where and why the run left the range, said beside its label; nothing for a run in range.
+    static QString leftRangeText(const KeptRun& run);
     int selectedNumber() const;
 
     RunArchive& archive_;

@@ -74,25 +74,42 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
     hide();
 }
 
+// The run judged is the window's once it has taken a step; before, it is the newest run
+// kept of the same model from the same start, as Run Now makes it, so that a run left
+// standing at time 0 hides no advice.
 void StepAdvicePanel::follow() {
     if (host_.running()) {
         setVisible(false);
         return;
     }
-    const Population& run = host_.population();
-    const PhasePoint start{run.first().rabbits, run.first().foxes};
-    const Looked now{run.parameters(), start, run.stepCount(), run.leftRangeAt()};
+    const Judged judged = judgedRun();
+    const Looked now{judged.parameters, judged.start, int(judged.records.size()) - 1,
+                     judged.leftRangeAt, judged.keptNumber};
     if (now == looked_)
         return;
     looked_ = now;
     const Coefficients& k = now.parameters.coefficients;
-    if (!truePeriod_ || start != periodStart_ || k != periodCoefficients_) {
-        truePeriod_ = truePeriod(k, start);
-        periodStart_ = start;
+    if (!truePeriod_ || judged.start != periodStart_ || k != periodCoefficients_) {
+        truePeriod_ = truePeriod(k, judged.start);
+        periodStart_ = judged.start;
         periodCoefficients_ = k;
     }
-    showAdvice(stepAdvice(now.parameters, run.records(), run.leftRangeAt(), run.rangeExit(),
+    showAdvice(stepAdvice(now.parameters, judged.records, judged.leftRangeAt, judged.rangeExit,
                           *truePeriod_));
+}
+
+StepAdvicePanel::Judged StepAdvicePanel::judgedRun() const {
+    const Population& run = host_.population();
+    const PhasePoint start{run.first().rabbits, run.first().foxes};
+    const Judged live{run.parameters(),  start,           run.records(),
+                      run.leftRangeAt(), run.rangeExit(), 0};
+    if (run.stepCount() > 0 || host_.archive().runs().empty())
+        return live;
+    const KeptRun& newest = host_.archive().runs().back();
+    if (newest.parameters != run.parameters() || newest.start() != start)
+        return live;
+    return {newest.parameters, start,        newest.records, newest.leftRangeAt,
+            newest.rangeExit,  newest.number};
 }
 
 void StepAdvicePanel::showAdvice(const std::optional<StepAdvice>& advice) {

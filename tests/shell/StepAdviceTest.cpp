@@ -4,9 +4,12 @@
 #include "analysis/TruePeriod.h"
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
+#include "shell/KeptRunsPanel.h"
 #include "shell/StepAdvicePanel.h"
 #include "shell/WrappedText.h"
 #include "support/WindowFixture.h"
+
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -85,6 +88,32 @@ TEST_F(StepAdviceInExplorer, ARunThatLeftTheRangeIsSaidAndTheAdaptiveMethodAppli
     EXPECT_FALSE(advice()->isVisible());
     runToTheEnd(window->model(), LynxStart);
     EXPECT_FALSE(window->population().leftRangeAt());
+    EXPECT_FALSE(advice()->isVisible());
+}
+
+// A run kept with Run Now while the window's run stands at time 0 is judged as the window's
+// run would be: the advice shows, and the kept run's label says where and why it left.
+TEST_F(StepAdviceInExplorer, ARunKeptWithRunNowIsJudgedWhileTheWindowsRunStandsAtItsStart) {
+    platform::runHandler([&] {
+        window->setModel(model(Lynx, Method::Euler, 5));
+        window->setStartValues(LynxStart);
+    });
+    QApplication::processEvents();
+    ASSERT_EQ(window->population().stepCount(), 0);
+    EXPECT_FALSE(advice()->isVisible());
+    QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(window->population().stepCount(), 0);
+    ASSERT_TRUE(advice()->isVisible());
+    EXPECT_EQ(advice()->message()->text(),
+              "The run left the range at step 3, time 15: rabbits below zero. A smaller step or "
+              "the adaptive method may keep it in range.");
+    const QTreeWidgetItem* kept = explorer->keptRunsPanel()->list()->topLevelItem(0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->toolTip(0), "Left the range at step 3, time 15: rabbits below zero.");
+
+    QTest::mouseClick(advice()->smallerStepButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model(), model(Lynx, Method::Euler, 0.5));
     EXPECT_FALSE(advice()->isVisible());
 }
 
