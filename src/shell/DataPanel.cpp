@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "shell/MessageText.h"
 #include "shell/PanelButton.h"
+#include "shell/WrappedText.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -49,8 +50,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
             [this] { platform::runHandler([this] { openFileClicked(); }); });
     open_->setMenu(openMenu_);
     clear_ = panelButton(this, DataPanel::tr("Cl&ear"), DataPanel::tr("Let the data go"));
-    summary_ = new QLabel(this);
-    summary_->setWordWrap(true);
+    summary_ = new WrappedText(panelTextWidth(*this), this);
     summary_->setTextFormat(Qt::PlainText);
     auto* grid = new QGridLayout(this);
     grid->addWidget(open_, 0, 0);
@@ -70,9 +70,9 @@ void DataPanel::follow(bool changeable) {
     if (data.changes() == shownChanges_)
         return;
     shownChanges_ = data.changes();
-    summary_->setText(data.series() ? summaryOf(*data.series())
-                                    : DataPanel::tr("No data: open a series to show it over "
-                                                    "the runs and fit the model to it."));
+    summary_->setWrappedText(data.series() ? summaryOf(*data.series())
+                                           : DataPanel::tr("No data: open a series to show it over "
+                                                           "the runs and fit the model to it."));
 }
 
 void DataPanel::openBuiltIn(const BuiltInSeries& series) {

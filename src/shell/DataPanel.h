@@ -2,6 +2,7 @@
 
 #include "platform/OpenDialog.h"
 #include "shell/ExplorerHost.h"
+#include "shell/WrappedText.h"
 
 #include <QGroupBox>
 
@@ -44,7 +45,7 @@ private:
     QPushButton* open_;
     QMenu* openMenu_;
     QPushButton* clear_;
-    QLabel* summary_;
+    WrappedText* summary_;
     platform::OpenDialog openDialog_;
     std::uint64_t shownChanges_ = ~std::uint64_t(0);
 };

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "shell/FitJob.h"
 #include "shell/PanelButton.h"
+#include "shell/WrappedText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -152,8 +153,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     QSizePolicy keepPlace = progress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     progress_->setSizePolicy(keepPlace);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
+    status_ = new WrappedText(panelTextWidth(*this), this);
     status_->setTextFormat(Qt::PlainText);
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
@@ -186,7 +186,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
             [this](const FitResult& fit) { platform::runHandler([&] { finished(fit); }); });
     connect(job_, &FitJob::failed, this, [this](const std::exception_ptr& error) {
         platform::runHandler([&] {
-            status_->setText(FitPanel::tr("The fit stopped on an error; nothing changed."));
+            status_->setWrappedText(FitPanel::tr("The fit stopped on an error; nothing changed."));
             enableControls();
             std::rethrow_exception(error);
         });
@@ -204,8 +204,8 @@ void FitPanel::follow() {
         shownDataChanges_ = data.changes();
         showLastFit();
         if (!fitting())
-            status_->setText(data.series() ? QString()
-                                           : FitPanel::tr("Open data to fit the model to."));
+            status_->setWrappedText(data.series() ? QString()
+                                                  : FitPanel::tr("Open data to fit the model to."));
     }
     enableControls();
 }
@@ -219,7 +219,7 @@ void FitPanel::fitClicked() {
     options.fixedStart = fixedStart_->isChecked();
     cancelled_ = false;
     job_->start(*series, std::move(options));
-    status_->setText(FitPanel::tr("Fitting…"));
+    status_->setWrappedText(FitPanel::tr("Fitting…"));
     enableControls();
 }
 
@@ -228,7 +228,7 @@ void FitPanel::cancelClicked() {
         return;
     cancelled_ = true;
     job_->cancel();
-    status_->setText(FitPanel::tr("Cancelling…"));
+    status_->setWrappedText(FitPanel::tr("Cancelling…"));
     enableControls();
 }
 
@@ -251,7 +251,7 @@ void FitPanel::useClicked() {
         if (stepSet)
             model.step = following.step;
         set_ = FittedRun{model.method, model.step};
-        status_->setText(followingText(*series, model, methodSet, stepSet));
+        status_->setWrappedText(followingText(*series, model, methodSet, stepSet));
     }
     host_.setModel(model);
     host_.setStartValues(fitted.start);
@@ -261,23 +261,24 @@ void FitPanel::useClicked() {
 void FitPanel::progressed(const FitProgress& progress) {
     if (cancelled_ || !fitting())
         return;
-    status_->setText(FitPanel::tr("Fitting… iteration %1, sum of squares %2")
-                         .arg(progress.iteration)
-                         .arg(QString::fromStdString(fitNumberText(progress.sumOfSquares))));
+    status_->setWrappedText(FitPanel::tr("Fitting… iteration %1, sum of squares %2")
+                                .arg(progress.iteration)
+                                .arg(QString::fromStdString(fitNumberText(progress.sumOfSquares))));
 }
 
 void FitPanel::finished(const FitResult& fit) {
     if (cancelled_) {
-        status_->setText(FitPanel::tr("The fit was cancelled; nothing changed."));
+        status_->setWrappedText(FitPanel::tr("The fit was cancelled; nothing changed."));
     } else if (!fit.converged) {
-        status_->setText(FitPanel::tr("The fit did not converge: ") + sentence(fit.verdict) +
-                         FitPanel::tr(" Nothing changed."));
+        status_->setWrappedText(FitPanel::tr("The fit did not converge: ") + sentence(fit.verdict) +
+                                FitPanel::tr(" Nothing changed."));
     } else {
         host_.lastFit() = fit;
         showLastFit();
-        status_->setText(fit.iterations == 1
-                             ? FitPanel::tr("Converged after 1 iteration.")
-                             : FitPanel::tr("Converged after %1 iterations.").arg(fit.iterations));
+        status_->setWrappedText(
+            fit.iterations == 1
+                ? FitPanel::tr("Converged after 1 iteration.")
+                : FitPanel::tr("Converged after %1 iterations.").arg(fit.iterations));
     }
     enableControls();
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/FittedRun.h"
 #include "shell/ExplorerHost.h"
+#include "shell/WrappedText.h"
 
 #include <QGroupBox>
 
@@ -63,7 +64,7 @@ private:
     QPushButton* cancel_;
     QPushButton* use_;
     QProgressBar* progress_;
-    QLabel* status_;
+    WrappedText* status_;
     QTreeWidget* result_;
     // The method and step Use These set last: the model keeps them as nobody's choice.
     std::optional<FittedRun> set_;

@@ -9,6 +9,7 @@
 #include "shell/PanelButton.h"
 #include "shell/SessionHost.h"
 #include "shell/SessionOpening.h"
+#include "shell/WrappedText.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -62,8 +63,7 @@ LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
                                  "figures"));
     help_ =
         panelButton(this, tr("&Help"), tr("What the model is and how to read the figures (F1)"));
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
+    status_ = new WrappedText(panelTextWidth(*this), this);
     status_->setTextFormat(Qt::PlainText);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -105,7 +105,7 @@ void LabFilesPanel::openSession(const Session& session) {
 
 // The status line takes its place only while it has something to say.
 void LabFilesPanel::say(const QString& text) {
-    status_->setText(text);
+    status_->setWrappedText(text);
     status_->setVisible(!text.isEmpty());
 }
 

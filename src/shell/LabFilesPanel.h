@@ -4,6 +4,7 @@
 #include "platform/SaveDialog.h"
 #include "shell/ExplorerHost.h"
 #include "shell/Session.h"
+#include "shell/WrappedText.h"
 
 #include <QWidget>
 
@@ -52,7 +53,7 @@ private:
     QPushButton* saveSession_;
     QPushButton* saveReport_;
     QPushButton* help_;
-    QLabel* status_;
+    WrappedText* status_;
     platform::OpenDialog openSessionDialog_;
     platform::SaveDialog saveSessionDialog_;
     platform::SaveDialog saveReportDialog_;

@@ -109,7 +109,8 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
                    ModelPanel::tr("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
     row += 2;
 
-    start_ = new QLabel(this);
+    // Wrapped: a start set by a fit or a session may be written in many digits.
+    start_ = new WrappedText(panelTextWidth(*this), this);
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     start_->setToolTip(ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
@@ -242,8 +243,8 @@ void ModelPanel::restoreDefaults() {
 
 void ModelPanel::showStart(PhasePoint start) {
     shownStart_ = start;
-    start_->setText(ModelPanel::tr("Start values: %1 rabbits, %2 foxes")
-                        .arg(countText(start.rabbits), countText(start.foxes)));
+    start_->setWrappedText(ModelPanel::tr("Start values: %1 rabbits, %2 foxes")
+                               .arg(countText(start.rabbits), countText(start.foxes)));
 }
 
 void ModelPanel::showModel(const ModelParameters& model) {

@@ -30,7 +30,7 @@ public:
     void showModel(const ModelParameters& model);
     const ModelParameters& shownModel() const { return model_; }
     // The start values, as the runs from time 0 take them.
-    QLabel* startValues() const { return start_; }
+    WrappedText* startValues() const { return start_; }
 
     QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
     QLineEdit* stepField() const { return step_; }
@@ -62,7 +62,7 @@ private:
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     WrappedText* toleranceMessage_ = nullptr;
-    QLabel* start_ = nullptr;
+    WrappedText* start_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* equilibrium_ = nullptr;
     QLabel* smallPeriod_ = nullptr;

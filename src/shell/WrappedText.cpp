@@ -1,5 +1,7 @@
 #include "shell/WrappedText.h"
 
+#include <algorithm>
+
 WrappedText::WrappedText(int narrowestWidth, QWidget* parent)
     : QLabel(parent), narrowest_(narrowestWidth) {
     setWordWrap(true);
@@ -8,5 +10,10 @@ WrappedText::WrappedText(int narrowestWidth, QWidget* parent)
 
 void WrappedText::setWrappedText(const QString& text) {
     setText(text);
-    setMinimumHeight(heightForWidth(narrowest_));
+    // An empty text has no height for a width: it needs none.
+    setMinimumHeight(std::max(0, heightForWidth(narrowest_)));
+}
+
+int panelTextWidth(const QWidget& panel) {
+    return panel.fontMetrics().horizontalAdvance(QStringLiteral("0")) * 40;
 }

@@ -12,6 +12,7 @@
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "support/TempFolder.h"
+#include "shell/WrappedText.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>

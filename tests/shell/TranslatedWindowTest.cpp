@@ -1,9 +1,14 @@
 // The program in each language it speaks: the main window's texts keep to their places, a
 // run, a save and the Explorer work, the numbers written stay what they are in English, and
 // the command line's help is said in the language asked for.
+#include "analysis/BuiltInSeries.h"
 #include "export/SpokenPhrase.h"
+#include "platform/ErrorReport.h"
+#include "shell/DataPanel.h"
 #include "shell/ExplorerWindow.h"
+#include "shell/FitPanel.h"
 #include "shell/HelpWindow.h"
+#include "shell/LabFilesPanel.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/ModelPanel.h"
@@ -102,14 +107,29 @@ TEST_P(TranslatedWindow, TheMainWindowsTextsFitTheirPlaces) {
     }
 }
 
-// The Explorer as it opens, at its smallest, with a value refused at every field of its
-// model panel: every wrapped text, a meaning beside its field or a refusal under it, has the
-// height its lines need.
+// The Explorer as it opens, at its smallest, then with data held, and again with a value refused
+// at every field of its model panel: every wrapped text, a meaning beside its field or a
+// refusal under it, has the height its lines need, and so has each panel of the left column,
+// whose rows would otherwise overlap.
 TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    // Held once the Explorer shows, as a session opened then holds them: the fit's status had
+    // a text before.
+    platform::runHandler([&] { window->data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
     explorer->resize(explorer->minimumSizeHint());
     ModelPanel* panel = explorer->modelPanel();
+    const auto expectEveryPanelItsHeight = [&](const char* when) {
+        const std::vector<const QWidget*> column = {
+            panel, explorer->dataPanel(), explorer->fitPanel(), explorer->labFilesPanel()};
+        for (const QWidget* part : column) {
+            const int needed = part->hasHeightForWidth() ? part->heightForWidth(part->width())
+                                                         : part->minimumSizeHint().height();
+            EXPECT_GE(part->height(), needed) << part->metaObject()->className() << " " << when;
+        }
+    };
+    QApplication::processEvents();
+    expectEveryPanelItsHeight("as it opens");
     panel->methodChoice()->setFocus();
     QTest::keyClick(panel->methodChoice(), Qt::Key_End);
     std::vector<QLineEdit*> fields = {panel->stepField(), panel->toleranceField()};
@@ -132,6 +152,7 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
             << label->height() << " high";
     }
     EXPECT_GE(wrapped, 12);
+    expectEveryPanelItsHeight("with every field refused");
 }
 
 // A full run and its table saved through the dialog: the file holds the same numbers as in
