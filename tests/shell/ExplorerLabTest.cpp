@@ -11,9 +11,9 @@
 #include "shell/ModelPanel.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
-#include "support/TempFolder.h"
 #include "shell/WrappedText.h"
-#include "support/WindowFixture.h"
+#include "support/ExplorerFixture.h"
+#include "support/TempFolder.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -25,15 +25,8 @@
 
 namespace {
 
-class ExplorerLab : public WindowFixture {
+class ExplorerLab : public ExplorerFixture {
 protected:
-    ExplorerWindow* explorer = nullptr;
-
-    void SetUp() override {
-        WindowFixture::SetUp();
-        explorer = showExplorer(*window, window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
-    }
     ModelPanel* panel() const { return explorer->modelPanel(); }
     QTreeWidget* keptList() const { return explorer->keptRunsPanel()->list(); }
 

@@ -2,7 +2,7 @@
 // window's run goes on and after it ends, each click reaching the archive and the list.
 #include "shell/ExplorerWindow.h"
 #include "shell/KeptRunsPanel.h"
-#include "support/WindowFixture.h"
+#include "support/ExplorerFixture.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -10,15 +10,8 @@
 
 namespace {
 
-class KeptRunTicks : public WindowFixture {
+class KeptRunTicks : public ExplorerFixture {
 protected:
-    ExplorerWindow* explorer = nullptr;
-
-    void SetUp() override {
-        WindowFixture::SetUp();
-        explorer = showExplorer(*window, window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
-    }
     KeptRunsPanel* panel() const { return explorer->keptRunsPanel(); }
     QTreeWidget* list() const { return panel()->list(); }
 

@@ -7,7 +7,7 @@
 #include "shell/KeptRunsPanel.h"
 #include "shell/StepAdvicePanel.h"
 #include "shell/WrappedText.h"
-#include "support/WindowFixture.h"
+#include "support/ExplorerFixture.h"
 
 #include <QTreeWidget>
 
@@ -28,16 +28,8 @@ L conserved(const Coefficients& k, double r, double f) {
            L(k.rabbitGrowth) * std::log(L(f));
 }
 
-class StepAdviceInExplorer : public WindowFixture {
+class StepAdviceInExplorer : public ExplorerFixture {
 protected:
-    ExplorerWindow* explorer = nullptr;
-
-    void SetUp() override {
-        WindowFixture::SetUp();
-        explorer = showExplorer(*window, window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
-    }
-
     StepAdvicePanel* advice() const { return explorer->stepAdvice(); }
 
     // The model and start values set, the run made to its end with Start.
