@@ -278,8 +278,9 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
         EXPECT_TRUE(fromWindow.contains(expected)) << expected.toStdString();
     for (const QString& figure : figures)
         EXPECT_TRUE(fromWindow.contains(figure)) << figure.toStdString();
-    // Apart from the moment each was made, the two say the same.
-    const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d\\d:\\d\\d:\\d\\d[^\n]*\n"));
+    // Apart from the moment each was made, the two say the same: the moment in the language's
+    // own form, whose hour may have one digit.
+    const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d?\\d:\\d\\d:\\d\\d[^\n]*\n"));
     EXPECT_EQ(QString(fromWindow).replace(dateLine, "\n"),
               pdfText(folder.path("command.pdf")).replace(dateLine, "\n"));
 }
