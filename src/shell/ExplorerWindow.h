@@ -49,6 +49,7 @@ class KeptRunsPanel;
 class LabFilesPanel;
 class ModelPanel;
 class PhasePlaneView;
+class PictureFrame;
 class QComboBox;
 class QTabWidget;
 class StepAdvicePanel;
@@ -85,6 +86,8 @@ protected:
 
 private:
     void keepUp();
+    // Shows the picture full screen.
+    void present(PictureFrame& frame);
     ExplorerScene scene();
     // The data held as the pictures show them, made anew only when other data are held.
     std::shared_ptr<const ObservedData> observed();

@@ -19,6 +19,8 @@
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
 #include "shell/PictureClipboard.h"
+#include "shell/PresentationWindow.h"
+#include "shell/PresentedRun.h"
 #include "shell/SessionHost.h"
 #include "shell/UnsavedLab.h"
 #include "simulation/StartFieldValue.h"
@@ -99,14 +101,16 @@ void MainWindow::bindEvents() {
     bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
     bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
     bindHandler(graphMenu_->explorerAction(), &QAction::triggered, &MainWindow::onExplorer);
+    bindHandler(graphMenu_->fullScreenAction(), &QAction::triggered, &MainWindow::onFullScreen);
     bindHandler(graphMenu_->saveNumbersAction(), &QAction::triggered,
                 &MainWindow::onSaveNumbersClicked);
     bindHandler(graphMenu_->saveGraphAction(), &QAction::triggered,
                 &MainWindow::onSaveGraphClicked);
-    // The save entries' shortcuts work wherever the focus is in the window; they add no tab
-    // stop and move no focus.
+    // The save and full-screen entries' shortcuts work wherever the focus is in the window;
+    // they add no tab stop and move no focus.
     addAction(graphMenu_->saveNumbersAction());
     addAction(graphMenu_->saveGraphAction());
+    addAction(graphMenu_->fullScreenAction());
     addHelpKey(this);
     graph_->setWaitingDrawing(
         [this](platform::RasterCanvas& canvas) { plotWaitingSegments(canvas); });
@@ -363,6 +367,10 @@ void MainWindow::onCopyNumbers() {
 
 void MainWindow::onExplorer() {
     showExplorer(*this, this);
+}
+
+void MainWindow::onFullScreen() {
+    showPresentation(*this, std::make_unique<PresentedRun>(population_), this);
 }
 
 void MainWindow::setModel(const ModelParameters& model) {

@@ -135,6 +135,7 @@ private:
     void onCopyGraph();
     void onCopyNumbers();
     void onExplorer();
+    void onFullScreen();
 
     void startUp();
     void bindEvents();

@@ -94,3 +94,7 @@ void PhasePlaneView::describe(const PhasePlane& plane) {
 GraphPicture PhasePlaneView::graphPicture() {
     return phasePlanePicture(shownPlane_, drawn_.size, picture()->picture());
 }
+
+GraphPicture PhasePlaneView::graphPictureAt(QSize size) {
+    return phasePlanePicture(shownPlane_, size, QImage());
+}

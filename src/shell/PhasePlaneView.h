@@ -18,6 +18,7 @@ public:
 
     void showScene(const ExplorerScene& scene);
     GraphPicture graphPicture() override;
+    GraphPicture graphPictureAt(QSize size) override;
 
 private:
     void drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size, qreal ratio);

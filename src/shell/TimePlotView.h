@@ -21,6 +21,7 @@ public:
     void drawScene(const ExplorerScene& scene, QSize size, qreal ratio);
     void showDrawn();
     GraphPicture graphPicture() override;
+    GraphPicture graphPictureAt(QSize size) override;
 
 private:
     // The plot as drawn so far; the view is shown copies of it, so that the next frame draws

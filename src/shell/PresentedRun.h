@@ -1,0 +1,35 @@
+#pragma once
+
+#include "graph/PresentedGraphLayout.h"
+#include "platform/RasterCanvas.h"
+#include "shell/AlternatingCopies.h"
+#include "shell/ExplorerScene.h"
+#include "shell/Presented.h"
+#include "simulation/Population.h"
+
+#include <memory>
+
+// The window's run as the full-screen view shows it: the main graph at the screen's size,
+// with its time labelled. While the run grows only its new records are drawn; a run begun
+// anew, another model or another size draws it all anew.
+class PresentedRun : public Presented {
+public:
+    explicit PresentedRun(const Population& population);
+
+    const QImage* frame(QSize size, qreal ratio, int scale) override;
+    bool showsRun() const override { return true; }
+    QString name() const override;
+    QString description() const override;
+
+private:
+    void drawAnew(QSize size, qreal ratio, int scale);
+
+    const Population& population_;
+    // The graph as drawn so far; the view is shown copies of it, so that the next frame draws
+    // on a picture no one shares.
+    std::unique_ptr<platform::RasterCanvas> drawing_;
+    AlternatingCopies shownCopies_;
+    PresentedGraphLayout layout_;
+    int drawnScale_ = 0;
+    DrawnScene drawn_;
+};
