@@ -47,6 +47,9 @@ public:
     virtual bool& labShown() = 0;
     // A full run from the window's start values with the model, kept at once.
     virtual void runNow() = 0;
+    // The window's Start or Pause, whichever it offers, and its Return, as their clicks do.
+    virtual void startOrPause() = 0;
+    virtual void returnToStart() = 0;
     // How long a full run of the window takes: 0 as fast as possible, else seconds.
     virtual int runSeconds() const = 0;
     virtual void setRunSeconds(int seconds) = 0;

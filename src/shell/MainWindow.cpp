@@ -396,6 +396,13 @@ void MainWindow::runNow() {
     archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues()));
 }
 
+void MainWindow::startOrPause() {
+    if (pauseButton_->isEnabled())
+        onPauseClicked();
+    else
+        onStartClicked();
+}
+
 void MainWindow::setRunSeconds(int seconds) {
     runSeconds_ = seconds;
     startPacing();

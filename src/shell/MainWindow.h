@@ -71,6 +71,8 @@ public:
     QByteArray& savedWork() override { return savedWork_; }
     bool& labShown() override { return labShown_; }
     void runNow() override;
+    void startOrPause() override;
+    void returnToStart() override { onReturnClicked(); }
     int runSeconds() const override { return runSeconds_; }
     void setRunSeconds(int seconds) override;
     // The idle passes that step the model; active only while they are wanted.

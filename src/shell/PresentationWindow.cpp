@@ -35,7 +35,9 @@ PresentationWindow::PresentationWindow(ExplorerHost& host, std::unique_ptr<Prese
     setObjectName(QStringLiteral("Presentation"));
     setWindowTitle(PresentationWindow::tr("Veltrane full screen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAccessibleDescription(PresentationWindow::tr("F11 or Escape leaves the full screen."));
+    setAccessibleDescription(PresentationWindow::tr("Space starts or pauses the run, Home takes "
+                                                    "it back to time 0, F11 or Escape leaves the "
+                                                    "full screen."));
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::toQColor(BackgroundColor));
     setPalette(colors);
@@ -64,6 +66,11 @@ PresentationWindow::PresentationWindow(ExplorerHost& host, std::unique_ptr<Prese
     for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 &QWidget::close);
+    // Whoever shows the room a run goes on and stops it without leaving the view.
+    connect(new QShortcut(QKeySequence(Qt::Key_Space), this), &QShortcut::activated, this,
+            [this] { platform::runHandler([this] { host_.startOrPause(); }); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
+            [this] { platform::runHandler([this] { host_.returnToStart(); }); });
     addHelpKey(this);
     catchUp_.setSingleShot(true);
     catchUp_.setInterval(0);

@@ -11,7 +11,8 @@
 //   |  +--------------------------------------------------------------+  |
 //   +--------------------------------------------------------------------+
 //
-// F11 or Escape leaves it. It follows the run as the Explorer does: after every handler of
+// Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the
+// view. It follows the run as the Explorer does: after every handler of
 // the program, and while the run goes on at the display's rate.
 
 #include "platform/Handlers.h"

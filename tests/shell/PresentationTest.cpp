@@ -183,6 +183,35 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
     view->close();
 }
 
+// Space and Home are the window's run buttons, as they stand: the run goes on, stops and
+// goes back to time 0 without the view's leaving the screen.
+TEST_F(PresentationTest, SpaceStartsAndPausesTheRunAndHomeTakesItBack) {
+    PresentationWindow* view = pressF11(startButton());
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(window->runControl().running());
+    EXPECT_TRUE(pauseButton()->isEnabled());
+    ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 100; }));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(window->runControl().state(), RunState::Paused);
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_FALSE(pauseButton()->isEnabled());
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(window->runControl().state(), RunState::Ready);
+    EXPECT_EQ(model().stepCount(), 0);
+    EXPECT_EQ(openPresentation(), view);
+    expectReadoutsOfNewest(*view, "back at time 0");
+    // At the run's end Pause is the button the window offers, and Space presses it.
+    QTest::keyClick(view, Qt::Key_Space);
+    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }));
+    ASSERT_EQ(window->runControl().state(), RunState::Finished);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(startButton()->isEnabled());
+    EXPECT_FALSE(pauseButton()->isEnabled());
+    EXPECT_EQ(model().stepCount(), MaxStepCount);
+    view->close();
+}
+
 // Each frame draws only the records logged since the last: drawn a step at a time, where each
 // step moves the curves by more than a pixel, the picture is still the one drawn at once.
 TEST_F(PresentationTest, FrameByFrameIsThePictureDrawnAtOnce) {
