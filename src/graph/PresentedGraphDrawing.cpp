@@ -7,6 +7,7 @@
 #include "graph/SpanTicks.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
 #include <optional>
 
 using platform::Canvas;
@@ -113,4 +114,11 @@ void PlotPresentedCurves(Canvas& canvas, int s, const PresentedGraphLayout& layo
         extendCurve(canvas, RabbitColor, rabbits, {x, rabbitsY(plot, record.rabbits, s)});
         extendCurve(canvas, FoxColor, foxes, {x, foxesY(plot, record.foxes, s)});
     }
+}
+
+CanvasColumns PresentedCurvesColumns(int s, const PresentedGraphLayout& layout,
+                                     std::span<const PopulationRecord> records, int from, int to) {
+    const long double first = timeX(layout.plot, records[std::size_t(from)].time, s);
+    const long double last = timeX(layout.plot, records[std::size_t(to)].time, s);
+    return {int(std::floor(first)) - CurveWidth * s, int(std::ceil(last)) + CurveWidth * s};
 }

@@ -20,3 +20,13 @@ void DrawPresentedGraphFrame(platform::Canvas& canvas, int scale, int width, int
 // pen, the foxes over the rabbits where they cross.
 void PlotPresentedCurves(platform::Canvas& canvas, int scale, const PresentedGraphLayout& layout,
                          std::span<const PopulationRecord> records, int from, int to);
+
+// The columns of the canvas, from `left` to `right` included, that PlotPresentedCurves with
+// the same records touches: from record `from`'s place to record `to`'s, the pen's width
+// beyond each.
+struct CanvasColumns {
+    int left = 0;
+    int right = -1;
+};
+CanvasColumns PresentedCurvesColumns(int scale, const PresentedGraphLayout& layout,
+                                     std::span<const PopulationRecord> records, int from, int to);

@@ -3,7 +3,7 @@
 #include "graph/GraphColors.h"
 #include "platform/ErrorReport.h"
 #include "shell/HelpWindow.h"
-#include "shell/PictureView.h"
+#include "shell/PresentationPicture.h"
 #include "shell/PresentationScale.h"
 #include "shell/Readouts.h"
 
@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -52,8 +53,8 @@ PresentationWindow::PresentationWindow(ExplorerHost& host, std::unique_ptr<Prese
         addReadout(PresentationWindow::tr("Rabbits"), platform::toQColor(RabbitColor));
     row->addStretch();
     readouts_->setVisible(presented_->showsRun());
-    picture_ = new PictureView(
-        QSize(), [this] { platform::runHandler([this] { follow(); }); }, this);
+    picture_ = new PresentationPicture(
+        *presented_, [this] { platform::runHandler([this] { follow(); }); }, this);
     picture_->setFocusPolicy(Qt::NoFocus);
     picture_->setAccessibleName(presented_->name());
     picture_->setAccessibleDescription(presented_->description());
@@ -113,6 +114,13 @@ void PresentationWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// The read-outs take their size from the window's before the picture is laid out beside
+// them, so that the picture is drawn once at its size, not first at another.
+void PresentationWindow::resizeEvent(QResizeEvent* event) {
+    applyScale(presentationScale(event->size()));
+    QWidget::resizeEvent(event);
+}
+
 // The read-outs' text and the room around them grow with the picture's scale.
 void PresentationWindow::applyScale(int scale) {
     if (scale == scale_)
@@ -154,12 +162,9 @@ void PresentationWindow::keepUp() {
 void PresentationWindow::follow() {
     if (!isVisible())
         return;
-    applyScale(presentationScale(size()));
     const QSize size = picture_->size();
-    if (const QImage* frame = size.isEmpty()
-                                  ? nullptr
-                                  : presented_->frame(size, picture_->devicePixelRatioF(), scale_))
-        picture_->setPicture(*frame);
+    if (!size.isEmpty())
+        picture_->changed(presented_->bringUp(size, picture_->devicePixelRatioF(), scale_));
     if (!presented_->showsRun())
         return;
     const PopulationRecord& newest = host_.population().newest();

@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-class PictureView;
+class PresentationPicture;
 class QLabel;
 
 class PresentationWindow : public QWidget {
@@ -36,14 +36,13 @@ public:
     PresentationWindow(ExplorerHost& host, std::unique_ptr<Presented> presented, QWidget* owner);
     ~PresentationWindow() override;
 
-    PictureView* picture() const { return picture_; }
+    PresentationPicture* picture() const { return picture_; }
     // The row of read-outs, shown with a picture of the run.
     QWidget* readouts() const { return readouts_; }
     QLabel* timeReadout() const { return timeReadout_; }
     QLabel* foxesReadout() const { return foxesReadout_; }
     QLabel* rabbitsReadout() const { return rabbitsReadout_; }
-    // The scale the picture and the read-outs are drawn at, from the window's size as it was
-    // last followed.
+    // The scale the picture and the read-outs are drawn at, from the window's size.
     int scale() const { return scale_; }
 
     // Brings the picture and the read-outs up to what they show.
@@ -52,6 +51,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* addReadout(const QString& caption, const QColor& color);
@@ -65,7 +65,7 @@ private:
     QLabel* foxesReadout_;
     QLabel* rabbitsReadout_;
     std::vector<QLabel*> captions_;
-    PictureView* picture_;
+    PresentationPicture* picture_;
     int scale_ = 0;
     QTimer frameClock_;
     // The catching up after a run stops, on the next pass of the event loop.

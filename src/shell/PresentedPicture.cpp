@@ -11,24 +11,30 @@
 PresentedPicture::PresentedPicture(PictureFrame& frame)
     : frame_(&frame), showsRun_(!qobject_cast<SweepPlotView*>(&frame)) {}
 
-const QImage* PresentedPicture::frame(QSize size, qreal ratio, int scale) {
+QRegion PresentedPicture::bringUp(QSize size, qreal ratio, int scale) {
     if (!frame_)
-        return nullptr;
+        return {};
     const std::uint64_t changes = frame_->picture()->changes();
     if (drawing_ && changes == drawnChanges_ && size == drawnSize_ && ratio == drawnRatio_ &&
         scale == drawnScale_)
-        return nullptr;
+        return {};
     const GraphPicture picture = frame_->graphPictureAt(layoutSizeAt(size, scale));
-    drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
+    auto drawing = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
     {
-        const platform::RasterCanvas::Batch batch(*drawing_);
-        picture.draw(*drawing_, scale);
+        const platform::RasterCanvas::Batch batch(*drawing);
+        picture.draw(*drawing, scale);
     }
+    drawing_ = std::move(drawing);
     drawnChanges_ = changes;
     drawnSize_ = size;
     drawnRatio_ = ratio;
     drawnScale_ = scale;
-    return &drawing_->image();
+    return QRect(QPoint(0, 0), size);
+}
+
+const QImage& PresentedPicture::picture() const {
+    static const QImage none;
+    return drawing_ ? drawing_->image() : none;
 }
 
 QString PresentedPicture::name() const {

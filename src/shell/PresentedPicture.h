@@ -17,7 +17,8 @@ class PresentedPicture : public Presented {
 public:
     explicit PresentedPicture(PictureFrame& frame);
 
-    const QImage* frame(QSize size, qreal ratio, int scale) override;
+    QRegion bringUp(QSize size, qreal ratio, int scale) override;
+    const QImage& picture() const override;
     // The phase plane and the time plot show the run, the sweep plot does not.
     bool showsRun() const override { return showsRun_; }
     QString name() const override;

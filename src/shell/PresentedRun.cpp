@@ -4,26 +4,38 @@
 #include "shell/PresentationScale.h"
 #include "shell/PresentationWindow.h"
 
+#include <utility>
+
 PresentedRun::PresentedRun(const Population& population) : population_(population) {}
 
-const QImage* PresentedRun::frame(QSize size, qreal ratio, int scale) {
+QRegion PresentedRun::bringUp(QSize size, qreal ratio, int scale) {
     const std::span<const PopulationRecord> records = population_.records();
     const PopulationRecord& first = records.front();
     const DrawnScene now{
         {first.rabbits, first.foxes}, records.size(), population_.parameters(), 0, 0, size, ratio};
     // A run that went back, with the same start and model, makes the same records again.
     const bool grown = drawing_ && scale == drawnScale_ && drawn_.grownInto(now);
-    if (grown && now.length == drawn_.length)
-        return nullptr;
-    if (grown) {
-        const platform::RasterCanvas::Batch batch(*drawing_);
-        PlotPresentedCurves(*drawing_, scale, layout_, records, int(drawn_.length) - 1,
-                            int(now.length) - 1);
-    } else {
+    const DrawnScene before = std::exchange(drawn_, now);
+    if (!grown) {
         drawAnew(size, ratio, scale);
+        return QRect(QPoint(0, 0), size);
     }
-    drawn_ = now;
-    return &shownCopies_.of(drawing_->image());
+    if (now.length == before.length)
+        return {};
+    const int from = int(before.length) - 1;
+    const int to = int(now.length) - 1;
+    {
+        const platform::RasterCanvas::Batch batch(*drawing_);
+        PlotPresentedCurves(*drawing_, scale, layout_, records, from, to);
+    }
+    const CanvasColumns columns = PresentedCurvesColumns(scale, layout_, records, from, to);
+    return QRect(QPoint(columns.left, 0), QPoint(columns.right, size.height() - 1)) &
+           QRect(QPoint(0, 0), size);
+}
+
+const QImage& PresentedRun::picture() const {
+    static const QImage none;
+    return drawing_ ? drawing_->image() : none;
 }
 
 void PresentedRun::drawAnew(QSize size, qreal ratio, int scale) {

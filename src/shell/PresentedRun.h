@@ -2,7 +2,6 @@
 
 #include "graph/PresentedGraphLayout.h"
 #include "platform/RasterCanvas.h"
-#include "shell/AlternatingCopies.h"
 #include "shell/ExplorerScene.h"
 #include "shell/Presented.h"
 #include "simulation/Population.h"
@@ -16,7 +15,8 @@ class PresentedRun : public Presented {
 public:
     explicit PresentedRun(const Population& population);
 
-    const QImage* frame(QSize size, qreal ratio, int scale) override;
+    QRegion bringUp(QSize size, qreal ratio, int scale) override;
+    const QImage& picture() const override;
     bool showsRun() const override { return true; }
     QString name() const override;
     QString description() const override;
@@ -25,10 +25,7 @@ private:
     void drawAnew(QSize size, qreal ratio, int scale);
 
     const Population& population_;
-    // The graph as drawn so far; the view is shown copies of it, so that the next frame draws
-    // on a picture no one shares.
     std::unique_ptr<platform::RasterCanvas> drawing_;
-    AlternatingCopies shownCopies_;
     PresentedGraphLayout layout_;
     int drawnScale_ = 0;
     DrawnScene drawn_;

@@ -160,4 +160,31 @@ TEST(PresentedGraph, GrownFrameByFrameIsDrawnAtOnce) {
     }
 }
 
+// A frame repaints only the columns its new records touch: nothing outside them changes.
+TEST(PresentedGraph, AFramesColumnsHoldAllItDraws) {
+    std::vector<PopulationRecord> run;
+    for (int i = 0; i <= 400; ++i)
+        run.push_back(
+            {i * 400.0, 300000 + 290000 * std::sin(i / 3.0), 300 + 290 * std::cos(i / 2.0)});
+    for (const int scale : {1, 3}) {
+        const PresentedGraphLayout layout = presentedGraphLayout(160000, 641, 361);
+        platform::RasterCanvas canvas(641 * scale, 361 * scale);
+        DrawPresentedGraphFrame(canvas, scale, 641, 361, layout);
+        PlotPresentedCurves(canvas, scale, layout, run, 0, 150);
+        const QImage before = canvas.image().copy();
+        PlotPresentedCurves(canvas, scale, layout, run, 150, 170);
+        const CanvasColumns columns = PresentedCurvesColumns(scale, layout, run, 150, 170);
+        int changedInside = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                const bool changed = canvas.image().pixel(x, y) != before.pixel(x, y);
+                if (x >= columns.left && x <= columns.right)
+                    changedInside += changed;
+                else
+                    ASSERT_FALSE(changed) << "scale " << scale << ": (" << x << ", " << y << ")";
+            }
+        EXPECT_GT(changedInside, 0) << "scale " << scale;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/GraphMenu.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "shell/PresentationPicture.h"
 #include "shell/PresentationScale.h"
 #include "shell/PresentationWindow.h"
 #include "shell/SweepPlotView.h"
@@ -212,8 +213,9 @@ TEST_F(PresentationTest, SpaceStartsAndPausesTheRunAndHomeTakesItBack) {
     view->close();
 }
 
-// Each frame draws only the records logged since the last: drawn a step at a time, where each
-// step moves the curves by more than a pixel, the picture is still the one drawn at once.
+// Each frame draws only the records logged since the last and repaints only where it drew:
+// drawn a step at a time, where each step moves the curves by more than a pixel, the picture
+// and the screen are still the picture drawn at once.
 TEST_F(PresentationTest, FrameByFrameIsThePictureDrawnAtOnce) {
     PresentationWindow* view = pressF11(startButton());
     ASSERT_NE(view, nullptr);
@@ -224,9 +226,17 @@ TEST_F(PresentationTest, FrameByFrameIsThePictureDrawnAtOnce) {
     for (int step = 0; step < 600; ++step) {
         platform::runHandler([&] { window->onIdle(); });
         view->follow();
+        // The frame is painted before the next, as the display's rate paints it.
+        QCoreApplication::sendPostedEvents(view, QEvent::UpdateRequest);
     }
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
-    EXPECT_EQ(sample::pixelDifference(view->picture()->picture(), runDrawnWhole(*view)), "");
+    const QImage whole = runDrawnWhole(*view);
+    EXPECT_EQ(sample::pixelDifference(view->picture()->picture(), whole), "");
+    // What the screen shows, each frame having repainted only the columns it drew in.
+    QApplication::processEvents();
+    const QRect area(view->picture()->mapTo(view, QPoint(0, 0)), view->picture()->size());
+    const QImage shown = view->screen()->grabWindow(view->winId()).toImage().copy(area);
+    EXPECT_EQ(sample::pixelDifference(shown, whole), "");
     view->close();
 }
 
