@@ -377,8 +377,8 @@ void MainWindow::setStartValues(PhasePoint start) {
 }
 
 void MainWindow::setRunLength(const RunLength& length) {
-    runControl_.setRunLength(length);
-    showRunButtonsAfterReset();
+    if (runControl_.setRunLength(length))
+        showRunButtons();
 }
 
 void MainWindow::returnToStart() {

@@ -41,10 +41,14 @@ void RunControl::setModel(const ModelParameters& model) {
         beginRun();
 }
 
-void RunControl::setRunLength(const RunLength& length) {
+bool RunControl::setRunLength(const RunLength& length) {
+    const bool sameSteps =
+        plannedSteps(length, model_.step) == plannedSteps(runLength_, model_.step);
     runLength_ = length;
-    if (!running_)
-        beginRun();
+    if (running_ || sameSteps)
+        return false;
+    beginRun();
+    return true;
 }
 
 void RunControl::start() {

@@ -59,10 +59,11 @@ public:
     // The model the next run from time 0 takes; unless the model runs, the run begins anew
     // from it at once, as after a new start value.
     void setModel(const ModelParameters& model);
-    // How long a run from time 0 goes; set, unless the model runs, the run begins anew with
-    // it, as after a new model.
+    // How long a run from time 0 goes. Set, unless the model runs, the run begins anew with it,
+    // as after a new model, unless the length is the same number of steps said another way.
+    // Returns whether the run began anew.
     const RunLength& runLength() const { return runLength_; }
-    void setRunLength(const RunLength& length);
+    bool setRunLength(const RunLength& length);
 
 private:
     std::int64_t applyStartValue(std::int64_t fieldValue, std::int64_t upperBound,
