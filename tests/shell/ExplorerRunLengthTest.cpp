@@ -11,6 +11,7 @@
 #include "support/ExplorerFixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QTabWidget>
 
 namespace {
@@ -111,6 +112,24 @@ TEST_F(ExplorerRunLength, AnEndTimeIsReachedAtAnyStep) {
     EXPECT_EQ(panel()->runLengthField()->text(), "32000");
     EXPECT_EQ(panel()->runLengthUnit()->currentIndex(), 0);
     EXPECT_EQ(runEnd(), "Run: 32000 steps, to time 160000");
+}
+
+// A run paced to a minute takes the minute over its run length: 600 steps go at ten a
+// second, not at the full run's pace.
+TEST_F(ExplorerRunLength, APacedRunTakesItsTimeOverItsLength) {
+    enter(panel()->runLengthField(), "600");
+    explorer->runSpeed()->setFocus();
+    QTest::keyClick(explorer->runSpeed(), Qt::Key_End);
+    ASSERT_EQ(window->runSeconds(), 60);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    QTest::qWait(300);
+    const int steps = window->population().stepCount();
+    const qint64 elapsed = clock.elapsed();
+    QTest::mouseClick(pauseButton(), Qt::LeftButton);
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(steps, 600 * elapsed / 60000 + 1) << "after " << elapsed << " ms";
 }
 
 } // namespace
