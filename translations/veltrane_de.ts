@@ -36,8 +36,8 @@
         <translation>Die Sprache CODE verwenden: de, en, es, fr, nl oder pt_BR (Standard: die des Desktops).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Eine Sitzung öffnen: ihre Startwerte, ihr Modell, ihre aufbewahrten Läufe, Daten und Anpassung; die übrigen Optionen ändern sie. Allein oder als FILE.veltrane angegeben, öffnet sie sich im Fenster.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Eine Sitzung öffnen: ihre Startwerte, ihr Modell, ihre Lauflänge, ihre aufbewahrten Läufe, Daten und Anpassung; die übrigen Optionen ändern sie. Allein oder als FILE.veltrane angegeben, öffnet sie sich im Fenster.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>

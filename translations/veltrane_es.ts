@@ -36,8 +36,8 @@
         <translation>Usa el idioma CODE: de, en, es, fr, nl o pt_BR (predeterminado: el del escritorio).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Abre una sesión: sus valores iniciales, modelo, simulaciones conservadas, datos y ajuste; las demás opciones los modifican. Sola, o como FILE.veltrane, se abre en la ventana.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Abre una sesión: sus valores iniciales, modelo, duración, simulaciones conservadas, datos y ajuste; las demás opciones los modifican. Sola, o como FILE.veltrane, se abre en la ventana.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>

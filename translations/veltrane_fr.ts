@@ -36,8 +36,8 @@
         <translation>Utiliser la langue CODE : de, en, es, fr, nl ou pt_BR (par défaut : celle du bureau).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Ouvrir une session : ses valeurs initiales, son modèle, ses simulations conservées, ses données et son ajustement ; les autres options les modifient. Indiquée seule, ou sous la forme FILE.veltrane, elle s&apos;ouvre dans la fenêtre.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Ouvrir une session : ses valeurs initiales, son modèle, sa durée de simulation, ses simulations conservées, ses données et son ajustement ; les autres options les modifient. Indiquée seule, ou sous la forme FILE.veltrane, elle s&apos;ouvre dans la fenêtre.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>

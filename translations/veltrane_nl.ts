@@ -36,8 +36,8 @@
         <translation>De taal CODE gebruiken: de, en, es, fr, nl of pt_BR (standaard: die van het bureaublad).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Een sessie openen: haar startwaarden, model, bewaarde simulaties, gegevens en fit; de andere opties wijzigen die. Zonder andere opties, of als FILE.veltrane, opent ze in het venster.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Een sessie openen: haar startwaarden, model, simulatieduur, bewaarde simulaties, gegevens en fit; de andere opties wijzigen die. Zonder andere opties, of als FILE.veltrane, opent ze in het venster.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>

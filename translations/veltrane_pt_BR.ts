@@ -36,8 +36,8 @@
         <translation>Usa o idioma CODE: de, en, es, fr, nl ou pt_BR (padrão: o da área de trabalho).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Abre uma sessão: seus valores iniciais, modelo, simulações guardadas, dados e ajuste; as outras opções os alteram. Se for a única opção, ou se dada como FILE.veltrane, a sessão abre na janela.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Abre uma sessão: seus valores iniciais, modelo, duração, simulações guardadas, dados e ajuste; as outras opções os alteram. Se for a única opção, ou se dada como FILE.veltrane, a sessão abre na janela.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
