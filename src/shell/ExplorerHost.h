@@ -33,7 +33,7 @@ public:
     virtual PhasePoint startValues() const = 0;
     virtual void setStartValues(PhasePoint start) = 0;
     // How long the window's runs from time 0 go, and Run Now's and the sweeps': set, the run
-    // begins anew as after a new model.
+    // begins anew as after a new model, unless the length is the same steps said another way.
     virtual const RunLength& runLength() const = 0;
     virtual void setRunLength(const RunLength& length) = 0;
     // Stops the window's run and takes it back to time 0, as the window's Return does.
