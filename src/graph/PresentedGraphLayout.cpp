@@ -20,7 +20,7 @@ constexpr AxisRange RabbitRange{0, 600000, 100000};
 
 } // namespace
 
-PresentedGraphLayout presentedGraphLayout(double fullEnd, int width, int height) {
+PresentedGraphLayout presentedGraphLayout(double plannedEnd, int width, int height) {
     PresentedGraphLayout layout;
     TimePlotLayout& plot = layout.plot;
     plot.left = SpaceBeside;
@@ -28,7 +28,7 @@ PresentedGraphLayout presentedGraphLayout(double fullEnd, int width, int height)
     plot.top = SpaceAbove;
     plot.bottom = std::max(height - SpaceBelow, plot.top + 1);
     // A run of no length still spans a time, so that its places are numbers.
-    const double end = fullEnd > 0 ? fullEnd : 1;
+    const double end = plannedEnd > 0 ? plannedEnd : 1;
     plot.time = {0, end, end};
     plot.foxes = FoxRange;
     plot.rabbits = RabbitRange;

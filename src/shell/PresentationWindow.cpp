@@ -67,7 +67,8 @@ PresentationWindow::PresentationWindow(ExplorerHost& host, std::unique_ptr<Prese
     for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 &QWidget::close);
-    // Whoever shows the room a run goes on and stops it without leaving the view.
+    // The run starts, pauses and goes back from the view, as from the window's buttons, so
+    // that whoever shows it to a room need not leave the view.
     connect(new QShortcut(QKeySequence(Qt::Key_Space), this), &QShortcut::activated, this,
             [this] { platform::runHandler([this] { host_.startOrPause(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,

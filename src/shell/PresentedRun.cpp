@@ -13,8 +13,10 @@ QRegion PresentedRun::bringUp(QSize size, qreal ratio, int scale) {
     const PopulationRecord& first = records.front();
     const DrawnScene now{
         {first.rabbits, first.foxes}, records.size(), population_.parameters(), 0, 0, size, ratio};
-    // A run that went back, with the same start and model, makes the same records again.
-    const bool grown = drawing_ && scale == drawnScale_ && drawn_.grownInto(now);
+    // A run that went back, with the same start, model and length, makes the same records
+    // again.
+    const bool grown = drawing_ && scale == drawnScale_ && plannedEnd() == layout_.plot.time.max &&
+                       drawn_.grownInto(now);
     const DrawnScene before = std::exchange(drawn_, now);
     if (!grown) {
         drawAnew(size, ratio, scale);
@@ -33,6 +35,10 @@ QRegion PresentedRun::bringUp(QSize size, qreal ratio, int scale) {
            QRect(QPoint(0, 0), size);
 }
 
+double PresentedRun::plannedEnd() const {
+    return double((long double)population_.plannedSteps() * population_.parameters().step);
+}
+
 const QImage& PresentedRun::picture() const {
     static const QImage none;
     return drawing_ ? drawing_->image() : none;
@@ -40,8 +46,7 @@ const QImage& PresentedRun::picture() const {
 
 void PresentedRun::drawAnew(QSize size, qreal ratio, int scale) {
     const QSize layoutSize = layoutSizeAt(size, scale);
-    const double fullEnd = double((long double)MaxStepCount * population_.parameters().step);
-    layout_ = presentedGraphLayout(fullEnd, layoutSize.width(), layoutSize.height());
+    layout_ = presentedGraphLayout(plannedEnd(), layoutSize.width(), layoutSize.height());
     drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
     drawnScale_ = scale;
     const platform::RasterCanvas::Batch batch(*drawing_);

@@ -9,8 +9,8 @@
 #include <memory>
 
 // The window's run as the full-screen view shows it: the main graph at the screen's size,
-// with its time labelled. While the run grows only its new records are drawn; a run begun
-// anew, another model or another size draws it all anew.
+// with its time labelled across the run's planned steps. While the run grows only its new
+// records are drawn; a run begun anew, another model, run length or size draws it all anew.
 class PresentedRun : public Presented {
 public:
     explicit PresentedRun(const Population& population);
@@ -23,6 +23,8 @@ public:
 
 private:
     void drawAnew(QSize size, qreal ratio, int scale);
+    // The time the run reaches at its planned end, which the time axis spans.
+    double plannedEnd() const;
 
     const Population& population_;
     std::unique_ptr<platform::RasterCanvas> drawing_;

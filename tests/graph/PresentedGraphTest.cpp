@@ -18,7 +18,7 @@ namespace {
 // 33 above the bottom.
 struct TimeScaleCase {
     const char* name;
-    double fullEnd;
+    double plannedEnd;
     int width;
     int height;
     int right;
@@ -52,12 +52,12 @@ class PresentedTimeScale : public ::testing::TestWithParam<TimeScaleCase> {};
 // title.
 TEST_P(PresentedTimeScale, LabelsRoundTimesUnderTheWindowsScales) {
     const TimeScaleCase& c = GetParam();
-    const PresentedGraphLayout layout = presentedGraphLayout(c.fullEnd, c.width, c.height);
+    const PresentedGraphLayout layout = presentedGraphLayout(c.plannedEnd, c.width, c.height);
     EXPECT_EQ(layout.plot, (TimePlotLayout{57,
                                            30,
                                            c.right,
                                            c.bottom,
-                                           {0, c.fullEnd, c.fullEnd},
+                                           {0, c.plannedEnd, c.plannedEnd},
                                            {0, 600000, 100000},
                                            {0, 600, 100}}));
 

@@ -69,8 +69,9 @@ protected:
         const QSize size = view.picture()->size();
         const int scale = view.scale();
         const QSize layoutSize = layoutSizeAt(size, scale);
-        const PresentedGraphLayout layout = presentedGraphLayout(
-            MaxStepCount * model().parameters().step, layoutSize.width(), layoutSize.height());
+        const PresentedGraphLayout layout =
+            presentedGraphLayout(model().plannedSteps() * model().parameters().step,
+                                 layoutSize.width(), layoutSize.height());
         platform::RasterCanvas canvas(size.width(), size.height(),
                                       view.picture()->devicePixelRatioF());
         const platform::RasterCanvas::Batch batch(canvas);
@@ -181,6 +182,12 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
     window->setModel(model);
     runTo(1000);
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "another step";
+
+    // The time axis spans the run's length: 2000 steps of 50 end at time 100000.
+    window->setRunLength({RunLength::Unit::Steps, 2000});
+    ASSERT_EQ(this->model().plannedSteps(), 2000);
+    runTo(2000);
+    EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "a shorter run length";
     view->close();
 }
 
