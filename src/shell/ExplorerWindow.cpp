@@ -269,7 +269,7 @@ void ExplorerWindow::follow() {
 }
 
 void ExplorerWindow::present(PictureFrame& frame) {
-    showPresentation(host_, std::make_unique<PresentedPicture>(frame), this);
+    showPresentation(host_, std::make_unique<PresentedPicture>(frame, host_), this);
 }
 
 ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {

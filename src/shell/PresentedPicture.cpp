@@ -8,16 +8,29 @@
 #include <QApplication>
 #include <QCursor>
 
-PresentedPicture::PresentedPicture(PictureFrame& frame)
-    : frame_(&frame), showsRun_(!qobject_cast<SweepPlotView*>(&frame)) {}
+namespace {
+
+// While the run goes on, a picture drawn whole at the screen's size waits this many times as
+// long as it last took to draw before it is drawn again: drawing it takes a quarter of the
+// time at most, and the run the rest.
+constexpr qint64 WaitPerDrawing = 3;
+
+} // namespace
+
+PresentedPicture::PresentedPicture(PictureFrame& frame, const ExplorerHost& host)
+    : frame_(&frame), host_(host), showsRun_(!qobject_cast<SweepPlotView*>(&frame)) {}
 
 QRegion PresentedPicture::bringUp(QSize size, qreal ratio, int scale) {
     if (!frame_)
         return {};
     const std::uint64_t changes = frame_->picture()->changes();
-    if (drawing_ && changes == drawnChanges_ && size == drawnSize_ && ratio == drawnRatio_ &&
-        scale == drawnScale_)
+    const bool sameSize = size == drawnSize_ && ratio == drawnRatio_ && scale == drawnScale_;
+    if (drawing_ && sameSize &&
+        (changes == drawnChanges_ ||
+         (host_.running() && sinceDrawn_.nsecsElapsed() < WaitPerDrawing * drawingTime_)))
         return {};
+    QElapsedTimer drawingClock;
+    drawingClock.start();
     const GraphPicture picture = frame_->graphPictureAt(layoutSizeAt(size, scale));
     auto drawing = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
     {
@@ -29,6 +42,8 @@ QRegion PresentedPicture::bringUp(QSize size, qreal ratio, int scale) {
     drawnSize_ = size;
     drawnRatio_ = ratio;
     drawnScale_ = scale;
+    drawingTime_ = drawingClock.nsecsElapsed();
+    sinceDrawn_.start();
     return QRect(QPoint(0, 0), size);
 }
 
