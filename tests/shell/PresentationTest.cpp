@@ -241,7 +241,9 @@ TEST_F(PresentationTest, FrameByFrameIsThePictureDrawnAtOnce) {
     EXPECT_EQ(sample::pixelDifference(view->picture()->picture(), whole), "");
     // What the screen shows, each frame having repainted only the columns it drew in.
     QApplication::processEvents();
-    const QRect area(view->picture()->mapTo(view, QPoint(0, 0)), view->picture()->size());
+    const qreal ratio = view->devicePixelRatioF();
+    const QRect area(view->picture()->mapTo(view, QPoint(0, 0)) * ratio,
+                     view->picture()->size() * ratio);
     const QImage shown = view->screen()->grabWindow(view->winId()).toImage().copy(area);
     EXPECT_EQ(sample::pixelDifference(shown, whole), "");
     view->close();
