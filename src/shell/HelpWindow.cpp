@@ -1,6 +1,7 @@
 #include "shell/HelpWindow.h"
 
 #include "shell/Language.h"
+#include "shell/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,7 +44,7 @@ QWidget* showHelp(QWidget* from) {
     if (!helpWindow) {
         helpWindow = createHelpWindow();
         if (from)
-            helpWindow->move(from->frameGeometry().topRight());
+            openBeside(*helpWindow, QSize(Width, Height), *from);
     }
     helpWindow->show();
     helpWindow->raise();

@@ -6,6 +6,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
+#include "shell/FieldNote.h"
 #include "shell/WrappedText.h"
 
 #include <QComboBox>
@@ -67,13 +68,22 @@ QString countText(double value) {
     return numberText(value);
 }
 
-WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
-    auto* label = new WrappedText(narrowestWidth, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
-    label->setPalette(palette);
-    label->hide();
-    return label;
+QString coefficientRefusal() {
+    return ModelPanel::tr("A finite number, 0 or more, is needed.");
+}
+
+QString stepRefusal() {
+    return ModelPanel::tr("A step from 0.001 to 50 time units is needed.");
+}
+
+QString toleranceRefusal() {
+    return ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed.");
+}
+
+// The start values as long as the runs may take them, a fit's or a session's in full.
+QString longestStart() {
+    const QString count = QString::fromStdString(platform::shortestText(-1.2345678901234567e-300));
+    return ModelPanel::tr("Start values: %1 rabbits, %2 foxes").arg(count, count);
 }
 
 } // namespace
@@ -109,8 +119,10 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
                    ModelPanel::tr("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
     row += 2;
 
-    // Wrapped: a start set by a fit or a session may be written in many digits.
+    // Wrapped: a start set by a fit or a session may be written in many digits, and its room
+    // is kept for them.
     start_ = new WrappedText(panelTextWidth(*this), this);
+    start_->keepRoomFor({longestStart()});
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     start_->setToolTip(ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
@@ -157,7 +169,7 @@ void ModelPanel::follow() {
         showStart(host_.startValues());
 }
 
-void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
+void ModelPanel::addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
                                 const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
     field = new QLineEdit(this);
@@ -173,17 +185,12 @@ void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const 
         small.setPixelSize(small.pixelSize() * 9 / 10);
     else
         small.setPointSizeF(small.pointSizeF() * 0.9);
-    const int narrowest = QFontMetrics(small).horizontalAdvance(QStringLiteral("0")) * 30;
-    auto* explanation = new WrappedText(narrowest, this);
-    explanation->setFont(small);
-    explanation->setWrappedText(meaning);
+    // A refusal takes the meaning's place beside the field.
+    note = new FieldNote(meaning, {coefficientRefusal(), stepRefusal(), toleranceRefusal()}, small,
+                         this);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
-    grid->addWidget(explanation, row, 2);
-    // A refusal spans the field and its meaning, at least as wide as both are at their
-    // narrowest.
-    message = messageLabel(field->minimumWidth() + narrowest, this);
-    grid->addWidget(message, row + 1, 1, 1, 2);
+    grid->addWidget(note, row, 2);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
 }
@@ -196,17 +203,17 @@ void ModelPanel::apply(QLineEdit* field) {
         if (field != coefficients_[i])
             continue;
         if (!number || !isCoefficient(*number))
-            return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
+            return refuse(field, coefficientRefusal());
         setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
-            return refuse(field, ModelPanel::tr("A step from 0.001 to 50 time units is needed."));
+            return refuse(field, stepRefusal());
         model.step = *number;
     }
     if (field == tolerance_) {
         if (!number || !isTolerance(*number))
-            return refuse(field, ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed."));
+            return refuse(field, toleranceRefusal());
         model.tolerance = *number;
     }
     // Leaving a field unchanged changes nothing: the run goes on as it was.
@@ -216,14 +223,13 @@ void ModelPanel::apply(QLineEdit* field) {
 }
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
-    WrappedText* label = field == step_        ? stepMessage_
-                         : field == tolerance_ ? toleranceMessage_
-                                               : nullptr;
+    FieldNote* note = field == step_        ? stepMessage_
+                      : field == tolerance_ ? toleranceMessage_
+                                            : nullptr;
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         if (field == coefficients_[i])
-            label = coefficientMessages_[i];
-    label->setWrappedText(message);
-    label->show();
+            note = coefficientMessages_[i];
+    note->showRefusal(message);
     field->setAccessibleDescription(message);
     refusal_ = message;
 }
@@ -255,13 +261,13 @@ void ModelPanel::showModel(const ModelParameters& model) {
             numberText(coefficient(model.coefficients, CoefficientTable[i].coefficient));
         if (coefficients_[i]->text() != text)
             coefficients_[i]->setText(text);
-        coefficientMessages_[i]->hide();
+        coefficientMessages_[i]->showMeaning();
         coefficients_[i]->setAccessibleDescription({});
     }
     step_->setText(numberText(model.step));
-    stepMessage_->hide();
+    stepMessage_->showMeaning();
     tolerance_->setText(numberText(model.tolerance));
-    toleranceMessage_->hide();
+    toleranceMessage_->showMeaning();
     tolerance_->setEnabled(model.method == Method::Rk45);
     method_->setCurrentIndex(method_->findData(int(model.method)));
     showDerived();

@@ -7,6 +7,7 @@
 #include <array>
 
 class ExplorerHost;
+class FieldNote;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,9 +17,9 @@ class WrappedText;
 // The model the program runs, to read and to change: the four coefficients, the step width,
 // the method and the adaptive method's tolerance, the start values the runs take, exactly,
 // "Defaults", and below them what follows at once, the equilibrium and the small-oscillation
-// period. A value the model cannot take is refused at its field with a short message, and
-// nothing else changes; a value it takes is the host's model at once. Defaults brings back
-// the program's own run: its model and its start values.
+// period. A value the model cannot take is refused beside its field, in its meaning's place,
+// with a short message, and nothing else changes; a value it takes is the host's model at once.
+// Defaults brings back the program's own run: its model and its start values.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -41,7 +42,7 @@ public:
     const QString& refusal() const { return refusal_; }
 
 private:
-    void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
+    void addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
                         const QString& meaning, int row);
     // The field's text as a number the check takes, or the message shown at it.
     void apply(QLineEdit* field);
@@ -56,12 +57,12 @@ private:
     PhasePoint shownStart_;
     // In CoefficientTable's order.
     std::array<QLineEdit*, CoefficientCount> coefficients_{};
-    std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
+    std::array<FieldNote*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
-    WrappedText* stepMessage_ = nullptr;
+    FieldNote* stepMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
-    WrappedText* toleranceMessage_ = nullptr;
+    FieldNote* toleranceMessage_ = nullptr;
     WrappedText* start_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* equilibrium_ = nullptr;

@@ -14,8 +14,13 @@
 
 namespace {
 
-// As narrow as the model panel's messages.
-constexpr int NarrowestWidth = 220;
+// Hidden, it keeps its place, so that the panels beside it stay where they are while a run
+// goes on.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
 
 QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
@@ -50,8 +55,9 @@ QString driftText(const StepAdvice& advice, double step) {
 StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
     : QFrame(parent), host_(host) {
     setFrameShape(QFrame::StyledPanel);
-    message_ = new WrappedText(NarrowestWidth, this);
+    message_ = new WrappedText(panelTextWidth(*this), this);
     message_->setTextFormat(Qt::PlainText);
+    message_->keepRoomFor({});
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     message_->setPalette(palette);
@@ -62,11 +68,17 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
                             StepAdvicePanel::tr("Make the adaptive method the model's, which "
                                                 "sizes its own internal steps; the run begins "
                                                 "anew with it"));
+    // The button whose caption stays the same comes first: the other's caption names the step.
     auto* grid = new QGridLayout(this);
     grid->addWidget(message_, 0, 0, 1, 3);
-    grid->addWidget(smallerStep_, 1, 0);
-    grid->addWidget(adaptive_, 1, 1);
+    grid->addWidget(adaptive_, 1, 0);
+    grid->addWidget(smallerStep_, 1, 1);
     grid->setColumnStretch(2, 1);
+    for (QWidget* part : {static_cast<QWidget*>(this), static_cast<QWidget*>(smallerStep_),
+                          static_cast<QWidget*>(adaptive_)})
+        keepPlaceWhenHidden(part);
+    // Its message wraps at the width the panels beside it give it, never widening them.
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
     connect(smallerStep_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { applyStep(); }); });
     connect(adaptive_, &QPushButton::clicked, this,
