@@ -249,7 +249,7 @@ ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {
             window = child;
     if (!window) {
         window = new ExplorerWindow(host, owner);
-        openBeside(*window, window->sizeHint(), *owner);
+        openBeside(*window, window->sizeHint(), window->minimumSizeHint(), *owner);
     }
     window->show();
     window->raise();

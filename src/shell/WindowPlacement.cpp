@@ -78,14 +78,13 @@ QRect placeBeside(const QRect& other, QSize wanted, QSize smallest, const QRect&
     return best.isNull() ? placedOn(Side::Below, other, wanted, smallest, screen) : best;
 }
 
-void openBeside(QWidget& window, QSize wanted, const QWidget& other) {
+void openBeside(QWidget& window, QSize wanted, QSize smallest, const QWidget& other) {
     const QRect otherFrame = other.frameGeometry();
     const QMargins frame(other.geometry().left() - otherFrame.left(),
                          other.geometry().top() - otherFrame.top(),
                          otherFrame.right() - other.geometry().right(),
                          otherFrame.bottom() - other.geometry().bottom());
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
     const QRect placed = placeBeside(otherFrame, wanted + frameSize, smallest + frameSize,
                                      other.screen()->availableGeometry());
     window.resize(placed.size() - frameSize);

@@ -13,6 +13,6 @@ class QWidget;
 QRect placeBeside(const QRect& other, QSize wanted, QSize smallest, const QRect& screen);
 
 // Gives the window, not shown yet, its place and size beside the other on the other's
-// screen: the size it would like, as far as the room there allows. The window's frame is
-// taken to be as wide as the other's.
-void openBeside(QWidget& window, QSize wanted, const QWidget& other);
+// screen: the size it would like as far as the room there allows, and at least its
+// smallest. The window's frame is taken to be as wide as the other's.
+void openBeside(QWidget& window, QSize wanted, QSize smallest, const QWidget& other);
