@@ -1,5 +1,6 @@
 #include "shell/PanelColumn.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
@@ -23,15 +24,25 @@ PanelColumn::PanelColumn(QWidget* panels, QWidget* parent) : QScrollArea(parent)
     // The keyboard goes through the panels' controls, and the column scrolls to each.
     setFocusPolicy(Qt::NoFocus);
     panels->installEventFilter(this);
+    for (QWidget* choice : panels->findChildren<QComboBox*>())
+        choice->installEventFilter(this);
 }
 
 // A panel grown taller makes its panels lay themselves out again, within the height they
 // had: the column then gives them the height they need first, so that the panel grows rather
 // than squeezing its own parts.
+//
+// The wheel over a list of choices that the user is not working in scrolls the column: it
+// would otherwise choose another method or speed as the list passed under the pointer.
 bool PanelColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+    const auto* choice = qobject_cast<QComboBox*>(watched);
+    if (choice && event->type() == QEvent::Wheel && !choice->hasFocus()) {
+        QCoreApplication::sendEvent(verticalScrollBar(), event);
+        return true;
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@
 #include "shell/StepAdvicePanel.h"
 #include "shell/SweepJob.h"
 #include "shell/SweepView.h"
+#include "support/ExplorerFixture.h"
 #include "support/SpokenLanguages.h"
 #include "support/WindowFixture.h"
 
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <map>
 #include <string>
@@ -322,5 +324,36 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ExplorerMessages, ::testing::ValuesIn(spokenLanguages()),
                          languageTestName);
+
+void turnTheWheelOver(QWidget* control) {
+    const QPointF middle = QRectF(control->rect()).center();
+    QWheelEvent wheel(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &wheel);
+}
+
+class ExplorerColumn : public ExplorerFixture {};
+
+// The wheel over a list of choices scrolls the panels and chooses nothing, as the list
+// passes under the pointer; in the list the user works in, it chooses.
+TEST_F(ExplorerColumn, TheWheelOverAChoiceScrollsThePanelsUnlessTheChoiceHasTheFocus) {
+    explorer->resize(explorer->minimumSize());
+    QApplication::processEvents();
+    QScrollArea* column = scrolledIn(explorer->runSpeed());
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(column->verticalScrollBar()->maximum(), 0);
+    explorer->keptRunsPanel()->runNowButton()->setFocus();
+    for (QComboBox* choice : {explorer->modelPanel()->methodChoice(), explorer->runSpeed()}) {
+        column->verticalScrollBar()->setValue(0);
+        turnTheWheelOver(choice);
+        EXPECT_EQ(choice->currentIndex(), 0) << choice->accessibleName().toStdString();
+        EXPECT_GT(column->verticalScrollBar()->value(), 0)
+            << choice->accessibleName().toStdString();
+        choice->setFocus();
+        turnTheWheelOver(choice);
+        EXPECT_EQ(choice->currentIndex(), 1) << choice->accessibleName().toStdString();
+        explorer->keptRunsPanel()->runNowButton()->setFocus();
+    }
+}
 
 } // namespace
