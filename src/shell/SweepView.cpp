@@ -131,7 +131,7 @@ QWidget* SweepView::makeRunsPart() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     // Room for a few rows beside the header and the scroll bar.
-    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
+    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
     useRun_ = panelButton(part, SweepView::tr("Use T&his Run"),
                           SweepView::tr("Make the chosen run's values the model and start "
                                         "values, and keep its run"));

@@ -313,6 +313,9 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
     ASSERT_TRUE(explorer->labFilesPanel()->status()->isVisible());
     expectStayPut("a cancelled session");
 
+    // The program's own model, whose sweep is quick.
+    click(model->defaultsButton());
+    expectStayPut("Defaults");
     explorer->views()->setCurrentWidget(explorer->sweepView());
     expectStayPut("the sweep tab shown");
     SweepView* sweep = explorer->sweepView();
