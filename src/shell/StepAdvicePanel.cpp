@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "shell/PanelButton.h"
 #include "shell/WrappedText.h"
+#include "simulation/PopulationLog.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -50,6 +51,24 @@ QString driftText(const StepAdvice& advice, double step) {
              numberText(double(DriftBoundPerPeriod * 100)), numberText(step));
 }
 
+// The longest advice it may give: a run that left the range for each reason at its last step,
+// or a drift, both proposals made, in numbers of many digits. Its room is kept from the
+// start, so that neither the lesson's note above it nor the buttons below it move when it
+// comes.
+QStringList longestAdvice() {
+    constexpr double Step = 1.2345678901234567;
+    QStringList said;
+    StepAdvice left{MaxStepCount, {}, {}, 0, Step / 10, true};
+    for (const RangeExit why :
+         {RangeExit::BeyondLargest, RangeExit::RabbitsBelowZero, RangeExit::FoxesBelowZero,
+          RangeExit::StepUnresolved, RangeExit::TooManyInternalSteps}) {
+        left.rangeExit = why;
+        said << leftRangeText(left, Step);
+    }
+    said << driftText({{}, {}, 12.345678901234567L, 123456.78901234567L, Step / 10, true}, Step);
+    return said;
+}
+
 } // namespace
 
 StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
@@ -57,7 +76,7 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
     setFrameShape(QFrame::StyledPanel);
     message_ = new WrappedText(panelTextWidth(*this), this);
     message_->setTextFormat(Qt::PlainText);
-    message_->keepRoomFor({});
+    message_->keepRoomFor(longestAdvice());
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     message_->setPalette(palette);
@@ -78,7 +97,9 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
                           static_cast<QWidget*>(adaptive_)})
         keepPlaceWhenHidden(part);
     // Its message wraps at the width the panels beside it give it, never widening them.
-    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(policy);
     connect(smallerStep_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { applyStep(); }); });
     connect(adaptive_, &QPushButton::clicked, this,

@@ -26,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
@@ -224,9 +225,9 @@ std::map<QWidget*, QRect> placesIn(ExplorerWindow& explorer) {
 
 class ExplorerMessages : public LanguageFixture {};
 
-// A refusal beside a field, the data's summary, the fit's status and result, Use These, the
-// step's advice coming and going, a cancelled session and a sweep's status: after each, every
-// control that was shown before is where it was, so that the next click lands where it was
+// A refusal beside a field, a lesson's note, the data's summary, the fit's status and result, Use
+// These, the step's advice coming and going, a cancelled session and a sweep's status: after each,
+// every control that was shown before is where it was, so that the next click lands where it was
 // aimed. Each button is scrolled into sight before it is clicked, as a user would.
 TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
     ExplorerWindow* explorer = openExplorer();
@@ -257,13 +258,16 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
         before = now;
     };
     ModelPanel* model = explorer->modelPanel();
-    for (QLineEdit* field : {model->coefficientField(0), model->stepField()}) {
+    for (QLineEdit* field :
+         {model->coefficientField(0), model->stepField(), model->runLengthField()}) {
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, "x");
         QTest::keyClick(field, Qt::Key_Return);
     }
     expectStayPut("the refusals");
+    model->lessonsMenu()->actions().constFirst()->trigger();
+    expectStayPut("a lesson's note");
 
     platform::runHandler([&] { window->data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
     expectStayPut("data held");
