@@ -24,8 +24,11 @@ PanelColumn::PanelColumn(QWidget* panels, QWidget* parent) : QScrollArea(parent)
     // The keyboard goes through the panels' controls, and the column scrolls to each.
     setFocusPolicy(Qt::NoFocus);
     panels->installEventFilter(this);
-    for (QWidget* choice : panels->findChildren<QComboBox*>())
+    for (QWidget* choice : panels->findChildren<QComboBox*>()) {
+        // Focus comes by Tab or a click, never by the wheel, which scrolls the column.
+        choice->setFocusPolicy(Qt::StrongFocus);
         choice->installEventFilter(this);
+    }
 }
 
 // A panel grown taller makes its panels lay themselves out again, within the height they

@@ -21,6 +21,8 @@ void WrappedText::keepRoomFor(const QStringList& texts) {
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
+    // A shorter text begins where the room begins.
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     const QString said = text();
     for (const QString& other : texts)
         setWrappedText(other);

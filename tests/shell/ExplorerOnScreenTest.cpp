@@ -351,6 +351,9 @@ TEST_F(ExplorerColumn, TheWheelOverAChoiceScrollsThePanelsUnlessTheChoiceHasTheF
     ASSERT_GT(column->verticalScrollBar()->maximum(), 0);
     explorer->keptRunsPanel()->runNowButton()->setFocus();
     for (QComboBox* choice : {explorer->modelPanel()->methodChoice(), explorer->runSpeed()}) {
+        // The toolkit gives the focus to a list the wheel turns over if the list takes it so.
+        EXPECT_NE(choice->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus)
+            << choice->accessibleName().toStdString();
         column->verticalScrollBar()->setValue(0);
         turnTheWheelOver(choice);
         EXPECT_EQ(choice->currentIndex(), 0) << choice->accessibleName().toStdString();
