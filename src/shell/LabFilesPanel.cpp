@@ -109,7 +109,7 @@ void LabFilesPanel::openSession(const Session& session) {
         say(cancelledText());
 }
 
-// The status line takes its place only while it has something to say.
+// The status line shows only while it has something to say; its room stays.
 void LabFilesPanel::say(const QString& text) {
     status_->setWrappedText(text);
     status_->setVisible(!text.isEmpty());

@@ -197,11 +197,10 @@ TEST_P(ExplorerOnScreen, OpensBesideTheMainWindowAndHelpOnTheScreen) {
     if (roomBeside) {
         EXPECT_FALSE(opened.intersects(owner));
     }
-    for (QWidget* control : controlsShown(*window)) {
-        if (!qobject_cast<QLabel*>(control) || roomBeside) {
-            EXPECT_FALSE(opened.intersects(onScreen(control))) << nameOf(control);
-        }
-    }
+    const std::vector<QWidget*> mainControls = controlsShown(*window);
+    ASSERT_GE(mainControls.size(), 10u);
+    for (const QWidget* control : mainControls)
+        EXPECT_FALSE(opened.intersects(onScreen(control))) << nameOf(control);
 
     QTest::mouseClick(explorer->labFilesPanel()->helpButton(), Qt::LeftButton);
     QWidget* help = showHelp(nullptr);
