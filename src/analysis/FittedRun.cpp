@@ -33,6 +33,10 @@ FittedRun fittedRunOf(const DataSeries& series) {
     return {Method::Rk45, std::clamp(step, SmallestStep, LargestStep)};
 }
 
+std::string fittedTimeUnit(const DataSeries& series) {
+    return isTimeUnit(series.timeUnit) ? series.timeUnit : std::string(ProgramTimeUnit);
+}
+
 int stepsToCover(const DataSeries& series, double step) {
     const double end = span(series);
     int steps = int(std::min<double>(std::ceil(end / step), MaxStepCount));

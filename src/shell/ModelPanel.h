@@ -14,7 +14,8 @@ class QPushButton;
 class WrappedText;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
-// the method and the adaptive method's tolerance, the start values the runs take, exactly,
+// the unit its time counts in, the method and the adaptive method's tolerance, the start
+// values the runs take, exactly,
 // "Defaults", and below them what follows at once, the equilibrium and the small-oscillation
 // period. A value the model cannot take is refused at its field with a short message, and
 // nothing else changes; a value it takes is the host's model at once. Defaults brings back
@@ -34,6 +35,7 @@ public:
 
     QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
     QLineEdit* stepField() const { return step_; }
+    QLineEdit* timeUnitField() const { return timeUnit_; }
     QComboBox* methodChoice() const { return method_; }
     QLineEdit* toleranceField() const { return tolerance_; }
     QPushButton* defaultsButton() const { return defaults_; }
@@ -43,7 +45,8 @@ public:
 private:
     void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
                         const QString& meaning, int row);
-    // The field's text as a number the check takes, or the message shown at it.
+    // The field's text as a number the check takes, or as a time unit's name, or the message
+    // shown at it.
     void apply(QLineEdit* field);
     void choose(ModelParameters model);
     void restoreDefaults();
@@ -59,6 +62,8 @@ private:
     std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
     WrappedText* stepMessage_ = nullptr;
+    QLineEdit* timeUnit_ = nullptr;
+    WrappedText* timeUnitMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     WrappedText* toleranceMessage_ = nullptr;

@@ -182,6 +182,19 @@ TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
+// The program's run counts its time in its own units, which the data's years cannot hold: it
+// runs on beside the data with no curve in the time plot, which says so, while the phase
+// plane draws it over the data's pairs.
+TEST_F(ExplorerData, ARunInAnotherTimeUnitRunsOnBesideTheDataWithoutACurve) {
+    chooseFromOpenMenu(0);
+    ASSERT_EQ(window->model().timeUnit, ProgramTimeUnit);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 2000; }));
+    QTest::mouseClick(pauseButton(), Qt::LeftButton);
+    expectPicturesWith(observedSeries(lynxHare()), "paused");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
 // A refused file is reported as FILE:LINE:COLUMN: reason, and the series held stays, shown
 // as it was.
 TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) {
@@ -320,6 +333,8 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
                            expected.coefficient(Coefficient::Predation).value,
                            expected.coefficient(Coefficient::FoxGain).value,
                            expected.coefficient(Coefficient::FoxDeath).value};
+    // Its rates are per year, the data's unit, whatever method and step were chosen.
+    fitted.timeUnit = "years";
     EXPECT_EQ(window->model(), fitted);
     const PhasePoint start{expected.startRabbits.value, expected.startFoxes.value};
     EXPECT_EQ(window->startValues(), start);
@@ -348,6 +363,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     EXPECT_EQ(window->model().method, Method::Rk45);
     EXPECT_EQ(window->model().step, 0.001);
+    EXPECT_EQ(window->model().timeUnit, "years");
     QApplication::processEvents();
     EXPECT_EQ(model->stepField()->text(), "0.001");
     EXPECT_EQ(Method(model->methodChoice()->currentData().toInt()), Method::Rk45);
@@ -383,6 +399,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     // 100 / 32000 = 0.003125, rounded up.
     EXPECT_EQ(window->model().method, Method::Rk45);
     EXPECT_EQ(window->model().step, 0.005);
+    EXPECT_EQ(window->model().timeUnit, "time units");
     EXPECT_EQ(fitPanel()->status()->text(),
               "Use These set the adaptive method and steps of 0.005 time units, as the data call "
               "for. A full run of 32000 steps covers 160 time units, the data's 100 and more.");
