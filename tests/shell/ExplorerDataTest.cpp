@@ -16,6 +16,7 @@
 #include "shell/PictureView.h"
 #include "shell/TimePlotView.h"
 #include "support/PixelDifference.h"
+#include "support/RecordingCanvas.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -138,6 +139,38 @@ protected:
             sample::pixelDifference(explorer->timePlot()->picture()->picture(), timePlotWith(data)),
             "")
             << moment;
+    }
+    // The time plot after Use These reads the data's years from 1900 and the fitted run's
+    // over them, its last label the first tick at or after the later of the data's 20 years
+    // and the run's end, and names hares and lynx in thousands of pelts.
+    void expectTimePlotOfTheFit(double runEnd) {
+        std::vector<int> years;
+        std::vector<std::string> texts;
+        const auto drawn = [&] {
+            RecordingCanvas canvas;
+            explorer->timePlot()->graphPicture().draw(canvas, 1);
+            years.clear();
+            texts.clear();
+            for (const std::string& call : canvas.calls)
+                if (call.starts_with("TextOut "))
+                    texts.push_back(call.substr(call.find(' ', 8) + 1));
+            for (const std::string& text : texts)
+                if (text.size() == 4 && std::all_of(text.begin(), text.end(), ::isdigit))
+                    years.push_back(std::stoi(text));
+            return std::find(texts.begin(), texts.end(), "#1 hares") != texts.end();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 2000));
+        ASSERT_GE(years.size(), 3u);
+        const double end = 1900 + std::max(20.0, runEnd);
+        const int step = years[1] - years[0];
+        EXPECT_EQ(years.front(), 1900);
+        EXPECT_GE(years.back(), end);
+        EXPECT_LT(years.back() - step, end);
+        for (std::size_t i = 1; i < years.size(); ++i)
+            EXPECT_EQ(years[i] - years[i - 1], step);
+        for (const char* text : {"Hares (thousands of pelts)", "Lynx (thousands of pelts)",
+                                 "Time (years)", "Run: hares", "lynx", "#1 lynx"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
     // What must stay as it was when a fit changes nothing.
     struct Unchanged {
@@ -373,6 +406,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     const KeptRun& kept = window->archive().runs().back();
     EXPECT_FALSE(kept.leftRangeAt);
     EXPECT_GE(kept.records.back().time, 20);
+    expectTimePlotOfTheFit(kept.records.back().time);
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
     EXPECT_FALSE(window->population().leftRangeAt());
