@@ -3,6 +3,7 @@
 #include "analysis/ConservedQuantity.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
@@ -84,6 +85,11 @@ QString toleranceRefusal() {
     return ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed.");
 }
 
+QString timeUnitRefusal() {
+    return ModelPanel::tr("A name of 1 to %1 characters on one line is needed.")
+        .arg(LongestTimeUnit);
+}
+
 QString stepsRefusal() {
     return ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.");
 }
@@ -124,6 +130,11 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     }
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
+    row += 2;
+    addNumberField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"),
+                   ModelPanel::tr("What the model's time counts in, as the axes and figures name "
+                                  "it; a fit's Use These takes the data's"),
+                   row);
     row += 2;
 
     method_ = new QComboBox(this);
@@ -302,8 +313,9 @@ void ModelPanel::addNumberField(QLineEdit*& field, FieldNote*& note, const QStri
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
     // A refusal takes the meaning's place beside the field.
-    note = new FieldNote(meaning, {coefficientRefusal(), stepRefusal(), toleranceRefusal()},
-                         noteFont(font()), this);
+    note = new FieldNote(
+        meaning, {coefficientRefusal(), stepRefusal(), timeUnitRefusal(), toleranceRefusal()},
+        noteFont(font()), this);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(note, row, 2);
@@ -312,6 +324,13 @@ void ModelPanel::addNumberField(QLineEdit*& field, FieldNote*& note, const QStri
 }
 
 void ModelPanel::apply(QLineEdit* field) {
+    if (field == timeUnit_) {
+        ModelParameters model = model_;
+        model.timeUnit = timeUnitTyped(field->text());
+        if (!isTimeUnit(model.timeUnit))
+            return refuse(field, timeUnitRefusal());
+        return model == model_ ? showModel(model_) : choose(model);
+    }
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
@@ -340,6 +359,7 @@ void ModelPanel::apply(QLineEdit* field) {
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
     FieldNote* note = field == step_        ? stepMessage_
+                      : field == timeUnit_  ? timeUnitMessage_
                       : field == tolerance_ ? toleranceMessage_
                       : field == runLength_ ? runLengthMessage_
                                             : nullptr;
@@ -396,6 +416,11 @@ void ModelPanel::showModel(const ModelParameters& model) {
     }
     step_->setText(numberText(model.step));
     stepMessage_->showMeaning();
+    timeUnit_->setText(spokenTimeUnit(model.timeUnit));
+    timeUnitMessage_->showMeaning();
+    // An end time counts in the model's time unit.
+    runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
+                                spokenTimeUnit(model.timeUnit));
     tolerance_->setText(numberText(model.tolerance));
     toleranceMessage_->showMeaning();
     tolerance_->setEnabled(model.method == Method::Rk45);
@@ -414,11 +439,11 @@ void ModelPanel::showDerived() {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
     }
     const std::string period = periodText(smallOscillationPeriod(k));
-    smallPeriod_->setText(
-        ModelPanel::tr("Small-oscillation period: %1")
-            .arg(period.empty()
-                     ? QStringLiteral("\u2014")
-                     : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
+    smallPeriod_->setText(ModelPanel::tr("Small-oscillation period: %1")
+                              .arg(period.empty()
+                                       ? QStringLiteral("\u2014")
+                                       : QString::fromStdString(period) + QLatin1Char(' ') +
+                                             spokenTimeUnit(model_.timeUnit)));
     showRunEnd();
 }
 

@@ -257,12 +257,15 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
         before = now;
     };
     ModelPanel* model = explorer->modelPanel();
-    for (QLineEdit* field :
-         {model->coefficientField(0), model->stepField(), model->runLengthField()}) {
+    // A time unit's name longer than any is refused, as "x" is in the number fields.
+    for (QLineEdit* field : {model->coefficientField(0), model->stepField(), model->timeUnitField(),
+                             model->runLengthField()}) {
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, "x");
+        QTest::keyClicks(field, field == model->timeUnitField() ? QString(41, 'x') : "x");
         QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(field->accessibleDescription().isEmpty())
+            << field->accessibleName().toStdString() << " was not refused";
     }
     expectStayPut("the refusals");
     model->lessonsMenu()->actions().constFirst()->trigger();
