@@ -4,6 +4,7 @@
 #include "graph/GraphColors.h"
 #include "graph/PictureText.h"
 #include "graph/PlotArea.h"
+#include "graph/PopulationWords.h"
 #include "graph/SpanTicks.h"
 #include "platform/Numbers.h"
 
@@ -49,18 +50,19 @@ void drawPopulationScales(Canvas& canvas, int s, const TimePlotLayout& plot) {
         canvas.TextOut((plot.left - 4) * s - canvas.TextWidth(label),
                        rounded(foxesY(plot, foxes, s)) - half, label);
     });
-    canvas.TextOut(2 * s, (plot.top - TitleAbove) * s, PictureText::tr("Foxes").toStdString());
+    canvas.TextOut(2 * s, (plot.top - TitleAbove) * s, foxScaleTitle(nullptr));
     canvas.setFontColor(RabbitColor);
     forEachTick(plot.rabbits, [&](double rabbits) {
         canvas.TextOut((plot.right + 4) * s, rounded(rabbitsY(plot, rabbits, s)) - half,
                        tickLabel(rabbits, 3));
     });
-    const std::string title = rabbitScaleTitle(plot.rabbits);
+    const std::string title = rabbitScaleTitle(plot.rabbits, nullptr);
     canvas.TextOut((plot.right + 53) * s - canvas.TextWidth(title), (plot.top - TitleAbove) * s,
                    title);
 }
 
-void drawTimeScale(Canvas& canvas, int s, const PresentedGraphLayout& layout) {
+void drawTimeScale(Canvas& canvas, int s, const PresentedGraphLayout& layout,
+                   const std::string& timeUnit) {
     const TimePlotLayout& plot = layout.plot;
     canvas.setFontColor(platform::clBlack);
     for (const double time : layout.timeTicks) {
@@ -69,7 +71,7 @@ void drawTimeScale(Canvas& canvas, int s, const PresentedGraphLayout& layout) {
                        (plot.bottom + 3) * s, label);
     }
     const std::string title =
-        PictureText::tr("Time (%1)").arg(PictureText::tr("time units")).toStdString();
+        PictureText::tr("Time (%1)").arg(QString::fromStdString(timeUnit)).toStdString();
     canvas.TextOut(plot.right * s - canvas.TextWidth(title), (plot.bottom + 17) * s, title);
 }
 
@@ -89,14 +91,14 @@ void extendCurve(Canvas& canvas, platform::TColor color, std::optional<Pixel>& e
 } // namespace
 
 void DrawPresentedGraphFrame(Canvas& canvas, int s, int width, int height,
-                             const PresentedGraphLayout& layout) {
+                             const PresentedGraphLayout& layout, const std::string& timeUnit) {
     const TimePlotLayout& plot = layout.plot;
     drawPlotBackground(canvas, s, width, height, plot.left, plot.top, plot.right, plot.bottom);
     drawGrid(canvas, s, layout);
     drawPlotBorder(canvas, s, plot.left, plot.top, plot.right, plot.bottom);
     canvas.setFontSize(FontPoints * s);
     drawPopulationScales(canvas, s, plot);
-    drawTimeScale(canvas, s, layout);
+    drawTimeScale(canvas, s, layout, timeUnit);
 }
 
 void PlotPresentedCurves(Canvas& canvas, int s, const PresentedGraphLayout& layout,

@@ -1,6 +1,7 @@
 #include "shell/DataPanel.h"
 
 #include "analysis/BuiltInSeries.h"
+#include "analysis/QuotedText.h"
 #include "export/SpokenPhrase.h"
 #include "export/SpokenSeries.h"
 #include "platform/ErrorReport.h"
@@ -32,6 +33,25 @@ QString summaryOf(const DataSeries& given) {
              excerptOf(text(series.timeUnit)));
 }
 
+QString noDataText() {
+    return DataPanel::tr(
+        "No data: open a series to show it over the runs and fit the model to it.");
+}
+
+// What the panel may say of the data: nothing held, each built-in series, and a file whose
+// name is as long as it shows.
+QStringList summariesSaid() {
+    QStringList said{noDataText()};
+    for (const BuiltInSeries& series : builtInSeries())
+        said << summaryOf(series.series());
+    DataSeries file;
+    file.name = std::string(ExcerptCharacters + 1, '0');
+    file.timeUnit = QT_TRANSLATE_NOOP("DataSeries", "time units");
+    file.points = {{-1.2345678901234567e-300, 1, 1}, {1.2345678901234567e+300, 1, 1}};
+    said << summaryOf(file);
+    return said;
+}
+
 } // namespace
 
 DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
@@ -52,6 +72,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
     clear_ = panelButton(this, DataPanel::tr("Cl&ear"), DataPanel::tr("Let the data go"));
     summary_ = new WrappedText(panelTextWidth(*this), this);
     summary_->setTextFormat(Qt::PlainText);
+    summary_->keepRoomFor(summariesSaid());
     auto* grid = new QGridLayout(this);
     grid->addWidget(open_, 0, 0);
     grid->addWidget(clear_, 0, 1);
@@ -70,9 +91,7 @@ void DataPanel::follow(bool changeable) {
     if (data.changes() == shownChanges_)
         return;
     shownChanges_ = data.changes();
-    summary_->setWrappedText(data.series() ? summaryOf(*data.series())
-                                           : DataPanel::tr("No data: open a series to show it over "
-                                                           "the runs and fit the model to it."));
+    summary_->setWrappedText(data.series() ? summaryOf(*data.series()) : noDataText());
 }
 
 void DataPanel::openBuiltIn(const BuiltInSeries& series) {

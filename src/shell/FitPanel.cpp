@@ -3,6 +3,7 @@
 #include "analysis/FittedRun.h"
 #include "export/FitReport.h"
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/FitJob.h"
@@ -64,16 +65,11 @@ QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
-// The data's unit of time, as the pictures name it.
-QString timeUnitOf(const DataSeries& series) {
-    return series.timeUnit == "years" ? FitPanel::tr("years") : FitPanel::tr("time units");
-}
-
 // What Use These made of the method and step, and how far a run of the run length reaches
-// beside the data.
+// beside the data, in the time unit it set, the data's.
 QString followingText(const DataSeries& series, const ModelParameters& model,
                       const RunLength& length, bool methodSet, bool stepSet) {
-    const QString unit = timeUnitOf(series);
+    const QString unit = spokenTimeUnit(model.timeUnit);
     const QString step = numberText(model.step);
     const QString set =
         methodSet && stepSet
@@ -157,6 +153,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     progress_->setSizePolicy(keepPlace);
     status_ = new WrappedText(panelTextWidth(*this), this);
     status_->setTextFormat(Qt::PlainText);
+    status_->keepRoomFor({});
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
     result_->setHeaderLabels({FitPanel::tr("Fitted"), FitPanel::tr("Value ± standard error")});
@@ -170,9 +167,10 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     grid->addWidget(fit_, 2, 0);
     grid->addWidget(cancel_, 2, 1);
     grid->addWidget(progress_, 2, 2, 1, 2);
-    grid->addWidget(status_, 3, 0, 1, 4);
-    grid->addWidget(result_, 4, 0, 1, 4);
-    grid->addWidget(use_, 5, 0);
+    grid->addWidget(result_, 3, 0, 1, 4);
+    grid->addWidget(use_, 4, 0);
+    // Last, so that what it says pushes no button down.
+    grid->addWidget(status_, 5, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     connect(fit_, &QPushButton::clicked, this,
@@ -249,6 +247,7 @@ void FitPanel::useClicked() {
     model.coefficients = fitted.coefficients;
     const std::optional<DataSeries>& series = host_.data().series();
     if (series) {
+        model.timeUnit = fittedTimeUnit(*series);
         // A value still the program's own, or the one Use These set last, nobody chose.
         const ModelParameters programs = defaultParameters();
         const FittedRun following = fittedRunOf(*series);
@@ -317,8 +316,20 @@ void FitPanel::showLastFit() {
 
 void FitPanel::enableControls() {
     const bool running = fitting();
-    fit_->setEnabled(!running && host_.data().series());
-    cancel_->setEnabled(running && !cancelled_);
+    const bool fitAllowed = !running && host_.data().series();
+    const bool cancelAllowed = running && !cancelled_;
+    // The focus goes from the button disabled to the one beside it, before the toolkit sends
+    // it on to the next control, which may be out of sight and scroll the panels to it.
+    if (fit_->hasFocus() && !fitAllowed && cancelAllowed) {
+        cancel_->setEnabled(true);
+        cancel_->setFocus();
+    }
+    if (cancel_->hasFocus() && !cancelAllowed && fitAllowed) {
+        fit_->setEnabled(true);
+        fit_->setFocus();
+    }
+    fit_->setEnabled(fitAllowed);
+    cancel_->setEnabled(cancelAllowed);
     use_->setEnabled(!running && host_.lastFit());
     plainSquares_->setEnabled(!running);
     fixedStart_->setEnabled(!running);

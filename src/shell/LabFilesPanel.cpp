@@ -32,6 +32,10 @@ template <typename Click> void bind(QPushButton* button, QObject* owner, Click c
                      [click] { platform::runHandler(click); });
 }
 
+QString cancelledText() {
+    return LabFilesPanel::tr("Opening the session was cancelled; the lab is as it was.");
+}
+
 } // namespace
 
 platform::SaveDialog sessionSaveDialog() {
@@ -73,6 +77,8 @@ LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
     row->addStretch(1);
     layout->addLayout(row);
     layout->addWidget(status_);
+    // Its room is kept while it says nothing: the buttons above stay where they are.
+    status_->keepRoomFor({cancelledText()});
     status_->hide();
 
     bind(openSession_, this, [this] { openSessionClicked(); });
@@ -100,10 +106,10 @@ void LabFilesPanel::openSession(const Session& session) {
     // The Explorer may go while the runs are made.
     const QPointer<LabFilesPanel> self = this;
     if (!openSessionRemade(host_, session, this) && self)
-        say(tr("Opening the session was cancelled; the lab is as it was."));
+        say(cancelledText());
 }
 
-// The status line takes its place only while it has something to say.
+// The status line shows only while it has something to say; its room stays.
 void LabFilesPanel::say(const QString& text) {
     status_->setWrappedText(text);
     status_->setVisible(!text.isEmpty());

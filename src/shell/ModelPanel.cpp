@@ -3,9 +3,11 @@
 #include "analysis/ConservedQuantity.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
+#include "shell/FieldNote.h"
 #include "shell/Lessons.h"
 #include "shell/PanelButton.h"
 #include "shell/WrappedText.h"
@@ -71,13 +73,44 @@ QString countText(double value) {
     return numberText(value);
 }
 
-WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
-    auto* label = new WrappedText(narrowestWidth, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
-    label->setPalette(palette);
-    label->hide();
-    return label;
+QString coefficientRefusal() {
+    return ModelPanel::tr("A finite number, 0 or more, is needed.");
+}
+
+QString stepRefusal() {
+    return ModelPanel::tr("A step from 0.001 to 50 time units is needed.");
+}
+
+QString toleranceRefusal() {
+    return ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed.");
+}
+
+QString timeUnitRefusal() {
+    return ModelPanel::tr("A name of 1 to %1 characters on one line is needed.")
+        .arg(LongestTimeUnit);
+}
+
+QString stepsRefusal() {
+    return ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.");
+}
+
+QString endTimeRefusal() {
+    return ModelPanel::tr("An end time above 0, up to 1600000 time units, is needed.");
+}
+
+// The notes beside the fields, a tenth smaller than the panel's own text.
+QFont noteFont(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 9 / 10);
+    else
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    return font;
+}
+
+// The start values as long as the runs may take them, a fit's or a session's in full.
+QString longestStart() {
+    const QString count = QString::fromStdString(platform::shortestText(-1.2345678901234567e-300));
+    return ModelPanel::tr("Start values: %1 rabbits, %2 foxes").arg(count, count);
 }
 
 } // namespace
@@ -98,6 +131,11 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
     row += 2;
+    addNumberField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"),
+                   ModelPanel::tr("What the model's time counts in, as the axes and figures name "
+                                  "it; a fit's Use These takes the data's"),
+                   row);
+    row += 2;
 
     method_ = new QComboBox(this);
     for (const MethodName& entry : methodNames())
@@ -115,8 +153,10 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     addRunLength(row);
     row += 2;
 
-    // Wrapped: a start set by a fit or a session may be written in many digits.
+    // Wrapped: a start set by a fit or a session may be written in many digits, and its room
+    // is kept for them.
     start_ = new WrappedText(panelTextWidth(*this), this);
+    start_->keepRoomFor({longestStart()});
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     start_->setToolTip(ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
@@ -139,7 +179,6 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     buttons->addWidget(lessons_);
     buttons->addStretch(1);
     grid->addLayout(buttons, row++, 0, 1, 3);
-    grid->addWidget(lessonNote_, row++, 0, 1, 3);
     equilibrium_ = new QLabel(this);
     equilibrium_->setToolTip(
         ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes."));
@@ -205,8 +244,9 @@ void ModelPanel::addRunLength(int row) {
     grid->addWidget(label, row, 0);
     grid->addWidget(runLength_, row, 1);
     grid->addWidget(runLengthUnit_, row, 2, Qt::AlignLeft);
+    // Its refusal, under it, keeps its room: nothing below moves when it comes.
     runLengthMessage_ =
-        messageLabel(runLength_->minimumWidth() + runLengthUnit_->sizeHint().width(), this);
+        new FieldNote({}, {stepsRefusal(), endTimeRefusal()}, noteFont(font()), this);
     grid->addWidget(runLengthMessage_, row + 1, 1, 1, 2);
     connect(runLength_, &QLineEdit::editingFinished, this,
             [this] { platform::runHandler([this] { applyRunLength(); }); });
@@ -221,10 +261,7 @@ void ModelPanel::applyRunLength() {
                            number.value_or(std::nan(""))};
     if (!isRunLength(length))
         return refuse(runLength_,
-                      length.unit == RunLength::Unit::Steps
-                          ? ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.")
-                          : ModelPanel::tr("An end time above 0, up to 1600000 time units, is "
-                                           "needed."));
+                      length.unit == RunLength::Unit::Steps ? stepsRefusal() : endTimeRefusal());
     // Leaving the field unchanged changes nothing, as for the model's fields.
     if (length == shownLength_)
         return showRunLength(shownLength_);
@@ -259,10 +296,12 @@ void ModelPanel::addLessons() {
     lessonNote_ = new WrappedText(coefficients_[0]->minimumWidth() + panelTextWidth(*this), this);
     lessonNote_->setTextFormat(Qt::RichText);
     lessonNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Placed by the Explorer, under the panels; the room of the notes shown is kept.
+    lessonNote_->keepRoomFor({});
     lessonNote_->hide();
 }
 
-void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
+void ModelPanel::addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
                                 const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
     field = new QLineEdit(this);
@@ -273,27 +312,25 @@ void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const 
                              meaning);
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
-    QFont small = font();
-    if (small.pixelSize() > 0)
-        small.setPixelSize(small.pixelSize() * 9 / 10);
-    else
-        small.setPointSizeF(small.pointSizeF() * 0.9);
-    const int narrowest = QFontMetrics(small).horizontalAdvance(QStringLiteral("0")) * 30;
-    auto* explanation = new WrappedText(narrowest, this);
-    explanation->setFont(small);
-    explanation->setWrappedText(meaning);
+    // A refusal takes the meaning's place beside the field.
+    note = new FieldNote(
+        meaning, {coefficientRefusal(), stepRefusal(), timeUnitRefusal(), toleranceRefusal()},
+        noteFont(font()), this);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
-    grid->addWidget(explanation, row, 2);
-    // A refusal spans the field and its meaning, at least as wide as both are at their
-    // narrowest.
-    message = messageLabel(field->minimumWidth() + narrowest, this);
-    grid->addWidget(message, row + 1, 1, 1, 2);
+    grid->addWidget(note, row, 2);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
 }
 
 void ModelPanel::apply(QLineEdit* field) {
+    if (field == timeUnit_) {
+        ModelParameters model = model_;
+        model.timeUnit = timeUnitTyped(field->text());
+        if (!isTimeUnit(model.timeUnit))
+            return refuse(field, timeUnitRefusal());
+        return model == model_ ? showModel(model_) : choose(model);
+    }
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
@@ -301,17 +338,17 @@ void ModelPanel::apply(QLineEdit* field) {
         if (field != coefficients_[i])
             continue;
         if (!number || !isCoefficient(*number))
-            return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
+            return refuse(field, coefficientRefusal());
         setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
-            return refuse(field, ModelPanel::tr("A step from 0.001 to 50 time units is needed."));
+            return refuse(field, stepRefusal());
         model.step = *number;
     }
     if (field == tolerance_) {
         if (!number || !isTolerance(*number))
-            return refuse(field, ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed."));
+            return refuse(field, toleranceRefusal());
         model.tolerance = *number;
     }
     // Leaving a field unchanged changes nothing: the run goes on as it was.
@@ -321,15 +358,15 @@ void ModelPanel::apply(QLineEdit* field) {
 }
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
-    WrappedText* label = field == step_        ? stepMessage_
-                         : field == tolerance_ ? toleranceMessage_
-                         : field == runLength_ ? runLengthMessage_
-                                               : nullptr;
+    FieldNote* note = field == step_        ? stepMessage_
+                      : field == timeUnit_  ? timeUnitMessage_
+                      : field == tolerance_ ? toleranceMessage_
+                      : field == runLength_ ? runLengthMessage_
+                                            : nullptr;
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         if (field == coefficients_[i])
-            label = coefficientMessages_[i];
-    label->setWrappedText(message);
-    label->show();
+            note = coefficientMessages_[i];
+    note->showRefusal(message);
     field->setAccessibleDescription(message);
     refusal_ = message;
 }
@@ -354,7 +391,7 @@ void ModelPanel::showRunLength(const RunLength& length) {
     shownLength_ = length;
     runLength_->setText(countText(length.amount));
     runLengthUnit_->setCurrentIndex(runLengthUnit_->findData(int(length.unit)));
-    runLengthMessage_->hide();
+    runLengthMessage_->showMeaning();
     runLength_->setAccessibleDescription({});
     refusal_.clear();
     showDerived();
@@ -374,13 +411,18 @@ void ModelPanel::showModel(const ModelParameters& model) {
             numberText(coefficient(model.coefficients, CoefficientTable[i].coefficient));
         if (coefficients_[i]->text() != text)
             coefficients_[i]->setText(text);
-        coefficientMessages_[i]->hide();
+        coefficientMessages_[i]->showMeaning();
         coefficients_[i]->setAccessibleDescription({});
     }
     step_->setText(numberText(model.step));
-    stepMessage_->hide();
+    stepMessage_->showMeaning();
+    timeUnit_->setText(spokenTimeUnit(model.timeUnit));
+    timeUnitMessage_->showMeaning();
+    // An end time counts in the model's time unit.
+    runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
+                                spokenTimeUnit(model.timeUnit));
     tolerance_->setText(numberText(model.tolerance));
-    toleranceMessage_->hide();
+    toleranceMessage_->showMeaning();
     tolerance_->setEnabled(model.method == Method::Rk45);
     method_->setCurrentIndex(method_->findData(int(model.method)));
     showDerived();
@@ -397,11 +439,11 @@ void ModelPanel::showDerived() {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
     }
     const std::string period = periodText(smallOscillationPeriod(k));
-    smallPeriod_->setText(
-        ModelPanel::tr("Small-oscillation period: %1")
-            .arg(period.empty()
-                     ? QStringLiteral("\u2014")
-                     : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
+    smallPeriod_->setText(ModelPanel::tr("Small-oscillation period: %1")
+                              .arg(period.empty()
+                                       ? QStringLiteral("\u2014")
+                                       : QString::fromStdString(period) + QLatin1Char(' ') +
+                                             spokenTimeUnit(model_.timeUnit)));
     showRunEnd();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 class ExplorerHost;
+class FieldNote;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,13 +18,15 @@ class WrappedText;
 struct Lesson;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
-// the method and the adaptive method's tolerance, the run length (steps or an end time), the
-// start values the runs take, exactly, "Defaults" and "Lessons", the note of the lesson
-// chosen, and below them what follows at once, the equilibrium, the small-oscillation period
-// and where the run ends. A value the model cannot take is refused at its field with a short
-// message, and nothing else changes; a value it takes is the host's model at once. Defaults
-// brings back the program's own run: its model, its start values and the full run. A lesson
-// chosen is said by lessonChosen, for the Explorer to set.
+// the unit its time counts in, the method and the adaptive method's tolerance, the run length
+// (steps or an end time), the start values the runs take, exactly, "Defaults" and "Lessons",
+// and below them what follows at once, the equilibrium, the small-oscillation period and
+// where the run ends. A value the model cannot take is refused beside its field, in its
+// meaning's place (the run length's under it), with a short message, and nothing else
+// changes; a value it takes is the host's model at once. Defaults brings back the program's
+// own run: its model, its start values and the full run. A lesson chosen is said by
+// lessonChosen, for the Explorer to set; the note of the lesson chosen is the panel's, for
+// the Explorer to place.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ public:
 
     QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
     QLineEdit* stepField() const { return step_; }
+    QLineEdit* timeUnitField() const { return timeUnit_; }
     QComboBox* methodChoice() const { return method_; }
     QLineEdit* toleranceField() const { return tolerance_; }
     QLineEdit* runLengthField() const { return runLength_; }
@@ -63,9 +67,10 @@ signals:
     void lessonChosen(int index);
 
 private:
-    void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
+    void addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
                         const QString& meaning, int row);
-    // The field's text as a number the check takes, or the message shown at it.
+    // The field's text as a number the check takes, or as a time unit's name, or the message
+    // shown at it.
     void apply(QLineEdit* field);
     void addRunLength(int row);
     void applyRunLength();
@@ -86,15 +91,17 @@ private:
     RunLength shownLength_;
     // In CoefficientTable's order.
     std::array<QLineEdit*, CoefficientCount> coefficients_{};
-    std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
+    std::array<FieldNote*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
-    WrappedText* stepMessage_ = nullptr;
+    FieldNote* stepMessage_ = nullptr;
+    QLineEdit* timeUnit_ = nullptr;
+    FieldNote* timeUnitMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
-    WrappedText* toleranceMessage_ = nullptr;
+    FieldNote* toleranceMessage_ = nullptr;
     QLineEdit* runLength_ = nullptr;
     QComboBox* runLengthUnit_ = nullptr;
-    WrappedText* runLengthMessage_ = nullptr;
+    FieldNote* runLengthMessage_ = nullptr;
     WrappedText* start_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QPushButton* lessons_ = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/PresentedRun.h"
 
+#include "export/TimeUnitWords.h"
 #include "graph/PresentedGraphDrawing.h"
 #include "shell/PresentationScale.h"
 #include "shell/PresentationWindow.h"
@@ -50,7 +51,8 @@ void PresentedRun::drawAnew(QSize size, qreal ratio, int scale) {
     drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), ratio);
     drawnScale_ = scale;
     const platform::RasterCanvas::Batch batch(*drawing_);
-    DrawPresentedGraphFrame(*drawing_, scale, layoutSize.width(), layoutSize.height(), layout_);
+    DrawPresentedGraphFrame(*drawing_, scale, layoutSize.width(), layoutSize.height(), layout_,
+                            drawnTimeUnit(population_.parameters().timeUnit));
     const std::span<const PopulationRecord> records = population_.records();
     PlotPresentedCurves(*drawing_, scale, layout_, records, 0, int(records.size()) - 1);
 }

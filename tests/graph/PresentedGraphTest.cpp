@@ -24,6 +24,8 @@ struct TimeScaleCase {
     int right;
     int bottom;
     const char* ticks;
+    const char* timeUnit = "time units";
+    const char* timeTitle = "Time (time units)";
 };
 
 void PrintTo(const TimeScaleCase& c, std::ostream* out) {
@@ -41,8 +43,9 @@ const TimeScaleCase TimeScales[] = {
     {"ASmallStepEndsBetweenTwoLabels", 3200, 641, 361, 584, 328, "0 500 1000 1500 2000 2500 3000"},
     // 186 units: two intervals of at least 80, so 100.
     {"ASmallPictureHasFewLabels", 160, 300, 200, 243, 167, "0 100"},
-    // A step of 0.001 over 32000 steps.
-    {"DecimalTimesReadAsTheirDecimals", 32, 641, 361, 584, 328, "0 5 10 15 20 25 30"},
+    // A step of 0.001 over 32000 steps, of a model whose time counts in years.
+    {"DecimalTimesReadAsTheirDecimals", 32, 641, 361, 584, 328, "0 5 10 15 20 25 30", "years",
+     "Time (years)"},
 };
 
 class PresentedTimeScale : public ::testing::TestWithParam<TimeScaleCase> {};
@@ -62,7 +65,7 @@ TEST_P(PresentedTimeScale, LabelsRoundTimesUnderTheWindowsScales) {
                                            {0, 600, 100}}));
 
     RecordingCanvas canvas;
-    DrawPresentedGraphFrame(canvas, 1, c.width, c.height, layout);
+    DrawPresentedGraphFrame(canvas, 1, c.width, c.height, layout, c.timeUnit);
     const std::vector<std::string> fox = textsInColor(canvas.calls, FoxColor);
     const std::vector<std::string> rabbit = textsInColor(canvas.calls, RabbitColor);
     const std::vector<std::string> black = textsInColor(canvas.calls, platform::clBlack);
@@ -70,7 +73,7 @@ TEST_P(PresentedTimeScale, LabelsRoundTimesUnderTheWindowsScales) {
     EXPECT_EQ(joined(rabbit.begin(), rabbit.end()), "0 100 200 300 400 500 600 Rabbits (x 1000)");
     ASSERT_FALSE(black.empty());
     EXPECT_EQ(joined(black.begin(), black.end() - 1), c.ticks);
-    EXPECT_EQ(black.back(), "Time (time units)");
+    EXPECT_EQ(black.back(), c.timeTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PresentedTimeScale, ::testing::ValuesIn(TimeScales),
@@ -107,7 +110,7 @@ TEST_P(PresentedPlaces, GrowWithTheScale) {
     const PlacesCase& c = GetParam();
     const PresentedGraphLayout layout = presentedGraphLayout(160000, 641, 361);
     RecordingCanvas frame;
-    DrawPresentedGraphFrame(frame, c.scale, 641, 361, layout);
+    DrawPresentedGraphFrame(frame, c.scale, 641, 361, layout, "time units");
     EXPECT_EQ(frame.calls.front(), "PenStyle clear");
     EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(),
                         RecordingCanvas::rectangleCall(0, 0, 641 * c.scale, 361 * c.scale)),
@@ -146,7 +149,7 @@ TEST(PresentedGraph, GrownFrameByFrameIsDrawnAtOnce) {
         const PresentedGraphLayout layout = presentedGraphLayout(160000, 641, 361);
         const auto drawn = [&](const std::vector<int>& frames) {
             platform::RasterCanvas canvas(641 * scale, 361 * scale);
-            DrawPresentedGraphFrame(canvas, scale, 641, 361, layout);
+            DrawPresentedGraphFrame(canvas, scale, 641, 361, layout, "time units");
             for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
                 const platform::RasterCanvas::Batch batch(canvas);
                 PlotPresentedCurves(canvas, scale, layout, run, frames[i], frames[i + 1]);
@@ -169,7 +172,7 @@ TEST(PresentedGraph, AFramesColumnsHoldAllItDraws) {
     for (const int scale : {1, 3}) {
         const PresentedGraphLayout layout = presentedGraphLayout(160000, 641, 361);
         platform::RasterCanvas canvas(641 * scale, 361 * scale);
-        DrawPresentedGraphFrame(canvas, scale, 641, 361, layout);
+        DrawPresentedGraphFrame(canvas, scale, 641, 361, layout, "time units");
         PlotPresentedCurves(canvas, scale, layout, run, 0, 150);
         const QImage before = canvas.image().copy();
         PlotPresentedCurves(canvas, scale, layout, run, 150, 170);

@@ -1,3 +1,4 @@
+#include "export/TimeUnitWords.h"
 #include "graph/PresentedGraphDrawing.h"
 #include "platform/Beep.h"
 #include "platform/ErrorReport.h"
@@ -75,7 +76,8 @@ protected:
         platform::RasterCanvas canvas(size.width(), size.height(),
                                       view.picture()->devicePixelRatioF());
         const platform::RasterCanvas::Batch batch(canvas);
-        DrawPresentedGraphFrame(canvas, scale, layoutSize.width(), layoutSize.height(), layout);
+        DrawPresentedGraphFrame(canvas, scale, layoutSize.width(), layoutSize.height(), layout,
+                                drawnTimeUnit(model().parameters().timeUnit));
         PlotPresentedCurves(canvas, scale, layout, model().records(), 0, model().stepCount());
         return canvas.image();
     }
@@ -179,9 +181,11 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
 
     ModelParameters model = window->model();
     model.step = 50;
+    model.timeUnit = "years";
     window->setModel(model);
     runTo(1000);
-    EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "another step";
+    EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "")
+        << "another step, its time in years";
 
     // The time axis spans the run's length: 2000 steps of 50 end at time 100000.
     window->setRunLength({RunLength::Unit::Steps, 2000});

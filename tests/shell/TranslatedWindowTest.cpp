@@ -3,6 +3,7 @@
 // the command line's help is said in the language asked for.
 #include "analysis/BuiltInSeries.h"
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "shell/DataPanel.h"
 #include "shell/ExplorerWindow.h"
@@ -14,6 +15,7 @@
 #include "shell/ModelPanel.h"
 #include "shell/SweepRowsModel.h"
 #include "support/BuiltProgram.h"
+#include "support/SpokenLanguages.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -34,18 +36,6 @@
 #include <vector>
 
 namespace {
-
-// English, the source language, and every catalogue.
-std::vector<QString> languages() {
-    std::vector<QString> all{QString()};
-    for (const QString& catalogue : catalogueNames())
-        all.push_back(catalogue);
-    return all;
-}
-
-std::string nameOf(const ::testing::TestParamInfo<QString>& info) {
-    return info.param.isEmpty() ? "en" : info.param.toStdString();
-}
 
 // The window made anew once the language is spoken.
 class TranslatedWindow : public WindowFixture, public ::testing::WithParamInterface<QString> {
@@ -108,8 +98,8 @@ TEST_P(TranslatedWindow, TheMainWindowsTextsFitTheirPlaces) {
 }
 
 // The Explorer as it opens, at its smallest, then with data held, and again with a value refused
-// at every field of its model panel: every wrapped text, a meaning beside its field or a
-// refusal under it, has the height its lines need, and so has each panel of the left column,
+// at every field of its model panel: every wrapped text, a meaning beside its field or the
+// refusal in its place, has the height its lines need, and so has each panel of the left column,
 // whose rows would otherwise overlap.
 TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
     ExplorerWindow* explorer = showExplorer(*window, window.get());
@@ -151,7 +141,8 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
             << label->text().toStdString() << " at " << label->width() << " wide, "
             << label->height() << " high";
     }
-    EXPECT_GE(wrapped, 12);
+    // Six refusals, the start values, the data's summary and the fit's status.
+    EXPECT_GE(wrapped, 9);
     expectEveryPanelItsHeight("with every field refused");
 }
 
@@ -220,11 +211,13 @@ TEST(UnknownLanguage, IsSaidOnceAndEnglishIsSpoken) {
     EXPECT_TRUE(result.output.startsWith("steps: 0\n")) << result.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(spokenLanguages()),
+                         languageTestName);
 
 // The words the program makes up from the data, the runs and the sweeps, in two languages:
 // the built-in series' name and words and its unit, a kept run's label, the sweep table's
-// headers, and the report's date, each as a speaker of the language writes them.
+// headers, the report's date, and the name of a time unit, each as a speaker of the language
+// writes them.
 TEST(SpokenWords, AreTheLanguagesOwn) {
     const struct {
         const char* language;
@@ -233,21 +226,28 @@ TEST(SpokenWords, AreTheLanguagesOwn) {
         const char* legend;
         const char* headers[2];
         const char* months[12];
+        // The years as typed in the language, and one of them.
+        const char* years;
+        const char* year;
     } cases[] = {
         {"de",
          "Daten: Luchs und Hase, 1900\u20131920",
          "#1 euler, Schrittweite 5, 90000 Kaninchen, 200 F\u00fcchse",
-         "Luchs und Hase, 1900-1920: Hase",
+         "Luchs und Hase, 1900-1920: Hasen",
          {"Kaninchen", "Kaninchen am Ende"},
          {"Januar", "Februar", "M\u00e4rz", "April", "Mai", "Juni", "Juli", "August", "September",
-          "Oktober", "November", "Dezember"}},
+          "Oktober", "November", "Dezember"},
+         "Jahre",
+         "Jahr"},
         {"pt_BR",
          "Dados: Lince e lebre, 1900\u20131920",
          "#1 euler, passo 5, 90000 coelhos, 200 raposas",
-         "Lince e lebre, 1900-1920: lebre",
+         "Lince e lebre, 1900-1920: lebres",
          {"coelhos", "coelhos no fim"},
          {"janeiro", "fevereiro", "mar\u00e7o", "abril", "maio", "junho", "julho", "agosto",
-          "setembro", "outubro", "novembro", "dezembro"}},
+          "setembro", "outubro", "novembro", "dezembro"},
+         "Anos",
+         "ano"},
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -280,6 +280,8 @@ TEST(SpokenWords, AreTheLanguagesOwn) {
                   QString::fromUtf8(c.headers[0]));
         EXPECT_EQ(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                   QString::fromUtf8(c.headers[1]));
+        EXPECT_EQ(timeUnitTyped(QString::fromUtf8(c.years)), "years");
+        EXPECT_EQ(spokenSingleTimeUnit("years"), QString::fromUtf8(c.year));
         speak(*qApp, QString());
     }
 }
