@@ -1177,6 +1177,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Genau %1 Kaninchen und %2 Füchse.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1582,6 +1586,13 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Lauf, Wertebereich verlassen bei Schritt %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Genauer Wert: %1</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,10 @@ datos (entonces no se escribe nada).
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Los valores iniciales de cada simulación desde el tiempo 0, también los de «Simular ahora» y los barridos: se fijan en los campos de la ventana principal, con «Usar estos valores» de un ajuste, con una simulación elegida de un barrido o con una sesión.</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactamente %1 conejos y %2 zorros.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1582,6 +1586,13 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulación, salió del rango en el paso %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exacto: %1</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Les valeurs initiales de chaque simulation depuis le temps 0, y compris celles de « Lancer maintenant » et des balayages : fixées dans les champs de la fenêtre principale, par « Utiliser ces valeurs » d’un ajustement, par une simulation choisie dans un balayage ou par une session.</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactement %1 lapins et %2 renards.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1582,6 +1586,13 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulation, sortie du domaine au pas %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valeur exacte : %1</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Precies %1 konijnen en %2 vossen.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1582,6 +1586,13 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Exacte waarde: %1</translation>
     </message>
 </context>
 <context>

@@ -1177,6 +1177,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exatamente %1 coelhos e %2 raposas.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1582,6 +1586,13 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulação, saiu do intervalo válido no passo %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exato: %1</translation>
     </message>
 </context>
 <context>

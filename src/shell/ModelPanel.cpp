@@ -3,16 +3,17 @@
 #include "analysis/ConservedQuantity.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/ReadableNumber.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
+#include "shell/ReadableNumberField.h"
 #include "shell/WrappedText.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -55,16 +56,12 @@ QString methodCaption(Method method) {
     return {};
 }
 
-QString numberText(double value) {
+QString exactText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
-// A count exactly as the run takes it: a whole one written whole, 100000 and not 1e+05.
 QString countText(double value) {
-    constexpr double LargestWritten = 1e15;
-    if (value == std::trunc(value) && std::fabs(value) < LargestWritten)
-        return QString::fromStdString(platform::wholeNumberText(value));
-    return numberText(value);
+    return QString::fromStdString(readableCount(value));
 }
 
 WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
@@ -112,10 +109,10 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     // Wrapped: a start set by a fit or a session may be written in many digits.
     start_ = new WrappedText(panelTextWidth(*this), this);
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    start_->setToolTip(ModelPanel::tr(
+    startHint_ = ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
         "main window's fields, by a fit's Use These, by a run chosen from a sweep or by a "
-        "session."));
+        "session.");
     grid->addWidget(start_, row++, 0, 1, 3);
 
     defaults_ = new QPushButton(ModelPanel::tr("&Defaults"), this);
@@ -157,13 +154,12 @@ void ModelPanel::follow() {
         showStart(host_.startValues());
 }
 
-void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
-                                const QString& meaning, int row) {
+void ModelPanel::addNumberField(ReadableNumberField*& field, WrappedText*& message,
+                                const QString& caption, const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
-    field = new QLineEdit(this);
-    // Room for a coefficient in full, 6.666666666666667e-05.
+    field = new ReadableNumberField(meaning, this);
+    // Room for a coefficient in full, 6.666666666666667e-05, as it is edited.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
-    field->setToolTip(meaning);
     field->setAccessibleName(QString(caption).remove(QLatin1Char('&')) + QStringLiteral(": ") +
                              meaning);
     auto* label = new QLabel(caption, this);
@@ -184,11 +180,14 @@ void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const 
     // narrowest.
     message = messageLabel(field->minimumWidth() + narrowest, this);
     grid->addWidget(message, row + 1, 1, 1, 2);
-    connect(field, &QLineEdit::editingFinished, this,
+    connect(field, &ReadableNumberField::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
 }
 
-void ModelPanel::apply(QLineEdit* field) {
+void ModelPanel::apply(ReadableNumberField* field) {
+    // A field left as the program set it holds the model's value, whatever it shows.
+    if (!field->typedIn())
+        return showModel(model_);
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
@@ -197,7 +196,8 @@ void ModelPanel::apply(QLineEdit* field) {
             continue;
         if (!number || !isCoefficient(*number))
             return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
-        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number);
+        // -0 is the coefficient 0, shown without a sign.
+        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number + 0.0);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
@@ -215,7 +215,7 @@ void ModelPanel::apply(QLineEdit* field) {
     choose(model);
 }
 
-void ModelPanel::refuse(QLineEdit* field, const QString& message) {
+void ModelPanel::refuse(ReadableNumberField* field, const QString& message) {
     WrappedText* label = field == step_        ? stepMessage_
                          : field == tolerance_ ? toleranceMessage_
                                                : nullptr;
@@ -245,22 +245,23 @@ void ModelPanel::showStart(PhasePoint start) {
     shownStart_ = start;
     start_->setWrappedText(ModelPanel::tr("Start values: %1 rabbits, %2 foxes")
                                .arg(countText(start.rabbits), countText(start.foxes)));
+    start_->setToolTip(startHint_ + QLatin1Char('\n') +
+                       ModelPanel::tr("Exactly %1 rabbits and %2 foxes.")
+                           .arg(exactText(start.rabbits), exactText(start.foxes)));
 }
 
 void ModelPanel::showModel(const ModelParameters& model) {
     model_ = model;
     refusal_.clear();
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
-        const QString text =
-            numberText(coefficient(model.coefficients, CoefficientTable[i].coefficient));
-        if (coefficients_[i]->text() != text)
-            coefficients_[i]->setText(text);
+        coefficients_[i]->setValue(
+            coefficient(model.coefficients, CoefficientTable[i].coefficient));
         coefficientMessages_[i]->hide();
         coefficients_[i]->setAccessibleDescription({});
     }
-    step_->setText(numberText(model.step));
+    step_->setValue(model.step);
     stepMessage_->hide();
-    tolerance_->setText(numberText(model.tolerance));
+    tolerance_->setValue(model.tolerance);
     toleranceMessage_->hide();
     tolerance_->setEnabled(model.method == Method::Rk45);
     method_->setCurrentIndex(method_->findData(int(model.method)));
