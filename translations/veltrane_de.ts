@@ -563,10 +563,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Meldung</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Was der Optimierer zu seinem Abschluss meldet</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Anpassung</translation>
     </message>
@@ -697,6 +693,45 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>Die Anpassung wurde durch einen Fehler beendet; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Wie der Optimierer endete; im Hinweis in seinen eigenen Worten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Genaue Werte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt senkt die Quadratsumme so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>In einem Minimum eingependelt: Keine kleine Änderung der Werte senkt die Quadratsumme.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt ändert die angepassten Werte so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Der Optimierer erreichte seine Höchstzahl an Iterationen, bevor sich die Werte einpendelten.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>Die Anpassung wurde angehalten, bevor sie sich einpendelte.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Das Modell ließ sich mit den Werten, die der Optimierer versuchte, nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Der Optimierer der Anpassung kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>

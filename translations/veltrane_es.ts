@@ -563,10 +563,6 @@ datos (entonces no se escribe nada).
         <translation>veredicto</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Lo que dice el algoritmo de ajuste sobre cómo terminó</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -697,6 +693,45 @@ datos (entonces no se escribe nada).
     <message>
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>El ajuste se detuvo por un error; no ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Cómo terminó el algoritmo de ajuste; en sus propias palabras en la sugerencia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar los valores exactos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado en un mínimo: ningún cambio pequeño de los valores reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas cambia los valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>El algoritmo de ajuste llegó a su límite de iteraciones antes de que los valores se estabilizaran.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>El ajuste se detuvo antes de estabilizarse.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>No se pudo calcular el modelo con los valores que probó el algoritmo de ajuste.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>No se puede cargar el algoritmo de ajuste: %1</translation>
     </message>
 </context>
 <context>

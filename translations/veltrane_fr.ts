@@ -563,10 +563,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>verdict</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Le message du solveur sur l&apos;issue du calcul</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajustement</translation>
     </message>
@@ -697,6 +693,45 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>L&apos;ajustement s&apos;est arrêté sur une erreur ; rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Comment le solveur s&apos;est arrêté ; ses propres mots dans l&apos;info-bulle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copier les valeurs exactes</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne fait presque plus baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Stabilisé en un minimum : aucune petite modification des valeurs ne fait baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne modifie presque plus les valeurs ajustées.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Le solveur a atteint sa limite d&apos;itérations avant que les valeurs se stabilisent.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>L&apos;ajustement a été arrêté avant de se stabiliser.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Le modèle n&apos;a pas pu être calculé avec les valeurs essayées par le solveur.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Le solveur de l&apos;ajustement ne peut pas être chargé : %1</translation>
     </message>
 </context>
 <context>

@@ -563,10 +563,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>uitkomst</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Wat het algoritme meldt over hoe het eindigde</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Fit</translation>
     </message>
@@ -697,6 +693,45 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>De fit is door een fout gestopt; er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Hoe het algoritme eindigde; in zijn eigen woorden in de tip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Exacte waarden &amp;kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verlaagt de kwadratensom nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Gestabiliseerd in een minimum: geen kleine verandering van de waarden verlaagt de kwadratensom.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verandert de gefitte waarden nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Het algoritme bereikte zijn maximale aantal iteraties voordat de waarden stabiliseerden.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>De fit is gestopt voordat hij stabiliseerde.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Het model kon niet worden berekend met de waarden die het algoritme probeerde.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Het algoritme van de fit kan niet worden geladen: %1</translation>
     </message>
 </context>
 <context>

@@ -563,10 +563,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>veredito</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>O que o otimizador diz sobre como terminou</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -697,6 +693,45 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>O ajuste parou por um erro; nada mudou.</translation>
+    </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Como o otimizador terminou; nas palavras dele na dica</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar os valores exatos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado em um mínimo: nenhuma pequena mudança dos valores reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não muda os valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>O otimizador atingiu seu limite de iterações antes que os valores se estabilizassem.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>O ajuste foi interrompido antes de se estabilizar.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Não foi possível calcular o modelo com os valores que o otimizador tentou.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Não é possível carregar o otimizador do ajuste: %1</translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,7 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
 
     const QString fromWindow = pdfText(folder.path("window.pdf"));
     for (const QString& expected :
-         {QStringLiteral("a, rabbit growth: 6.666666666666667e-05 per time unit"),
+         {QStringLiteral("a, rabbit growth: 6.667e-05 per time unit"),
           QStringLiteral("Method: explicit Euler, steps of 5 time units"),
           QStringLiteral("Start values: 90000 rabbits, 200 foxes")})
         EXPECT_TRUE(fromWindow.contains(expected)) << expected.toStdString();
