@@ -62,7 +62,8 @@ std::string plainTo(double value, int place) {
 std::string readableNumber(double value) {
     if (!std::isfinite(value))
         return Dash;
-    return written(value, std::chars_format::general, Significant);
+    // -0 is the 0 it is, shown without a sign.
+    return written(value + 0.0, std::chars_format::general, Significant);
 }
 
 std::string readableCount(double value) {
@@ -78,8 +79,8 @@ std::string readableCount(double value) {
 }
 
 std::string readableFitted(const FittedValue& fitted) {
-    const double value = fitted.value;
-    const double error = fitted.standardError;
+    const double value = fitted.value + 0.0;
+    const double error = fitted.standardError + 0.0;
     if (!std::isfinite(value))
         return std::string(Dash) + " \u00b1 " +
                (std::isfinite(error) ? readableNumber(error) : Dash);
@@ -98,5 +99,5 @@ std::string readableFitted(const FittedValue& fitted) {
 std::string readableShare(double value) {
     if (!std::isfinite(value))
         return Dash;
-    return written(value, std::chars_format::fixed, ShareDecimals);
+    return written(value + 0.0, std::chars_format::fixed, ShareDecimals);
 }

@@ -6,7 +6,7 @@
 
 // Numbers as a class reads them, on screen and in the report: to the digits that carry
 // meaning. Files, copies and hints keep the exact value (platform::shortestText); these are
-// for reading only. A value that is no number reads as an em dash (in UTF-8).
+// for reading only. A value that is no number reads as an em dash (in UTF-8); -0 reads as 0.
 
 // Four significant digits, in to_chars' general form: "6.667e-05", "0.00075", "5", "1e-10".
 std::string readableNumber(double value);

@@ -34,6 +34,7 @@ TEST(ReadableNumber, FourSignificantDigits) {
     EXPECT_EQ(readableNumber(5), "5");
     EXPECT_EQ(readableNumber(1e-10), "1e-10");
     EXPECT_EQ(readableNumber(NaN), "\u2014");
+    EXPECT_EQ(readableNumber(-0.0), "0");
     for (double value = 1e-12; value < 1e12; value *= 1.37)
         EXPECT_EQ(readableNumber(value), printed("%.*g", 4, value)) << value;
 }
@@ -88,6 +89,7 @@ TEST(ReadableNumber, AFittedValueHasTheDigitsItsErrorSupports) {
         // Undetermined, held fixed, or no value.
         {{0.540158991496955, NaN}, "0.5402 \u00b1 \u2014"},
         {{30, 0}, "30 \u00b1 0"},
+        {{-0.0, -0.0}, "0 \u00b1 0"},
         {{NaN, NaN}, "\u2014 \u00b1 \u2014"},
     };
     for (const auto& c : cases)
@@ -110,6 +112,7 @@ TEST(ReadableNumber, SharesHaveFourDecimals) {
     EXPECT_EQ(readableShare(0.99999), "1.0000");
     EXPECT_EQ(readableShare(-0.25), "-0.2500");
     EXPECT_EQ(readableShare(NaN), "\u2014");
+    EXPECT_EQ(readableShare(-0.0), "0.0000");
 }
 
 } // namespace
