@@ -828,6 +828,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>, tolerance %1</source>
         <translation>, Toleranz %1</translation>
     </message>
+    <message>
+        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
+        <translation>#%1 %2: %3, Schrittweite %4, %5 Kaninchen, %6 Füchse</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -864,10 +868,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Änderung bei halber Schrittweite</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Jetzt &amp;rechnen</translation>
     </message>
@@ -902,6 +902,22 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist. Ein Doppelklick, F2 oder das Menü der Liste gibt dem gewählten Lauf einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Benennen…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Einen Lauf benennen</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Ein Name für Lauf #%1, oder keiner:</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1637,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Lauf, Wertebereich verlassen bei Schritt %1</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: Füchse</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,10 @@ datos (entonces no se escribe nada).
         <source>, tolerance %1</source>
         <translation>, tolerancia %1</translation>
     </message>
+    <message>
+        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
+        <translation>#%1 %2: %3, paso %4, %5 conejos, %6 zorros</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -864,10 +868,6 @@ datos (entonces no se escribe nada).
         <translation>Cambio con medio paso</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;hora</translation>
     </message>
@@ -902,6 +902,22 @@ datos (entonces no se escribe nada).
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Salió del rango en el paso %1, tiempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño. Un doble clic, F2 o el menú de la lista da a la simulación elegida un nombre propio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nombrar…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nombrar una simulación</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nombre para la simulación #%1, o ninguno:</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1637,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulación, salió del rango en el paso %1</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: zorros</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>, tolerance %1</source>
         <translation>, tolérance %1</translation>
     </message>
+    <message>
+        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
+        <translation>#%1 %2 : %3, pas %4, %5 lapins, %6 renards</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -864,10 +868,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Écart au demi-pas</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Lancer maintenant</translation>
     </message>
@@ -902,6 +902,22 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Sortie du domaine au pas %1, temps %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit. Un double clic, F2 ou le menu de la liste donne à la simulation choisie un nom de votre choix.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nommer…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nommer une simulation</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nom pour la simulation #%1, ou aucun :</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1637,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulation, sortie du domaine au pas %1</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1 : renards</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>, tolerance %1</source>
         <translation>, tolerantie %1</translation>
     </message>
+    <message>
+        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
+        <translation>#%1 %2: %3, stapgrootte %4, %5 konijnen, %6 vossen</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -864,10 +868,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Verschil bij halve stap</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Nu simuleren</translation>
     </message>
@@ -902,6 +902,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bij stap %1, tijd %2, buiten het bereik geraakt: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is. Een dubbelklik, F2 of het menu van de lijst geeft de gekozen simulatie een eigen naam.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Naam geven…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Een simulatie een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Een naam voor simulatie #%1, of geen:</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1637,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: vossen</translation>
     </message>
 </context>
 <context>

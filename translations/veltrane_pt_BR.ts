@@ -828,6 +828,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>, tolerance %1</source>
         <translation>, tolerância %1</translation>
     </message>
+    <message>
+        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
+        <translation>#%1 %2: %3, passo %4, %5 coelhos, %6 raposas</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -864,10 +868,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Variação com meio passo</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;gora</translation>
     </message>
@@ -902,6 +902,22 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Saiu do intervalo válido no passo %1, tempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante. Um clique duplo, F2 ou o menu da lista dá à simulação escolhida um nome próprio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nomear…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nomear uma simulação</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Um nome para a simulação #%1, ou nenhum:</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1637,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulação, saiu do intervalo válido no passo %1</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: raposas</translation>
     </message>
 </context>
 <context>

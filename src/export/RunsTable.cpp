@@ -1,6 +1,8 @@
 #include "export/RunsTable.h"
 
+#include "analysis/QuotedText.h"
 #include "export/FigureText.h"
+#include "export/ReadableNumber.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -45,23 +47,40 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
     file.close();
 }
 
-std::string keptRunLabel(const KeptRun& run) {
+std::string keptRunName(const KeptRun& run) {
+    const std::string number = "#" + platform::intToText(run.number);
+    return run.name.empty() ? number : number + " " + excerpt(run.name);
+}
+
+std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
     const ModelParameters defaults = defaultParameters();
     const PhasePoint start = run.start();
-    const auto text = [](const std::string& words) { return QString::fromStdString(words); };
+    const bool exact = digits == LabelDigits::Exact;
+    const auto value = [exact](double x) {
+        return QString::fromStdString(exact ? number(x) : readableNumber(x));
+    };
+    const auto count = [exact](double x) {
+        // A count read exactly as the run takes it; -0 is the 0 it is.
+        return QString::fromStdString(exact ? number(x + 0.0) : readableCount(x));
+    };
     const std::string_view method = nameOf(run.parameters.method);
-    QString label = KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
-                        .arg(text(platform::intToText(run.number)),
-                             QString::fromLatin1(method.data(), qsizetype(method.size())),
-                             text(number(run.parameters.step)), text(roundedText(start.rabbits)),
-                             text(roundedText(start.foxes)));
+    const QString methodName = QString::fromLatin1(method.data(), qsizetype(method.size()));
+    const QString numberText = QString::fromStdString(platform::intToText(run.number));
+    QString label =
+        run.name.empty()
+            ? KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
+                  .arg(numberText, methodName, value(run.parameters.step), count(start.rabbits),
+                       count(start.foxes))
+            : KeptRunLabel::tr("#%1 %2: %3, step %4, %5 rabbits, %6 foxes")
+                  .arg(numberText, QString::fromStdString(excerpt(run.name)), methodName,
+                       value(run.parameters.step), count(start.rabbits), count(start.foxes));
     if (run.parameters.method == Method::Rk45)
-        label += KeptRunLabel::tr(", tolerance %1").arg(text(number(run.parameters.tolerance)));
+        label += KeptRunLabel::tr(", tolerance %1").arg(value(run.parameters.tolerance));
     // A coefficient is named by its letter in every language.
     for (const CoefficientEntry& entry : CoefficientTable) {
-        const double value = coefficient(run.parameters.coefficients, entry.coefficient);
-        if (value != coefficient(defaults.coefficients, entry.coefficient))
-            label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), text(number(value)));
+        const double x = coefficient(run.parameters.coefficients, entry.coefficient);
+        if (x != coefficient(defaults.coefficients, entry.coefficient))
+            label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), value(x));
     }
     return label.toStdString();
 }

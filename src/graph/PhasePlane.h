@@ -2,6 +2,7 @@
 
 #include "graph/ObservedData.h"
 #include "platform/Color.h"
+#include "platform/Numbers.h"
 #include "simulation/PopulationLog.h"
 
 #include <memory>
@@ -24,13 +25,20 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number.
+// number and the name given to it, in the Latin-1 letters the canvas writes (empty for none).
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
+    std::string name{};
 };
+
+// The run as a legend names it: "#3", or "#3 Fast foxes".
+inline std::string legendName(const ComparedRun& run) {
+    const std::string number = "#" + platform::intToText(run.number);
+    return run.name.empty() ? number : number + " " + run.name;
+}
 
 struct PhasePlane {
     // The live run: records 0 to its newest.

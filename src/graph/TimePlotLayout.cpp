@@ -2,6 +2,7 @@
 #include "graph/PictureText.h"
 
 #include "graph/GraphColors.h"
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -30,13 +31,19 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
         {Sample::Line, FoxColor, PictureText::tr("foxes").toStdString()},
     };
     for (const ComparedRun& run : plot.keptRuns) {
-        const std::string number = "#" + platform::intToText(run.number);
-        entries.push_back(
-            {run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-             PictureText::tr("%1 rabbits").arg(QString::fromStdString(number)).toStdString()});
-        entries.push_back(
-            {run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-             PictureText::tr("%1 foxes").arg(QString::fromStdString(number)).toStdString()});
+        // A name given is set off from the population it names.
+        const QString name = QString::fromStdString(legendName(run));
+        const bool named = !run.name.empty();
+        entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
+                           (named ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
+                               .arg(name)
+                               .toStdString(),
+                           KeptRunWidth});
+        entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
+                           (named ? PictureText::tr("%1: foxes") : PictureText::tr("%1 foxes"))
+                               .arg(name)
+                               .toStdString(),
+                           KeptRunWidth});
     }
     if (!plot.data)
         return entries;

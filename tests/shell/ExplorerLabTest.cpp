@@ -227,8 +227,10 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
     enter(panel()->coefficientField(0), "1e-4");
     QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
     ASSERT_EQ(keptList()->topLevelItemCount(), 3);
-    EXPECT_TRUE(keptList()->topLevelItem(2)->text(0).endsWith(", a 1e-04"))
+    EXPECT_TRUE(keptList()->topLevelItem(2)->text(0).endsWith(", a 0.0001"))
         << keptList()->topLevelItem(2)->text(0).toStdString();
+    EXPECT_TRUE(keptList()->topLevelItem(2)->toolTip(0).endsWith(", a 1e-04"))
+        << keptList()->topLevelItem(2)->toolTip(0).toStdString();
     const KeptRun& made = window->archive().runs().back();
     EXPECT_EQ(made.records.size(), std::size_t(MaxStepCount + 1));
     EXPECT_EQ(made.parameters.coefficients.rabbitGrowth, 1e-4);
