@@ -47,11 +47,6 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
     file.close();
 }
 
-std::string keptRunName(const KeptRun& run) {
-    const std::string number = "#" + platform::intToText(run.number);
-    return run.name.empty() ? number : number + " " + excerpt(run.name);
-}
-
 std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
     const ModelParameters defaults = defaultParameters();
     const PhasePoint start = run.start();

@@ -12,10 +12,6 @@
 std::string runsTableText(const std::deque<KeptRun>& runs);
 void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>& runs);
 
-// A kept run by its number and the name given to it, "#3" or "#3 Fast foxes", the name on one
-// line and by its beginning.
-std::string keptRunName(const KeptRun& run);
-
 // A kept run as its list names it, in the language spoken: its number and name, method, step
 // and start values, and every coefficient that differs from the program's own. Its numbers
 // to the digits a class reads, or exactly, for its hint.

@@ -14,10 +14,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 // The runs kept for comparison: each with its look, its label and its figures, shown in the
-// pictures or hidden; "Run Now" keeps a full run of the present model at once, "Name…"
-// in the list's menu (or F2, or a double click) names the chosen run, "Remove" and "Clear" let them
-// go, "Save Runs" writes them all as one CSV table. A label is shown whole, its column as wide as
-// the longest, the list scrolling sideways where it must; its hint gives it exactly.
+// pictures or hidden; "Run Now" keeps a full run of the present model at once, "Name…" in
+// the list's menu (or F2, or a double click) names the chosen run, "Remove" and "Clear" let
+// them go, "Save Runs" writes them all as one CSV table. A label is shown whole, its column as
+// wide as the longest, the list scrolling sideways where it must; its hint gives it exactly.
 class KeptRunsPanel : public QGroupBox {
     Q_OBJECT
 public:
