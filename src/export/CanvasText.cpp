@@ -5,8 +5,15 @@
 
 namespace {
 
+// The longest name a picture shows whole: a legend's entry is laid out by its characters,
+// and a longer one would run out of the picture.
+constexpr qsizetype LongestName = 40;
 constexpr QLatin1String Ellipsis("...");
 
+// The canvas draws UTF-8 text within the Latin-1 letters the metafiles' fonts hold: the
+// typographic dashes and quotes of a name become their plain forms, any other character
+// beyond Latin-1, a control character (which no font draws and no vector file can hold), or
+// a byte that is no UTF-8, a question mark.
 char latin1Of(char32_t c) {
     switch (c) {
     case U'\u2010': // hyphen
@@ -29,8 +36,12 @@ char latin1Of(char32_t c) {
 
 } // namespace
 
+std::string canvasText(const std::string& utf8) {
+    return canvasText(utf8, std::size_t(LongestName));
+}
+
+// Only the beginning of a long name is read: four bytes at most make a character.
 std::string canvasText(const std::string& utf8, std::size_t longest) {
-    // Four bytes at most make a character.
     const std::string_view beginning = std::string_view(utf8).substr(0, 4 * (longest + 1));
     QList<uint> characters =
         QString::fromUtf8(beginning.data(), qsizetype(beginning.size())).toUcs4();

@@ -23,28 +23,57 @@ constexpr double SmallestTimeStep = 0.001;
 
 } // namespace
 
+namespace {
+
+// A run's entries for its rabbits and foxes, named as the data name them where data are shown;
+// a run's label set off by a colon where it is more than a number (the live run's, a kept run
+// given a name).
+std::string runRabbits(const TimePlot& plot, const std::string& run, bool setOff) {
+    const QString name = QString::fromStdString(run);
+    if (plot.data)
+        return (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
+            .arg(name, QString::fromStdString(plot.data->rabbitsName))
+            .toStdString();
+    return (setOff ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
+        .arg(name)
+        .toStdString();
+}
+
+std::string runFoxes(const TimePlot& plot, const std::string& number, bool setOff = false) {
+    const QString name = QString::fromStdString(number);
+    if (plot.data)
+        return number.empty() ? plot.data->foxesName
+                              : (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
+                                    .arg(name, QString::fromStdString(plot.data->foxesName))
+                                    .toStdString();
+    if (number.empty())
+        return PictureText::tr("foxes").toStdString();
+    return (setOff ? PictureText::tr("%1: foxes") : PictureText::tr("%1 foxes"))
+        .arg(name)
+        .toStdString();
+}
+
+} // namespace
+
 std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
     using Sample = LegendEntry::Sample;
-    std::vector<LegendEntry> entries = {
-        {Sample::Line, RabbitColor,
-         PictureText::tr("%1: rabbits").arg(QString::fromStdString(plot.runLabel)).toStdString()},
-        {Sample::Line, FoxColor, PictureText::tr("foxes").toStdString()},
-    };
+    std::vector<LegendEntry> entries;
+    // A live run left out has no records to draw, and no entry.
+    if (!plot.run.empty()) {
+        entries.push_back({Sample::Line, RabbitColor, runRabbits(plot, plot.runLabel, true)});
+        entries.push_back({Sample::Line, FoxColor, runFoxes(plot, {})});
+    }
     for (const ComparedRun& run : plot.keptRuns) {
-        // A name given is set off from the population it names.
-        const QString name = QString::fromStdString(legendName(run));
+        // A name given is set off from the population it names, as the live run's label is.
+        const std::string name = legendName(run);
         const bool named = !run.name.empty();
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-                           (named ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
-                               .arg(name)
-                               .toStdString(),
-                           KeptRunWidth});
+                           runRabbits(plot, name, named), KeptRunWidth});
         entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-                           (named ? PictureText::tr("%1: foxes") : PictureText::tr("%1 foxes"))
-                               .arg(name)
-                               .toStdString(),
-                           KeptRunWidth});
+                           runFoxes(plot, name, named), KeptRunWidth});
     }
+    if (!plot.leftOut.empty())
+        entries.push_back({Sample::Note, platform::clBlack, plot.leftOut});
     if (!plot.data)
         return entries;
     const ObservedData& data = *plot.data;

@@ -4,6 +4,7 @@
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
 #include "export/ReadableNumber.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
@@ -104,6 +105,13 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     }
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
+    row += 2;
+    timeUnit_ = new QLineEdit(this);
+    const QString timeUnitMeaning =
+        ModelPanel::tr("What the model's time counts in, as the axes and figures name it; a "
+                       "fit's Use These takes the data's");
+    timeUnit_->setToolTip(timeUnitMeaning);
+    addField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"), timeUnitMeaning, row);
     row += 2;
 
     method_ = new QComboBox(this);
@@ -271,8 +279,13 @@ void ModelPanel::addLessons() {
 
 void ModelPanel::addNumberField(ReadableNumberField*& field, WrappedText*& message,
                                 const QString& caption, const QString& meaning, int row) {
-    auto* grid = static_cast<QGridLayout*>(layout());
     field = new ReadableNumberField(meaning, this);
+    addField(field, message, caption, meaning, row);
+}
+
+void ModelPanel::addField(QLineEdit* field, WrappedText*& message, const QString& caption,
+                          const QString& meaning, int row) {
+    auto* grid = static_cast<QGridLayout*>(layout());
     // Room for a coefficient in full, 6.666666666666667e-05, as it is edited.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
     field->setAccessibleName(QString(caption).remove(QLatin1Char('&')) + QStringLiteral(": ") +
@@ -295,13 +308,22 @@ void ModelPanel::addNumberField(ReadableNumberField*& field, WrappedText*& messa
     // narrowest.
     message = messageLabel(field->minimumWidth() + narrowest, this);
     grid->addWidget(message, row + 1, 1, 1, 2);
-    connect(field, &ReadableNumberField::editingFinished, this,
+    connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
 }
 
-void ModelPanel::apply(ReadableNumberField* field) {
+void ModelPanel::apply(QLineEdit* field) {
+    if (field == timeUnit_) {
+        ModelParameters model = model_;
+        model.timeUnit = timeUnitTyped(field->text());
+        if (!isTimeUnit(model.timeUnit))
+            return refuse(field, ModelPanel::tr("A name of 1 to %1 characters on one line is "
+                                                "needed.")
+                                     .arg(LongestTimeUnit));
+        return model == model_ ? showModel(model_) : choose(model);
+    }
     // A field left as the program set it holds the model's value, whatever it shows.
-    if (!field->typedIn())
+    if (!field->isModified())
         return showModel(model_);
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
@@ -332,6 +354,7 @@ void ModelPanel::apply(ReadableNumberField* field) {
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
     WrappedText* label = field == step_        ? stepMessage_
+                         : field == timeUnit_  ? timeUnitMessage_
                          : field == tolerance_ ? toleranceMessage_
                          : field == runLength_ ? runLengthMessage_
                                                : nullptr;
@@ -390,6 +413,11 @@ void ModelPanel::showModel(const ModelParameters& model) {
     }
     step_->setValue(model.step);
     stepMessage_->hide();
+    timeUnit_->setText(spokenTimeUnit(model.timeUnit));
+    timeUnitMessage_->hide();
+    // An end time counts in the model's time unit.
+    runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
+                                spokenTimeUnit(model.timeUnit));
     tolerance_->setValue(model.tolerance);
     toleranceMessage_->hide();
     tolerance_->setEnabled(model.method == Method::Rk45);
@@ -408,11 +436,11 @@ void ModelPanel::showDerived() {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
     }
     const std::string period = periodText(smallOscillationPeriod(k));
-    smallPeriod_->setText(
-        ModelPanel::tr("Small-oscillation period: %1")
-            .arg(period.empty()
-                     ? QStringLiteral("\u2014")
-                     : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
+    smallPeriod_->setText(ModelPanel::tr("Small-oscillation period: %1")
+                              .arg(period.empty()
+                                       ? QStringLiteral("\u2014")
+                                       : QString::fromStdString(period) + QLatin1Char(' ') +
+                                             spokenTimeUnit(model_.timeUnit)));
     showRunEnd();
 }
 
