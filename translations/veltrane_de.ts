@@ -1245,10 +1245,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimaltrennzeichen ist &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
@@ -1395,6 +1391,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimalzeichen ist &quot;%2&quot;, wie in Zeile %3.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2286,41 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>Lauf %1 der Parameterstudie ist jetzt das Modell, sein Lauf ist als #%2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulatoren zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Semikolons zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Kommas zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>whole numbers only</source>
+        <translation>nur ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wird als %2 gelesen: Trennt &quot;%3&quot; in dieser Datei Tausender ab, bedeutet es %4.</translation>
     </message>
 </context>
 <context>

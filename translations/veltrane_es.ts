@@ -1245,10 +1245,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; no es un número.</translation>
     </message>
@@ -1395,6 +1391,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;%2&quot;, como en la línea %3.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2286,41 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>La simulación %1 del barrido es ahora el modelo, y se conserva como #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabuladores entre los campos</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntos y coma entre los campos</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Comas entre los campos</translation>
+    </message>
+    <message>
+        <source>whole numbers only</source>
+        <translation>solo números enteros</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>coma decimal</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; se lee como %2: si &quot;%3&quot; separa los millares en este archivo, vale %4.</translation>
     </message>
 </context>
 <context>

@@ -1245,10 +1245,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est le point &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
     </message>
@@ -1395,6 +1391,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Est un tube, un socket ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est &quot;%2&quot;, comme à la ligne %3.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2286,41 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>La simulation %1 du balayage est désormais le modèle ; elle est conservée sous le numéro #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulations entre les champs</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Points-virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>whole numbers only</source>
+        <translation>nombres entiers seulement</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>virgule décimale</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; est lu comme %2 : si &quot;%3&quot; sépare les milliers dans ce fichier, il vaut %4.</translation>
     </message>
 </context>
 <context>

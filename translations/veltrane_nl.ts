@@ -1245,10 +1245,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; is geen getal.</translation>
     </message>
@@ -1395,6 +1391,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;%2&quot;, zoals op regel %3.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2286,41 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>Simulatie %1 van de scan is nu het model en is bewaard als #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabs tussen de velden</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntkomma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Komma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>whole numbers only</source>
+        <translation>alleen gehele getallen</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>decimale komma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>decimale punt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wordt gelezen als %2: scheidt &quot;%3&quot; in dit bestand duizendtallen, dan is het %4.</translation>
     </message>
 </context>
 <context>

@@ -1245,10 +1245,6 @@ e as imagens; veja veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; não é um número.</translation>
     </message>
@@ -1395,6 +1391,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>É um pipe, um socket ou um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;%2&quot;, como na linha %3.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2286,41 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>A simulação %1 da varredura agora é o modelo e está guardada como #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulações entre os campos</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Pontos e vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>whole numbers only</source>
+        <translation>apenas números inteiros</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>vírgula decimal</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>ponto decimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; é lido como %2: se &quot;%3&quot; separa os milhares neste arquivo, vale %4.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@ DataSeries BuiltInSeries::series() const {
         throw std::logic_error("built-in series " + error->text());
     DataSeries series = std::get<DataSeries>(std::move(reading));
     series.name = name;
+    series.form.reset();
     return series;
 }
 

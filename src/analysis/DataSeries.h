@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/TableForm.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ struct DataSeries {
     // "prey" and "predator" where no header names them.
     std::string rabbitsName = "prey";
     std::string foxesName = "predator";
+    // How the file it was read from writes its table; none for a built-in series or one a
+    // session brought, whose counts no file of the user's holds.
+    std::optional<TableForm> form = std::nullopt;
 
     // A point's time in the model's time, which begins at the first point.
     double modelTime(std::size_t index) const { return points[index].time - points[0].time; }

@@ -11,6 +11,7 @@
 #include "export/RunSummary.h"
 #include "export/SpokenPhrase.h"
 #include "export/SweepTable.h"
+#include "export/TableFormText.h"
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
@@ -108,6 +109,15 @@ void reportLeftRange(const Population& model) {
                    .arg(model.stepCount()));
 }
 
+// A reading of the data open to doubt is said on standard error, as the Explorer's summary
+// says it; the command goes on.
+void reportDoubtfulData(const std::optional<DataSeries>& data) {
+    if (!data || !data->form)
+        return;
+    if (const QString doubt = tableFormDoubt(*data->form); !doubt.isEmpty())
+        printError(excerptOf(QString::fromStdString(data->name)) + QStringLiteral(": ") + doubt);
+}
+
 int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
@@ -120,6 +130,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     speak(app, catalogue);
     // A command writes into pipes and devices as any command does.
     platform::setPipeTargetsAllowed(true);
+    reportDoubtfulData(request.data);
 
     // A fit that converged gives the run its coefficients and start values; one that did not
     // changes nothing.

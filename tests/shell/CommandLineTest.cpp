@@ -780,6 +780,34 @@ TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
     }
 }
 
+// A file from a German spreadsheet reads to the counts its plain CSV holds; a reading open to
+// doubt is said on standard error, and the command goes on.
+TEST(CommandLine, ReadsDecimalCommasAndSaysWhereAReadingIsInDoubt) {
+    // Each file by the same name in a folder of its own, so that the pictures name it alike.
+    const struct {
+        const char* text;
+        const char* errors;
+    } cases[] = {
+        {"year,hare,lynx\n1900,30.5,4\n1901,47.2,6\n1902,70,9\n", ""},
+        {"year;hare;lynx\r\n1900;30,5;4\r\n1901;47,2;6\r\n1902;70;9\r\n", ""},
+        {"year;hare;lynx\n1900;30.500;4\n1901;47.200;6\n1902;70;9\n",
+         "veltrane: counts.csv: \"30.500\" is read as 30.5: should \".\" group thousands in this "
+         "file, it means 30500.\n"},
+    };
+    QByteArray plainPicture;
+    for (const auto& c : cases) {
+        TempFolder folder;
+        TempFolder::write(folder.path("counts.csv"), c.text);
+        const ProgramResult result = veltrane(
+            {"--data", "counts.csv", "--steps", "0", "--time-plot", "-.svg"}, folder.path({}));
+        EXPECT_EQ(result.status, 0) << c.text;
+        EXPECT_EQ(result.errors.toStdString(), c.errors);
+        if (plainPicture.isEmpty())
+            plainPicture = result.output;
+        EXPECT_EQ(result.output, plainPicture) << c.text;
+    }
+}
+
 // Data named with control characters make pictures whose labels hold none, which every
 // reader of the file reads; a pipe is read as any command reads one; a huge field is quoted
 // by its beginning on one line.
