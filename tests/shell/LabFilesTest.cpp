@@ -53,6 +53,28 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // Clicks the button and, in the file dialog it opens, notes the folder it opens in and
+    // types the name there; an empty name cancels. The folder the dialog opened in.
+    static QString chooseNamed(QAbstractButton* button, const QString& name) {
+        QString opened;
+        QTimer::singleShot(0, [&opened, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no file dialog";
+            opened = dialog->directory().absolutePath();
+            if (name.isEmpty())
+                return dialog->reject();
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog did not take " << name.toStdString();
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return opened;
+    }
+
     // Every text of a list, row by row.
     static QStringList texts(const QTreeWidget* list) {
         QStringList all;
@@ -135,6 +157,30 @@ TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
     // The next run kept takes the next number.
     platform::runHandler([&] { other->runNow(); });
     EXPECT_EQ(other->archive().runs().back().number, 3);
+}
+
+// Every open and save dialog, the window's and the Explorer's, opens in the folder of the
+// file last chosen in any of them, so that a bare name goes there; for a folder gone since,
+// the nearest one above it.
+TEST_F(LabFiles, DialogsOpenInTheFolderLastUsed) {
+    const TempFolder first;
+    auto second = std::make_unique<TempFolder>();
+    chooseNamed(saveNumbersButton(), first.path("table.txt"));
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    LabFilesPanel* files = explorer->labFilesPanel();
+    EXPECT_EQ(chooseNamed(files->saveSessionButton(), "lab.veltrane"), first.path());
+    ASSERT_TRUE(QFile::exists(first.path("lab.veltrane")));
+
+    QFile::copy(first.path("lab.veltrane"), second->path("copy.veltrane"));
+    chooseNamed(files->openSessionButton(), second->path("copy.veltrane"));
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    EXPECT_EQ(chooseNamed(saveGraphButton(), "graph.bmp"), second->path());
+    EXPECT_TRUE(QFile::exists(second->path("graph.bmp")));
+
+    const QString gone = second->path();
+    second.reset();
+    ASSERT_FALSE(QFileInfo::exists(gone));
+    EXPECT_EQ(chooseNamed(files->saveSessionButton(), {}), QFileInfo(gone).absolutePath());
 }
 
 // A sweep is saved as what makes it and computed anew when the session opens: the same
