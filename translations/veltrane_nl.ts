@@ -104,10 +104,6 @@
         <translation>De tijdgrafiek opslaan, in elk grafiekformaat.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Een verslag van de simulatie opslaan als PDF: het model, de grafieken en de kengetallen van elke bewaarde simulatie.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>De kengetallen van de simulatie tonen, per regel één sleutel: waarde.</translation>
     </message>
@@ -290,6 +286,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>a, b, c, d en de startwaarden aan de gegevens aanpassen, ze tonen en dan het aangepaste model over de tijdspanne van de gegevens doorrekenen, met rk45 op de afstand van de gegevens of fijner, tenzij --method, --step of --steps iets anders zeggen.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Verwacht %1 of %2, gescheiden door komma&apos;s, niet %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Een verslag van de simulatie als PDF opslaan: het model, de grafieken, de kengetallen van de simulaties die ze tonen, de fit en de scan van een sessie.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Wat elk verslag na het model bevat: een keuze uit pictures (grafieken), runs (de simulaties die de grafieken tonen, met hun kengetallen), fit en sweep (de scan van een sessie), gescheiden door komma&apos;s (standaard: alle); een onderdeel zonder inhoud vervalt.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Werkt alleen met --report.</translation>
     </message>
 </context>
 <context>
@@ -786,12 +798,12 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerantie %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, stapgrootte %2, %3 konijnen, %4 vossen</translation>
     </message>
 </context>
 <context>
@@ -912,10 +924,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Het werk van deze sessie opslaan om later weer te openen of door te sturen</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Een PDF om in te leveren: het model, de grafieken en de kengetallen van de bewaarde simulaties</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Uitleg over het model en over het lezen van de kengetallen (F1)</translation>
     </message>
@@ -930,6 +938,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Het openen van de sessie is geannuleerd; het lab is zoals het was.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Een PDF om in te leveren: het model, daarna de gekozen onderdelen uit de grafieken, de getoonde simulaties met hun kengetallen, de fit en de scan</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>In het venster, bij stap %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1602,120 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>Run, left the range at step %1</source>
         <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, buiten het bereik geraakt bij stap %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Wat er na het model in het verslag komt:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Grafieken: de hoofdgrafiek, de tijdgrafiek en het fasevlak</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>De getoonde &amp;simulaties, met hun kengetallen</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>De &amp;fit aan de gegevens</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>De &amp;fit aan de gegevens (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>De s&amp;can: de instellingen, de grafiek en de simulaties</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>De s&amp;can (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 waarden van %3 tot %4, logaritmisch verdeeld</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 waarden van %3 tot %4, gelijkmatig verdeeld</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>stapgrootte %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerantie %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 konijnen</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 vossen</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Gelijk in elke simulatie: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Getoond kengetal: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulaties.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Nog bezig: %1 van %2 simulaties waren klaar toen het verslag werd gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Geannuleerd na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Gestopt door een fout na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>De tabel noemt %1 van de %2 simulaties, gelijkmatig verdeeld; Tabel opslaan op het tabblad Parameterscan, of --sweep-table op de opdrachtregel, schrijft ze allemaal.</translation>
+    </message>
 </context>
 <context>
     <name>ReportText</name>
@@ -1645,14 +1778,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Data: %1</source>
         <translation>Gegevens: %1</translation>
-    </message>
-    <message>
-        <source>Kept runs</source>
-        <translation>Bewaarde simulaties</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Er is geen simulatie bewaard.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1733,6 +1858,34 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Het fasevlak</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Vossen op de linkerschaal, in donkerrood; konijnen in duizendtallen op de rechterschaal, in blauw; de tijd loopt naar rechts, over de stappen van de simulatie.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>De getoonde simulaties</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Verborgen in de Verkenner, en dus weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Er wordt geen simulatie getoond.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>De scan</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>De scangrafiek</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>De simulaties van de scan</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@
         <translation>Salva o gráfico temporal, em qualquer formato de gráfico.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Salva um relatório da simulação em PDF: o modelo, as imagens e os indicadores de cada simulação guardada.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Imprime os indicadores da simulação, um par chave: valor por linha.</translation>
     </message>
@@ -290,6 +286,22 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>Ajustar a, b, c, d e os valores iniciais aos dados, exibi-los e então simular o modelo ajustado ao longo do intervalo dos dados, com rk45 no espaçamento dos dados ou mais fino, a menos que --method, --step ou --steps digam outra coisa.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Aceita %1 ou %2, separados por vírgulas, não %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Salvar um relatório da simulação em PDF: o modelo, as imagens, os indicadores das simulações que elas mostram, o ajuste e a varredura de uma sessão.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>O que cada relatório contém após o modelo: qualquer um de pictures (imagens), runs (as simulações que as imagens mostram, com seus indicadores), fit (ajuste) e sweep (a varredura de uma sessão), separados por vírgulas (padrão: todos); uma parte sem nada a mostrar é omitida.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Só funciona com --report.</translation>
     </message>
 </context>
 <context>
@@ -786,12 +798,12 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, passo %3, %4 coelhos, %5 raposas</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerância %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, passo %2, %3 coelhos, %4 raposas</translation>
     </message>
 </context>
 <context>
@@ -912,10 +924,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Salva o trabalho desta sessão para abrir de novo ou enviar a alguém</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Um PDF para entregar: o modelo, as imagens e os indicadores das simulações guardadas</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>O que é o modelo e como ler os indicadores (F1)</translation>
     </message>
@@ -930,6 +938,17 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>A abertura da sessão foi cancelada; o laboratório continua como estava.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Um PDF para entregar: o modelo e depois as partes que você escolher entre as imagens, as simulações mostradas com seus indicadores, o ajuste e a varredura</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>Na janela, no passo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1602,120 @@ e as imagens; veja veltrane --help.
         <source>Run, left the range at step %1</source>
         <translation>Simulação, saiu do intervalo válido no passo %1</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, saiu do intervalo válido no passo %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>O que entra no relatório, após o modelo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Imagens: o gráfico principal, o gráfico temporal e o plano de fase</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>As &amp;simulações mostradas, com seus indicadores</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>O &amp;ajuste aos dados</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>O &amp;ajuste aos dados (nenhum feito)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>A &amp;varredura: seus ajustes, seu gráfico e suas simulações</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>A &amp;varredura (nenhuma feita)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Sa&amp;lvar…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 valores de %3 a %4, espaçados logaritmicamente</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 valores de %3 a %4, espaçados uniformemente</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>passo %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerância %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 coelhos</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 raposas</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Igual em cada simulação: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Indicador mostrado: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulações.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Ainda em cálculo: %1 de %2 simulações estavam prontas quando o relatório foi feito.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Cancelada após %1 de %2 simulações.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Interrompida por um erro após %1 de %2 simulações.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>A tabela traz %1 das %2 simulações, distribuídas uniformemente; Salvar tabela na aba Varredura, ou --sweep-table na linha de comando, grava todas.</translation>
+    </message>
 </context>
 <context>
     <name>ReportText</name>
@@ -1645,14 +1778,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Data: %1</source>
         <translation>Dados: %1</translation>
-    </message>
-    <message>
-        <source>Kept runs</source>
-        <translation>Simulações guardadas</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Nenhuma simulação guardada.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -1733,6 +1858,34 @@ e as imagens; veja veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>O plano de fase</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Raposas na escala da esquerda, em vermelho-escuro; coelhos em milhares na escala da direita, em azul; o tempo avança para a direita, ao longo dos passos da simulação.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>As simulações mostradas</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Ocultas no Explorador, e por isso omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Nenhuma simulação é mostrada.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>A varredura</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>O gráfico da varredura</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>As simulações da varredura</translation>
     </message>
 </context>
 <context>

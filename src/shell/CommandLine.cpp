@@ -27,6 +27,7 @@
 #include "shell/MessageText.h"
 #include "shell/PrivateRuntimeFolder.h"
 #include "shell/SessionHost.h"
+#include "shell/SweepJob.h"
 #include "shell/WindowStart.h"
 #include "simulation/Population.h"
 
@@ -118,6 +119,15 @@ void reportDoubtfulData(const std::optional<DataSeries>& data) {
         printError(excerptOf(QString::fromStdString(data->name)) + QStringLiteral(": ") + doubt);
 }
 
+// The figures of every run of the plan, in the grid's order, on one thread a core.
+std::vector<RunNumbers> sweepNumbers(const SweepPlan& plan) {
+    std::vector<RunNumbers> numbers;
+    numbers.reserve(std::size_t(plan.runCount()));
+    runSweep(plan, {0, plan.runCount()}, sweepThreads(),
+             {[&](const SweepRow& row) { numbers.push_back(row.numbers); }});
+    return numbers;
+}
+
 int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
@@ -194,8 +204,18 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // The report counts the run among the kept runs, as the window keeps a run that ends.
     if (model.stepCount() > 0)
         archive.keep(keptRunOf(model));
-    const LabState lab{parameters,   start,   model, graph(),       archive.runs(),
-                       request.data, lastFit, steps, spokenLocale()};
+    // A session's sweep is made anew, as opening it in the window makes it, where a report
+    // holds it.
+    std::vector<RunNumbers> swept;
+    std::optional<LabSweepState> sweep;
+    if (request.reportParts.sweep && request.session && request.session->sweep) {
+        const SessionSweep& saved = *request.session->sweep;
+        swept = sweepNumbers(saved.plan);
+        sweep = LabSweepState{saved.plan, swept, saved.figure};
+    }
+    const LabState lab{parameters,   start,   model, graph(),        archive.runs(),
+                       request.data, lastFit, steps, spokenLocale(), request.reportParts,
+                       sweep};
     for (const OutputFile& file : request.reports)
         if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
             return WriteFailed;

@@ -45,30 +45,14 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
         EXPECT_LE(line.size(), 80) << line.toStdString();
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {"--help",
-                                   "--version",
-                                   "--lang",
-                                   "--session",
-                                   "--foxes",
-                                   "--rabbits",
-                                   "--steps",
-                                   "--method",
-                                   "--step",
-                                   "--tolerance",
-                                   "--rabbit-growth",
-                                   "--predation",
-                                   "--fox-gain",
-                                   "--fox-death",
-                                   "--table",
-                                   "--graph",
-                                   "--phase-plane",
-                                   "--time-plot",
-                                   "--report",
-                                   "--summary",
-                                   "--data",
-                                   "--fit",
-                                   "--fit-plain-squares",
-                                   "--fit-fixed-start"};
+    const char* const options[] = {
+        "--help",           "--version",   "--lang",          "--session",
+        "--foxes",          "--rabbits",   "--steps",         "--method",
+        "--step",           "--tolerance", "--rabbit-growth", "--predation",
+        "--fox-gain",       "--fox-death", "--table",         "--graph",
+        "--phase-plane",    "--time-plot", "--report",        "--report-parts",
+        "--summary",        "--data",      "--fit",           "--fit-plain-squares",
+        "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -161,6 +145,14 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
          2,
          std::string(252, 'n') +
              ".pdf: Has a file or folder name longer than the 255 bytes the system takes."},
+        {{"--report-parts", "runs"}, 2, "--report-parts: Works only with --report."},
+        {{"--report", "r.pdf", "--report-parts", "runs,figures"},
+         2,
+         "--report-parts: Takes pictures, runs, fit or sweep, separated by commas, not "
+         "\"figures\"."},
+        {{"--report", "r.pdf", "--report-parts="},
+         2,
+         "--report-parts: Takes pictures, runs, fit or sweep, separated by commas, not \"\"."},
         // A value is quoted by its beginning.
         {{"--foxes", QString(100'000, '1')},
          2,

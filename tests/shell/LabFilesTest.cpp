@@ -2,11 +2,13 @@
 // in another, sessions that must be refused, and the report the Explorer and the command line
 // write of the same run.
 #include "analysis/BuiltInSeries.h"
+#include "export/SweepTable.h"
 #include "platform/ErrorReport.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/FitPanel.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
+#include "shell/ReportPartsDialog.h"
 #include "shell/Session.h"
 #include "shell/SweepJob.h"
 #include "shell/SweepView.h"
@@ -14,6 +16,8 @@
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,6 +77,51 @@ protected:
         });
         QTest::mouseClick(button, Qt::LeftButton);
         return opened;
+    }
+
+    // Runs the step on the modal widget of the type once it is the active one: a dialog that
+    // opens after another closes comes a few turns of the event loop later.
+    template <typename Widget>
+    static void whenModal(std::function<void(Widget*)> step, int turns = 200) {
+        QTimer::singleShot(0, [step = std::move(step), turns] {
+            if (auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget()))
+                return step(widget);
+            if (turns > 0)
+                return whenModal<Widget>(step, turns - 1);
+            ADD_FAILURE() << "no " << Widget::staticMetaObject.className();
+        });
+    }
+
+    // Clicks Save Report; in the chooser, notes which parts it offers and checks, sets them
+    // as `parts` gives and saves; in the file dialog that follows, types the path.
+    struct Offered {
+        ReportParts checked;
+        ReportParts enabled;
+    };
+    static Offered saveReport(LabFilesPanel* files, const QString& path,
+                              std::optional<ReportParts> parts = std::nullopt) {
+        Offered offered;
+        whenModal<ReportPartsDialog>([&offered, parts, path](ReportPartsDialog* chooser) {
+            for (const ReportPartName& entry : reportPartNames()) {
+                QCheckBox* box = chooser->box(entry.part);
+                offered.checked.*entry.part = box->isChecked();
+                offered.enabled.*entry.part = box->isEnabled();
+                if (parts && box->isEnabled() && box->isChecked() != (*parts).*entry.part)
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            }
+            whenModal<QFileDialog>([path](QFileDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                edit->setText(path);
+                QTest::keyClick(edit, Qt::Key_Return);
+                if (dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog did not take " << path.toStdString();
+                    dialog->reject();
+                }
+            });
+            chooser->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::mouseClick(files->saveReportButton(), Qt::LeftButton);
+        return offered;
     }
 
     // Every text of a list, row by row.
@@ -311,7 +360,7 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
     explorer->follow();
     const QStringList figures = texts(explorer->keptRunsPanel()->list());
     ASSERT_EQ(figures.size(), 5);
-    choose(explorer->labFilesPanel()->saveReportButton(), folder.path("window.pdf"));
+    saveReport(explorer->labFilesPanel(), folder.path("window.pdf"));
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     const ProgramResult result = veltrane({"--report", "command.pdf"}, folder.path());
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
@@ -326,6 +375,73 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
         EXPECT_TRUE(fromWindow.contains(figure)) << figure.toStdString();
     // Apart from the moment each was made, the two say the same: the moment in the language's
     // own form, whose hour may have one digit.
+    const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d?\\d:\\d\\d:\\d\\d[^\n]*\n"));
+    EXPECT_EQ(QString(fromWindow).replace(dateLine, "\n"),
+              pdfText(folder.path("command.pdf")).replace(dateLine, "\n"));
+}
+
+// The report holds the parts chosen before it is saved; a part the lab has nothing for is
+// offered greyed; the choice stays for the next report, while the Explorer comes and goes.
+TEST_F(LabFiles, TheReportHoldsThePartsChosenAndTheChoiceStays) {
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    platform::runHandler([&] { window->runNow(); });
+    const Offered first = saveReport(explorer->labFilesPanel(), folder.path("first.pdf"),
+                                     ReportParts{false, true, true, true});
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    EXPECT_EQ(first.checked, (ReportParts{true, true, false, false}));
+    EXPECT_EQ(first.enabled, (ReportParts{true, true, false, false}));
+    const QString firstText = pdfText(folder.path("first.pdf"));
+    EXPECT_FALSE(firstText.contains(QLatin1String("The main graph")));
+    EXPECT_TRUE(firstText.contains(QLatin1String("The runs shown")));
+
+    makeLab(*window);
+    explorer->close();
+    QTest::qWait(1);
+    explorer = showExplorer(*window, window.get());
+    const Offered second = saveReport(explorer->labFilesPanel(), folder.path("second.pdf"),
+                                      ReportParts{true, false, true, false});
+    EXPECT_EQ(second.checked, (ReportParts{false, true, true, false}));
+    EXPECT_EQ(second.enabled, (ReportParts{true, true, true, false}));
+    const QString secondText = pdfText(folder.path("second.pdf"));
+    EXPECT_TRUE(secondText.contains(QLatin1String("The main graph")));
+    EXPECT_FALSE(secondText.contains(QLatin1String("The runs shown")));
+    EXPECT_TRUE(secondText.contains(QLatin1String("The fit to the data")));
+    EXPECT_EQ(window->reportParts(), (ReportParts{true, false, true, true}));
+}
+
+// A sweep goes into the session and into the report; the command line makes the same report
+// of the saved session, its sweep made anew, as the Explorer made of the lab.
+TEST_F(LabFiles, ASessionsSweepIsInItsReportFromTheExplorerAndTheCommandLine) {
+    makeLab(*window);
+    SweepPlan plan;
+    plan.axes = {{SweepQuantity::Step, 1, 20, 4, true}};
+    plan.base = {window->model(), window->startValues()};
+    plan.steps = 3000;
+    platform::runHandler([&] {
+        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::HalfStepChange};
+        window->sweep().job->start(2);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->sweep().job->ended(); }, 60000));
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    choose(explorer->labFilesPanel()->saveSessionButton(), folder.path("lab.veltrane"));
+    saveReport(explorer->labFilesPanel(), folder.path("window.pdf"));
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    const ProgramResult result = veltrane(
+        {"--session", "lab.veltrane", "--steps", "0", "--report", "command.pdf"}, folder.path());
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+
+    const QString fromWindow = pdfText(folder.path("window.pdf"));
+    for (const char* expected : {"Step (time units): 4 values from 1 to 20, spaced logarithmically",
+                                 "Figure shown: Half-step change (%)", "The sweep plot", "4 runs."})
+        EXPECT_TRUE(fromWindow.contains(QLatin1String(expected))) << expected;
+    // Each run's half-step change as its own run of the figures gives it.
+    for (std::int64_t i = 0; i < plan.runCount(); ++i) {
+        const std::optional<double> change =
+            runNumbers(plan.pointAt(i), 3000).halfStepChangePercent;
+        ASSERT_TRUE(change) << i;
+        EXPECT_TRUE(fromWindow.contains(QString::fromStdString(sweepNumberText(*change, false))))
+            << i;
+    }
     const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d?\\d:\\d\\d:\\d\\d[^\n]*\n"));
     EXPECT_EQ(QString(fromWindow).replace(dateLine, "\n"),
               pdfText(folder.path("command.pdf")).replace(dateLine, "\n"));
