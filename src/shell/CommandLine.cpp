@@ -119,11 +119,11 @@ void reportDoubtfulData(const std::optional<DataSeries>& data) {
         printError(excerptOf(QString::fromStdString(data->name)) + QStringLiteral(": ") + doubt);
 }
 
-// The figures of every run of the plan, in the grid's order, on one thread a core.
-std::vector<RunNumbers> sweepNumbers(const SweepPlan& plan) {
+// The figures of the first runs of the plan, in the grid's order, on one thread a core.
+std::vector<RunNumbers> sweepNumbers(const SweepPlan& plan, std::int64_t runs) {
     std::vector<RunNumbers> numbers;
-    numbers.reserve(std::size_t(plan.runCount()));
-    runSweep(plan, {0, plan.runCount()}, sweepThreads(),
+    numbers.reserve(std::size_t(runs));
+    runSweep(plan, {0, runs}, sweepThreads(),
              {[&](const SweepRow& row) { numbers.push_back(row.numbers); }});
     return numbers;
 }
@@ -210,8 +210,11 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     std::optional<LabSweepState> sweep;
     if (request.reportParts.sweep && request.session && request.session->sweep) {
         const SessionSweep& saved = *request.session->sweep;
-        swept = sweepNumbers(saved.plan);
-        sweep = LabSweepState{saved.plan, swept, saved.figure};
+        const std::int64_t runs = saved.runsMade.value_or(saved.plan.runCount());
+        swept = sweepNumbers(saved.plan, runs);
+        sweep = LabSweepState{saved.plan, swept, saved.figure,
+                              runs < saved.plan.runCount() ? LabSweepState::Standing::Cancelled
+                                                           : LabSweepState::Standing::Done};
     }
     const LabState lab{parameters,   start,   model, graph(),        archive.runs(),
                        request.data, lastFit, steps, spokenLocale(), request.reportParts,

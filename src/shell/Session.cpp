@@ -112,11 +112,15 @@ QJsonObject sweepObject(const SessionSweep& sweep) {
     for (const SweepFigureName& entry : sweepFigureNames())
         if (entry.figure == sweep.figure)
             figure = nameText(entry.name);
-    return {{QStringLiteral("axes"), axes},
-            {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
-            {QStringLiteral("start"), startObject(sweep.plan.base.start)},
-            {QStringLiteral("steps"), sweep.plan.steps},
-            {QStringLiteral("figure"), figure}};
+    QJsonObject object{{QStringLiteral("axes"), axes},
+                       {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
+                       {QStringLiteral("start"), startObject(sweep.plan.base.start)},
+                       {QStringLiteral("steps"), sweep.plan.steps},
+                       {QStringLiteral("figure"), figure}};
+    // Written only for a sweep cut short: a whole sweep's file stays as it always was.
+    if (sweep.runsMade)
+        object.insert(QStringLiteral("runsMade"), double(*sweep.runsMade));
+    return object;
 }
 
 // Reads the values of one JSON object, each checked, every fault naming its path.
@@ -368,6 +372,8 @@ SessionSweep readSweep(const Fields& fields) {
     if (sweep.plan.runCount() > MostSweepRuns)
         throw SessionFault(fields.pathOf("axes"),
                            SessionText::tr("make more than %1 runs.").arg(MostSweepRuns));
+    if (fields.has("runsMade"))
+        sweep.runsMade = fields.whole("runsMade", 0, int(sweep.plan.runCount()));
     return sweep;
 }
 

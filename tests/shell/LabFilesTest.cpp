@@ -270,6 +270,53 @@ TEST_F(LabFiles, ASweepInASessionIsComputedAnewOnOpening) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reopened->sweepView()->sweep() == swept.get(); }));
 }
 
+// A sweep cancelled before its last run reopens as it was left: the runs it had made, made
+// anew, and no more; its report says so, from the Explorer and from the command line.
+TEST_F(LabFiles, ASweepCutShortReopensAsItWasLeft) {
+    SweepPlan plan;
+    plan.axes = {{SweepQuantity::Foxes, 100, 300, 2000, false}};
+    plan.base = {window->model(), window->startValues()};
+    platform::runHandler([&] {
+        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::Drift};
+        window->sweep().job->start(2);
+    });
+    const std::shared_ptr<SweepJob> job = window->sweep().job;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->done().size() >= 3; }, 60000));
+    job->cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->ended(); }, 60000));
+    const std::size_t made = job->done().size();
+    ASSERT_LT(made, 2000u);
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    const QString path = folder.path("cut.veltrane");
+    choose(explorer->labFilesPanel()->saveSessionButton(), path);
+    saveReport(explorer->labFilesPanel(), folder.path("window.pdf"),
+               ReportParts{false, false, false, true});
+
+    auto other = std::make_unique<MainWindow>();
+    other->show();
+    ExplorerWindow* reopened = showExplorer(*other, other.get());
+    choose(reopened->labFilesPanel()->openSessionButton(), path);
+    ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+    const std::shared_ptr<SweepJob> again = other->sweep().job;
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->ended(); }, 60000));
+    EXPECT_TRUE(again->cancelled());
+    ASSERT_EQ(again->done().size(), made);
+    for (std::size_t i = 0; i < made; ++i)
+        EXPECT_EQ(again->done()[i].driftPercent, job->done()[i].driftPercent) << i;
+
+    const ProgramResult result =
+        veltrane({"--session", "cut.veltrane", "--report-parts", "sweep", "--report", "cmd.pdf"},
+                 folder.path());
+    ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+    const QString cancelled = QStringLiteral("Cancelled after %1 of 2000 runs.").arg(made);
+    const QString fromWindow = pdfText(folder.path("window.pdf"));
+    EXPECT_TRUE(fromWindow.contains(cancelled)) << fromWindow.toStdString();
+    const QRegularExpression dateLine(QStringLiteral("\n[^\n]*\\d?\\d:\\d\\d:\\d\\d[^\n]*\n"));
+    EXPECT_EQ(QString(fromWindow).replace(dateLine, "\n"),
+              pdfText(folder.path("cmd.pdf")).replace(dateLine, "\n"));
+}
+
 // A session opens as it was saved, whatever the window's run was doing: a paused run is
 // kept no more than one at time 0, even with twelve runs in the session.
 TEST_F(LabFiles, ASessionOpenedOverAPausedRunHoldsItsRunsAlone) {

@@ -239,6 +239,15 @@ TEST(SessionFile, ASweepReadsBackAsItsPlan) {
         EXPECT_EQ(is.logarithmic, was.logarithmic) << i;
     }
     EXPECT_EQ(sessionFile(std::get<Session>(read)), sessionFile(written));
+    EXPECT_FALSE(sweep->runsMade);
+    EXPECT_FALSE(sessionFile(written).contains("runsMade"));
+
+    // A sweep cut short keeps how many runs it made.
+    Session cut = written;
+    cut.sweep->runsMade = 7;
+    const auto readCut = readSession(sessionFile(cut));
+    ASSERT_TRUE(std::holds_alternative<Session>(readCut));
+    EXPECT_EQ(std::get<Session>(readCut).sweep->runsMade, 7);
 }
 
 TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
@@ -262,6 +271,8 @@ TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
          "\"sweep.figure\": names no figure: \"beauty\"."},
         {sweptChanged("\"steps\": 1000", "\"steps\": 0"),
          "\"sweep.steps\": must be a whole number from 1 to 32000."},
+        {sweptChanged("\"steps\": 1000", "\"steps\": 1000, \"runsMade\": 21"),
+         "\"sweep.runsMade\": must be a whole number from 0 to 20."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);
