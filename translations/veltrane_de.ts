@@ -2456,10 +2456,6 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
         <translation>Kommas zwischen den Feldern</translation>
     </message>
     <message>
-        <source>whole numbers only</source>
-        <translation>nur ganze Zahlen</translation>
-    </message>
-    <message>
         <source>decimal commas</source>
         <translation>Dezimalkomma</translation>
     </message>
@@ -2474,6 +2470,10 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
         <translation>&quot;%1&quot; wird als %2 gelesen: Trennt &quot;%3&quot; in dieser Datei Tausender ab, bedeutet es %4.</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>keine Dezimalzeichen</translation>
     </message>
 </context>
 <context>

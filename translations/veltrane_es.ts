@@ -2456,10 +2456,6 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
         <translation>Comas entre los campos</translation>
     </message>
     <message>
-        <source>whole numbers only</source>
-        <translation>solo números enteros</translation>
-    </message>
-    <message>
         <source>decimal commas</source>
         <translation>coma decimal</translation>
     </message>
@@ -2474,6 +2470,10 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
         <translation>&quot;%1&quot; se lee como %2: si &quot;%3&quot; separa los millares en este archivo, vale %4.</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>ningún separador decimal</translation>
     </message>
 </context>
 <context>

@@ -2456,10 +2456,6 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
         <translation>Virgules entre les champs</translation>
     </message>
     <message>
-        <source>whole numbers only</source>
-        <translation>nombres entiers seulement</translation>
-    </message>
-    <message>
         <source>decimal commas</source>
         <translation>virgule décimale</translation>
     </message>
@@ -2474,6 +2470,10 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
         <translation>&quot;%1&quot; est lu comme %2 : si &quot;%3&quot; sépare les milliers dans ce fichier, il vaut %4.</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>aucun séparateur décimal</translation>
     </message>
 </context>
 <context>

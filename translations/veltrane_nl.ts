@@ -2456,10 +2456,6 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
         <translation>Komma&apos;s tussen de velden</translation>
     </message>
     <message>
-        <source>whole numbers only</source>
-        <translation>alleen gehele getallen</translation>
-    </message>
-    <message>
         <source>decimal commas</source>
         <translation>decimale komma</translation>
     </message>
@@ -2474,6 +2470,10 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
         <translation>&quot;%1&quot; wordt gelezen als %2: scheidt &quot;%3&quot; in dit bestand duizendtallen, dan is het %4.</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>geen decimaaltekens</translation>
     </message>
 </context>
 <context>

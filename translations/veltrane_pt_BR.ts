@@ -2456,10 +2456,6 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
         <translation>Vírgulas entre os campos</translation>
     </message>
     <message>
-        <source>whole numbers only</source>
-        <translation>apenas números inteiros</translation>
-    </message>
-    <message>
         <source>decimal commas</source>
         <translation>vírgula decimal</translation>
     </message>
@@ -2474,6 +2470,10 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
         <translation>&quot;%1&quot; é lido como %2: se &quot;%3&quot; separa os milhares neste arquivo, vale %4.</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>nenhum separador decimal</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ QString separatorText(char separator) {
 
 QString markText(const std::optional<char>& mark) {
     if (!mark)
-        return TableFormWords::tr("whole numbers only");
+        return TableFormWords::tr("no decimal marks");
     return *mark == ',' ? TableFormWords::tr("decimal commas")
                         : TableFormWords::tr("decimal points");
 }

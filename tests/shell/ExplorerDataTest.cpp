@@ -206,7 +206,7 @@ TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) 
     ASSERT_TRUE(window->data().series());
     EXPECT_EQ(window->data().series()->name, "good.csv");
     EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)\n"
-                                              "Commas between fields, whole numbers only.");
+                                              "Commas between fields, no decimal marks.");
 }
 
 // A file from a German or Portuguese spreadsheet is read, and the summary says how; where a
@@ -279,7 +279,7 @@ TEST_F(ExplorerData, HostileFilesLeaveTheWindowAsItWas) {
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
               (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)\n"
-                               "Commas between fields, whole numbers only.")
+                               "Commas between fields, no decimal marks.")
                   .toStdString());
     QTest::qWait(50);
     EXPECT_EQ(explorer->width(), width);
