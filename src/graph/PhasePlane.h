@@ -3,6 +3,7 @@
 #include "graph/ObservedData.h"
 #include "platform/Color.h"
 #include "simulation/PopulationLog.h"
+#include "simulation/TangentStep.h"
 
 #include <memory>
 #include <optional>
@@ -46,4 +47,7 @@ struct PhasePlane {
     std::shared_ptr<const ObservedData> data;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
+    // The live run's newest step as a step along the tangent at its start, shown as an arrow
+    // after a single step; none otherwise.
+    std::optional<TangentStep> tangentStep;
 };

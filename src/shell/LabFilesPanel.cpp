@@ -132,7 +132,7 @@ void LabFilesPanel::saveReportClicked() {
                        host_.archive().runs(),
                        host_.data().series(),
                        host_.lastFit(),
-                       MaxStepCount,
+                       host_.population().plannedSteps(),
                        spokenLocale(),
                        host_.reportParts(),
                        labSweepState(host_.sweep())};

@@ -19,7 +19,8 @@ TimePlotView::TimePlotView(QWidget* parent)
 
 void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio) {
     const DrawnScene now = DrawnScene::of(scene, size, ratio);
-    TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
+    TimePlot plot =
+        timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data, scene.plannedSteps);
     const bool grown = drawn_.grownInto(now);
     if (!grown)
         runExtents_ = {};
