@@ -348,7 +348,7 @@ SweepAxis readAxis(const Fields& fields) {
     const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
     if (!quantity)
         throw SessionFault(fields.pathOf("quantity"),
-                           SessionText::tr("names no quantity: \"%1\".").arg(name));
+                           SessionText::tr("names no quantity: \"%1\".").arg(excerptOf(name)));
     axis.quantity = *quantity;
     axis.logarithmic = fields.flag("logarithmic");
     for (const auto& [key, end] : {std::pair{"from", &axis.from}, std::pair{"to", &axis.to}}) {
@@ -374,7 +374,7 @@ SessionSweep readSweep(const Fields& fields) {
     });
     if (named == names.end())
         throw SessionFault(fields.pathOf("figure"),
-                           SessionText::tr("names no figure: \"%1\".").arg(figure));
+                           SessionText::tr("names no figure: \"%1\".").arg(excerptOf(figure)));
     sweep.figure = named->figure;
     sweep.plan.base = {readModel(Fields(fields.at("model"), fields.pathOf("model"))),
                        readStart(Fields(fields.at("start"), fields.pathOf("start")))};

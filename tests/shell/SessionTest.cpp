@@ -253,7 +253,7 @@ TEST(SessionFile, ASweepReadsBackAsItsPlan) {
 TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
     const struct {
         QByteArray file;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"wolves\""),
          "\"sweep.axes[0].quantity\": names no quantity: \"wolves\"."},
@@ -269,6 +269,12 @@ TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
                                                              "10000000 runs."},
         {sweptChanged("\"figure\": \"measured period\"", "\"figure\": \"beauty\""),
          "\"sweep.figure\": names no figure: \"beauty\"."},
+        // A name is quoted on one line, by its beginning.
+        {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"fo\\u0002\\nxes\""),
+         "\"sweep.axes[0].quantity\": names no quantity: \"fo\\x02\\nxes\"."},
+        {sweptChanged("\"figure\": \"measured period\"",
+                      (QByteArray("\"figure\": \"") + QByteArray(100, 'z') + "\"").constData()),
+         "\"sweep.figure\": names no figure: \"" + std::string(40, 'z') + "\u2026\"."},
         {sweptChanged("\"steps\": 1000", "\"steps\": 0"),
          "\"sweep.steps\": must be a whole number from 1 to 32000."},
         {sweptChanged("\"steps\": 1000", "\"steps\": 1000, \"runsMade\": 21"),
