@@ -30,13 +30,16 @@ bool groupsLikeThousands(std::string_view text, char mark) {
 } // namespace
 
 std::variant<double, Phrase> numberWithMark(std::string_view text, char mark) {
-    // The number as std::from_chars reads it, whatever the locale: with "." for its mark.
-    std::string plain(text);
-    if (mark == ',') {
-        if (plain.find('.') == std::string::npos)
-            std::replace(plain.begin(), plain.end(), ',', '.');
-        else
-            plain.clear();
+    // std::from_chars reads "." for the mark, whatever the locale: a number with a comma is
+    // read from a copy with a point in its place.
+    std::string withPoint;
+    std::string_view plain = text;
+    if (mark == ',' && text.find_first_of(".,") != std::string_view::npos) {
+        if (text.find('.') == std::string_view::npos) {
+            withPoint = text;
+            std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+        }
+        plain = withPoint;
     }
     double value = 0;
     const char* const end = plain.data() + plain.size();
@@ -52,7 +55,8 @@ std::variant<double, Phrase> numberWithMark(std::string_view text, char mark) {
 
 bool isNumberWithEitherMark(std::string_view text) {
     return std::holds_alternative<double>(numberWithMark(text, '.')) ||
-           std::holds_alternative<double>(numberWithMark(text, ','));
+           (text.find(',') != std::string_view::npos &&
+            std::holds_alternative<double>(numberWithMark(text, ',')));
 }
 
 std::variant<double, Phrase> DecimalMarkChoice::read(const std::string& text, int line) {
