@@ -32,6 +32,10 @@ struct DataSeries {
     // "prey" and "predator" where no header names them.
     std::string rabbitsName = "prey";
     std::string foxesName = "predator";
+    // What each count counts in ("thousands of pelts"), as the header gives it; empty where
+    // it gives none.
+    std::string rabbitsUnit{};
+    std::string foxesUnit{};
     // How the file it was read from writes its table; none for a built-in series or one a
     // session brought, whose counts no file of the user's holds.
     std::optional<TableForm> form = std::nullopt;

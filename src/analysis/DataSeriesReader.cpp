@@ -54,6 +54,8 @@ public:
         series_.timeUnit = columns_.timeUnit;
         series_.rabbitsName = columns_.rabbitsName;
         series_.foxesName = columns_.foxesName;
+        series_.rabbitsUnit = columns_.rabbitsUnit;
+        series_.foxesUnit = columns_.foxesUnit;
         series_.form = TableForm{*delimiter_, marks_.mark(), marks_.doubtful()};
         return series_;
     }

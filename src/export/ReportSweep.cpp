@@ -36,8 +36,9 @@ QString cellText(std::optional<double> value, bool count) {
     return value ? text(sweepNumberText(*value, count)) : QStringLiteral("\u2014");
 }
 
-QString axisLine(const SweepAxis& axis) {
-    const QString title = text(sweepQuantityTitle(axis.quantity));
+// Times and rates in the model's time unit, as the sweep plot titles them.
+QString axisLine(const SweepAxis& axis, const std::string& timeUnit) {
+    const QString title = text(sweepQuantityTitle(axis.quantity, timeUnit));
     if (axis.count == 1)
         return ReportSweepText::tr("%1: %2").arg(title, number(axis.from));
     return (axis.logarithmic
@@ -82,9 +83,10 @@ QStringList settingsOf(const LabSweepState& sweep) {
     const SweepPlan& plan = sweep.plan;
     QStringList lines;
     for (const SweepAxis& axis : plan.axes)
-        lines << axisLine(axis);
+        lines << axisLine(axis, plan.base.model.timeUnit);
     lines << sharedLine(plan);
-    lines << ReportSweepText::tr("Figure shown: %1").arg(text(sweepFigureTitle(sweep.figure)));
+    lines << ReportSweepText::tr("Figure shown: %1")
+                 .arg(text(sweepFigureTitle(sweep.figure, plan.base.model.timeUnit)));
     const auto done = qsizetype(sweep.done.size());
     const qint64 all = plan.runCount();
     switch (sweep.standing) {

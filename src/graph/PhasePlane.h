@@ -2,6 +2,7 @@
 
 #include "graph/ObservedData.h"
 #include "platform/Color.h"
+#include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
 #include "simulation/TangentStep.h"
 
@@ -25,12 +26,14 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number.
+// number, and the unit its model's time counts in, by which the time plot tells whether it
+// goes with the data's times.
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
+    std::string timeUnit{ProgramTimeUnit};
 };
 
 struct PhasePlane {
