@@ -45,23 +45,26 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
     file.close();
 }
 
-std::string keptRunLabel(const KeptRun& run) {
+std::string runDescription(const ModelParameters& parameters, PhasePoint start) {
     const ModelParameters defaults = defaultParameters();
-    const PhasePoint start = run.start();
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
-    const std::string_view method = nameOf(run.parameters.method);
-    QString label = KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
-                        .arg(text(platform::intToText(run.number)),
-                             QString::fromLatin1(method.data(), qsizetype(method.size())),
-                             text(number(run.parameters.step)), text(roundedText(start.rabbits)),
+    const std::string_view method = nameOf(parameters.method);
+    QString label = KeptRunLabel::tr("%1, step %2, %3 rabbits, %4 foxes")
+                        .arg(QString::fromLatin1(method.data(), qsizetype(method.size())),
+                             text(number(parameters.step)), text(roundedText(start.rabbits)),
                              text(roundedText(start.foxes)));
-    if (run.parameters.method == Method::Rk45)
-        label += KeptRunLabel::tr(", tolerance %1").arg(text(number(run.parameters.tolerance)));
+    if (parameters.method == Method::Rk45)
+        label += KeptRunLabel::tr(", tolerance %1").arg(text(number(parameters.tolerance)));
     // A coefficient is named by its letter in every language.
     for (const CoefficientEntry& entry : CoefficientTable) {
-        const double value = coefficient(run.parameters.coefficients, entry.coefficient);
+        const double value = coefficient(parameters.coefficients, entry.coefficient);
         if (value != coefficient(defaults.coefficients, entry.coefficient))
             label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), text(number(value)));
     }
     return label.toStdString();
+}
+
+std::string keptRunLabel(const KeptRun& run) {
+    return "#" + platform::intToText(run.number) + " " +
+           runDescription(run.parameters, run.start());
 }

@@ -12,6 +12,9 @@
 std::string runsTableText(const std::deque<KeptRun>& runs);
 void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>& runs);
 
-// A kept run as its list names it, in the language spoken: its number, method, step and
-// start values, and every coefficient that differs from the program's own.
+// A run by what makes it, in the language spoken: its method, step and start values, and
+// every coefficient that differs from the program's own.
+std::string runDescription(const ModelParameters& parameters, PhasePoint start);
+
+// A kept run as its list names it: its number, then its description.
 std::string keptRunLabel(const KeptRun& run);
