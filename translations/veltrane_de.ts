@@ -104,10 +104,6 @@
         <translation>Das Zeitdiagramm speichern, in jedem Grafikformat.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Einen Bericht über den Lauf als PDF speichern: das Modell, die Diagramme und die Kennzahlen jedes aufbewahrten Laufs.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Die Kennzahlen des Laufs ausgeben, je Zeile ein Schlüssel: Wert.</translation>
     </message>
@@ -298,6 +294,22 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>Worin die Zeit des Modells zählt, wie Achsen und Kennzahlen sie nennen (Standard: Zeiteinheiten); mit --fit die Einheit der Daten, sofern diese Option keine nennt.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Erwartet %1 oder %2, durch Kommas getrennt, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Einen Bericht über den Lauf als PDF speichern: das Modell, die Diagramme, die Kennzahlen der Läufe, die sie zeigen, die Anpassung und die Parameterstudie einer Sitzung.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Was jeder Bericht nach dem Modell enthält: beliebige von pictures (Diagramme), runs (die Läufe, die die Diagramme zeigen, mit ihren Kennzahlen), fit (Anpassung) und sweep (die Parameterstudie einer Sitzung), durch Kommas getrennt (Standard: alle); ein Teil ohne Inhalt entfällt.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Funktioniert nur mit --report.</translation>
     </message>
 </context>
 <context>
@@ -881,16 +893,16 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, Schrittweite %3, %4 Kaninchen, %5 Füchse</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, Toleranz %1</translation>
     </message>
     <message>
-        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
-        <translation>#%1 %2: %3, Schrittweite %4, %5 Kaninchen, %6 Füchse</translation>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, Schrittweite %2, %3 Kaninchen, %4 Füchse</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1035,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Die Arbeit dieser Sitzung speichern, um sie wieder zu öffnen oder weiterzugeben</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Ein PDF zum Abgeben: das Modell, die Diagramme und die Kennzahlen der aufbewahrten Läufe</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Was das Modell ist und wie die Kennzahlen zu lesen sind (F1)</translation>
     </message>
@@ -1041,6 +1049,17 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Das Öffnen der Sitzung wurde abgebrochen; das Labor ist unverändert.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Ein PDF zum Abgeben: das Modell, dann die gewählten Teile aus Diagrammen, gezeigten Läufen mit ihren Kennzahlen, Anpassung und Parameterstudie</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>Im Fenster, bei Schritt %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1503,10 +1522,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimaltrennzeichen ist &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
@@ -1653,6 +1668,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimalzeichen ist &quot;%2&quot;, wie in Zeile %3.</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1891,18 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Schritt entlang der Tangente</translation>
     </message>
     <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, Wertebereich verlassen bei Schritt %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
         <source>%1: foxes</source>
         <translation>%1: Füchse</translation>
     </message>
@@ -1881,6 +1912,108 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Exact value: %1</source>
         <translation>Genauer Wert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Was nach dem Modell in den Bericht kommt:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Diagramme: die Hauptgrafik, das Zeitdiagramm und die Phasenebene</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>Die gezeigten &amp;Läufe mit ihren Kennzahlen</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>Die &amp;Anpassung an die Daten</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>Die &amp;Anpassung an die Daten (keine gemacht)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>Die &amp;Parameterstudie: ihre Einstellungen, ihr Diagramm und ihre Läufe</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>Die &amp;Parameterstudie (keine gemacht)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 Werte von %3 bis %4, logarithmisch abgestuft</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 Werte von %3 bis %4, gleichmäßig abgestuft</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>Schrittweite %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>Toleranz %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 Kaninchen</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 Füchse</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>In jedem Lauf gleich: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Gezeigte Kennzahl: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 Läufe.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Noch in Arbeit: %1 von %2 Läufen waren gerechnet, als der Bericht entstand.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Nach %1 von %2 Läufen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Nach %1 von %2 Läufen durch einen Fehler abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>Die Tabelle nennt %1 der %2 Läufe, gleichmäßig über sie verteilt; Tabelle speichern in der Parameterstudie oder --sweep-table auf der Befehlszeile schreibt sie alle.</translation>
     </message>
 </context>
 <context>
@@ -1944,14 +2077,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Data: %1</source>
         <translation>Daten: %1</translation>
-    </message>
-    <message>
-        <source>Kept runs</source>
-        <translation>Aufbewahrte Läufe</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Kein Lauf ist aufbewahrt.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2032,6 +2157,34 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Die Phasenebene</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Füchse auf der linken Skala, in Dunkelrot; Kaninchen in Tausend auf der rechten Skala, in Blau; die Zeit läuft nach rechts, über die Schritte des Laufs.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>Die gezeigten Läufe</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Im Explorer ausgeblendet und daher weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Es wird kein Lauf gezeigt.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>Die Parameterstudie</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>Das Diagramm der Parameterstudie</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>Die Läufe der Parameterstudie</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2750,41 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>Lauf %1 der Parameterstudie ist jetzt das Modell, sein Lauf ist als #%2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulatoren zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Semikolons zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Kommas zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>keine Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wird als %2 gelesen: Trennt &quot;%3&quot; in dieser Datei Tausender ab, bedeutet es %4.</translation>
     </message>
 </context>
 <context>

@@ -104,10 +104,6 @@
         <translation>Guarda la gráfica temporal, en cualquier formato de gráfica.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Guarda un informe de la simulación en PDF: el modelo, las imágenes y los indicadores de cada simulación conservada.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Imprime los indicadores de la simulación, uno por línea como clave: valor.</translation>
     </message>
@@ -298,6 +294,22 @@ datos (entonces no se escribe nada).
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>La unidad en que cuenta el tiempo del modelo, tal como la nombran los ejes y los indicadores (predeterminada: unidades de tiempo); con --fit, la de los datos, salvo que esta opción nombre una.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Admite %1 o %2, separados por comas, no %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Guardar un informe de la simulación en PDF: el modelo, las imágenes, los indicadores de las simulaciones que muestran, el ajuste y el barrido de una sesión.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Lo que contiene cada informe tras el modelo: cualquiera de pictures (imágenes), runs (las simulaciones que muestran las imágenes, con sus indicadores), fit (ajuste) y sweep (el barrido de una sesión), separados por comas (por omisión: todos); una parte sin nada que mostrar se omite.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Solo funciona con --report.</translation>
     </message>
 </context>
 <context>
@@ -881,16 +893,16 @@ datos (entonces no se escribe nada).
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, paso %3, %4 conejos, %5 zorros</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerancia %1</translation>
     </message>
     <message>
-        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
-        <translation>#%1 %2: %3, paso %4, %5 conejos, %6 zorros</translation>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, paso %2, %3 conejos, %4 zorros</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1035,6 @@ datos (entonces no se escribe nada).
         <translation>Guardar el trabajo de esta sesión para volver a abrirlo o enviarlo</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Un PDF para entregar: el modelo, las imágenes y los indicadores de las simulaciones conservadas</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Qué es el modelo y cómo leer los indicadores (F1)</translation>
     </message>
@@ -1041,6 +1049,17 @@ datos (entonces no se escribe nada).
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Se canceló la apertura de la sesión; el laboratorio sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Un PDF para entregar: el modelo y luego las partes que elija entre las imágenes, las simulaciones mostradas con sus indicadores, el ajuste y el barrido</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>En la ventana, en el paso %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1503,10 +1522,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; no es un número.</translation>
     </message>
@@ -1653,6 +1668,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;%2&quot;, como en la línea %3.</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1891,18 @@ números y las imágenes; consulte veltrane --help.
         <translation>Paso a lo largo de la tangente</translation>
     </message>
     <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, salió del rango en el paso %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
         <source>%1: foxes</source>
         <translation>%1: zorros</translation>
     </message>
@@ -1881,6 +1912,108 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Exact value: %1</source>
         <translation>Valor exacto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Lo que va en el informe, tras el modelo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Imágenes: la gráfica principal, la gráfica temporal y el plano de fases</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>Las &amp;simulaciones mostradas, con sus indicadores</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>El &amp;ajuste a los datos</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>El &amp;ajuste a los datos (no se ha hecho)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>El &amp;barrido: sus ajustes, su gráfica y sus simulaciones</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>El &amp;barrido (no se ha hecho)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 valores de %3 a %4, espaciados logarítmicamente</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 valores de %3 a %4, espaciados uniformemente</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>paso %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerancia %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 conejos</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 zorros</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Igual en cada simulación: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Indicador mostrado: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulaciones.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Aún en curso: %1 de %2 simulaciones estaban hechas cuando se creó el informe.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Cancelado tras %1 de %2 simulaciones.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Detenido por un error tras %1 de %2 simulaciones.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>La tabla da %1 de las %2 simulaciones, repartidas uniformemente; Guardar tabla en la pestaña Barrido, o --sweep-table en la línea de órdenes, las escribe todas.</translation>
     </message>
 </context>
 <context>
@@ -1944,14 +2077,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Data: %1</source>
         <translation>Datos: %1</translation>
-    </message>
-    <message>
-        <source>Kept runs</source>
-        <translation>Simulaciones conservadas</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>No hay ninguna simulación conservada.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2032,6 +2157,34 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>El plano de fases</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Zorros en la escala izquierda, en rojo oscuro; conejos en miles en la escala derecha, en azul; el tiempo avanza hacia la derecha, a lo largo de los pasos de la simulación.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>Las simulaciones mostradas</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Ocultas en el Explorador, y por tanto omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>No se muestra ninguna simulación.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>El barrido</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>La gráfica del barrido</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>Las simulaciones del barrido</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2750,41 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>La simulación %1 del barrido es ahora el modelo, y se conserva como #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabuladores entre los campos</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntos y coma entre los campos</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Comas entre los campos</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>ningún separador decimal</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>coma decimal</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; se lee como %2: si &quot;%3&quot; separa los millares en este archivo, vale %4.</translation>
     </message>
 </context>
 <context>

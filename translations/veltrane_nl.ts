@@ -104,10 +104,6 @@
         <translation>De tijdgrafiek opslaan, in elk grafiekformaat.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Een verslag van de simulatie opslaan als PDF: het model, de grafieken en de kengetallen van elke bewaarde simulatie.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>De kengetallen van de simulatie tonen, per regel één sleutel: waarde.</translation>
     </message>
@@ -298,6 +294,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>Waarin de tijd van het model telt, zoals de assen en kengetallen die noemen (standaard: tijdseenheden); met --fit die van de gegevens, tenzij deze optie er een noemt.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Verwacht %1 of %2, gescheiden door komma&apos;s, niet %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Een verslag van de simulatie als PDF opslaan: het model, de grafieken, de kengetallen van de simulaties die ze tonen, de fit en de scan van een sessie.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Wat elk verslag na het model bevat: een keuze uit pictures (grafieken), runs (de simulaties die de grafieken tonen, met hun kengetallen), fit en sweep (de scan van een sessie), gescheiden door komma&apos;s (standaard: alle); een onderdeel zonder inhoud vervalt.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Werkt alleen met --report.</translation>
     </message>
 </context>
 <context>
@@ -881,16 +893,16 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerantie %1</translation>
     </message>
     <message>
-        <source>#%1 %2: %3, step %4, %5 rabbits, %6 foxes</source>
-        <translation>#%1 %2: %3, stapgrootte %4, %5 konijnen, %6 vossen</translation>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, stapgrootte %2, %3 konijnen, %4 vossen</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1035,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Het werk van deze sessie opslaan om later weer te openen of door te sturen</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Een PDF om in te leveren: het model, de grafieken en de kengetallen van de bewaarde simulaties</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Uitleg over het model en over het lezen van de kengetallen (F1)</translation>
     </message>
@@ -1041,6 +1049,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Het openen van de sessie is geannuleerd; het lab is zoals het was.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Een PDF om in te leveren: het model, daarna de gekozen onderdelen uit de grafieken, de getoonde simulaties met hun kengetallen, de fit en de scan</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>In het venster, bij stap %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1503,10 +1522,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>%1.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;.&quot;.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; is geen getal.</translation>
     </message>
@@ -1653,6 +1668,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;%2&quot;, zoals op regel %3.</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1891,18 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>Stap langs de raaklijn</translation>
     </message>
     <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, buiten het bereik geraakt bij stap %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
         <source>%1: foxes</source>
         <translation>%1: vossen</translation>
     </message>
@@ -1881,6 +1912,108 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Exact value: %1</source>
         <translation>Exacte waarde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Wat er na het model in het verslag komt:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Grafieken: de hoofdgrafiek, de tijdgrafiek en het fasevlak</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>De getoonde &amp;simulaties, met hun kengetallen</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>De &amp;fit aan de gegevens</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>De &amp;fit aan de gegevens (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>De s&amp;can: de instellingen, de grafiek en de simulaties</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>De s&amp;can (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 waarden van %3 tot %4, logaritmisch verdeeld</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 waarden van %3 tot %4, gelijkmatig verdeeld</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>stapgrootte %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerantie %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 konijnen</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 vossen</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Gelijk in elke simulatie: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Getoond kengetal: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulaties.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Nog bezig: %1 van %2 simulaties waren klaar toen het verslag werd gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Geannuleerd na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Gestopt door een fout na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>De tabel noemt %1 van de %2 simulaties, gelijkmatig verdeeld; Tabel opslaan op het tabblad Parameterscan, of --sweep-table op de opdrachtregel, schrijft ze allemaal.</translation>
     </message>
 </context>
 <context>
@@ -1944,14 +2077,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Data: %1</source>
         <translation>Gegevens: %1</translation>
-    </message>
-    <message>
-        <source>Kept runs</source>
-        <translation>Bewaarde simulaties</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Er is geen simulatie bewaard.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -2032,6 +2157,34 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Het fasevlak</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Vossen op de linkerschaal, in donkerrood; konijnen in duizendtallen op de rechterschaal, in blauw; de tijd loopt naar rechts, over de stappen van de simulatie.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>De getoonde simulaties</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Verborgen in de Verkenner, en dus weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Er wordt geen simulatie getoond.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>De scan</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>De scangrafiek</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>De simulaties van de scan</translation>
     </message>
 </context>
 <context>
@@ -2597,6 +2750,41 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>Run %1 of the sweep is the model now, and its run is kept as #%2.</source>
         <translation>Simulatie %1 van de scan is nu het model en is bewaard als #%2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabs tussen de velden</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntkomma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Komma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>geen decimaaltekens</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>decimale komma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>decimale punt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wordt gelezen als %2: scheidt &quot;%3&quot; in dit bestand duizendtallen, dan is het %4.</translation>
     </message>
 </context>
 <context>

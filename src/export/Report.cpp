@@ -122,7 +122,7 @@ public:
     // A row of columns, each column beginning at its share of the text's width and its words
     // wrapped within it; the row as high as its highest cell.
     void row(const QStringList& cells, const std::vector<double>& columns,
-             double points = BodyPoints, bool bold = false) {
+             double points = BodyPoints, bool bold = false, int wrap = Qt::TextWordWrap) {
         const QFont shown = font(points, bold);
         const QFontMetricsF metrics(shown, &writer_);
         std::vector<QRectF> places;
@@ -133,8 +133,7 @@ public:
                                      ? Margin + textWidth() * columns[std::size_t(i) + 1] - 6
                                      : width_ - Margin;
             const QRectF place(left, 0, right - left, height_);
-            height =
-                std::max(height, metrics.boundingRect(place, Qt::TextWordWrap, cells[i]).height());
+            height = std::max(height, metrics.boundingRect(place, wrap, cells[i]).height());
             places.push_back(place);
         }
         room(height);
@@ -142,7 +141,7 @@ public:
         painter_.setPen(Qt::black);
         for (qsizetype i = 0; i < cells.size(); ++i)
             painter_.drawText(places[std::size_t(i)].translated(0, y_),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, cells[i]);
+                              wrap | Qt::AlignLeft | Qt::AlignTop, cells[i]);
         y_ += height + metrics.height() * 0.2;
     }
     double pictureHeight(const GraphPicture& picture) const {
@@ -206,10 +205,37 @@ void modelSection(Pages& pages, const ReportContents& c) {
         pages.line(ReportText::tr("Data: %1").arg(c.dataName));
 }
 
+void picturesSection(Pages& pages, const ReportContents& c) {
+    pages.heading(ReportText::tr("The main graph"), pages.pictureHeight(c.graph));
+    pages.picture(c.graph);
+    // The main graph's words are the window's own; the page says them in its language.
+    pages.line(ReportText::tr("Foxes on the left scale, in dark red; rabbits in thousands on "
+                              "the right scale, in blue; time runs to the right, over the "
+                              "run's steps."),
+               BodyPoints - 1);
+    for (const auto& [heading, picture] :
+         {std::pair{ReportText::tr("The time plot"), &c.timePlot},
+          std::pair{ReportText::tr("The phase plane"), &c.phasePlane}}) {
+        pages.heading(heading, pages.pictureHeight(*picture));
+        pages.picture(*picture);
+    }
+}
+
+QString runNumbers(const std::vector<int>& numbers) {
+    QStringList named;
+    for (const int number : numbers)
+        named << QStringLiteral("#%1").arg(number);
+    return named.join(QStringLiteral(", "));
+}
+
 void runsSection(Pages& pages, const ReportContents& c) {
-    pages.heading(ReportText::tr("Kept runs"));
+    pages.heading(ReportText::tr("The runs shown"));
+    if (!c.hiddenRuns.empty())
+        pages.line(ReportText::tr("Hidden in the Explorer, and so left out: %1.")
+                       .arg(runNumbers(c.hiddenRuns)),
+                   BodyPoints - 1);
     if (c.runs.empty()) {
-        pages.line(ReportText::tr("No run is kept."));
+        pages.line(ReportText::tr("No run is shown."));
         return;
     }
     const std::vector<double> columns{0, 0.5, 0.62, 0.75, 0.87};
@@ -242,6 +268,28 @@ void fitSection(Pages& pages, const FitResult& fit) {
                QStringLiteral(": ") + fitVerdictText(fit.verdict));
 }
 
+void sweepSection(Pages& pages, const ReportSweep& sweep) {
+    pages.heading(ReportText::tr("The sweep"));
+    for (const QString& setting : sweep.settings)
+        pages.line(setting);
+    pages.heading(ReportText::tr("The sweep plot"), pages.pictureHeight(sweep.plot));
+    pages.picture(sweep.plot);
+    if (sweep.rows.empty())
+        return;
+    std::vector<double> columns;
+    for (qsizetype i = 0; i < sweep.headings.size(); ++i)
+        columns.push_back(double(i) / double(sweep.headings.size()));
+    const double points = BodyPoints - 2;
+    // A number too long for its column goes on within it, on the next line.
+    const int wrap = Qt::TextWrapAnywhere;
+    pages.heading(ReportText::tr("The sweep's runs"));
+    pages.row(sweep.headings, columns, points, true);
+    for (const QStringList& row : sweep.rows)
+        pages.row(row, columns, points, false, wrap);
+    if (!sweep.tableNote.isEmpty())
+        pages.line(sweep.tableNote, BodyPoints - 1);
+}
+
 } // namespace
 
 QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
@@ -262,16 +310,14 @@ QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
         pages.title(ReportText::tr("Veltrane report"));
         pages.line(c.locale.toString(c.made, QLocale::LongFormat));
         modelSection(pages, c);
-        for (const auto& [heading, picture] :
-             {std::pair{ReportText::tr("The main graph"), &c.graph},
-              std::pair{ReportText::tr("The time plot"), &c.timePlot},
-              std::pair{ReportText::tr("The phase plane"), &c.phasePlane}}) {
-            pages.heading(heading, pages.pictureHeight(*picture));
-            pages.picture(*picture);
-        }
-        runsSection(pages, c);
-        if (c.fit)
+        if (c.parts.pictures)
+            picturesSection(pages, c);
+        if (c.parts.runs)
+            runsSection(pages, c);
+        if (c.parts.fit && c.fit)
             fitSection(pages, *c.fit);
+        if (c.parts.sweep && c.sweep)
+            sweepSection(pages, *c.sweep);
         painter.end();
     }
     return bytes;

@@ -1,7 +1,6 @@
 #include "export/RunsTable.h"
 
 #include "analysis/QuotedText.h"
-#include "export/FigureText.h"
 #include "export/ReadableNumber.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
@@ -47,9 +46,9 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
     file.close();
 }
 
-std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
+std::string runDescription(const ModelParameters& parameters, PhasePoint start,
+                           LabelDigits digits) {
     const ModelParameters defaults = defaultParameters();
-    const PhasePoint start = run.start();
     const bool exact = digits == LabelDigits::Exact;
     const auto value = [exact](double x) {
         return QString::fromStdString(exact ? number(x) : readableNumber(x));
@@ -58,24 +57,29 @@ std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
         // A count read exactly as the run takes it; -0 is the 0 it is.
         return QString::fromStdString(exact ? number(x + 0.0) : readableCount(x));
     };
-    const std::string_view method = nameOf(run.parameters.method);
-    const QString methodName = QString::fromLatin1(method.data(), qsizetype(method.size()));
-    const QString numberText = QString::fromStdString(platform::intToText(run.number));
-    QString label =
-        run.name.empty()
-            ? KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
-                  .arg(numberText, methodName, value(run.parameters.step), count(start.rabbits),
-                       count(start.foxes))
-            : KeptRunLabel::tr("#%1 %2: %3, step %4, %5 rabbits, %6 foxes")
-                  .arg(numberText, QString::fromStdString(excerpt(run.name)), methodName,
-                       value(run.parameters.step), count(start.rabbits), count(start.foxes));
-    if (run.parameters.method == Method::Rk45)
-        label += KeptRunLabel::tr(", tolerance %1").arg(value(run.parameters.tolerance));
+    const std::string_view method = nameOf(parameters.method);
+    QString label = KeptRunLabel::tr("%1, step %2, %3 rabbits, %4 foxes")
+                        .arg(QString::fromLatin1(method.data(), qsizetype(method.size())),
+                             value(parameters.step), count(start.rabbits), count(start.foxes));
+    if (parameters.method == Method::Rk45)
+        label += KeptRunLabel::tr(", tolerance %1").arg(value(parameters.tolerance));
     // A coefficient is named by its letter in every language.
     for (const CoefficientEntry& entry : CoefficientTable) {
-        const double x = coefficient(run.parameters.coefficients, entry.coefficient);
+        const double x = coefficient(parameters.coefficients, entry.coefficient);
         if (x != coefficient(defaults.coefficients, entry.coefficient))
             label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), value(x));
     }
     return label.toStdString();
+}
+
+std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
+    const std::string number = "#" + platform::intToText(run.number);
+    const std::string description = runDescription(run.parameters, run.start(), digits);
+    if (run.name.empty())
+        return number + " " + description;
+    // The name on one line and by its beginning, set off from what makes the run.
+    return KeptRunLabel::tr("%1 %2: %3")
+        .arg(QString::fromStdString(number), QString::fromStdString(excerpt(run.name)),
+             QString::fromStdString(description))
+        .toStdString();
 }

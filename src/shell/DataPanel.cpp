@@ -1,8 +1,10 @@
 #include "shell/DataPanel.h"
 
 #include "analysis/BuiltInSeries.h"
+#include "analysis/QuotedText.h"
 #include "export/SpokenPhrase.h"
 #include "export/SpokenSeries.h"
+#include "export/TableFormText.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/MessageText.h"
@@ -19,17 +21,39 @@
 
 namespace {
 
-// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken. A name
-// or unit from a file or a session shows its beginning only, so that the Explorer's width
-// never follows it; all values go in at once, so that a "%2" in a name stays as it is.
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken, and for
+// a file, on a line of its own, how its table was read. A name or unit from a file or a
+// session shows its beginning only, so that the Explorer's width never follows it; all values
+// go in at once, so that a "%2" in a name stays as it is.
 QString summaryOf(const DataSeries& given) {
     const DataSeries series = spokenSeries(given);
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
-    return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
-        .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
-             text(platform::shortestText(series.points.front().time)),
-             text(platform::shortestText(series.points.back().time)),
-             excerptOf(text(series.timeUnit)));
+    const QString summary =
+        DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
+            .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
+                 text(platform::shortestText(series.points.front().time)),
+                 text(platform::shortestText(series.points.back().time)),
+                 excerptOf(text(series.timeUnit)));
+    return series.form ? summary + QLatin1Char('\n') + tableFormText(*series.form) : summary;
+}
+
+QString noDataText() {
+    return DataPanel::tr(
+        "No data: open a series to show it over the runs and fit the model to it.");
+}
+
+// What the panel may say of the data: nothing held, each built-in series, and a file whose
+// name is as long as it shows.
+QStringList summariesSaid() {
+    QStringList said{noDataText()};
+    for (const BuiltInSeries& series : builtInSeries())
+        said << summaryOf(series.series());
+    DataSeries file;
+    file.name = std::string(ExcerptCharacters + 1, '0');
+    file.timeUnit = QT_TRANSLATE_NOOP("DataSeries", "time units");
+    file.points = {{-1.2345678901234567e-300, 1, 1}, {1.2345678901234567e+300, 1, 1}};
+    said << summaryOf(file);
+    return said;
 }
 
 } // namespace
@@ -52,6 +76,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
     clear_ = panelButton(this, DataPanel::tr("Cl&ear"), DataPanel::tr("Let the data go"));
     summary_ = new WrappedText(panelTextWidth(*this), this);
     summary_->setTextFormat(Qt::PlainText);
+    summary_->keepRoomFor(summariesSaid());
     auto* grid = new QGridLayout(this);
     grid->addWidget(open_, 0, 0);
     grid->addWidget(clear_, 0, 1);
@@ -70,9 +95,7 @@ void DataPanel::follow(bool changeable) {
     if (data.changes() == shownChanges_)
         return;
     shownChanges_ = data.changes();
-    summary_->setWrappedText(data.series() ? summaryOf(*data.series())
-                                           : DataPanel::tr("No data: open a series to show it over "
-                                                           "the runs and fit the model to it."));
+    summary_->setWrappedText(data.series() ? summaryOf(*data.series()) : noDataText());
 }
 
 void DataPanel::openBuiltIn(const BuiltInSeries& series) {

@@ -15,12 +15,14 @@
 #include "shell/Lessons.h"
 #include "shell/ModelPanel.h"
 #include "shell/PanelButton.h"
+#include "shell/PanelColumn.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/QuietControls.h"
 #include "shell/StepAdvicePanel.h"
 #include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
+#include "shell/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -84,13 +86,25 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(runSpeed_, 1);
     speedRow->addWidget(step_);
+    // The panels scroll on a short screen, each at the height it would like whatever the
+    // screen, and what grows in them pushes down only what is below; the lesson's note, the
+    // step's advice, the lab's files and Help stay in sight under them.
+    auto* panels = new QWidget(this);
+    auto* column = new QVBoxLayout(panels);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(modelPanel_);
+    column->addLayout(speedRow);
+    column->addWidget(keptRuns_);
+    column->addWidget(dataPanel_);
+    column->addWidget(fitPanel_);
+    column->addStretch(1);
+    for (QWidget* panel : {static_cast<QWidget*>(modelPanel_), static_cast<QWidget*>(keptRuns_),
+                           static_cast<QWidget*>(dataPanel_), static_cast<QWidget*>(fitPanel_)})
+        panel->setSizePolicy(panel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     auto* left = new QVBoxLayout;
-    left->addWidget(modelPanel_);
+    left->addWidget(new PanelColumn(panels, this), 1);
+    left->addWidget(modelPanel_->lessonNote());
     left->addWidget(stepAdvice_);
-    left->addLayout(speedRow);
-    left->addWidget(keptRuns_, 1);
-    left->addWidget(dataPanel_);
-    left->addWidget(fitPanel_);
     left->addWidget(labFiles_);
     auto* pictures = new QSplitter(Qt::Vertical, this);
     pictures->addWidget(phasePlane_);
@@ -104,8 +118,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     sweep_ = new SweepView(host_, this);
     views_->addTab(sweep_, ExplorerWindow::tr("S&weep"));
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addWidget(views_, 3);
+    layout->addLayout(left);
+    layout->addWidget(views_, 1);
 
     connect(runSpeed_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] { host_.setRunSeconds(runSpeed_->currentData().toInt()); });
@@ -117,6 +131,9 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
             const Lesson& lesson = lessons()[std::size_t(index)];
             setLesson(host_, lesson, *fitPanel_);
             modelPanel_->showLesson(lesson);
+            // A lesson that fits offers no other lesson until its fit is over, from now on:
+            // the run it stopped is caught up with only on the next pass of the event loop.
+            modelPanel_->follow(!fitPanel_->fitting());
         });
     });
     for (PictureFrame* frame :
@@ -261,8 +278,10 @@ ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {
     for (ExplorerWindow* child : owner->findChildren<ExplorerWindow*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible())
             window = child;
-    if (!window)
+    if (!window) {
         window = new ExplorerWindow(host, owner);
+        openBeside(*window, window->sizeHint(), window->minimumSizeHint(), *owner);
+    }
     window->show();
     window->raise();
     window->activateWindow();

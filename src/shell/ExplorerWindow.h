@@ -3,24 +3,23 @@
 // The Explorer, a window of its own beside the main window: the lab in which the model is
 // changed, its run watched and compared.
 //
-//   +-- Model ---------------+  +-- phase plane -------------------------------+
-//   | a [6.67e-05] rabbit... |  | figures        legend                        |
-//   | b, c, d, step, method, |  |   the run's orbit, the true orbit dashed,    |
-//   | tolerance, [Defaults]  |  |   kept runs in their colours                 |
-//   | equilibrium, period    |  +----------------------------------------------+
-//   +------------------------+  [Save phase plane…] [Copy phase plane]
-//   Run speed [As fast as…][Step] +-- time plot -------------------------------+
-//   +-- Kept runs -----------+  |   rabbits and foxes against time             |
-//   | [x] #1 euler, step 5 … |  +----------------------------------------------+
-//   [Run Now][Remove][Clear][Save Runs…]  [Save time plot…] [Copy time plot]
-//   +-- Data ----------------+
-//   | [Open Data…] [Clear]   |  the counts held, drawn over the runs in both pictures
-//   +-- Fit -----------------+
-//   | options, [Fit][Cancel] |  fitted on a thread of its own
-//   | values ± errors        |
-//   | [Use These]            |
-//   +------------------------+
+//   +-- Model ---------------+^  +-- phase plane ------------------------------+
+//   | a [6.67e-05] rabbit... ||  | figures        legend                       |
+//   | b, c, d, step, method, ||  |   the run's orbit, the true orbit dashed,   |
+//   | tolerance, [Defaults]  ||  |   kept runs in their colours                |
+//   | equilibrium, period    ||  +---------------------------------------------+
+//   +------------------------+|  [Save phase plane…] [Copy phase plane]
+//   Run speed […] [Step]      |  +-- time plot --------------------------------+
+//   +-- Kept runs -----------+|  |   rabbits and foxes against time            |
+//   | [x] #1 euler, step 5 … ||  +---------------------------------------------+
+//   [Run Now][Remove][Clear]… |  [Save time plot…] [Copy time plot]
+//   +-- Data, Fit … ---------+v
+//   the lesson's note and the step's advice, when there are any
 //   [Open Session…][Save Session…][Save Report…][Help]
+//   a cancelled opening, said here
+//
+// The panels on the left scroll up and down on a short screen; what is under them stays in
+// sight. None of the messages moves a control: each keeps its room, or comes last.
 //
 // A second tab, Sweep, makes many runs of the model at once and plots one figure of each.
 //

@@ -165,6 +165,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     progress_->setSizePolicy(keepPlace);
     status_ = new WrappedText(panelTextWidth(*this), this);
     status_->setTextFormat(Qt::PlainText);
+    status_->keepRoomFor({});
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
     result_->setHeaderLabels({FitPanel::tr("Fitted"), FitPanel::tr("Value ± standard error")});
@@ -185,9 +186,10 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     grid->addWidget(fit_, 2, 0);
     grid->addWidget(cancel_, 2, 1);
     grid->addWidget(progress_, 2, 2, 1, 2);
-    grid->addWidget(status_, 3, 0, 1, 4);
-    grid->addWidget(result_, 4, 0, 1, 4);
-    grid->addWidget(use_, 5, 0);
+    grid->addWidget(result_, 3, 0, 1, 4);
+    grid->addWidget(use_, 4, 0);
+    // Last, so that what it says pushes no button down.
+    grid->addWidget(status_, 5, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     connect(fit_, &QPushButton::clicked, this,
@@ -361,8 +363,20 @@ void FitPanel::copyRows() const {
 
 void FitPanel::enableControls() {
     const bool running = fitting();
-    fit_->setEnabled(!running && host_.data().series());
-    cancel_->setEnabled(running && !cancelled_);
+    const bool fitAllowed = !running && host_.data().series();
+    const bool cancelAllowed = running && !cancelled_;
+    // The focus goes from the button disabled to the one beside it, before the toolkit sends
+    // it on to the next control, which may be out of sight and scroll the panels to it.
+    if (fit_->hasFocus() && !fitAllowed && cancelAllowed) {
+        cancel_->setEnabled(true);
+        cancel_->setFocus();
+    }
+    if (cancel_->hasFocus() && !cancelAllowed && fitAllowed) {
+        fit_->setEnabled(true);
+        fit_->setFocus();
+    }
+    fit_->setEnabled(fitAllowed);
+    cancel_->setEnabled(cancelAllowed);
     use_->setEnabled(!running && host_.lastFit());
     plainSquares_->setEnabled(!running);
     fixedStart_->setEnabled(!running);

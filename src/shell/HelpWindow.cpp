@@ -1,6 +1,7 @@
 #include "shell/HelpWindow.h"
 
 #include "shell/Language.h"
+#include "shell/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,8 +13,9 @@
 
 namespace {
 
-constexpr int Width = 560;
-constexpr int Height = 620;
+// Help opens at its full size, over the window it comes from if it must: a page squeezed
+// into a corner is no help.
+constexpr QSize PageSize(560, 620);
 
 QPointer<QTextBrowser> helpWindow;
 
@@ -22,7 +24,7 @@ QTextBrowser* createHelpWindow() {
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setWindowTitle(QCoreApplication::translate("Help", "Veltrane Help"));
     browser->setOpenExternalLinks(true);
-    browser->resize(Width, Height);
+    browser->resize(PageSize);
     browser->setSource(QUrl(QStringLiteral("qrc") + helpPageFor(spokenCatalogue())));
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
@@ -43,7 +45,7 @@ QWidget* showHelp(QWidget* from) {
     if (!helpWindow) {
         helpWindow = createHelpWindow();
         if (from)
-            helpWindow->move(from->frameGeometry().topRight());
+            openBeside(*helpWindow, PageSize, PageSize, *from);
     }
     helpWindow->show();
     helpWindow->raise();

@@ -8,6 +8,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
+#include "shell/FieldNote.h"
 #include "shell/Lessons.h"
 #include "shell/PanelButton.h"
 #include "shell/ReadableNumberField.h"
@@ -62,7 +63,7 @@ QString methodCaption(Method method) {
     return {};
 }
 
-QString exactText(double value) {
+QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
@@ -76,16 +77,47 @@ QString exactAmountText(double value) {
     constexpr double LargestWritten = 1e15;
     if (value == std::trunc(value) && std::fabs(value) < LargestWritten)
         return QString::fromStdString(platform::wholeNumberText(value));
-    return exactText(value);
+    return numberText(value);
 }
 
-WrappedText* messageLabel(int narrowestWidth, QWidget* parent) {
-    auto* label = new WrappedText(narrowestWidth, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
-    label->setPalette(palette);
-    label->hide();
-    return label;
+QString coefficientRefusal() {
+    return ModelPanel::tr("A finite number, 0 or more, is needed.");
+}
+
+QString stepRefusal() {
+    return ModelPanel::tr("A step from 0.001 to 50 time units is needed.");
+}
+
+QString toleranceRefusal() {
+    return ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed.");
+}
+
+QString timeUnitRefusal() {
+    return ModelPanel::tr("A name of 1 to %1 characters on one line is needed.")
+        .arg(LongestTimeUnit);
+}
+
+QString stepsRefusal() {
+    return ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.");
+}
+
+QString endTimeRefusal() {
+    return ModelPanel::tr("An end time above 0, up to 1600000 time units, is needed.");
+}
+
+// The notes beside the fields, a tenth smaller than the panel's own text.
+QFont noteFont(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 9 / 10);
+    else
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+    return font;
+}
+
+// The start values as long as the runs may take them, a fit's or a session's in full.
+QString longestStart() {
+    const QString count = QString::fromStdString(platform::shortestText(-1.2345678901234567e-300));
+    return ModelPanel::tr("Start values: %1 rabbits, %2 foxes").arg(count, count);
 }
 
 } // namespace
@@ -130,8 +162,10 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     addRunLength(row);
     row += 2;
 
-    // Wrapped: a start set by a fit or a session may be written in many digits.
+    // Wrapped: a start set by a fit or a session may be written in many digits, and its room
+    // is kept for them.
     start_ = new WrappedText(panelTextWidth(*this), this);
+    start_->keepRoomFor({longestStart()});
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     startHint_ = ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
@@ -154,7 +188,6 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     buttons->addWidget(lessons_);
     buttons->addStretch(1);
     grid->addLayout(buttons, row++, 0, 1, 3);
-    grid->addWidget(lessonNote_, row++, 0, 1, 3);
     equilibrium_ = new QLabel(this);
     equilibrium_->setToolTip(
         ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes."));
@@ -220,8 +253,9 @@ void ModelPanel::addRunLength(int row) {
     grid->addWidget(label, row, 0);
     grid->addWidget(runLength_, row, 1);
     grid->addWidget(runLengthUnit_, row, 2, Qt::AlignLeft);
+    // Its refusal, under it, keeps its room: nothing below moves when it comes.
     runLengthMessage_ =
-        messageLabel(runLength_->minimumWidth() + runLengthUnit_->sizeHint().width(), this);
+        new FieldNote({}, {stepsRefusal(), endTimeRefusal()}, noteFont(font()), this);
     grid->addWidget(runLengthMessage_, row + 1, 1, 1, 2);
     connect(runLength_, &QLineEdit::editingFinished, this,
             [this] { platform::runHandler([this] { applyRunLength(); }); });
@@ -236,10 +270,7 @@ void ModelPanel::applyRunLength() {
                            number.value_or(std::nan(""))};
     if (!isRunLength(length))
         return refuse(runLength_,
-                      length.unit == RunLength::Unit::Steps
-                          ? ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.")
-                          : ModelPanel::tr("An end time above 0, up to 1600000 time units, is "
-                                           "needed."));
+                      length.unit == RunLength::Unit::Steps ? stepsRefusal() : endTimeRefusal());
     // Leaving the field unchanged changes nothing, as for the model's fields.
     if (length == shownLength_)
         return showRunLength(shownLength_);
@@ -274,16 +305,18 @@ void ModelPanel::addLessons() {
     lessonNote_ = new WrappedText(coefficients_[0]->minimumWidth() + panelTextWidth(*this), this);
     lessonNote_->setTextFormat(Qt::RichText);
     lessonNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Placed by the Explorer, under the panels; the room of the notes shown is kept.
+    lessonNote_->keepRoomFor({});
     lessonNote_->hide();
 }
 
-void ModelPanel::addNumberField(ReadableNumberField*& field, WrappedText*& message,
+void ModelPanel::addNumberField(ReadableNumberField*& field, FieldNote*& note,
                                 const QString& caption, const QString& meaning, int row) {
     field = new ReadableNumberField(meaning, this);
-    addField(field, message, caption, meaning, row);
+    addField(field, note, caption, meaning, row);
 }
 
-void ModelPanel::addField(QLineEdit* field, WrappedText*& message, const QString& caption,
+void ModelPanel::addField(QLineEdit* field, FieldNote*& note, const QString& caption,
                           const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
     // Room for a coefficient in full, 6.666666666666667e-05, as it is edited.
@@ -292,22 +325,13 @@ void ModelPanel::addField(QLineEdit* field, WrappedText*& message, const QString
                              meaning);
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
-    QFont small = font();
-    if (small.pixelSize() > 0)
-        small.setPixelSize(small.pixelSize() * 9 / 10);
-    else
-        small.setPointSizeF(small.pointSizeF() * 0.9);
-    const int narrowest = QFontMetrics(small).horizontalAdvance(QStringLiteral("0")) * 30;
-    auto* explanation = new WrappedText(narrowest, this);
-    explanation->setFont(small);
-    explanation->setWrappedText(meaning);
+    // A refusal takes the meaning's place beside the field.
+    note = new FieldNote(
+        meaning, {coefficientRefusal(), stepRefusal(), timeUnitRefusal(), toleranceRefusal()},
+        noteFont(font()), this);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
-    grid->addWidget(explanation, row, 2);
-    // A refusal spans the field and its meaning, at least as wide as both are at their
-    // narrowest.
-    message = messageLabel(field->minimumWidth() + narrowest, this);
-    grid->addWidget(message, row + 1, 1, 1, 2);
+    grid->addWidget(note, row, 2);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
 }
@@ -317,9 +341,7 @@ void ModelPanel::apply(QLineEdit* field) {
         ModelParameters model = model_;
         model.timeUnit = timeUnitTyped(field->text());
         if (!isTimeUnit(model.timeUnit))
-            return refuse(field, ModelPanel::tr("A name of 1 to %1 characters on one line is "
-                                                "needed.")
-                                     .arg(LongestTimeUnit));
+            return refuse(field, timeUnitRefusal());
         return model == model_ ? showModel(model_) : choose(model);
     }
     // A field left as the program set it holds the model's value, whatever it shows.
@@ -332,18 +354,18 @@ void ModelPanel::apply(QLineEdit* field) {
         if (field != coefficients_[i])
             continue;
         if (!number || !isCoefficient(*number))
-            return refuse(field, ModelPanel::tr("A finite number, 0 or more, is needed."));
+            return refuse(field, coefficientRefusal());
         // -0 is the coefficient 0, shown without a sign.
         setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number + 0.0);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
-            return refuse(field, ModelPanel::tr("A step from 0.001 to 50 time units is needed."));
+            return refuse(field, stepRefusal());
         model.step = *number;
     }
     if (field == tolerance_) {
         if (!number || !isTolerance(*number))
-            return refuse(field, ModelPanel::tr("A tolerance from 1e-14 to 1e-2 is needed."));
+            return refuse(field, toleranceRefusal());
         model.tolerance = *number;
     }
     // Leaving a field unchanged changes nothing: the run goes on as it was.
@@ -353,16 +375,15 @@ void ModelPanel::apply(QLineEdit* field) {
 }
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
-    WrappedText* label = field == step_        ? stepMessage_
-                         : field == timeUnit_  ? timeUnitMessage_
-                         : field == tolerance_ ? toleranceMessage_
-                         : field == runLength_ ? runLengthMessage_
-                                               : nullptr;
+    FieldNote* note = field == step_        ? stepMessage_
+                      : field == timeUnit_  ? timeUnitMessage_
+                      : field == tolerance_ ? toleranceMessage_
+                      : field == runLength_ ? runLengthMessage_
+                                            : nullptr;
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         if (field == coefficients_[i])
-            label = coefficientMessages_[i];
-    label->setWrappedText(message);
-    label->show();
+            note = coefficientMessages_[i];
+    note->showRefusal(message);
     field->setAccessibleDescription(message);
     refusal_ = message;
 }
@@ -387,7 +408,7 @@ void ModelPanel::showRunLength(const RunLength& length) {
     shownLength_ = length;
     runLength_->setText(exactAmountText(length.amount));
     runLengthUnit_->setCurrentIndex(runLengthUnit_->findData(int(length.unit)));
-    runLengthMessage_->hide();
+    runLengthMessage_->showMeaning();
     runLength_->setAccessibleDescription({});
     refusal_.clear();
     showDerived();
@@ -399,7 +420,7 @@ void ModelPanel::showStart(PhasePoint start) {
                                .arg(countText(start.rabbits), countText(start.foxes)));
     start_->setToolTip(startHint_ + QLatin1Char('\n') +
                        ModelPanel::tr("Exactly %1 rabbits and %2 foxes.")
-                           .arg(exactText(start.rabbits), exactText(start.foxes)));
+                           .arg(numberText(start.rabbits), numberText(start.foxes)));
 }
 
 void ModelPanel::showModel(const ModelParameters& model) {
@@ -408,18 +429,18 @@ void ModelPanel::showModel(const ModelParameters& model) {
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
         coefficients_[i]->setValue(
             coefficient(model.coefficients, CoefficientTable[i].coefficient));
-        coefficientMessages_[i]->hide();
+        coefficientMessages_[i]->showMeaning();
         coefficients_[i]->setAccessibleDescription({});
     }
     step_->setValue(model.step);
-    stepMessage_->hide();
+    stepMessage_->showMeaning();
     timeUnit_->setText(spokenTimeUnit(model.timeUnit));
-    timeUnitMessage_->hide();
+    timeUnitMessage_->showMeaning();
     // An end time counts in the model's time unit.
     runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
                                 spokenTimeUnit(model.timeUnit));
     tolerance_->setValue(model.tolerance);
-    toleranceMessage_->hide();
+    toleranceMessage_->showMeaning();
     tolerance_->setEnabled(model.method == Method::Rk45);
     method_->setCurrentIndex(method_->findData(int(model.method)));
     showDerived();

@@ -9,6 +9,7 @@
 #include <array>
 
 class ExplorerHost;
+class FieldNote;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,14 +20,16 @@ struct Lesson;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
 // the unit its time counts in, the method and the adaptive method's tolerance, the run length
-// (steps or an end time), the start values the runs take, "Defaults" and "Lessons", the note
-// of the lesson chosen, and below them what follows at once, the equilibrium, the
-// small-oscillation period and where the run ends. The numbers read to four significant
-// digits, exactly in the hints and in a field being edited; the model keeps its exact values
-// until a new one is typed. A value the model cannot take is refused at its field with a
-// short message, and nothing else changes; a value it takes is the host's model at once.
-// Defaults brings back the program's own run: its model, its start values and the full run.
-// A lesson chosen is said by lessonChosen, for the Explorer to set.
+// (steps or an end time), the start values the runs take, "Defaults" and "Lessons", and below
+// them what follows at once, the equilibrium, the small-oscillation period and where the run
+// ends. The numbers read to four significant digits, exactly in the hints and in a field
+// being edited; the model keeps its exact values until a new one is typed. A value the model
+// cannot take is refused beside its field, in its
+// meaning's place (the run length's under it), with a short message, and nothing else
+// changes; a value it takes is the host's model at once. Defaults brings back the program's
+// own run: its model, its start values and the full run. A lesson chosen is said by
+// lessonChosen, for the Explorer to set; the note of the lesson chosen is the panel's, for
+// the Explorer to place.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -69,10 +72,10 @@ signals:
     void lessonChosen(int index);
 
 private:
-    // A number field, or any field, its label, its meaning beside it and its refusal under it.
-    void addNumberField(ReadableNumberField*& field, WrappedText*& message, const QString& caption,
+    // A number field, or any field, with its label and its note beside it.
+    void addNumberField(ReadableNumberField*& field, FieldNote*& note, const QString& caption,
                         const QString& meaning, int row);
-    void addField(QLineEdit* field, WrappedText*& message, const QString& caption,
+    void addField(QLineEdit* field, FieldNote*& note, const QString& caption,
                   const QString& meaning, int row);
     // The field's text as a number the check takes, or as a time unit's name, or the message
     // shown at it.
@@ -96,17 +99,17 @@ private:
     RunLength shownLength_;
     // In CoefficientTable's order.
     std::array<ReadableNumberField*, CoefficientCount> coefficients_{};
-    std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
+    std::array<FieldNote*, CoefficientCount> coefficientMessages_{};
     ReadableNumberField* step_ = nullptr;
-    WrappedText* stepMessage_ = nullptr;
+    FieldNote* stepMessage_ = nullptr;
     QLineEdit* timeUnit_ = nullptr;
-    WrappedText* timeUnitMessage_ = nullptr;
+    FieldNote* timeUnitMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     ReadableNumberField* tolerance_ = nullptr;
-    WrappedText* toleranceMessage_ = nullptr;
+    FieldNote* toleranceMessage_ = nullptr;
     QLineEdit* runLength_ = nullptr;
     QComboBox* runLengthUnit_ = nullptr;
-    WrappedText* runLengthMessage_ = nullptr;
+    FieldNote* runLengthMessage_ = nullptr;
     WrappedText* start_ = nullptr;
     QString startHint_;
     QPushButton* defaults_ = nullptr;

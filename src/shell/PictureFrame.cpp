@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QSize SmallestPicture{320, 200};
+constexpr QSize SmallestPicture{320, 160};
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QString& hint) {
     auto* button = new QPushButton(caption, parent);

@@ -121,11 +121,15 @@ QJsonObject sweepObject(const SessionSweep& sweep) {
     for (const SweepFigureName& entry : sweepFigureNames())
         if (entry.figure == sweep.figure)
             figure = nameText(entry.name);
-    return {{QStringLiteral("axes"), axes},
-            {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
-            {QStringLiteral("start"), startObject(sweep.plan.base.start)},
-            {QStringLiteral("steps"), sweep.plan.steps},
-            {QStringLiteral("figure"), figure}};
+    QJsonObject object{{QStringLiteral("axes"), axes},
+                       {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
+                       {QStringLiteral("start"), startObject(sweep.plan.base.start)},
+                       {QStringLiteral("steps"), sweep.plan.steps},
+                       {QStringLiteral("figure"), figure}};
+    // Written only for a sweep cut short: a whole sweep's file stays as it always was.
+    if (sweep.runsMade)
+        object.insert(QStringLiteral("runsMade"), double(*sweep.runsMade));
+    return object;
 }
 
 // Reads the values of one JSON object, each checked, every fault naming its path.
@@ -365,7 +369,7 @@ SweepAxis readAxis(const Fields& fields) {
     const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
     if (!quantity)
         throw SessionFault(fields.pathOf("quantity"),
-                           SessionText::tr("names no quantity: \"%1\".").arg(name));
+                           SessionText::tr("names no quantity: \"%1\".").arg(excerptOf(name)));
     axis.quantity = *quantity;
     axis.logarithmic = fields.flag("logarithmic");
     for (const auto& [key, end] : {std::pair{"from", &axis.from}, std::pair{"to", &axis.to}}) {
@@ -391,7 +395,7 @@ SessionSweep readSweep(const Fields& fields) {
     });
     if (named == names.end())
         throw SessionFault(fields.pathOf("figure"),
-                           SessionText::tr("names no figure: \"%1\".").arg(figure));
+                           SessionText::tr("names no figure: \"%1\".").arg(excerptOf(figure)));
     sweep.figure = named->figure;
     sweep.plan.base = {readModel(Fields(fields.at("model"), fields.pathOf("model"))),
                        readStart(Fields(fields.at("start"), fields.pathOf("start")))};
@@ -408,6 +412,8 @@ SessionSweep readSweep(const Fields& fields) {
     if (sweep.plan.runCount() > MostSweepRuns)
         throw SessionFault(fields.pathOf("axes"),
                            SessionText::tr("make more than %1 runs.").arg(MostSweepRuns));
+    if (fields.has("runsMade"))
+        sweep.runsMade = fields.whole("runsMade", 0, int(sweep.plan.runCount()));
     return sweep;
 }
 

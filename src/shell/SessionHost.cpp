@@ -15,8 +15,13 @@ Session sessionOf(ExplorerHost& host) {
                                     int(run.records.size()) - 1, run.name});
     session.data = host.data().series();
     session.fit = host.lastFit();
-    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job)
+    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job) {
         session.sweep = SessionSweep{sweep->plan(), host.sweep().figure};
+        // A sweep still computing is saved whole, as it was asked for.
+        const auto made = std::int64_t(sweep->done().size());
+        if (sweep->ended() && made < sweep->runCount())
+            session.sweep->runsMade = made;
+    }
     return session;
 }
 
@@ -57,7 +62,8 @@ void openSession(ExplorerHost& host, const Session& session, std::vector<KeptRun
     host.sweep().job.reset();
     host.sweep() = {};
     if (session.sweep) {
-        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan), session.sweep->figure};
+        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan, session.sweep->runsMade),
+                        session.sweep->figure};
         host.sweep().job->start(sweepThreads());
     }
     host.savedWork() = labWorkOf(host);

@@ -8,14 +8,20 @@
 #include "platform/Numbers.h"
 #include "shell/PanelButton.h"
 #include "shell/WrappedText.h"
+#include "simulation/PopulationLog.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 
 namespace {
 
-// As narrow as the model panel's messages.
-constexpr int NarrowestWidth = 220;
+// Hidden, it keeps its place, so that the panels beside it stay where they are while a run
+// goes on.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
 
 QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
@@ -45,13 +51,32 @@ QString driftText(const StepAdvice& advice, double step) {
              numberText(double(DriftBoundPerPeriod * 100)), numberText(step));
 }
 
+// The longest advice it may give: a run that left the range for each reason at its last step,
+// or a drift, both proposals made, in numbers of many digits. Its room is kept from the
+// start, so that neither the lesson's note above it nor the buttons below it move when it
+// comes.
+QStringList longestAdvice() {
+    constexpr double Step = 1.2345678901234567;
+    QStringList said;
+    StepAdvice left{MaxStepCount, {}, {}, 0, Step / 10, true};
+    for (const RangeExit why :
+         {RangeExit::BeyondLargest, RangeExit::RabbitsBelowZero, RangeExit::FoxesBelowZero,
+          RangeExit::StepUnresolved, RangeExit::TooManyInternalSteps}) {
+        left.rangeExit = why;
+        said << leftRangeText(left, Step);
+    }
+    said << driftText({{}, {}, 12.345678901234567L, 123456.78901234567L, Step / 10, true}, Step);
+    return said;
+}
+
 } // namespace
 
 StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
     : QFrame(parent), host_(host) {
     setFrameShape(QFrame::StyledPanel);
-    message_ = new WrappedText(NarrowestWidth, this);
+    message_ = new WrappedText(panelTextWidth(*this), this);
     message_->setTextFormat(Qt::PlainText);
+    message_->keepRoomFor(longestAdvice());
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
     message_->setPalette(palette);
@@ -62,11 +87,19 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
                             StepAdvicePanel::tr("Make the adaptive method the model's, which "
                                                 "sizes its own internal steps; the run begins "
                                                 "anew with it"));
+    // The button whose caption stays the same comes first: the other's caption names the step.
     auto* grid = new QGridLayout(this);
     grid->addWidget(message_, 0, 0, 1, 3);
-    grid->addWidget(smallerStep_, 1, 0);
-    grid->addWidget(adaptive_, 1, 1);
+    grid->addWidget(adaptive_, 1, 0);
+    grid->addWidget(smallerStep_, 1, 1);
     grid->setColumnStretch(2, 1);
+    for (QWidget* part : {static_cast<QWidget*>(this), static_cast<QWidget*>(smallerStep_),
+                          static_cast<QWidget*>(adaptive_)})
+        keepPlaceWhenHidden(part);
+    // Its message wraps at the width the panels beside it give it, never widening them.
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(policy);
     connect(smallerStep_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { applyStep(); }); });
     connect(adaptive_, &QPushButton::clicked, this,

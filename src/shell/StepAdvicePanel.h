@@ -15,7 +15,7 @@ class WrappedText;
 // for the model: the run left the range (where, and why), or explicit Euler's orbit drifts by
 // more than DriftBoundPerPeriod over one true period. It proposes a smaller step and the adaptive
 // method, each a button that makes it the model. Hidden while the run goes on and while nothing is
-// to be said.
+// to be said, its room kept for the longest advice.
 class StepAdvicePanel : public QFrame {
     Q_OBJECT
 public:

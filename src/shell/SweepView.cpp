@@ -33,6 +33,15 @@ namespace {
 constexpr int RefreshIntervalMs = 16;
 constexpr int RedrawIntervalMs = 200;
 
+// The longest of what the status line says of a sweep, with room for the most runs: its room
+// is kept from the start, so that the plot and the table below never move for it.
+QString longestStatus() {
+    constexpr qsizetype MostRuns = 1000000;
+    return SweepView::tr("Run %1 of the sweep is the model now, and its run is kept as #%2.")
+        .arg(MostRuns)
+        .arg(MostRuns);
+}
+
 } // namespace
 
 SweepView::SweepView(ExplorerHost& host, QWidget* parent)
@@ -91,8 +100,8 @@ QGridLayout* SweepView::makeSweepControls() {
     progress_->setFormat(SweepView::tr("%v of %m runs"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    status_ = new QLabel(this);
-    status_->setWordWrap(true);
+    status_ = new WrappedText(panelTextWidth(*this), this);
+    status_->keepRoomFor({longestStatus()});
 
     auto* controls = new QGridLayout;
     controls->addWidget(firstLabel, 0, 0);
@@ -124,7 +133,7 @@ QWidget* SweepView::makeRunsPart() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     // Room for a few rows beside the header and the scroll bar.
-    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 8);
+    table_->setMinimumHeight(table_->verticalHeader()->defaultSectionSize() * 6);
     useRun_ = panelButton(part, SweepView::tr("Use T&his Run"),
                           SweepView::tr("Make the chosen run's values the model and start "
                                         "values, and keep its run"));
@@ -235,7 +244,7 @@ void SweepView::follow() {
 }
 
 void SweepView::refuse(const SweepAxisFields::Refusal& refusal) {
-    status_->setText(refusal.message);
+    status_->setWrappedText(refusal.message);
     refusal.field->setAccessibleDescription(refusal.message);
     refusal.field->setFocus();
     refused_ = refusal.field;
@@ -273,7 +282,7 @@ void SweepView::showLabSweep() {
     if (!shown_) {
         progress_->setRange(0, 1);
         progress_->setValue(0);
-        status_->clear();
+        status_->setWrappedText({});
         showButtons(false);
         showPlot();
         return;
@@ -295,7 +304,7 @@ void SweepView::showLabSweep() {
     showButtons(true);
     progress_->setRange(0, int(shown_->runCount()));
     progress_->setValue(0);
-    status_->setText(SweepView::tr("Computing %1 runs…").arg(shown_->runCount()));
+    status_->setWrappedText(SweepView::tr("Computing %1 runs…").arg(shown_->runCount()));
     showPlot();
     // Notices that came while nobody heard them wait for this.
     shown_->heard();
@@ -314,7 +323,7 @@ void SweepView::cancelClicked() {
     if (!shown_ || shown_->ended())
         return;
     shown_->cancel();
-    status_->setText(SweepView::tr("Cancelling…"));
+    status_->setWrappedText(SweepView::tr("Cancelling…"));
 }
 
 void SweepView::refresh() {
@@ -343,14 +352,14 @@ void SweepView::ended() {
     const auto done = qsizetype(shown_->done().size());
     saveTable_->setEnabled(done > 0);
     if (const std::exception_ptr error = shown_->error()) {
-        status_->setText(SweepView::tr("Stopped by an error after %1 of %2 runs.")
-                             .arg(done)
-                             .arg(shown_->runCount()));
+        status_->setWrappedText(SweepView::tr("Stopped by an error after %1 of %2 runs.")
+                                    .arg(done)
+                                    .arg(shown_->runCount()));
         if (const std::exception_ptr untold = shown_->untoldError())
             std::rethrow_exception(untold);
         return;
     }
-    status_->setText(
+    status_->setWrappedText(
         shown_->cancelled()
             ? SweepView::tr("Cancelled after %1 of %2 runs.").arg(done).arg(shown_->runCount())
             : SweepView::tr("%1 runs done.").arg(done));
@@ -377,7 +386,7 @@ void SweepView::useRun(std::int64_t index) {
     host_.archive().keep(keptRunNow(point.model, point.start));
     table_->selectRow(int(index));
     table_->scrollTo(rows_->index(int(index), 0));
-    status_->setText(
+    status_->setWrappedText(
         SweepView::tr("Run %1 of the sweep is the model now, and its run is kept as #%2.")
             .arg(index + 1)
             .arg(host_.archive().runs().back().number));

@@ -6,6 +6,7 @@
 #include "platform/SaveDialog.h"
 #include "shell/ExplorerHost.h"
 #include "shell/SweepAxisFields.h"
+#include "shell/WrappedText.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -101,7 +102,7 @@ private:
     QPushButton* run_;
     QPushButton* cancel_;
     QProgressBar* progress_;
-    QLabel* status_;
+    WrappedText* status_;
     SweepPlotView* plot_;
     QTableView* table_;
     SweepRowsModel* rows_;

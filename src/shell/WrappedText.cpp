@@ -11,7 +11,22 @@ WrappedText::WrappedText(int narrowestWidth, QWidget* parent)
 void WrappedText::setWrappedText(const QString& text) {
     setText(text);
     // An empty text has no height for a width: it needs none.
-    setMinimumHeight(std::max(0, heightForWidth(narrowest_)));
+    const int needed = std::max(0, heightForWidth(narrowest_));
+    room_ = keepsRoom_ ? std::max(room_, needed) : needed;
+    setMinimumHeight(room_);
+}
+
+void WrappedText::keepRoomFor(const QStringList& texts) {
+    keepsRoom_ = true;
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    // A shorter text begins where the room begins.
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    const QString said = text();
+    for (const QString& other : texts)
+        setWrappedText(other);
+    setWrappedText(said);
 }
 
 int panelTextWidth(const QWidget& panel) {

@@ -254,7 +254,37 @@ TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) 
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     ASSERT_TRUE(window->data().series());
     EXPECT_EQ(window->data().series()->name, "good.csv");
-    EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)");
+    EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)\n"
+                                              "Commas between fields, no decimal marks.");
+}
+
+// A file from a German or Portuguese spreadsheet is read, and the summary says how; where a
+// reading is open to doubt, it says which number and what it would otherwise mean.
+TEST_F(ExplorerData, TheSummarySaysHowAFileWasRead) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* form;
+    } cases[] = {
+        {"german.csv", "time;rabbits;foxes\r\n0;30,5;4\r\n1;47,25;6,1\r\n2;70;9,75\r\n",
+         "Semicolons between fields, decimal commas."},
+        {"brazil.csv", "time,rabbits,foxes\n0,\"30,5\",4\n1,\"47,25\",\"6,1\"\n2,70,\"9,75\"\n",
+         "Commas between fields, decimal commas."},
+        {"grouped.tsv", "time\trabbits\tfoxes\n0\t30.500\t4\n1\t47.250\t6.100\n2\t70\t9.750\n",
+         "Tabs between fields, decimal points. \"30.500\" is read as 30.5: should \".\" group "
+         "thousands in this file, it means 30500."},
+    };
+    const std::vector<DataPoint> points{{0, 30.5, 4.0}, {1, 47.25, 6.1}, {2, 70.0, 9.75}};
+    for (const auto& c : cases) {
+        TempFolder::write(folder.path(c.name), c.text);
+        openFile(folder.path(c.name));
+        ASSERT_TRUE(reports.isEmpty()) << c.name << ": " << reports.join('\n').toStdString();
+        ASSERT_TRUE(window->data().series());
+        EXPECT_EQ(window->data().series()->points, points) << c.name;
+        EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
+                  std::string(c.name) + ": 3 points from 0 to 2 (time units)\n" + c.form);
+    }
 }
 
 // Open Data never waits on a FIFO, quotes a huge field by its beginning on one line, and
@@ -297,7 +327,9 @@ TEST_F(ExplorerData, HostileFilesLeaveTheWindowAsItWas) {
     openFile(folder.path(name));
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
-              (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)").toStdString());
+              (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)\n"
+                               "Commas between fields, no decimal marks.")
+                  .toStdString());
     QTest::qWait(50);
     EXPECT_EQ(explorer->width(), width);
     EXPECT_LE(explorer->minimumSizeHint().width(), width);

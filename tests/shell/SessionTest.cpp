@@ -283,12 +283,21 @@ TEST(SessionFile, ASweepReadsBackAsItsPlan) {
         EXPECT_EQ(is.logarithmic, was.logarithmic) << i;
     }
     EXPECT_EQ(sessionFile(std::get<Session>(read)), sessionFile(written));
+    EXPECT_FALSE(sweep->runsMade);
+    EXPECT_FALSE(sessionFile(written).contains("runsMade"));
+
+    // A sweep cut short keeps how many runs it made.
+    Session cut = written;
+    cut.sweep->runsMade = 7;
+    const auto readCut = readSession(sessionFile(cut));
+    ASSERT_TRUE(std::holds_alternative<Session>(readCut));
+    EXPECT_EQ(std::get<Session>(readCut).sweep->runsMade, 7);
 }
 
 TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
     const struct {
         QByteArray file;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"wolves\""),
          "\"sweep.axes[0].quantity\": names no quantity: \"wolves\"."},
@@ -304,8 +313,16 @@ TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
                                                              "10000000 runs."},
         {sweptChanged("\"figure\": \"measured period\"", "\"figure\": \"beauty\""),
          "\"sweep.figure\": names no figure: \"beauty\"."},
+        // A name is quoted on one line, by its beginning.
+        {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"fo\\u0002\\nxes\""),
+         "\"sweep.axes[0].quantity\": names no quantity: \"fo\\x02\\nxes\"."},
+        {sweptChanged("\"figure\": \"measured period\"",
+                      (QByteArray("\"figure\": \"") + QByteArray(100, 'z') + "\"").constData()),
+         "\"sweep.figure\": names no figure: \"" + std::string(40, 'z') + "\u2026\"."},
         {sweptChanged("\"steps\": 1000", "\"steps\": 0"),
          "\"sweep.steps\": must be a whole number from 1 to 32000."},
+        {sweptChanged("\"steps\": 1000", "\"steps\": 1000, \"runsMade\": 21"),
+         "\"sweep.runsMade\": must be a whole number from 0 to 20."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);

@@ -16,6 +16,7 @@
 #include "shell/ModelPanel.h"
 #include "shell/SweepRowsModel.h"
 #include "support/BuiltProgram.h"
+#include "support/SpokenLanguages.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -38,18 +39,6 @@
 #include <vector>
 
 namespace {
-
-// English, the source language, and every catalogue.
-std::vector<QString> languages() {
-    std::vector<QString> all{QString()};
-    for (const QString& catalogue : catalogueNames())
-        all.push_back(catalogue);
-    return all;
-}
-
-std::string nameOf(const ::testing::TestParamInfo<QString>& info) {
-    return info.param.isEmpty() ? "en" : info.param.toStdString();
-}
 
 // The window made anew once the language is spoken.
 class TranslatedWindow : public WindowFixture, public ::testing::WithParamInterface<QString> {
@@ -112,8 +101,8 @@ TEST_P(TranslatedWindow, TheMainWindowsTextsFitTheirPlaces) {
 }
 
 // The Explorer as it opens, at its smallest, then with data held, and again with a value refused
-// at every field of its model panel: every wrapped text, a meaning beside its field or a
-// refusal under it, has the height its lines need, and so has each panel of the left column,
+// at every field of its model panel: every wrapped text, a meaning beside its field or the
+// refusal in its place, has the height its lines need, and so has each panel of the left column,
 // whose rows would otherwise overlap.
 TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
     ExplorerWindow* explorer = showExplorer(*window, window.get());
@@ -155,7 +144,8 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
             << label->text().toStdString() << " at " << label->width() << " wide, "
             << label->height() << " high";
     }
-    EXPECT_GE(wrapped, 12);
+    // Six refusals, the start values, the data's summary and the fit's status.
+    EXPECT_GE(wrapped, 9);
     expectEveryPanelItsHeight("with every field refused");
 }
 
@@ -243,7 +233,8 @@ TEST(UnknownLanguage, IsSaidOnceAndEnglishIsSpoken) {
     EXPECT_TRUE(result.output.startsWith("steps: 0\n")) << result.output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(languages()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(spokenLanguages()),
+                         languageTestName);
 
 // The words the program makes up from the data, the runs and the sweeps, in two languages:
 // the built-in series' name and words and its unit, a kept run's label, the sweep table's
