@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/ObservedData.h"
+#include "graph/ViewSpan.h"
 #include "platform/Color.h"
 #include "simulation/PopulationLog.h"
 
@@ -24,12 +25,13 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number.
+// number, and whether it left the range (a fitted view then holds it only near the rest).
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
+    bool leftRange = false;
 };
 
 struct PhasePlane {
@@ -46,4 +48,8 @@ struct PhasePlane {
     std::shared_ptr<const ObservedData> data;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
+    // Whether the live run left the range.
+    bool runLeftRange = false;
+    // The rabbits and foxes someone zoomed the picture to; the axes not zoomed fit the rest.
+    PlotZoom zoom;
 };

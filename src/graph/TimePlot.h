@@ -31,4 +31,8 @@ struct TimePlot {
     double timeOrigin = 0;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
+    // Whether the live run left the range.
+    bool runLeftRange = false;
+    // The spans someone zoomed the picture to; the axes not zoomed fit the rest.
+    PlotZoom zoom;
 };

@@ -1,7 +1,9 @@
 #include "shell/PhasePlaneView.h"
 
 #include "graph/PhasePlaneDrawing.h"
+#include "graph/Zoom.h"
 #include "shell/PictureView.h"
+#include "shell/ZoomGestures.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -37,12 +39,38 @@ PhasePlaneView::PhasePlaneView(QWidget* parent)
         "means the step is small enough.<br>"
         "<b>Equilibrium</b>: the populations at which neither changes.</p>"
         "<p>Data opened in the Explorer show as crosses where both counts were observed.</p>"));
+    picture()->setToolTip(picture()->toolTip() + ZoomGestures::hint());
+    zoomByGestures(this);
+}
+
+void PhasePlaneView::zoomAbout(QPoint at, double factor) {
+    const PhasePlaneLayout& shown = shownLayout_;
+    zoom_.rabbits = zoomedAbout(shown.rabbits, placeAcross(shown, at.x()), factor);
+    zoom_.foxes = zoomedAbout(shown.foxes, placeUp(shown, at.y()), factor);
+    emit viewChanged();
+}
+
+void PhasePlaneView::zoomInto(QRect box, bool across, bool up) {
+    const PhasePlaneLayout& shown = shownLayout_;
+    if (across)
+        zoom_.rabbits = spanBetween(shown.rabbits, placeAcross(shown, box.left()),
+                                    placeAcross(shown, box.right()));
+    if (up)
+        zoom_.foxes =
+            spanBetween(shown.foxes, placeUp(shown, box.bottom()), placeUp(shown, box.top()));
+    emit viewChanged();
+}
+
+void PhasePlaneView::fitAgain() {
+    zoom_ = {};
+    emit viewChanged();
 }
 
 void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
+    plane.zoom = zoom_;
     const bool grown = drawn_.grownInto(now);
     if (!grown)
         runExtents_ = {};
