@@ -93,7 +93,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
         DrawPhasePlaneMarks(marks, platform::ScreenScale, layout, plane);
     }
     picture()->setPicture(shown);
-    describe(plane);
+    describe(plane, layout);
     shownPlane_ = std::move(plane);
     shownLayout_ = layout;
     drawn_ = now;
@@ -108,12 +108,14 @@ void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& l
     PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, 0, int(plane.run.size()) - 1);
 }
 
-// A screen reader hears the figures the picture shows.
-void PhasePlaneView::describe(const PhasePlane& plane) {
+// A screen reader hears the figures the picture shows, and the runs it leaves partly out.
+void PhasePlaneView::describe(const PhasePlane& plane, const PhasePlaneLayout& layout) {
     QStringList lines{PhasePlaneView::tr("Rabbits across, foxes up: the run's orbit around the "
                                          "equilibrium, and the true system's orbit dashed.")};
     for (const FigureLine& figure : plane.figures)
         lines << figureText(figure) + QLatin1Char('.');
+    if (layout.beyondView.any())
+        lines << QString::fromStdString(beyondViewNote(layout.beyondView)) + QLatin1Char('.');
     const QString description = lines.join(QLatin1Char(' '));
     if (picture()->accessibleDescription() != description)
         picture()->setAccessibleDescription(description);

@@ -28,7 +28,7 @@ public:
 
 private:
     void drawAnew(const PhasePlane& plane, const PhasePlaneLayout& layout, QSize size, qreal ratio);
-    void describe(const PhasePlane& plane);
+    void describe(const PhasePlane& plane, const PhasePlaneLayout& layout);
 
     // Frame and orbits as drawn so far, without the marks; the shown picture is a copy of it
     // with the marks drawn over.
