@@ -36,8 +36,8 @@
         <translation>Die Sprache CODE verwenden: de, en, es, fr, nl oder pt_BR (Standard: die des Desktops).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Eine Sitzung öffnen: ihre Startwerte, ihr Modell, ihre aufbewahrten Läufe, Daten und Anpassung; die übrigen Optionen ändern sie. Allein oder als FILE.veltrane angegeben, öffnet sie sich im Fenster.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Eine Sitzung öffnen: ihre Startwerte, ihr Modell, ihre Lauflänge, ihre aufbewahrten Läufe, Daten und Anpassung; die übrigen Optionen ändern sie. Allein oder als FILE.veltrane angegeben, öffnet sie sich im Fenster.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
@@ -474,6 +474,14 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>S&amp;weep</source>
         <translation>Parameterst&amp;udie</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Ein Schritt</translation>
+    </message>
+    <message>
+        <source>Advance the main window&apos;s run by one step, pausing it if it goes on, and show the step in the phase plane as an arrow along the tangent at its start: the step explicit Euler takes</source>
+        <translation>Den Lauf des Hauptfensters um einen Schritt weiterführen, ihn zuvor anhalten, falls er läuft, und den Schritt in der Phasenebene als Pfeil entlang der Tangente an seinem Anfang zeigen: den Schritt, den das explizite Euler-Verfahren macht</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,81 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Cycles from the defaults</source>
+        <translation>Zyklen mit den Standardwerten</translation>
+    </message>
+    <message>
+        <source>Foxes eat rabbits and multiply until the rabbits run short, then starve: both rise and fall in cycles, the foxes behind. The run circles the equilibrium anticlockwise; explicit Euler&apos;s orbit slowly grows (the drift).</source>
+        <translation>Füchse fressen Kaninchen und vermehren sich, bis die Kaninchen knapp werden, dann hungern sie: Beide steigen und fallen in Zyklen, die Füchse zeitversetzt. Der Lauf umkreist das Gleichgewicht gegen den Uhrzeigersinn; die Bahn des expliziten Euler-Verfahrens wächst langsam (die Drift).</translation>
+    </message>
+    <message>
+        <source>No foxes</source>
+        <translation>Keine Füchse</translation>
+    </message>
+    <message>
+        <source>Nothing holds the rabbits back: they multiply by e every 1/a, 15000 time units, without end. Foxes that have died out do not come back.</source>
+        <translation>Nichts bremst die Kaninchen: Sie vermehren sich alle 1/a, 15000 Zeiteinheiten, um den Faktor e, ohne Ende. Ausgestorbene Füchse kehren nicht zurück.</translation>
+    </message>
+    <message>
+        <source>Near the equilibrium</source>
+        <translation>Nahe am Gleichgewicht</translation>
+    </message>
+    <message>
+        <source>Close to the equilibrium the orbit is a small ellipse, one turn of which takes about the small-oscillation period, 2π/√(ad). Orbits farther out take longer.</source>
+        <translation>Nahe am Gleichgewicht ist die Bahn eine kleine Ellipse, deren Umlauf etwa die Periode kleiner Schwingungen dauert, 2π/√(ad). Weiter außen liegende Bahnen dauern länger.</translation>
+    </message>
+    <message>
+        <source>Euler against RK4 at a large step</source>
+        <translation>Euler gegen RK4 bei großer Schrittweite</translation>
+    </message>
+    <message>
+        <source>Explicit Euler, the run, goes along the tangent at each step&apos;s start and spirals outward; RK4, kept beside it, keeps to the true orbit. Step through the run to see each step&apos;s arrow along the tangent.</source>
+        <translation>Das explizite Euler-Verfahren, der Lauf, geht am Anfang jedes Schritts entlang der Tangente und windet sich nach außen; RK4, daneben aufbewahrt, bleibt auf der exakten Bahn. Gehen Sie den Lauf Schritt für Schritt durch, um bei jedem Schritt den Pfeil entlang der Tangente zu sehen.</translation>
+    </message>
+    <message>
+        <source>The lynx and hare pelts, fitted</source>
+        <translation>Die Luchs- und Hasenfelle, angepasst</translation>
+    </message>
+    <message>
+        <source>Hare and lynx pelts traded each year, and the model fitted to them by least squares, each value with its standard error. The fitted run follows the counts&apos; rise and fall, not every peak.</source>
+        <translation>Jährlich gehandelte Hasen- und Luchsfelle und das nach der Methode der kleinsten Quadrate daran angepasste Modell, jeder Wert mit seinem Standardfehler. Der angepasste Lauf folgt dem Steigen und Fallen der Zahlen, nicht jedem Höchststand.</translation>
+    </message>
+    <message>
+        <source>the model fitted to the data and its fit used, as Fit and Use These do</source>
+        <translation>das an die Daten angepasste Modell und seine Anpassung übernommen, wie „Anpassen“ und „Diese übernehmen“ es tun</translation>
+    </message>
+    <message>
+        <source>%1, and a run by %2 kept beside it</source>
+        <translation>%1 und daneben ein aufbewahrter Lauf mit %2</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>to time %1</source>
+        <translation>bis Zeit %1</translation>
+    </message>
+    <message>
+        <source>from the fitted start values</source>
+        <translation>ab den angepassten Startwerten</translation>
+    </message>
+    <message>
+        <source>from %1 rabbits and %2 foxes</source>
+        <translation>ab %1 Kaninchen und %2 Füchsen</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>Sets: %1; %2; %3; %4.</source>
+        <translation>Setzt: %1; %2; %3; %4.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
@@ -1177,6 +1260,62 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
     </message>
+    <message>
+        <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
+        <translation>Die Schritte, die ein Lauf ab Zeit 0 macht, und die Zeit, zu der er endet: für den Lauf des Fensters, den von „Jetzt rechnen“ und die der Parameterstudien.</translation>
+    </message>
+    <message>
+        <source>How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which it reaches in as many steps as that takes</source>
+        <translation>Wie lange ein Lauf ab Zeit 0 geht: eine Anzahl Schritte, bis zu 32000, oder eine Endzeit, die er in so vielen Schritten erreicht, wie dafür nötig sind</translation>
+    </message>
+    <message>
+        <source>Run length: </source>
+        <translation>Lauflänge: </translation>
+    </message>
+    <message>
+        <source>Run len&amp;gth</source>
+        <translation>Lauf&amp;länge</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>Run length in</source>
+        <translation>Lauflänge in</translation>
+    </message>
+    <message>
+        <source>Steps, or an end time in time units; the run stays as long</source>
+        <translation>Schritte oder eine Endzeit in Zeiteinheiten; der Lauf bleibt gleich lang</translation>
+    </message>
+    <message>
+        <source>A whole number of steps from 1 to 32000 is needed.</source>
+        <translation>Erforderlich ist eine ganze Zahl von Schritten von 1 bis 32000.</translation>
+    </message>
+    <message>
+        <source>An end time above 0, up to 1600000 time units, is needed.</source>
+        <translation>Erforderlich ist eine Endzeit über 0, bis zu 1600000 Zeiteinheiten.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Textbook scenarios ready to go: each sets the model, the start values, the method and step, the run length and the data, with a note for the class</source>
+        <translation>Lehrbuchszenarien, sofort bereit: Jedes setzt das Modell, die Startwerte, Verfahren und Schrittweite, die Lauflänge und die Daten, mit einer Notiz für die Klasse</translation>
+    </message>
+    <message>
+        <source>Run: %1 steps, to time %2</source>
+        <translation>Lauf: %1 Schritte, bis Zeit %2</translation>
+    </message>
+    <message>
+        <source>, short of %1: a run holds at most %2 steps</source>
+        <translation>, vor %1: ein Lauf hat höchstens %2 Schritte</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1224,6 +1363,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Kaninchen nach rechts, Füchse nach oben: die Bahn des Laufs um das Gleichgewicht und gestrichelt die Bahn der exakten Lösung.</translation>
+    </message>
+    <message>
+        <source>The arrow: the last step along the tangent at its start, from %1 rabbits and %2 foxes to %3 and %4; the run&apos;s method reached %5 and %6.</source>
+        <translation>Der Pfeil: der letzte Schritt entlang der Tangente an seinem Anfang, von %1 Kaninchen und %2 Füchsen zu %3 und %4; das Verfahren des Laufs erreichte %5 und %6.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1727,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Lauf, Wertebereich verlassen bei Schritt %1</translation>
     </message>
     <message>
+        <source>Step along the tangent</source>
+        <translation>Schritt entlang der Tangente</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>der Lauf</translation>
     </message>
@@ -1923,6 +2070,14 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>make more than %1 runs.</source>
         <translation>ergeben mehr als %1 Läufe.</translation>
+    </message>
+    <message>
+        <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>
+        <translation>muss &quot;steps&quot; oder &quot;endTime&quot; enthalten, genau eines davon.</translation>
+    </message>
+    <message>
+        <source>a time above 0, up to 1600000</source>
+        <translation>eine Zeit über 0, bis 1600000</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,8 @@
         <translation>Usa el idioma CODE: de, en, es, fr, nl o pt_BR (predeterminado: el del escritorio).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Abre una sesión: sus valores iniciales, modelo, simulaciones conservadas, datos y ajuste; las demás opciones los modifican. Sola, o como FILE.veltrane, se abre en la ventana.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Abre una sesión: sus valores iniciales, modelo, duración, simulaciones conservadas, datos y ajuste; las demás opciones los modifican. Sola, o como FILE.veltrane, se abre en la ventana.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
@@ -474,6 +474,14 @@ datos (entonces no se escribe nada).
     <message>
         <source>S&amp;weep</source>
         <translation>Barr&amp;ido</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Un paso</translation>
+    </message>
+    <message>
+        <source>Advance the main window&apos;s run by one step, pausing it if it goes on, and show the step in the phase plane as an arrow along the tangent at its start: the step explicit Euler takes</source>
+        <translation>Avanzar un paso la simulación de la ventana principal, pausándola si está en marcha, y mostrar el paso en el plano de fases como una flecha a lo largo de la tangente en su inicio: el paso que da Euler explícito</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,81 @@ datos (entonces no se escribe nada).
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Cycles from the defaults</source>
+        <translation>Ciclos con los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Foxes eat rabbits and multiply until the rabbits run short, then starve: both rise and fall in cycles, the foxes behind. The run circles the equilibrium anticlockwise; explicit Euler&apos;s orbit slowly grows (the drift).</source>
+        <translation>Los zorros comen conejos y se multiplican hasta que escasean los conejos, y luego pasan hambre: ambos suben y bajan en ciclos, los zorros con retraso. La simulación gira alrededor del equilibrio en sentido antihorario; la órbita de Euler explícito crece poco a poco (la deriva).</translation>
+    </message>
+    <message>
+        <source>No foxes</source>
+        <translation>Sin zorros</translation>
+    </message>
+    <message>
+        <source>Nothing holds the rabbits back: they multiply by e every 1/a, 15000 time units, without end. Foxes that have died out do not come back.</source>
+        <translation>Nada frena a los conejos: se multiplican por e cada 1/a, 15000 unidades de tiempo, sin fin. Los zorros extinguidos no vuelven.</translation>
+    </message>
+    <message>
+        <source>Near the equilibrium</source>
+        <translation>Cerca del equilibrio</translation>
+    </message>
+    <message>
+        <source>Close to the equilibrium the orbit is a small ellipse, one turn of which takes about the small-oscillation period, 2π/√(ad). Orbits farther out take longer.</source>
+        <translation>Cerca del equilibrio la órbita es una pequeña elipse, cada vuelta de la cual dura aproximadamente el período de pequeñas oscilaciones, 2π/√(ad). Las órbitas más alejadas tardan más.</translation>
+    </message>
+    <message>
+        <source>Euler against RK4 at a large step</source>
+        <translation>Euler contra RK4 con un paso grande</translation>
+    </message>
+    <message>
+        <source>Explicit Euler, the run, goes along the tangent at each step&apos;s start and spirals outward; RK4, kept beside it, keeps to the true orbit. Step through the run to see each step&apos;s arrow along the tangent.</source>
+        <translation>Euler explícito, la simulación, avanza por la tangente al inicio de cada paso y se aleja en espiral; RK4, conservada al lado, se mantiene en la órbita exacta. Avance paso a paso para ver la flecha de cada paso a lo largo de la tangente.</translation>
+    </message>
+    <message>
+        <source>The lynx and hare pelts, fitted</source>
+        <translation>Las pieles de lince y liebre, ajustadas</translation>
+    </message>
+    <message>
+        <source>Hare and lynx pelts traded each year, and the model fitted to them by least squares, each value with its standard error. The fitted run follows the counts&apos; rise and fall, not every peak.</source>
+        <translation>Pieles de liebre y lince comerciadas cada año, y el modelo ajustado a ellas por mínimos cuadrados, cada valor con su error estándar. La simulación ajustada sigue la subida y bajada de los recuentos, no cada pico.</translation>
+    </message>
+    <message>
+        <source>the model fitted to the data and its fit used, as Fit and Use These do</source>
+        <translation>el modelo ajustado a los datos y su ajuste usado, como hacen «Ajustar» y «Usar estos valores»</translation>
+    </message>
+    <message>
+        <source>%1, and a run by %2 kept beside it</source>
+        <translation>%1, y una simulación por %2 conservada al lado</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>to time %1</source>
+        <translation>hasta el tiempo %1</translation>
+    </message>
+    <message>
+        <source>from the fitted start values</source>
+        <translation>desde los valores iniciales ajustados</translation>
+    </message>
+    <message>
+        <source>from %1 rabbits and %2 foxes</source>
+        <translation>desde %1 conejos y %2 zorros</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>Sets: %1; %2; %3; %4.</source>
+        <translation>Establece: %1; %2; %3; %4.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
@@ -1177,6 +1260,62 @@ datos (entonces no se escribe nada).
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Los valores iniciales de cada simulación desde el tiempo 0, también los de «Simular ahora» y los barridos: se fijan en los campos de la ventana principal, con «Usar estos valores» de un ajuste, con una simulación elegida de un barrido o con una sesión.</translation>
     </message>
+    <message>
+        <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
+        <translation>Los pasos que da una simulación desde el tiempo 0, y el tiempo en que termina: la de la ventana, la de «Simular ahora» y las de los barridos.</translation>
+    </message>
+    <message>
+        <source>How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which it reaches in as many steps as that takes</source>
+        <translation>Cuánto dura una simulación desde el tiempo 0: un número de pasos, hasta 32000, o un tiempo final, que alcanza en tantos pasos como haga falta</translation>
+    </message>
+    <message>
+        <source>Run length: </source>
+        <translation>Duración de la simulación: </translation>
+    </message>
+    <message>
+        <source>Run len&amp;gth</source>
+        <translation>Dura&amp;ción</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pasos</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>Run length in</source>
+        <translation>Duración de la simulación en</translation>
+    </message>
+    <message>
+        <source>Steps, or an end time in time units; the run stays as long</source>
+        <translation>Pasos, o un tiempo final en unidades de tiempo; la simulación dura lo mismo</translation>
+    </message>
+    <message>
+        <source>A whole number of steps from 1 to 32000 is needed.</source>
+        <translation>Se necesita un número entero de pasos de 1 a 32000.</translation>
+    </message>
+    <message>
+        <source>An end time above 0, up to 1600000 time units, is needed.</source>
+        <translation>Se necesita un tiempo final mayor que 0, hasta 1600000 unidades de tiempo.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Textbook scenarios ready to go: each sets the model, the start values, the method and step, the run length and the data, with a note for the class</source>
+        <translation>Escenarios de libro de texto listos para usar: cada uno establece el modelo, los valores iniciales, el método y el paso, la duración de la simulación y los datos, con una nota para la clase</translation>
+    </message>
+    <message>
+        <source>Run: %1 steps, to time %2</source>
+        <translation>Simulación: %1 pasos, hasta el tiempo %2</translation>
+    </message>
+    <message>
+        <source>, short of %1: a run holds at most %2 steps</source>
+        <translation>, antes de %1: una simulación tiene como mucho %2 pasos</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1224,6 +1363,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Conejos en horizontal, zorros en vertical: la órbita de la simulación alrededor del equilibrio y, a trazos, la órbita del sistema exacto.</translation>
+    </message>
+    <message>
+        <source>The arrow: the last step along the tangent at its start, from %1 rabbits and %2 foxes to %3 and %4; the run&apos;s method reached %5 and %6.</source>
+        <translation>La flecha: el último paso a lo largo de la tangente en su inicio, de %1 conejos y %2 zorros a %3 y %4; el método de la simulación llegó a %5 y %6.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1727,10 @@ números y las imágenes; consulte veltrane --help.
         <translation>Simulación, salió del rango en el paso %1</translation>
     </message>
     <message>
+        <source>Step along the tangent</source>
+        <translation>Paso a lo largo de la tangente</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>la simulación</translation>
     </message>
@@ -1923,6 +2070,14 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>dan más de %1 simulaciones.</translation>
+    </message>
+    <message>
+        <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>
+        <translation>debe contener &quot;steps&quot; o &quot;endTime&quot;, uno de los dos.</translation>
+    </message>
+    <message>
+        <source>a time above 0, up to 1600000</source>
+        <translation>un tiempo mayor que 0, hasta 1600000</translation>
     </message>
 </context>
 <context>

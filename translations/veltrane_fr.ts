@@ -36,8 +36,8 @@
         <translation>Utiliser la langue CODE : de, en, es, fr, nl ou pt_BR (par défaut : celle du bureau).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Ouvrir une session : ses valeurs initiales, son modèle, ses simulations conservées, ses données et son ajustement ; les autres options les modifient. Indiquée seule, ou sous la forme FILE.veltrane, elle s&apos;ouvre dans la fenêtre.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Ouvrir une session : ses valeurs initiales, son modèle, sa durée de simulation, ses simulations conservées, ses données et son ajustement ; les autres options les modifient. Indiquée seule, ou sous la forme FILE.veltrane, elle s&apos;ouvre dans la fenêtre.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
@@ -474,6 +474,14 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>S&amp;weep</source>
         <translation>&amp;Balayage</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Un pas</translation>
+    </message>
+    <message>
+        <source>Advance the main window&apos;s run by one step, pausing it if it goes on, and show the step in the phase plane as an arrow along the tangent at its start: the step explicit Euler takes</source>
+        <translation>Faire avancer d&apos;un pas la simulation de la fenêtre principale, en la mettant en pause si elle est en cours, et montrer ce pas dans le plan de phase par une flèche le long de la tangente à son début : le pas que fait Euler explicite</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,81 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Cycles from the defaults</source>
+        <translation>Cycles avec les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Foxes eat rabbits and multiply until the rabbits run short, then starve: both rise and fall in cycles, the foxes behind. The run circles the equilibrium anticlockwise; explicit Euler&apos;s orbit slowly grows (the drift).</source>
+        <translation>Les renards mangent les lapins et se multiplient jusqu&apos;à ce que les lapins manquent, puis ils meurent de faim : les deux montent et descendent en cycles, les renards en retard. La simulation tourne autour de l&apos;équilibre dans le sens inverse des aiguilles d&apos;une montre ; l&apos;orbite d&apos;Euler explicite grandit lentement (la dérive).</translation>
+    </message>
+    <message>
+        <source>No foxes</source>
+        <translation>Sans renards</translation>
+    </message>
+    <message>
+        <source>Nothing holds the rabbits back: they multiply by e every 1/a, 15000 time units, without end. Foxes that have died out do not come back.</source>
+        <translation>Rien ne freine les lapins : ils se multiplient par e toutes les 1/a, soit 15000 unités de temps, sans fin. Des renards disparus ne reviennent pas.</translation>
+    </message>
+    <message>
+        <source>Near the equilibrium</source>
+        <translation>Près de l&apos;équilibre</translation>
+    </message>
+    <message>
+        <source>Close to the equilibrium the orbit is a small ellipse, one turn of which takes about the small-oscillation period, 2π/√(ad). Orbits farther out take longer.</source>
+        <translation>Près de l&apos;équilibre, l&apos;orbite est une petite ellipse dont un tour dure à peu près la période des petites oscillations, 2π/√(ad). Les orbites plus éloignées durent plus longtemps.</translation>
+    </message>
+    <message>
+        <source>Euler against RK4 at a large step</source>
+        <translation>Euler contre RK4 avec un grand pas</translation>
+    </message>
+    <message>
+        <source>Explicit Euler, the run, goes along the tangent at each step&apos;s start and spirals outward; RK4, kept beside it, keeps to the true orbit. Step through the run to see each step&apos;s arrow along the tangent.</source>
+        <translation>Euler explicite, la simulation, suit la tangente au début de chaque pas et s&apos;éloigne en spirale ; RK4, conservée à côté, reste sur l&apos;orbite exacte. Avancez pas à pas pour voir la flèche de chaque pas le long de la tangente.</translation>
+    </message>
+    <message>
+        <source>The lynx and hare pelts, fitted</source>
+        <translation>Les peaux de lynx et de lièvre, ajustées</translation>
+    </message>
+    <message>
+        <source>Hare and lynx pelts traded each year, and the model fitted to them by least squares, each value with its standard error. The fitted run follows the counts&apos; rise and fall, not every peak.</source>
+        <translation>Les peaux de lièvre et de lynx vendues chaque année, et le modèle ajusté sur elles par les moindres carrés, chaque valeur avec son erreur type. La simulation ajustée suit la hausse et la baisse des effectifs, pas chaque pic.</translation>
+    </message>
+    <message>
+        <source>the model fitted to the data and its fit used, as Fit and Use These do</source>
+        <translation>le modèle ajusté aux données et son ajustement utilisé, comme le font « Ajuster » et « Utiliser ces valeurs »</translation>
+    </message>
+    <message>
+        <source>%1, and a run by %2 kept beside it</source>
+        <translation>%1, et une simulation par %2 conservée à côté</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pas</translation>
+    </message>
+    <message>
+        <source>to time %1</source>
+        <translation>jusqu&apos;au temps %1</translation>
+    </message>
+    <message>
+        <source>from the fitted start values</source>
+        <translation>à partir des valeurs initiales ajustées</translation>
+    </message>
+    <message>
+        <source>from %1 rabbits and %2 foxes</source>
+        <translation>à partir de %1 lapins et %2 renards</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>pas de données</translation>
+    </message>
+    <message>
+        <source>Sets: %1; %2; %3; %4.</source>
+        <translation>Règle : %1 ; %2 ; %3 ; %4.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
@@ -1177,6 +1260,62 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Les valeurs initiales de chaque simulation depuis le temps 0, y compris celles de « Lancer maintenant » et des balayages : fixées dans les champs de la fenêtre principale, par « Utiliser ces valeurs » d’un ajustement, par une simulation choisie dans un balayage ou par une session.</translation>
     </message>
+    <message>
+        <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
+        <translation>Les pas que fait une simulation depuis le temps 0, et le temps où elle s&apos;arrête : celle de la fenêtre, celle de « Lancer maintenant » et celles des balayages.</translation>
+    </message>
+    <message>
+        <source>How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which it reaches in as many steps as that takes</source>
+        <translation>Durée d&apos;une simulation depuis le temps 0 : un nombre de pas, jusqu&apos;à 32000, ou un temps de fin, qu&apos;elle atteint en autant de pas qu&apos;il en faut</translation>
+    </message>
+    <message>
+        <source>Run length: </source>
+        <translation>Durée de simulation : </translation>
+    </message>
+    <message>
+        <source>Run len&amp;gth</source>
+        <translation>Du&amp;rée de simulation</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unités de temps</translation>
+    </message>
+    <message>
+        <source>Run length in</source>
+        <translation>Durée de simulation en</translation>
+    </message>
+    <message>
+        <source>Steps, or an end time in time units; the run stays as long</source>
+        <translation>Des pas, ou un temps de fin en unités de temps ; la simulation garde sa durée</translation>
+    </message>
+    <message>
+        <source>A whole number of steps from 1 to 32000 is needed.</source>
+        <translation>Un nombre entier de pas de 1 à 32000 est requis.</translation>
+    </message>
+    <message>
+        <source>An end time above 0, up to 1600000 time units, is needed.</source>
+        <translation>Un temps de fin supérieur à 0, jusqu&apos;à 1600000 unités de temps, est requis.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>Textbook scenarios ready to go: each sets the model, the start values, the method and step, the run length and the data, with a note for the class</source>
+        <translation>Des scénarios de manuel prêts à l&apos;emploi : chacun règle le modèle, les valeurs initiales, la méthode et le pas, la durée de simulation et les données, avec une note pour la classe</translation>
+    </message>
+    <message>
+        <source>Run: %1 steps, to time %2</source>
+        <translation>Simulation : %1 pas, jusqu&apos;au temps %2</translation>
+    </message>
+    <message>
+        <source>, short of %1: a run holds at most %2 steps</source>
+        <translation>, avant %1 : une simulation compte au plus %2 pas</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1224,6 +1363,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Lapins en abscisse, renards en ordonnée : l&apos;orbite de la simulation autour de l&apos;équilibre et, en tirets, l&apos;orbite du système exact.</translation>
+    </message>
+    <message>
+        <source>The arrow: the last step along the tangent at its start, from %1 rabbits and %2 foxes to %3 and %4; the run&apos;s method reached %5 and %6.</source>
+        <translation>La flèche : le dernier pas le long de la tangente à son début, de %1 lapins et %2 renards à %3 et %4 ; la méthode de la simulation a atteint %5 et %6.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1727,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>Simulation, sortie du domaine au pas %1</translation>
     </message>
     <message>
+        <source>Step along the tangent</source>
+        <translation>Pas le long de la tangente</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>la simulation</translation>
     </message>
@@ -1923,6 +2070,14 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>donnent plus de %1 simulations.</translation>
+    </message>
+    <message>
+        <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>
+        <translation>doit contenir &quot;steps&quot; ou &quot;endTime&quot;, l&apos;un des deux.</translation>
+    </message>
+    <message>
+        <source>a time above 0, up to 1600000</source>
+        <translation>un temps supérieur à 0, jusqu&apos;à 1600000</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,8 @@
         <translation>De taal CODE gebruiken: de, en, es, fr, nl of pt_BR (standaard: die van het bureaublad).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Een sessie openen: haar startwaarden, model, bewaarde simulaties, gegevens en fit; de andere opties wijzigen die. Zonder andere opties, of als FILE.veltrane, opent ze in het venster.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Een sessie openen: haar startwaarden, model, simulatieduur, bewaarde simulaties, gegevens en fit; de andere opties wijzigen die. Zonder andere opties, of als FILE.veltrane, opent ze in het venster.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
@@ -474,6 +474,14 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>S&amp;weep</source>
         <translation>Parameters&amp;can</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Eén stap</translation>
+    </message>
+    <message>
+        <source>Advance the main window&apos;s run by one step, pausing it if it goes on, and show the step in the phase plane as an arrow along the tangent at its start: the step explicit Euler takes</source>
+        <translation>De simulatie van het hoofdvenster één stap verder zetten, na haar te pauzeren als ze loopt, en de stap in het fasevlak tonen als een pijl langs de raaklijn aan haar begin: de stap die expliciete Euler zet</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,81 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Cycles from the defaults</source>
+        <translation>Cycli met de standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Foxes eat rabbits and multiply until the rabbits run short, then starve: both rise and fall in cycles, the foxes behind. The run circles the equilibrium anticlockwise; explicit Euler&apos;s orbit slowly grows (the drift).</source>
+        <translation>Vossen eten konijnen en vermenigvuldigen zich tot de konijnen opraken, en verhongeren dan: beide stijgen en dalen in cycli, de vossen erachteraan. De simulatie draait tegen de klok in om het evenwicht; de baan van expliciete Euler groeit langzaam (de drift).</translation>
+    </message>
+    <message>
+        <source>No foxes</source>
+        <translation>Geen vossen</translation>
+    </message>
+    <message>
+        <source>Nothing holds the rabbits back: they multiply by e every 1/a, 15000 time units, without end. Foxes that have died out do not come back.</source>
+        <translation>Niets houdt de konijnen tegen: ze vermenigvuldigen zich met e per 1/a, 15000 tijdseenheden, zonder einde. Uitgestorven vossen komen niet terug.</translation>
+    </message>
+    <message>
+        <source>Near the equilibrium</source>
+        <translation>Dicht bij het evenwicht</translation>
+    </message>
+    <message>
+        <source>Close to the equilibrium the orbit is a small ellipse, one turn of which takes about the small-oscillation period, 2π/√(ad). Orbits farther out take longer.</source>
+        <translation>Dicht bij het evenwicht is de baan een kleine ellips, waarvan één omloop ongeveer de periode bij kleine oscillaties duurt, 2π/√(ad). Banen verder weg duren langer.</translation>
+    </message>
+    <message>
+        <source>Euler against RK4 at a large step</source>
+        <translation>Euler tegen RK4 bij een grote stap</translation>
+    </message>
+    <message>
+        <source>Explicit Euler, the run, goes along the tangent at each step&apos;s start and spirals outward; RK4, kept beside it, keeps to the true orbit. Step through the run to see each step&apos;s arrow along the tangent.</source>
+        <translation>Expliciete Euler, de simulatie, gaat aan het begin van elke stap langs de raaklijn en spiraalt naar buiten; RK4, ernaast bewaard, blijft op de exacte baan. Loop de simulatie stap voor stap door om bij elke stap de pijl langs de raaklijn te zien.</translation>
+    </message>
+    <message>
+        <source>The lynx and hare pelts, fitted</source>
+        <translation>De lynx- en hazenhuiden, gefit</translation>
+    </message>
+    <message>
+        <source>Hare and lynx pelts traded each year, and the model fitted to them by least squares, each value with its standard error. The fitted run follows the counts&apos; rise and fall, not every peak.</source>
+        <translation>Elk jaar verhandelde hazen- en lynxhuiden, en het model daaraan gefit met de kleinstekwadratenmethode, elke waarde met haar standaardfout. De gefitte simulatie volgt het stijgen en dalen van de tellingen, niet elke piek.</translation>
+    </message>
+    <message>
+        <source>the model fitted to the data and its fit used, as Fit and Use These do</source>
+        <translation>het model gefit aan de gegevens en de fit gebruikt, zoals „Fitten” en „Deze gebruiken” doen</translation>
+    </message>
+    <message>
+        <source>%1, and a run by %2 kept beside it</source>
+        <translation>%1, en een simulatie met %2 ernaast bewaard</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>to time %1</source>
+        <translation>tot tijd %1</translation>
+    </message>
+    <message>
+        <source>from the fitted start values</source>
+        <translation>vanaf de gefitte startwaarden</translation>
+    </message>
+    <message>
+        <source>from %1 rabbits and %2 foxes</source>
+        <translation>vanaf %1 konijnen en %2 vossen</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>geen gegevens</translation>
+    </message>
+    <message>
+        <source>Sets: %1; %2; %3; %4.</source>
+        <translation>Stelt in: %1; %2; %3; %4.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
@@ -1177,6 +1260,62 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
     </message>
+    <message>
+        <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
+        <translation>De stappen die een simulatie vanaf tijd 0 zet, en de tijd waarop ze eindigt: die van het venster, van „Nu simuleren” en van de parameterscans.</translation>
+    </message>
+    <message>
+        <source>How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which it reaches in as many steps as that takes</source>
+        <translation>Hoe lang een simulatie vanaf tijd 0 duurt: een aantal stappen, tot 32000, of een eindtijd, die ze bereikt in zoveel stappen als daarvoor nodig zijn</translation>
+    </message>
+    <message>
+        <source>Run length: </source>
+        <translation>Simulatieduur: </translation>
+    </message>
+    <message>
+        <source>Run len&amp;gth</source>
+        <translation>Simulatiedu&amp;ur</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>stappen</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>tijdseenheden</translation>
+    </message>
+    <message>
+        <source>Run length in</source>
+        <translation>Simulatieduur in</translation>
+    </message>
+    <message>
+        <source>Steps, or an end time in time units; the run stays as long</source>
+        <translation>Stappen, of een eindtijd in tijdseenheden; de simulatie blijft even lang</translation>
+    </message>
+    <message>
+        <source>A whole number of steps from 1 to 32000 is needed.</source>
+        <translation>Een geheel aantal stappen van 1 tot 32000 is vereist.</translation>
+    </message>
+    <message>
+        <source>An end time above 0, up to 1600000 time units, is needed.</source>
+        <translation>Een eindtijd boven 0, tot 1600000 tijdseenheden, is vereist.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lessen</translation>
+    </message>
+    <message>
+        <source>Textbook scenarios ready to go: each sets the model, the start values, the method and step, the run length and the data, with a note for the class</source>
+        <translation>Kant-en-klare lesboekscenario&apos;s: elk stelt het model, de startwaarden, de methode en stapgrootte, de simulatieduur en de gegevens in, met een notitie voor de klas</translation>
+    </message>
+    <message>
+        <source>Run: %1 steps, to time %2</source>
+        <translation>Simulatie: %1 stappen, tot tijd %2</translation>
+    </message>
+    <message>
+        <source>, short of %1: a run holds at most %2 steps</source>
+        <translation>, vóór %1: een simulatie telt hoogstens %2 stappen</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1224,6 +1363,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Konijnen horizontaal, vossen verticaal: de baan van de simulatie rond het evenwicht, en gestreept de baan van het exacte systeem.</translation>
+    </message>
+    <message>
+        <source>The arrow: the last step along the tangent at its start, from %1 rabbits and %2 foxes to %3 and %4; the run&apos;s method reached %5 and %6.</source>
+        <translation>De pijl: de laatste stap langs de raaklijn aan zijn begin, van %1 konijnen en %2 vossen naar %3 en %4; de methode van de simulatie bereikte %5 en %6.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1727,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
     </message>
     <message>
+        <source>Step along the tangent</source>
+        <translation>Stap langs de raaklijn</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>de simulatie</translation>
     </message>
@@ -1923,6 +2070,14 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>geven meer dan %1 simulaties.</translation>
+    </message>
+    <message>
+        <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>
+        <translation>moet &quot;steps&quot; of &quot;endTime&quot; bevatten, één van beide.</translation>
+    </message>
+    <message>
+        <source>a time above 0, up to 1600000</source>
+        <translation>een tijd boven 0, tot 1600000</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,8 @@
         <translation>Usa o idioma CODE: de, en, es, fr, nl ou pt_BR (padrão: o da área de trabalho).</translation>
     </message>
     <message>
-        <source>Open a session: its start values, model, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
-        <translation>Abre uma sessão: seus valores iniciais, modelo, simulações guardadas, dados e ajuste; as outras opções os alteram. Se for a única opção, ou se dada como FILE.veltrane, a sessão abre na janela.</translation>
+        <source>Open a session: its start values, model, run length, kept runs, data and fit; the other options change them. Given alone, or as FILE.veltrane, it opens in the window.</source>
+        <translation>Abre uma sessão: seus valores iniciais, modelo, duração, simulações guardadas, dados e ajuste; as outras opções os alteram. Se for a única opção, ou se dada como FILE.veltrane, a sessão abre na janela.</translation>
     </message>
     <message>
         <source>Foxes at the start, 0 to 2000 (default 200).</source>
@@ -474,6 +474,14 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>S&amp;weep</source>
         <translation>Va&amp;rredura</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Um passo</translation>
+    </message>
+    <message>
+        <source>Advance the main window&apos;s run by one step, pausing it if it goes on, and show the step in the phase plane as an arrow along the tangent at its start: the step explicit Euler takes</source>
+        <translation>Avançar um passo a simulação da janela principal, pausando-a se estiver em andamento, e mostrar o passo no plano de fase como uma seta ao longo da tangente no seu início: o passo que o Euler explícito dá</translation>
     </message>
 </context>
 <context>
@@ -933,6 +941,81 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>Cycles from the defaults</source>
+        <translation>Ciclos com os valores padrão</translation>
+    </message>
+    <message>
+        <source>Foxes eat rabbits and multiply until the rabbits run short, then starve: both rise and fall in cycles, the foxes behind. The run circles the equilibrium anticlockwise; explicit Euler&apos;s orbit slowly grows (the drift).</source>
+        <translation>As raposas comem coelhos e se multiplicam até os coelhos escassearem, e então passam fome: ambos sobem e descem em ciclos, as raposas com atraso. A simulação circula o equilíbrio no sentido anti-horário; a órbita do Euler explícito cresce devagar (a deriva).</translation>
+    </message>
+    <message>
+        <source>No foxes</source>
+        <translation>Sem raposas</translation>
+    </message>
+    <message>
+        <source>Nothing holds the rabbits back: they multiply by e every 1/a, 15000 time units, without end. Foxes that have died out do not come back.</source>
+        <translation>Nada segura os coelhos: eles se multiplicam por e a cada 1/a, 15000 unidades de tempo, sem fim. Raposas extintas não voltam.</translation>
+    </message>
+    <message>
+        <source>Near the equilibrium</source>
+        <translation>Perto do equilíbrio</translation>
+    </message>
+    <message>
+        <source>Close to the equilibrium the orbit is a small ellipse, one turn of which takes about the small-oscillation period, 2π/√(ad). Orbits farther out take longer.</source>
+        <translation>Perto do equilíbrio a órbita é uma pequena elipse, cuja volta leva cerca do período de pequenas oscilações, 2π/√(ad). Órbitas mais afastadas levam mais tempo.</translation>
+    </message>
+    <message>
+        <source>Euler against RK4 at a large step</source>
+        <translation>Euler contra RK4 com passo grande</translation>
+    </message>
+    <message>
+        <source>Explicit Euler, the run, goes along the tangent at each step&apos;s start and spirals outward; RK4, kept beside it, keeps to the true orbit. Step through the run to see each step&apos;s arrow along the tangent.</source>
+        <translation>O Euler explícito, a simulação, segue a tangente no início de cada passo e se afasta em espiral; o RK4, guardado ao lado, fica na órbita exata. Avance passo a passo para ver a seta de cada passo ao longo da tangente.</translation>
+    </message>
+    <message>
+        <source>The lynx and hare pelts, fitted</source>
+        <translation>As peles de lince e lebre, ajustadas</translation>
+    </message>
+    <message>
+        <source>Hare and lynx pelts traded each year, and the model fitted to them by least squares, each value with its standard error. The fitted run follows the counts&apos; rise and fall, not every peak.</source>
+        <translation>Peles de lebre e lince comercializadas a cada ano, e o modelo ajustado a elas por mínimos quadrados, cada valor com seu erro padrão. A simulação ajustada acompanha a subida e a descida das contagens, não cada pico.</translation>
+    </message>
+    <message>
+        <source>the model fitted to the data and its fit used, as Fit and Use These do</source>
+        <translation>o modelo ajustado aos dados e seu ajuste usado, como fazem “Ajustar” e “Usar estes”</translation>
+    </message>
+    <message>
+        <source>%1, and a run by %2 kept beside it</source>
+        <translation>%1, e uma simulação por %2 guardada ao lado</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>to time %1</source>
+        <translation>até o tempo %1</translation>
+    </message>
+    <message>
+        <source>from the fitted start values</source>
+        <translation>a partir dos valores iniciais ajustados</translation>
+    </message>
+    <message>
+        <source>from %1 rabbits and %2 foxes</source>
+        <translation>a partir de %1 coelhos e %2 raposas</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sem dados</translation>
+    </message>
+    <message>
+        <source>Sets: %1; %2; %3; %4.</source>
+        <translation>Define: %1; %2; %3; %4.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Veltrane (model changed)</source>
@@ -1177,6 +1260,62 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
     </message>
+    <message>
+        <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
+        <translation>Os passos que uma simulação dá a partir do tempo 0, e o tempo em que termina: a da janela, a de “Simular agora” e as das varreduras.</translation>
+    </message>
+    <message>
+        <source>How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which it reaches in as many steps as that takes</source>
+        <translation>Quanto dura uma simulação a partir do tempo 0: um número de passos, até 32000, ou um tempo final, que ela alcança em quantos passos forem precisos</translation>
+    </message>
+    <message>
+        <source>Run length: </source>
+        <translation>Duração da simulação: </translation>
+    </message>
+    <message>
+        <source>Run len&amp;gth</source>
+        <translation>Dura&amp;ção</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>passos</translation>
+    </message>
+    <message>
+        <source>time units</source>
+        <translation>unidades de tempo</translation>
+    </message>
+    <message>
+        <source>Run length in</source>
+        <translation>Duração da simulação em</translation>
+    </message>
+    <message>
+        <source>Steps, or an end time in time units; the run stays as long</source>
+        <translation>Passos, ou um tempo final em unidades de tempo; a simulação mantém a duração</translation>
+    </message>
+    <message>
+        <source>A whole number of steps from 1 to 32000 is needed.</source>
+        <translation>É preciso um número inteiro de passos de 1 a 32000.</translation>
+    </message>
+    <message>
+        <source>An end time above 0, up to 1600000 time units, is needed.</source>
+        <translation>É preciso um tempo final acima de 0, até 1600000 unidades de tempo.</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lições</translation>
+    </message>
+    <message>
+        <source>Textbook scenarios ready to go: each sets the model, the start values, the method and step, the run length and the data, with a note for the class</source>
+        <translation>Cenários de livro didático prontos para usar: cada um define o modelo, os valores iniciais, o método e o passo, a duração da simulação e os dados, com uma nota para a turma</translation>
+    </message>
+    <message>
+        <source>Run: %1 steps, to time %2</source>
+        <translation>Simulação: %1 passos, até o tempo %2</translation>
+    </message>
+    <message>
+        <source>, short of %1: a run holds at most %2 steps</source>
+        <translation>, antes de %1: uma simulação tem no máximo %2 passos</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1224,6 +1363,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Rabbits across, foxes up: the run&apos;s orbit around the equilibrium, and the true system&apos;s orbit dashed.</source>
         <translation>Coelhos na horizontal, raposas na vertical: a órbita da simulação em torno do equilíbrio e, tracejada, a órbita do sistema exato.</translation>
+    </message>
+    <message>
+        <source>The arrow: the last step along the tangent at its start, from %1 rabbits and %2 foxes to %3 and %4; the run&apos;s method reached %5 and %6.</source>
+        <translation>A seta: o último passo ao longo da tangente no seu início, de %1 coelhos e %2 raposas para %3 e %4; o método da simulação chegou a %5 e %6.</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1727,10 @@ e as imagens; veja veltrane --help.
         <translation>Simulação, saiu do intervalo válido no passo %1</translation>
     </message>
     <message>
+        <source>Step along the tangent</source>
+        <translation>Passo ao longo da tangente</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>a simulação</translation>
     </message>
@@ -1923,6 +2070,14 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>dão mais de %1 simulações.</translation>
+    </message>
+    <message>
+        <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>
+        <translation>deve conter &quot;steps&quot; ou &quot;endTime&quot;, um dos dois.</translation>
+    </message>
+    <message>
+        <source>a time above 0, up to 1600000</source>
+        <translation>um tempo acima de 0, até 1600000</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "analysis/FittedRun.h"
 
 #include "analysis/RoundStep.h"
+#include "simulation/RunLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,6 @@ double closestTimes(const DataSeries& series) {
     return closest;
 }
 
-// The time of a run's step, as the log has it.
-double timeOfStep(int step, double width) {
-    return double((long double)step * width);
-}
-
 } // namespace
 
 FittedRun fittedRunOf(const DataSeries& series) {
@@ -34,11 +30,5 @@ FittedRun fittedRunOf(const DataSeries& series) {
 }
 
 int stepsToCover(const DataSeries& series, double step) {
-    const double end = span(series);
-    int steps = int(std::min<double>(std::ceil(end / step), MaxStepCount));
-    while (steps > 0 && timeOfStep(steps - 1, step) >= end)
-        --steps;
-    while (steps < MaxStepCount && timeOfStep(steps, step) < end)
-        ++steps;
-    return steps;
+    return stepsToReach(span(series), step);
 }

@@ -4,6 +4,7 @@
 #include "graph/ViewSpan.h"
 #include "platform/Color.h"
 #include "simulation/PopulationLog.h"
+#include "simulation/TangentStep.h"
 
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ struct PhasePlane {
     std::shared_ptr<const ObservedData> data;
     // The live run's entry in the legend.
     std::string runLabel = "Run";
+    // The live run's newest step as a step along the tangent at its start, shown as an arrow
+    // after a single step; none otherwise.
+    std::optional<TangentStep> tangentStep;
     // Whether the live run left the range.
     bool runLeftRange = false;
     // The rabbits and foxes someone zoomed the picture to; the axes not zoomed fit the rest.

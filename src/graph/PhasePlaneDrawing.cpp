@@ -7,6 +7,7 @@
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
 #include "graph/RunPalette.h"
+#include "graph/TangentArrow.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -209,6 +210,9 @@ void DrawPhasePlaneMarks(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     const PopulationRecord& newest = plane.run.back();
     canvas.setBrushColor(platform::clBlack);
     markPoint(canvas, s, layout, {newest.rabbits, newest.foxes}, NewestMarkHalf);
+    // Over the newest state, which explicit Euler's arrow ends on.
+    if (plane.tangentStep)
+        drawTangentStep(canvas, s, layout, *plane.tangentStep);
 
     canvas.setBrushClear();
     canvas.setFontSize(FontPoints * s);

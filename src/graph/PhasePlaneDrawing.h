@@ -34,6 +34,7 @@ void PlotOrbit(platform::Canvas& canvas, int scale, const PhasePlaneLayout& layo
                platform::TColor color = platform::clBlack, const DashPattern* pattern = nullptr);
 
 // On top of the orbits: the true system's orbit dashed, the equilibrium, the start and the
-// newest state as marks, the figures and the legend.
+// newest state as marks, the step along the tangent if one is shown, the figures and the
+// legend.
 void DrawPhasePlaneMarks(platform::Canvas& canvas, int scale, const PhasePlaneLayout& layout,
                          const PhasePlane& plane);

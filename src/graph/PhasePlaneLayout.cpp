@@ -38,6 +38,9 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
     entries.push_back({Sample::Diamond, platform::clBlack, PictureText::tr("Start").toStdString()});
     entries.push_back(
         {Sample::FilledSquare, platform::clBlack, PictureText::tr("Newest").toStdString()});
+    if (plane.tangentStep)
+        entries.push_back({Sample::Line, TangentStepColor,
+                           PictureText::tr("Step along the tangent").toStdString()});
     if (plane.equilibrium)
         entries.push_back(
             {Sample::Square, TrueOrbitColor, PictureText::tr("Equilibrium").toStdString()});
@@ -97,6 +100,8 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
         fit.add(point.rabbits, point.foxes);
     if (plane.equilibrium)
         fit.add(plane.equilibrium->rabbits, plane.equilibrium->foxes);
+    if (plane.tangentStep)
+        fit.add(plane.tangentStep->to.rabbits, plane.tangentStep->to.foxes);
     if (plane.data)
         for (const ObservedPoint& point : plane.data->points)
             if (isPair(point))

@@ -34,3 +34,6 @@ inline constexpr RunLook keptRunLook(int look) {
 
 // The true system's orbit, on top of every run's: vermillion, which no run takes.
 inline constexpr platform::TColor TrueOrbitColor = platform::rgb(0xD5, 0x5E, 0x00);
+
+// A step shown along the tangent at its start: purple, darker than any run's colour.
+inline constexpr platform::TColor TangentStepColor = platform::rgb(0x80, 0x00, 0x80);

@@ -89,7 +89,7 @@ void followTheData(const CommandLineRequest& request, ModelParameters& parameter
         parameters.method = fitted.method;
     if (!request.stepGiven && parameters.step == programs.step)
         parameters.step = fitted.step;
-    if (!request.stepsGiven)
+    if (!request.stepsGiven && !sessionRunLength(request))
         steps = stepsToCover(*request.data, parameters.step);
 }
 
@@ -125,7 +125,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // changes nothing.
     ModelParameters parameters = request.model;
     PhasePoint start = request.start;
-    int steps = request.steps;
+    int steps = requestedSteps(request, parameters.step);
     std::optional<FitResult> lastFit = request.lastFit;
     if (request.fit) {
         const FitResult fit = fitModel(*request.data, *request.fit);
@@ -138,6 +138,9 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
             followTheData(request, parameters, steps);
         }
     }
+    // An end time is reached in steps of the width the run takes in the end.
+    if (sessionRunLength(request))
+        steps = requestedSteps(request, parameters.step);
 
     HeadlessGraph view;
     Population model;

@@ -168,7 +168,8 @@ Session sessionOf(const QString& typed, const Value& value) {
     return std::get<Session>(std::move(read));
 }
 
-// A session brings the start values, the model and the data it holds.
+// A session brings the start values, the model and the data it holds; its run length, which
+// --steps overrides, stays with the session.
 void takeSession(CommandLineRequest& request, Session session) {
     request.start = session.start;
     request.model = session.model;
@@ -236,8 +237,9 @@ std::vector<Option> options() {
         {"session", "FILE", false,
          QT_TRANSLATE_NOOP(
              "CommandLineText",
-             "Open a session: its start values, model, kept runs, data and fit; the other options "
-             "change them. Given alone, or as FILE.veltrane, it opens in the window."),
+             "Open a session: its start values, model, run length, kept runs, data and fit; the "
+             "other options change them. Given alone, or as FILE.veltrane, it opens in the "
+             "window."),
          [](R& r, T typed, V v) { takeSession(r, sessionOf(typed, v)); }, Base | ForWindow},
         {"foxes", "N", false,
          QT_TRANSLATE_NOOP("CommandLineText", "Foxes at the start, 0 to 2000 (default 200)."),
@@ -476,6 +478,18 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
     checkFitHasData(request);
     checkSweepOptions(request);
     return request;
+}
+
+std::optional<RunLength> sessionRunLength(const CommandLineRequest& request) {
+    if (request.stepsGiven || !request.session || request.session->runLength == FullRun)
+        return std::nullopt;
+    return request.session->runLength;
+}
+
+int requestedSteps(const CommandLineRequest& request, double step) {
+    if (const std::optional<RunLength> length = sessionRunLength(request))
+        return plannedSteps(*length, step);
+    return request.steps;
 }
 
 QString commandLineHelp() {

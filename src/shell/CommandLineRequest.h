@@ -76,5 +76,11 @@ private:
 // UsageError for anything it does not understand.
 CommandLineRequest readCommandLine(int argc, char* argv[]);
 
+// The run length a session brings, unless --steps says otherwise; none for the full run.
+std::optional<RunLength> sessionRunLength(const CommandLineRequest& request);
+// The steps a run of the request takes at the step width: --steps as given, else the
+// session's run length, else a full run.
+int requestedSteps(const CommandLineRequest& request, double step);
+
 // The text --help prints, every line within 80 columns.
 QString commandLineHelp();

@@ -7,6 +7,7 @@
 #include "shell/LabSweep.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
+#include "simulation/RunLength.h"
 
 #include <QByteArray>
 
@@ -31,6 +32,18 @@ public:
     // unless it goes on.
     virtual PhasePoint startValues() const = 0;
     virtual void setStartValues(PhasePoint start) = 0;
+    // How long the window's runs from time 0 go, and Run Now's and the sweeps': set, the run
+    // begins anew as after a new model, unless the length is the same steps said another way.
+    virtual const RunLength& runLength() const = 0;
+    virtual void setRunLength(const RunLength& length) = 0;
+    // Stops the window's run and takes it back to time 0, as the window's Return does.
+    virtual void returnToStart() = 0;
+    // One step of the window's run, paused first if it goes on, with the buttons as Pause
+    // leaves them.
+    virtual void stepOnce() = 0;
+    // The record the step just taken by stepOnce began from, while that step is the run's
+    // newest.
+    virtual std::optional<int> singleStepFrom() const = 0;
     // The runs kept for comparison.
     virtual RunArchive& archive() = 0;
     // The counts the program holds, shown over the runs and fitted to; and the last fit of
@@ -45,7 +58,7 @@ public:
     // the user has seen that differs from it.
     virtual QByteArray& savedWork() = 0;
     virtual bool& labShown() = 0;
-    // A full run from the window's start values with the model, kept at once.
+    // A run of the run length from the window's start values with the model, kept at once.
     virtual void runNow() = 0;
     // How long a full run of the window takes: 0 as fast as possible, else seconds.
     virtual int runSeconds() const = 0;

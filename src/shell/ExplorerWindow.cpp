@@ -11,7 +11,10 @@
 #include "shell/InnerEscape.h"
 #include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
+#include "shell/LessonSetting.h"
+#include "shell/Lessons.h"
 #include "shell/ModelPanel.h"
+#include "shell/PanelButton.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
 #include "shell/QuietControls.h"
@@ -23,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -68,12 +72,18 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
                                              "slow enough to watch and pause"));
     auto* speedLabel = new QLabel(ExplorerWindow::tr("Run s&peed"), this);
     speedLabel->setBuddy(runSpeed_);
+    step_ = panelButton(this, ExplorerWindow::tr("Step"),
+                        ExplorerWindow::tr("Advance the main window's run by one step, pausing it "
+                                           "if it goes on, and show the step in the phase plane "
+                                           "as an arrow along the tangent at its start: the step "
+                                           "explicit Euler takes"));
     phasePlane_ = new PhasePlaneView(this);
     timePlot_ = new TimePlotView(this);
 
     auto* speedRow = new QHBoxLayout;
     speedRow->addWidget(speedLabel);
     speedRow->addWidget(runSpeed_, 1);
+    speedRow->addWidget(step_);
     auto* left = new QVBoxLayout;
     left->addWidget(modelPanel_);
     left->addWidget(stepAdvice_);
@@ -99,6 +109,15 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
 
     connect(runSpeed_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] { host_.setRunSeconds(runSpeed_->currentData().toInt()); });
+    });
+    connect(step_, &QPushButton::clicked, this,
+            [this] { platform::runHandler([this] { host_.stepOnce(); }); });
+    connect(modelPanel_, &ModelPanel::lessonChosen, this, [this](int index) {
+        platform::runHandler([this, index] {
+            const Lesson& lesson = lessons()[std::size_t(index)];
+            setLesson(host_, lesson, *fitPanel_);
+            modelPanel_->showLesson(lesson);
+        });
     });
     for (PictureFrame* frame :
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
@@ -193,12 +212,19 @@ ExplorerScene ExplorerWindow::scene() {
         live.halfStepChange = halfStepChange_;
     }
     std::shared_ptr<const ObservedData> data = observed();
+    std::optional<TangentStep> singleStep;
+    if (const std::optional<int> from = host_.singleStepFrom()) {
+        const PopulationRecord& at = live.records[std::size_t(*from)];
+        singleStep = tangentStep(live.parameters, {at.rabbits, at.foxes});
+    }
     return {live,
             &trueOrbit_,
             comparedRuns(host_.archive().runs()),
             host_.archive().changes(),
             std::move(data),
-            observedChanges_};
+            observedChanges_,
+            population.plannedSteps(),
+            singleStep};
 }
 
 std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
@@ -213,7 +239,8 @@ std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
 void ExplorerWindow::follow() {
     if (!isVisible())
         return;
-    modelPanel_->follow();
+    modelPanel_->follow(!fitPanel_->fitting());
+    step_->setEnabled(!host_.population().ended());
     stepAdvice_->follow();
     keptRuns_->follow();
     fitPanel_->follow();

@@ -9,7 +9,7 @@
 //   | tolerance, [Defaults]  |  |   kept runs in their colours                 |
 //   | equilibrium, period    |  +----------------------------------------------+
 //   +------------------------+  [Save phase plane…] [Copy phase plane]
-//   Run speed [As fast as…]     +-- time plot ---------------------------------+
+//   Run speed [As fast as…][Step] +-- time plot -------------------------------+
 //   +-- Kept runs -----------+  |   rabbits and foxes against time             |
 //   | [x] #1 euler, step 5 … |  +----------------------------------------------+
 //   [Run Now][Remove][Clear][Save Runs…]  [Save time plot…] [Copy time plot]
@@ -50,6 +50,7 @@ class LabFilesPanel;
 class ModelPanel;
 class PhasePlaneView;
 class QComboBox;
+class QPushButton;
 class QTabWidget;
 class StepAdvicePanel;
 class SweepView;
@@ -71,6 +72,8 @@ public:
     PhasePlaneView* phasePlane() const { return phasePlane_; }
     TimePlotView* timePlot() const { return timePlot_; }
     QComboBox* runSpeed() const { return runSpeed_; }
+    // One step of the main window's run, shown in the phase plane along the tangent.
+    QPushButton* stepButton() const { return step_; }
     // The views of the right side, one a tab: the runs' pictures first.
     QTabWidget* views() const { return views_; }
     SweepView* sweepView() const { return sweep_; }
@@ -99,6 +102,7 @@ private:
     PhasePlaneView* phasePlane_;
     TimePlotView* timePlot_;
     QComboBox* runSpeed_;
+    QPushButton* step_;
     QTabWidget* views_;
     SweepView* sweep_;
     QTimer frameClock_;

@@ -1,7 +1,6 @@
 #include "shell/FitPanel.h"
 
 #include "analysis/FittedRun.h"
-#include "analysis/KeptRun.h"
 #include "export/FitReport.h"
 #include "export/SpokenPhrase.h"
 #include "platform/ErrorReport.h"
@@ -17,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -68,10 +69,10 @@ QString timeUnitOf(const DataSeries& series) {
     return series.timeUnit == "years" ? FitPanel::tr("years") : FitPanel::tr("time units");
 }
 
-// What Use These made of the method and step, and how far a full run reaches beside the
-// data.
-QString followingText(const DataSeries& series, const ModelParameters& model, bool methodSet,
-                      bool stepSet) {
+// What Use These made of the method and step, and how far a run of the run length reaches
+// beside the data.
+QString followingText(const DataSeries& series, const ModelParameters& model,
+                      const RunLength& length, bool methodSet, bool stepSet) {
     const QString unit = timeUnitOf(series);
     const QString step = numberText(model.step);
     const QString set =
@@ -83,7 +84,8 @@ QString followingText(const DataSeries& series, const ModelParameters& model, bo
         : stepSet
             ? FitPanel::tr("Use These set steps of %1 %2; the method chosen stays.").arg(step, unit)
             : FitPanel::tr("The method and step chosen stay.");
-    const double reach = double((long double)MaxStepCount * model.step);
+    const int steps = plannedSteps(length, model.step);
+    const double reach = double((long double)steps * model.step);
     const double span = series.modelTime(series.points.size() - 1);
     const QString covers =
         reach >= span
@@ -91,7 +93,7 @@ QString followingText(const DataSeries& series, const ModelParameters& model, bo
             : FitPanel::tr("A full run of %1 steps covers %2 %3, short of the data's %4: a "
                            "wider step covers them.");
     return set + QLatin1Char(' ') +
-           covers.arg(MaxStepCount).arg(numberText(reach), unit, numberText(span));
+           covers.arg(steps).arg(numberText(reach), unit, numberText(span));
 }
 
 std::vector<FitRow> fitRows(const FitResult& fit) {
@@ -186,6 +188,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
             [this](const FitResult& fit) { platform::runHandler([&] { finished(fit); }); });
     connect(job_, &FitJob::failed, this, [this](const std::exception_ptr& error) {
         platform::runHandler([&] {
+            useWhenConverged_ = false;
             status_->setWrappedText(FitPanel::tr("The fit stopped on an error; nothing changed."));
             enableControls();
             std::rethrow_exception(error);
@@ -218,9 +221,15 @@ void FitPanel::fitClicked() {
     options.scale = plainSquares_->isChecked() ? FitScale::Plain : FitScale::Logarithms;
     options.fixedStart = fixedStart_->isChecked();
     cancelled_ = false;
+    useWhenConverged_ = false;
     job_->start(*series, std::move(options));
     status_->setWrappedText(FitPanel::tr("Fitting…"));
     enableControls();
+}
+
+void FitPanel::fitAndUse() {
+    fitClicked();
+    useWhenConverged_ = fitting();
 }
 
 void FitPanel::cancelClicked() {
@@ -251,11 +260,12 @@ void FitPanel::useClicked() {
         if (stepSet)
             model.step = following.step;
         set_ = FittedRun{model.method, model.step};
-        status_->setWrappedText(followingText(*series, model, methodSet, stepSet));
+        status_->setWrappedText(
+            followingText(*series, model, host_.runLength(), methodSet, stepSet));
     }
     host_.setModel(model);
     host_.setStartValues(fitted.start);
-    host_.archive().keep(keptRunNow(host_.model(), fitted.start));
+    host_.runNow();
 }
 
 void FitPanel::progressed(const FitProgress& progress) {
@@ -267,6 +277,7 @@ void FitPanel::progressed(const FitProgress& progress) {
 }
 
 void FitPanel::finished(const FitResult& fit) {
+    const bool use = std::exchange(useWhenConverged_, false);
     if (cancelled_) {
         status_->setWrappedText(FitPanel::tr("The fit was cancelled; nothing changed."));
     } else if (!fit.converged) {
@@ -275,10 +286,15 @@ void FitPanel::finished(const FitResult& fit) {
     } else {
         host_.lastFit() = fit;
         showLastFit();
-        status_->setWrappedText(
+        const QString converged =
             fit.iterations == 1
                 ? FitPanel::tr("Converged after 1 iteration.")
-                : FitPanel::tr("Converged after %1 iterations.").arg(fit.iterations));
+                : FitPanel::tr("Converged after %1 iterations.").arg(fit.iterations);
+        status_->setWrappedText(converged);
+        if (use) {
+            useClicked();
+            status_->setWrappedText(converged + QLatin1Char(' ') + status_->text());
+        }
     }
     enableControls();
 }

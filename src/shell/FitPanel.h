@@ -49,6 +49,8 @@ public:
     void fitClicked();
     void cancelClicked();
     void useClicked();
+    // Fit, then Use These once the fit converges.
+    void fitAndUse();
 
 private:
     void progressed(const FitProgress& progress);
@@ -69,5 +71,7 @@ private:
     // The method and step Use These set last: the model keeps them as nobody's choice.
     std::optional<FittedRun> set_;
     bool cancelled_ = false;
+    // Whether the fit under way is used once it converges.
+    bool useWhenConverged_ = false;
     std::uint64_t shownDataChanges_ = ~std::uint64_t(0);
 };

@@ -118,8 +118,10 @@ void LabFilesPanel::saveReportClicked() {
     saveReportDialog_.FileName = DefaultExportName();
     if (!saveReportDialog_.Execute(this))
         return;
-    const LabState lab{host_.model(),        host_.startValues(),    host_.population(),
-                       host_.graphPicture(), host_.archive().runs(), host_.data().series(),
-                       host_.lastFit(),      MaxStepCount,           spokenLocale()};
+    const LabState lab{host_.model(),          host_.startValues(),
+                       host_.population(),     host_.graphPicture(),
+                       host_.archive().runs(), host_.data().series(),
+                       host_.lastFit(),        host_.population().plannedSteps(),
+                       spokenLocale()};
     SaveLabReport(saveReportDialog_.FileName, lab);
 }

@@ -376,6 +376,20 @@ void MainWindow::setStartValues(PhasePoint start) {
     showRunButtonsAfterReset();
 }
 
+void MainWindow::setRunLength(const RunLength& length) {
+    if (runControl_.setRunLength(length))
+        showRunButtons();
+}
+
+void MainWindow::returnToStart() {
+    onReturnClicked();
+}
+
+void MainWindow::stepOnce() {
+    runControl_.step();
+    showRunButtons();
+}
+
 // The Explorer's resets (a changed coefficient, Use These, a run of a sweep, a session) leave
 // the buttons as Return does: a finished run's Start, disabled while Pause was enabled, is
 // then free again. A run that goes on keeps its buttons, and the new values wait.
@@ -385,7 +399,8 @@ void MainWindow::showRunButtonsAfterReset() {
 }
 
 void MainWindow::runNow() {
-    archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues()));
+    archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues(),
+                             plannedSteps(runControl_.runLength(), runControl_.model().step)));
 }
 
 void MainWindow::setRunSeconds(int seconds) {
@@ -400,8 +415,9 @@ void MainWindow::startPacing() {
 
 int MainWindow::pacedStepsDue() const {
     const long double share = (long double)paceClock_.elapsed() / (runSeconds_ * 1000.0L);
-    const long double due = paceFromStep_ + share * MaxStepCount - population_.stepCount();
-    return int(std::clamp<long double>(std::floor(due), 0, MaxStepCount));
+    const int planned = population_.plannedSteps();
+    const long double due = paceFromStep_ + share * planned - population_.stepCount();
+    return int(std::clamp<long double>(std::floor(due), 0, planned));
 }
 
 GraphPicture MainWindow::windowGraph() const {

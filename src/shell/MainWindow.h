@@ -64,6 +64,11 @@ public:
     void setModel(const ModelParameters& model) override;
     PhasePoint startValues() const override { return runControl_.startValues(); }
     void setStartValues(PhasePoint start) override;
+    const RunLength& runLength() const override { return runControl_.runLength(); }
+    void setRunLength(const RunLength& length) override;
+    void returnToStart() override;
+    void stepOnce() override;
+    std::optional<int> singleStepFrom() const override { return runControl_.singleStepFrom(); }
     RunArchive& archive() override { return archive_; }
     LoadedSeries& data() override { return data_; }
     std::optional<FitResult>& lastFit() override { return lastFit_; }
@@ -152,7 +157,7 @@ private:
     // held while running, the read-outs shown when not.
     void syncRunState();
     void showModelInTitle();
-    // The steps a run paced to a full run in runSeconds_ is due to have made by now.
+    // The steps a run paced to its planned steps in runSeconds_ is due to have made by now.
     int pacedStepsDue() const;
     void startPacing();
 

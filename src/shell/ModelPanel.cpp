@@ -6,13 +6,17 @@
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
+#include "shell/Lessons.h"
+#include "shell/PanelButton.h"
 #include "shell/WrappedText.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cmath>
@@ -108,6 +112,8 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     addNumberField(tolerance_, toleranceMessage_, ModelPanel::tr("&Tolerance"),
                    ModelPanel::tr("Relative tolerance of the adaptive method, 1e-14 to 1e-2"), row);
     row += 2;
+    addRunLength(row);
+    row += 2;
 
     // Wrapped: a start set by a fit or a session may be written in many digits.
     start_ = new WrappedText(panelTextWidth(*this), this);
@@ -127,15 +133,25 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
             .arg(countText(DefaultStart.rabbits), countText(DefaultStart.foxes));
     defaults_->setToolTip(defaultsSays);
     defaults_->setAccessibleDescription(defaultsSays);
-    grid->addWidget(defaults_, row++, 0, 1, 2, Qt::AlignLeft);
+    addLessons();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaults_);
+    buttons->addWidget(lessons_);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, row++, 0, 1, 3);
+    grid->addWidget(lessonNote_, row++, 0, 1, 3);
     equilibrium_ = new QLabel(this);
     equilibrium_->setToolTip(
         ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes."));
     smallPeriod_ = new QLabel(this);
     smallPeriod_->setToolTip(ModelPanel::tr("The period of the true system's small orbits around "
                                             "the equilibrium, 2\u03C0/\u221A(ad)."));
+    runEnd_ = new QLabel(this);
+    runEnd_->setToolTip(ModelPanel::tr("The steps a run from time 0 takes, and the time it ends "
+                                       "at: the window's run, Run Now's and the sweeps'."));
     grid->addWidget(equilibrium_, row++, 0, 1, 3);
     grid->addWidget(smallPeriod_, row++, 0, 1, 3);
+    grid->addWidget(runEnd_, row++, 0, 1, 3);
 
     connect(method_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] {
@@ -148,13 +164,102 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
             [this] { platform::runHandler([this] { restoreDefaults(); }); });
     showModel(model_);
     showStart(shownStart_);
+    showRunLength(host_.runLength());
 }
 
-void ModelPanel::follow() {
+void ModelPanel::follow(bool lessonsOffered) {
     if (host_.model() != model_)
         showModel(host_.model());
     if (host_.startValues() != shownStart_)
         showStart(host_.startValues());
+    if (host_.runLength() != shownLength_)
+        showRunLength(host_.runLength());
+    lessons_->setEnabled(lessonsOffered);
+}
+
+void ModelPanel::showLesson(const Lesson& lesson) {
+    lessonNote_->setWrappedText(QStringLiteral("<b>%1</b> %2<br><i>%3</i>")
+                                    .arg(lessonTitle(lesson).toHtmlEscaped(),
+                                         ::lessonNote(lesson).toHtmlEscaped(),
+                                         lessonSettings(lesson).toHtmlEscaped()));
+    lessonNote_->show();
+}
+
+void ModelPanel::addRunLength(int row) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    runLength_ = new QLineEdit(this);
+    runLength_->setMinimumWidth(coefficients_[0]->minimumWidth());
+    const QString meaning = ModelPanel::tr(
+        "How long a run from time 0 goes: a number of steps, up to 32000, or an end time, which "
+        "it reaches in as many steps as that takes");
+    runLength_->setToolTip(meaning);
+    runLength_->setAccessibleName(ModelPanel::tr("Run length: ") + meaning);
+    auto* label = new QLabel(ModelPanel::tr("Run len&gth"), this);
+    label->setBuddy(runLength_);
+    runLengthUnit_ = new QComboBox(this);
+    runLengthUnit_->addItem(ModelPanel::tr("steps"), int(RunLength::Unit::Steps));
+    runLengthUnit_->addItem(ModelPanel::tr("time units"), int(RunLength::Unit::EndTime));
+    runLengthUnit_->setAccessibleName(ModelPanel::tr("Run length in"));
+    runLengthUnit_->setToolTip(
+        ModelPanel::tr("Steps, or an end time in time units; the run stays as long"));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(runLength_, row, 1);
+    grid->addWidget(runLengthUnit_, row, 2, Qt::AlignLeft);
+    runLengthMessage_ =
+        messageLabel(runLength_->minimumWidth() + runLengthUnit_->sizeHint().width(), this);
+    grid->addWidget(runLengthMessage_, row + 1, 1, 1, 2);
+    connect(runLength_, &QLineEdit::editingFinished, this,
+            [this] { platform::runHandler([this] { applyRunLength(); }); });
+    connect(runLengthUnit_, &QComboBox::activated, this,
+            [this] { platform::runHandler([this] { convertRunLength(); }); });
+}
+
+void ModelPanel::applyRunLength() {
+    const std::optional<double> number =
+        platform::readNumber(runLength_->text().trimmed().toStdString());
+    const RunLength length{RunLength::Unit(runLengthUnit_->currentData().toInt()),
+                           number.value_or(std::nan(""))};
+    if (!isRunLength(length))
+        return refuse(runLength_,
+                      length.unit == RunLength::Unit::Steps
+                          ? ModelPanel::tr("A whole number of steps from 1 to 32000 is needed.")
+                          : ModelPanel::tr("An end time above 0, up to 1600000 time units, is "
+                                           "needed."));
+    // Leaving the field unchanged changes nothing, as for the model's fields.
+    if (length == shownLength_)
+        return showRunLength(shownLength_);
+    showRunLength(length);
+    host_.setRunLength(length);
+}
+
+void ModelPanel::convertRunLength() {
+    const auto unit = RunLength::Unit(runLengthUnit_->currentData().toInt());
+    if (unit == shownLength_.unit)
+        return;
+    const int steps = plannedSteps(shownLength_, model_.step);
+    const RunLength length = unit == RunLength::Unit::Steps
+                                 ? RunLength{unit, double(steps)}
+                                 : RunLength{unit, double((long double)steps * model_.step)};
+    showRunLength(length);
+    host_.setRunLength(length);
+}
+
+void ModelPanel::addLessons() {
+    lessons_ = panelButton(this, ModelPanel::tr("Lessons"),
+                           ModelPanel::tr("Textbook scenarios ready to go: each sets the model, "
+                                          "the start values, the method and step, the run "
+                                          "length and the data, with a note for the class"));
+    lessonsMenu_ = new QMenu(lessons_);
+    const std::span<const Lesson> all = lessons();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        connect(lessonsMenu_->addAction(lessonTitle(all[i])), &QAction::triggered, this,
+                [this, i] { emit lessonChosen(int(i)); });
+    lessons_->setMenu(lessonsMenu_);
+    // As wide at its narrowest as a field with its meaning beside it, which the panel is.
+    lessonNote_ = new WrappedText(coefficients_[0]->minimumWidth() + panelTextWidth(*this), this);
+    lessonNote_->setTextFormat(Qt::RichText);
+    lessonNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lessonNote_->hide();
 }
 
 void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
@@ -218,6 +323,7 @@ void ModelPanel::apply(QLineEdit* field) {
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
     WrappedText* label = field == step_        ? stepMessage_
                          : field == tolerance_ ? toleranceMessage_
+                         : field == runLength_ ? runLengthMessage_
                                                : nullptr;
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         if (field == coefficients_[i])
@@ -238,7 +344,20 @@ void ModelPanel::choose(ModelParameters model) {
 void ModelPanel::restoreDefaults() {
     choose(defaultParameters());
     host_.setStartValues(DefaultStart);
+    host_.setRunLength(FullRun);
     showStart(host_.startValues());
+    showRunLength(host_.runLength());
+    lessonNote_->hide();
+}
+
+void ModelPanel::showRunLength(const RunLength& length) {
+    shownLength_ = length;
+    runLength_->setText(countText(length.amount));
+    runLengthUnit_->setCurrentIndex(runLengthUnit_->findData(int(length.unit)));
+    runLengthMessage_->hide();
+    runLength_->setAccessibleDescription({});
+    refusal_.clear();
+    showDerived();
 }
 
 void ModelPanel::showStart(PhasePoint start) {
@@ -283,4 +402,17 @@ void ModelPanel::showDerived() {
             .arg(period.empty()
                      ? QStringLiteral("\u2014")
                      : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
+    showRunEnd();
+}
+
+void ModelPanel::showRunEnd() {
+    const int steps = plannedSteps(shownLength_, model_.step);
+    const double end = double((long double)steps * model_.step);
+    QString text = ModelPanel::tr("Run: %1 steps, to time %2").arg(steps).arg(countText(end));
+    // An end time beyond the log's reach at this step: the run stops at its last record.
+    if (shownLength_.unit == RunLength::Unit::EndTime && end < shownLength_.amount)
+        text += ModelPanel::tr(", short of %1: a run holds at most %2 steps")
+                    .arg(countText(shownLength_.amount))
+                    .arg(MaxStepCount);
+    runEnd_->setText(text);
 }

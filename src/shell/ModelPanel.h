@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulation/ModelParameters.h"
+#include "simulation/RunLength.h"
 
 #include <QGroupBox>
 
@@ -10,22 +11,29 @@ class ExplorerHost;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class WrappedText;
+struct Lesson;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
-// the method and the adaptive method's tolerance, the start values the runs take, exactly,
-// "Defaults", and below them what follows at once, the equilibrium and the small-oscillation
-// period. A value the model cannot take is refused at its field with a short message, and
-// nothing else changes; a value it takes is the host's model at once. Defaults brings back
-// the program's own run: its model and its start values.
+// the method and the adaptive method's tolerance, the run length (steps or an end time), the
+// start values the runs take, exactly, "Defaults" and "Lessons", the note of the lesson
+// chosen, and below them what follows at once, the equilibrium, the small-oscillation period
+// and where the run ends. A value the model cannot take is refused at its field with a short
+// message, and nothing else changes; a value it takes is the host's model at once. Defaults
+// brings back the program's own run: its model, its start values and the full run. A lesson
+// chosen is said by lessonChosen, for the Explorer to set.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
     ModelPanel(ExplorerHost& host, QWidget* parent);
 
-    // Shows the host's model and start values where they changed.
-    void follow();
+    // Shows the host's model, start values and run length where they changed; Lessons is
+    // offered only where `lessonsOffered`.
+    void follow(bool lessonsOffered = true);
+    // Shows the lesson's note and what it sets.
+    void showLesson(const Lesson& lesson);
     // Shows the model, the fields as it has them.
     void showModel(const ModelParameters& model);
     const ModelParameters& shownModel() const { return model_; }
@@ -36,24 +44,46 @@ public:
     QLineEdit* stepField() const { return step_; }
     QComboBox* methodChoice() const { return method_; }
     QLineEdit* toleranceField() const { return tolerance_; }
+    QLineEdit* runLengthField() const { return runLength_; }
+    // Steps or time units, for the run length's field.
+    QComboBox* runLengthUnit() const { return runLengthUnit_; }
+    // Where the run ends: its steps and its end time.
+    QLabel* runEnd() const { return runEnd_; }
     QPushButton* defaultsButton() const { return defaults_; }
+    QPushButton* lessonsButton() const { return lessons_; }
+    // The lessons, in lessons()'s order.
+    QMenu* lessonsMenu() const { return lessonsMenu_; }
+    // The note of the lesson chosen last; hidden before one is, and after Defaults.
+    WrappedText* lessonNote() const { return lessonNote_; }
     // The message of the field refused last; empty once the model is shown again.
     const QString& refusal() const { return refusal_; }
+
+signals:
+    // The lesson at the index of lessons() was chosen.
+    void lessonChosen(int index);
 
 private:
     void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
                         const QString& meaning, int row);
     // The field's text as a number the check takes, or the message shown at it.
     void apply(QLineEdit* field);
+    void addRunLength(int row);
+    void applyRunLength();
+    // The run length the same, given in the unit chosen.
+    void convertRunLength();
+    void addLessons();
     void choose(ModelParameters model);
     void restoreDefaults();
     void refuse(QLineEdit* field, const QString& message);
     void showDerived();
+    void showRunEnd();
     void showStart(PhasePoint start);
+    void showRunLength(const RunLength& length);
 
     ExplorerHost& host_;
     ModelParameters model_;
     PhasePoint shownStart_;
+    RunLength shownLength_;
     // In CoefficientTable's order.
     std::array<QLineEdit*, CoefficientCount> coefficients_{};
     std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
@@ -62,9 +92,16 @@ private:
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     WrappedText* toleranceMessage_ = nullptr;
+    QLineEdit* runLength_ = nullptr;
+    QComboBox* runLengthUnit_ = nullptr;
+    WrappedText* runLengthMessage_ = nullptr;
     WrappedText* start_ = nullptr;
     QPushButton* defaults_ = nullptr;
+    QPushButton* lessons_ = nullptr;
+    QMenu* lessonsMenu_ = nullptr;
+    WrappedText* lessonNote_ = nullptr;
     QLabel* equilibrium_ = nullptr;
     QLabel* smallPeriod_ = nullptr;
+    QLabel* runEnd_ = nullptr;
     QString refusal_;
 };

@@ -1,5 +1,6 @@
 #include "shell/PhasePlaneView.h"
 
+#include "export/FigureText.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "graph/Zoom.h"
 #include "shell/PictureView.h"
@@ -14,6 +15,19 @@ QString figureText(const FigureLine& figure) {
     const std::string value =
         figure.value.empty() ? "\u2014 (" + figure.reason + ")" : figure.value;
     return QString::fromStdString(figure.caption + value);
+}
+
+QString countText(double count) {
+    return QString::fromStdString(roundedText(count));
+}
+
+// The step just taken, as the arrow shows it beside the run.
+QString stepText(const TangentStep& step, const PopulationRecord& reached) {
+    return PhasePlaneView::tr("The arrow: the last step along the tangent at its start, from %1 "
+                              "rabbits and %2 foxes to %3 and %4; the run's method reached %5 "
+                              "and %6.")
+        .arg(countText(step.from.rabbits), countText(step.from.foxes), countText(step.to.rabbits),
+             countText(step.to.foxes), countText(reached.rabbits), countText(reached.foxes));
 }
 
 } // namespace
@@ -70,6 +84,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const QSize size = picture()->size();
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
+    plane.tangentStep = scene.singleStep;
     plane.zoom = zoom_;
     const bool grown = drawn_.grownInto(now);
     if (!grown)
@@ -114,6 +129,8 @@ void PhasePlaneView::describe(const PhasePlane& plane, const PhasePlaneLayout& l
                                          "equilibrium, and the true system's orbit dashed.")};
     for (const FigureLine& figure : plane.figures)
         lines << figureText(figure) + QLatin1Char('.');
+    if (plane.tangentStep)
+        lines << stepText(*plane.tangentStep, plane.run.back());
     if (layout.beyondView.any())
         lines << QString::fromStdString(beyondViewNote(layout.beyondView)) + QLatin1Char('.');
     const QString description = lines.join(QLatin1Char(' '));

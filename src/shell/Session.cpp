@@ -58,6 +58,12 @@ QJsonObject startObject(PhasePoint start) {
     return {{QStringLiteral("rabbits"), start.rabbits}, {QStringLiteral("foxes"), start.foxes}};
 }
 
+QJsonObject runLengthObject(const RunLength& length) {
+    if (length.unit == RunLength::Unit::Steps)
+        return {{QStringLiteral("steps"), length.amount}};
+    return {{QStringLiteral("endTime"), length.amount}};
+}
+
 QJsonValue count(const std::optional<double>& value) {
     return value ? QJsonValue(*value) : QJsonValue();
 }
@@ -135,6 +141,7 @@ public:
         return value;
     }
     bool has(const char* key) const { return object_.contains(QLatin1String(key)); }
+    const QString& path() const { return path_; }
     QString pathOf(const char* key) const {
         return path_.isEmpty() ? QLatin1String(key) : path_ + QLatin1Char('.') + QLatin1String(key);
     }
@@ -228,6 +235,18 @@ ModelParameters readModel(const Fields& fields) {
 PhasePoint readStart(const Fields& fields) {
     return {fields.number("rabbits", anyStart, AnyStart),
             fields.number("foxes", anyStart, AnyStart)};
+}
+
+// Steps or an end time, one of them.
+RunLength readRunLength(const Fields& fields) {
+    if (fields.has("steps") == fields.has("endTime"))
+        throw SessionFault(fields.path(),
+                           SessionText::tr("must hold \"steps\" or \"endTime\", one of them."));
+    if (fields.has("steps"))
+        return {RunLength::Unit::Steps, double(fields.whole("steps", 1, MaxStepCount))};
+    return {RunLength::Unit::EndTime,
+            fields.number("endTime", isEndTime,
+                          QT_TRANSLATE_NOOP("SessionText", "a time above 0, up to 1600000"))};
 }
 
 std::vector<SessionRun> readRuns(const Fields& fields) {
@@ -389,6 +408,9 @@ Session readFields(const Fields& fields) {
     Session session;
     session.start = readStart(Fields(fields.at("start"), QStringLiteral("start")));
     session.model = readModel(Fields(fields.at("model"), QStringLiteral("model")));
+    if (fields.has("runLength") && !fields.at("runLength").isNull())
+        session.runLength =
+            readRunLength(Fields(fields.at("runLength"), QStringLiteral("runLength")));
     session.keptRuns = readRuns(fields);
     if (!fields.at("data").isNull())
         session.data = readData(Fields(fields.at("data"), QStringLiteral("data")));
@@ -446,6 +468,8 @@ QByteArray sessionFile(const Session& session) {
         {QStringLiteral("data"),
          session.data ? QJsonValue(dataObject(*session.data)) : QJsonValue()},
         {QStringLiteral("fit"), session.fit ? QJsonValue(fitObject(*session.fit)) : QJsonValue()}};
+    if (session.runLength != FullRun)
+        root.insert(QStringLiteral("runLength"), runLengthObject(session.runLength));
     if (session.sweep)
         root.insert(QStringLiteral("sweep"), sweepObject(*session.sweep));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

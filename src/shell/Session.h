@@ -6,6 +6,7 @@
 #include "analysis/SweepPlan.h"
 #include "analysis/UserFile.h"
 #include "simulation/ModelParameters.h"
+#include "simulation/RunLength.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,9 @@
 #include <vector>
 
 // An afternoon's work in the lab, to save, reopen or send on: the start values, the model,
-// the kept runs as what makes them (recomputed on opening, never stored as numbers), the
-// loaded data with its points, the last fit, and the sweep as what makes it. A session file is JSON
-// with a format version; nothing is stored anywhere unless the user saves one.
+// the run length, the kept runs as what makes them (recomputed on opening, never stored as
+// numbers), the loaded data with its points, the last fit, and the sweep as what makes it. A
+// session file is JSON with a format version; nothing is stored anywhere unless the user saves one.
 
 // A kept run: what makes it, its number (its colour) and whether it is shown.
 struct SessionRun {
@@ -39,6 +40,8 @@ struct SessionSweep {
 struct Session {
     PhasePoint start = DefaultStart;
     ModelParameters model = defaultParameters();
+    // Written only when it is not the full run; a file without it holds the full run.
+    RunLength runLength = FullRun;
     std::vector<SessionRun> keptRuns;
     std::optional<DataSeries> data;
     std::optional<FitResult> fit;

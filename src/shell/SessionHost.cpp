@@ -9,6 +9,7 @@ Session sessionOf(ExplorerHost& host) {
     Session session;
     session.start = host.startValues();
     session.model = host.model();
+    session.runLength = host.runLength();
     for (const KeptRun& run : host.archive().runs())
         session.keptRuns.push_back(
             {run.number, run.shown, run.parameters, run.start(), int(run.records.size()) - 1});
@@ -39,9 +40,10 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
     return runs;
 }
 
-// The model and start values first: a run they leave is kept before the session's runs take
-// the archive's place.
+// The run length, model and start values first: a run they leave is kept before the session's runs
+// take the archive's place.
 void openSession(ExplorerHost& host, const Session& session, std::vector<KeptRun> keptRuns) {
+    host.setRunLength(session.runLength);
     host.setModel(session.model);
     host.setStartValues(session.start);
     host.archive().restore(std::move(keptRuns));

@@ -177,7 +177,9 @@ void checkSweepOptions(const CommandLineRequest& request) {
 }
 
 SweepPlan sweepPlanOf(const CommandLineRequest& request) {
-    return {request.sweeps, {request.model, request.start}, request.steps};
+    return {request.sweeps,
+            {request.model, request.start},
+            requestedSteps(request, request.model.step)};
 }
 
 SweepRange sweepRangeOf(const CommandLineRequest& request) {

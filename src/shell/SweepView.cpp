@@ -200,7 +200,8 @@ std::variant<SweepPlan, SweepAxisFields::Refusal> SweepView::planOfFields() cons
                                         SweepView::tr("The second parameter must differ from "
                                                       "the first.")};
     plan.base = present();
-    plan.steps = MaxStepCount;
+    // The sweep's runs are as long as the window's, in steps of the base model's width.
+    plan.steps = plannedSteps(host_.runLength(), plan.base.model.step);
     return plan;
 }
 

@@ -52,7 +52,8 @@ void TimePlotView::fitAgain() {
 
 void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio) {
     const DrawnScene now = DrawnScene::of(scene, size, ratio);
-    TimePlot plot = timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
+    TimePlot plot =
+        timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data, scene.plannedSteps);
     plot.zoom = zoom_;
     const bool grown = drawn_.grownInto(now);
     if (!grown)

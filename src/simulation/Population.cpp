@@ -25,13 +25,15 @@ void Population::FreeLog::operator()(PopulationLog* log) const noexcept {
 Population::Population()
     : log_(zeroedLog()), parameters_(defaultParameters()), method_(makeMethod(parameters_)) {}
 
-void Population::start(const ModelParameters& parameters, PhasePoint startValues) {
+void Population::start(const ModelParameters& parameters, PhasePoint startValues,
+                       int plannedSteps) {
     if (stepCount_ > 0 && !ended())
         for (RunObserver* observer : observers_)
             observer->runAbandoned(*this);
     parameters_ = parameters;
     method_ = makeMethod(parameters);
     stepCount_ = 0;
+    plannedSteps_ = std::clamp(plannedSteps, 1, MaxStepCount);
     leftRangeAt_.reset();
     rangeExit_.reset();
     (*log_)[0] = {0, startValues.rabbits, startValues.foxes};

@@ -22,14 +22,18 @@ public:
     Population(const Population&) = delete;
     Population& operator=(const Population&) = delete;
 
-    // Begins the run anew at time 0 from the start values, with the given parameters.
-    void start(const ModelParameters& parameters, PhasePoint startValues);
+    // Begins the run anew at time 0 from the start values, with the given parameters, to end
+    // after the planned steps (a full log unless fewer are asked for).
+    void start(const ModelParameters& parameters, PhasePoint startValues,
+               int plannedSteps = MaxStepCount);
     // Computes and logs the next state. Returns false, having logged nothing, at the run's
-    // end: a full log, or a next state out of range.
+    // end: its planned steps taken, or a next state out of range.
     bool advance();
     // Up to `steps` steps, fewer where the run ends first; returns how many were taken.
     int advanceBy(int steps);
-    bool full() const { return stepCount_ >= MaxStepCount; }
+    // Whether every planned step is taken.
+    bool full() const { return stepCount_ >= plannedSteps_; }
+    int plannedSteps() const { return plannedSteps_; }
     // The step whose state left the range a population may take (PopulationRange.h), which
     // the log does not hold: it ends at the step before. Nothing while the run stays in
     // range.
@@ -65,6 +69,7 @@ private:
     };
     std::unique_ptr<PopulationLog, FreeLog> log_;
     int stepCount_ = 0;
+    int plannedSteps_ = MaxStepCount;
     std::optional<int> leftRangeAt_;
     std::optional<RangeExit> rangeExit_;
     ModelParameters parameters_;

@@ -41,9 +41,33 @@ void RunControl::setModel(const ModelParameters& model) {
         beginRun();
 }
 
+bool RunControl::setRunLength(const RunLength& length) {
+    const bool sameSteps =
+        plannedSteps(length, model_.step) == plannedSteps(runLength_, model_.step);
+    runLength_ = length;
+    if (running_ || sameSteps)
+        return false;
+    beginRun();
+    return true;
+}
+
 void RunControl::start() {
     // A run at its end stays there: the next idle pass finds it so and stops.
     running_ = true;
+    singleStepFrom_.reset();
+}
+
+void RunControl::step() {
+    running_ = false;
+    const int from = population_.stepCount();
+    if (population_.advance())
+        singleStepFrom_ = from;
+}
+
+std::optional<int> RunControl::singleStepFrom() const {
+    if (singleStepFrom_ && population_.stepCount() == *singleStepFrom_ + 1)
+        return singleStepFrom_;
+    return std::nullopt;
 }
 
 void RunControl::pause() {
@@ -78,5 +102,6 @@ std::int64_t RunControl::applyStartValue(std::int64_t value, std::int64_t upperB
 
 void RunControl::beginRun() {
     running_ = false;
-    population_.start(model_, startValues_);
+    singleStepFrom_.reset();
+    population_.start(model_, startValues_, plannedSteps(runLength_, model_.step));
 }

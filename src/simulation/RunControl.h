@@ -2,16 +2,19 @@
 
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
+#include "simulation/RunLength.h"
 
 #include <cstdint>
+#include <optional>
 
 // Where a run stands: at time 0 (Ready), stepping (Running), stopped on the way (Paused), or
-// at its end (Finished).
+// at its end (Finished): its planned steps taken, or out of range.
 enum class RunState { Ready, Running, Paused, Finished };
 
 // When the model advances: one step per idle pass while it runs, steered by Start, Pause,
-// Return, Restore Defaults and the two start values. It holds the model and the start values
-// the next run from time 0 takes; whoever shows the controls asks it for the state.
+// Return, Restore Defaults and the two start values, or one step at a time. It holds the
+// model, the start values and the run length the next run from time 0 takes; whoever shows
+// the controls asks it for the state.
 class RunControl {
 public:
     explicit RunControl(Population& population);
@@ -29,6 +32,11 @@ public:
     // Run, or go on after a pause. A run at its end stays there.
     void start();
     void pause();
+    // One step, the run paused first if it goes on; a run at its end stays there.
+    void step();
+    // The record the step just taken by step() began from, while that step is the run's
+    // newest; nothing once the run went on or began anew.
+    std::optional<int> singleStepFrom() const;
     // Back to time 0 from the start values, with the model as it is now.
     void returnToStart();
     // The default start values, taken at the next return to time 0.
@@ -51,6 +59,11 @@ public:
     // The model the next run from time 0 takes; unless the model runs, the run begins anew
     // from it at once, as after a new start value.
     void setModel(const ModelParameters& model);
+    // How long a run from time 0 goes. Set, unless the model runs, the run begins anew with it,
+    // as after a new model, unless the length is the same number of steps said another way.
+    // Returns whether the run began anew.
+    const RunLength& runLength() const { return runLength_; }
+    bool setRunLength(const RunLength& length);
 
 private:
     std::int64_t applyStartValue(std::int64_t fieldValue, std::int64_t upperBound,
@@ -61,5 +74,7 @@ private:
     ModelParameters model_ = defaultParameters();
     bool defaultModel_ = true;
     PhasePoint startValues_ = DefaultStart;
+    RunLength runLength_ = FullRun;
     bool running_ = false;
+    std::optional<int> singleStepFrom_;
 };

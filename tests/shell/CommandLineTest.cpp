@@ -8,6 +8,7 @@
 #include "shell/ExplorerWindow.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "shell/Session.h"
 #include "shell/TimePlotView.h"
 #include "support/BuiltProgram.h"
 #include "support/ChildProcess.h"
@@ -986,6 +987,37 @@ TEST_F(CommandLineAndWindow, DataAreDrawnAsTheExplorerDrawsThem) {
               0);
     EXPECT_NE(picture(withoutData, "plot.png"), picture(fromCommandLine, "plot.png"));
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// A session's run length is the run's, in steps of the width the run takes, and a sweep's
+// runs are as long; --steps says otherwise.
+TEST(CommandLine, ASessionsRunLengthIsTheRunsUnlessStepsSaysOtherwise) {
+    TempFolder folder;
+    Session session;
+    session.runLength = {RunLength::Unit::EndTime, 2002};
+    TempFolder::write(folder.path("lesson.veltrane"), sessionFile(session));
+    // 2002 time units: 401 steps of 5, 201 of 10.
+    const struct {
+        QStringList fromSession;
+        QStringList asSteps;
+    } cases[] = {
+        {{"--session", "lesson.veltrane", "--table", "a.tsv"},
+         {"--steps", "401", "--table", "a.tsv"}},
+        {{"--session", "lesson.veltrane", "--step", "10", "--table", "a.tsv"},
+         {"--steps", "201", "--step", "10", "--table", "a.tsv"}},
+        {{"--session", "lesson.veltrane", "--steps", "7", "--table", "a.tsv"},
+         {"--steps", "7", "--table", "a.tsv"}},
+        {{"--session", "lesson.veltrane", "--sweep", "foxes=100:200:2", "--sweep-table", "a.csv"},
+         {"--steps", "401", "--sweep", "foxes=100:200:2", "--sweep-table", "a.csv"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromSession.join(' ').toStdString());
+        TempFolder other;
+        ASSERT_EQ(veltrane(c.fromSession, folder.path({})).status, 0);
+        ASSERT_EQ(veltrane(c.asSteps, other.path({})).status, 0);
+        const QString name = c.asSteps.last();
+        EXPECT_EQ(TempFolder::read(folder.path(name)), TempFolder::read(other.path(name)));
+    }
 }
 
 } // namespace

@@ -50,7 +50,8 @@ protected:
 
 struct Refusal {
     const char* name;
-    int field; // 0-3 the coefficients, 4 the step, 5 the tolerance
+    int field; // 0-3 the coefficients, 4 the step, 5 the tolerance, 6 and 7 the run length
+               // in steps and in time units
     const char* typed;
     const char* message;
 };
@@ -63,12 +64,18 @@ TEST_P(RefusedValues, AreRefusedAtTheFieldAndChangeNothing) {
     const Refusal& r = GetParam();
     QLineEdit* field = r.field < 4    ? panel()->coefficientField(r.field)
                        : r.field == 4 ? panel()->stepField()
-                                      : panel()->toleranceField();
+                       : r.field == 5 ? panel()->toleranceField()
+                                      : panel()->runLengthField();
     if (r.field == 5) {
         panel()->methodChoice()->setFocus();
         QTest::keyClick(panel()->methodChoice(), Qt::Key_End);
     }
+    if (r.field == 7) {
+        panel()->runLengthUnit()->setFocus();
+        QTest::keyClick(panel()->runLengthUnit(), Qt::Key_End);
+    }
     const ModelParameters before = window->model();
+    const RunLength lengthBefore = window->runLength();
     const QString title = window->windowTitle();
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 20; }));
@@ -77,6 +84,7 @@ TEST_P(RefusedValues, AreRefusedAtTheFieldAndChangeNothing) {
     enter(field, QString::fromLatin1(r.typed));
     EXPECT_EQ(panel()->refusal(), QString::fromLatin1(r.message));
     EXPECT_EQ(window->model(), before);
+    EXPECT_EQ(window->runLength(), lengthBefore);
     EXPECT_EQ(window->population().stepCount(), steps);
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(field->accessibleDescription(), QString::fromLatin1(r.message));
@@ -93,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StepOfZero", 4, "0", "A step from 0.001 to 50 time units is needed."},
         Refusal{"StepTooLarge", 4, "50.5", "A step from 0.001 to 50 time units is needed."},
         Refusal{"ToleranceTooTight", 5, "1e-15", "A tolerance from 1e-14 to 1e-2 is needed."},
-        Refusal{"ToleranceTooLoose", 5, "0.5", "A tolerance from 1e-14 to 1e-2 is needed."}),
+        Refusal{"ToleranceTooLoose", 5, "0.5", "A tolerance from 1e-14 to 1e-2 is needed."},
+        Refusal{"NoSteps", 6, "0", "A whole number of steps from 1 to 32000 is needed."},
+        Refusal{"PartOfAStep", 6, "12.5", "A whole number of steps from 1 to 32000 is needed."},
+        Refusal{"MoreStepsThanTheLog", 6, "32001",
+                "A whole number of steps from 1 to 32000 is needed."},
+        Refusal{"StepsAsText", 6, "many", "A whole number of steps from 1 to 32000 is needed."},
+        Refusal{"EndAtZero", 7, "0", "An end time above 0, up to 1600000 time units, is needed."},
+        Refusal{"EndBeyondEveryRun", 7, "2e6",
+                "An end time above 0, up to 1600000 time units, is needed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A coefficient taken in plain or scientific notation is the model at once: the equilibrium,
@@ -303,6 +319,7 @@ TEST_F(ExplorerLab, AResetAfterAFinishedRunFreesStartAsReturnDoes) {
                  window->setStartValues({34.6, 6.4});
              });
          }},
+        {"a run length", [&] { enter(panel()->runLengthField(), "20000"); }},
         {"Defaults", [&] { QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton); }}};
     for (const auto& [name, reset] : resets) {
         SCOPED_TRACE(name);

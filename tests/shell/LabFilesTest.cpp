@@ -62,10 +62,11 @@ protected:
         return all;
     }
 
-    // A lab worth saving: a changed model and start, two runs of other models (one hidden),
-    // the built-in series and a fit of it.
+    // A lab worth saving: a changed model, start and run length, two runs of other models (one
+    // hidden), the built-in series and a fit of it.
     void makeLab(ExplorerHost& host) {
         platform::runHandler([&] {
+            host.setRunLength({RunLength::Unit::EndTime, 2002.5});
             ModelParameters model = defaultParameters();
             model.method = Method::Rk4;
             model.step = 1.5;
@@ -111,6 +112,8 @@ TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
     EXPECT_EQ(other->model(), window->model());
     EXPECT_EQ(other->startValues(), window->startValues());
     EXPECT_EQ(other->foxesField()->text(), "150");
+    EXPECT_EQ(other->runLength(), (RunLength{RunLength::Unit::EndTime, 2002.5}));
+    EXPECT_EQ(other->population().plannedSteps(), 1335) << "2002.5 time units in steps of 1.5";
     ASSERT_EQ(other->archive().runs().size(), window->archive().runs().size());
     for (std::size_t i = 0; i < window->archive().runs().size(); ++i) {
         const KeptRun& was = window->archive().runs()[i];

@@ -270,4 +270,52 @@ TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
     }
 }
 
+// A run length other than the full run is kept, in steps or as an end time; a session of the
+// full run, like every file written before there was a run length, has none.
+TEST(SessionFile, ARunLengthReadsBackAndTheFullRunIsWrittenWithout) {
+    EXPECT_FALSE(sessionFile(aSession()).contains("runLength"));
+    const auto older = readSession(sessionFile(aSession()));
+    ASSERT_TRUE(std::holds_alternative<Session>(older));
+    EXPECT_EQ(std::get<Session>(older).runLength, FullRun);
+    for (const RunLength length :
+         {RunLength{RunLength::Unit::Steps, 1234}, RunLength{RunLength::Unit::EndTime, 0.125}}) {
+        Session written = aSession();
+        written.runLength = length;
+        const auto read = readSession(sessionFile(written));
+        ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+        EXPECT_EQ(std::get<Session>(read).runLength, length);
+        EXPECT_EQ(sessionFile(std::get<Session>(read)), sessionFile(written));
+    }
+}
+
+TEST(SessionFile, RefusesEachFaultOfARunLengthWithWhereAndWhy) {
+    const auto withRunLength = [](const char* text) {
+        QByteArray file = sessionFile(aSession());
+        return file.insert(file.lastIndexOf("\"start\""),
+                           QByteArray("\"runLength\": ") + text + ",\n");
+    };
+    const struct {
+        QByteArray file;
+        const char* reason;
+    } cases[] = {
+        {withRunLength("{\"steps\": 0}"), "\"runLength.steps\": must be a whole number from 1 to "
+                                          "32000."},
+        {withRunLength("{\"steps\": 12.5}"),
+         "\"runLength.steps\": must be a whole number from 1 to 32000."},
+        {withRunLength("{\"endTime\": 0}"),
+         "\"runLength.endTime\": must be a time above 0, up to 1600000."},
+        {withRunLength("{\"endTime\": 1600001}"),
+         "\"runLength.endTime\": must be a time above 0, up to 1600000."},
+        {withRunLength("{\"steps\": 10, \"endTime\": 50}"),
+         "\"runLength\": must hold \"steps\" or \"endTime\", one of them."},
+        {withRunLength("{}"), "\"runLength\": must hold \"steps\" or \"endTime\", one of them."},
+        {withRunLength("400"), "\"runLength\": must be an object."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSession(c.file);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
+    }
+}
+
 } // namespace
