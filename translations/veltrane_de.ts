@@ -291,6 +291,14 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>a, b, c, d und die Startwerte an die Daten anpassen, sie ausgeben und dann das angepasste Modell über die Zeitspanne der Daten rechnen, mit rk45 im Abstand der Daten oder feiner, sofern --method, --step oder --steps nichts anderes sagen.</translation>
     </message>
+    <message>
+        <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
+        <translation>Erwartet einen Namen aus 1 bis %1 Zeichen auf einer Zeile, nicht %2.</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
+        <translation>Worin die Zeit des Modells zählt, wie Achsen und Kennzahlen sie nennen (Standard: Zeiteinheiten); mit --fit die Einheit der Daten, sofern diese Option keine nennt.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -392,6 +400,58 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>time units</source>
         <translation>Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>thousands of pelts</source>
+        <translation>Tausend Felle</translation>
+    </message>
+    <message>
+        <source>time unit</source>
+        <translation>Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>generations</source>
+        <translation>Generationen</translation>
+    </message>
+    <message>
+        <source>generation</source>
+        <translation>Generation</translation>
     </message>
 </context>
 <context>
@@ -665,14 +725,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Nach %1 Iterationen konvergiert.</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>Zeiteinheiten</translation>
     </message>
     <message>
         <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
@@ -1245,10 +1297,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Periode kleiner Schwingungen: %1</translation>
     </message>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 Zeiteinheiten</translation>
-    </message>
-    <message>
         <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
         <translation>Der programmeigene Lauf: seine Koeffizienten, explizite Euler-Schritte von 5 Zeiteinheiten und seine Startwerte, %1 Kaninchen und %2 Füchse</translation>
     </message>
@@ -1259,6 +1307,18 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Die Startwerte jedes Laufs ab Zeit 0, auch der von „Jetzt rechnen“ und der Parameterstudien: gesetzt in den Feldern des Hauptfensters, durch „Diese übernehmen“ einer Anpassung, durch einen aus einer Parameterstudie gewählten Lauf oder durch eine Sitzung.</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it; a fit&apos;s Use These takes the data&apos;s</source>
+        <translation>Worin die Zeit des Modells zählt, wie Achsen und Kennzahlen sie nennen; „Diese übernehmen“ einer Anpassung nimmt die der Daten</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters on one line is needed.</source>
+        <translation>Erforderlich ist ein Name aus 1 bis %1 Zeichen auf einer Zeile.</translation>
     </message>
     <message>
         <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
@@ -1543,10 +1603,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
 <context>
     <name>PictureText</name>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 Zeiteinheiten</translation>
-    </message>
-    <message>
         <source>Equilibrium: </source>
         <translation>Gleichgewicht: </translation>
     </message>
@@ -1599,26 +1655,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Füchse zu Beginn</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per time unit)</source>
-        <translation>a, Kaninchenwachstum (je Zeiteinheit)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation>b, Fressrate (je Kaninchen, Fuchs und Zeiteinheit)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und Zeiteinheit)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per time unit)</source>
-        <translation>d, Fuchssterblichkeit (je Zeiteinheit)</translation>
-    </message>
-    <message>
-        <source>Step (time units)</source>
-        <translation>Schrittweite (Zeiteinheiten)</translation>
-    </message>
-    <message>
         <source>Tolerance of rk45 (relative)</source>
         <translation>Toleranz von rk45 (relativ)</translation>
     </message>
@@ -1647,10 +1683,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Füchse (Maximum)</translation>
     </message>
     <message>
-        <source>Measured period (time units)</source>
-        <translation>Gemessene Periode (Zeiteinheiten)</translation>
-    </message>
-    <message>
         <source>Drift (%)</source>
         <translation>Drift (%)</translation>
     </message>
@@ -1661,10 +1693,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Run</source>
         <translation>Lauf</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>Zeiteinheiten</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1725,6 +1753,64 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Lauf, Wertebereich verlassen bei Schritt %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <comment>each population at rest and its name</comment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, Kaninchenwachstum (je %1)</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, Fressrate (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, Fuchssterblichkeit (je %1)</translation>
+    </message>
+    <message>
+        <source>Step (%1)</source>
+        <translation>Schrittweite (%1)</translation>
+    </message>
+    <message>
+        <source>Measured period (%1)</source>
+        <translation>Gemessene Periode (%1)</translation>
+    </message>
+    <message>
+        <source>Runs in other units than the data&apos;s %1 are not drawn</source>
+        <translation>Läufe in anderen Einheiten als den %1 der Daten sind nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>Runs in %1 are not drawn on the data&apos;s %2</source>
+        <translation>Läufe in %1 sind nicht auf den %2 der Daten gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000)</source>
+        <translation>%1 (x 1000)</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000, %2)</source>
+        <translation>%1 (x 1000, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Step along the tangent</source>
@@ -2070,6 +2156,10 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>make more than %1 runs.</source>
         <translation>ergeben mehr als %1 Läufe.</translation>
+    </message>
+    <message>
+        <source>must name a time unit in 1 to %1 characters, on one line, with no blank at either end.</source>
+        <translation>muss eine Zeiteinheit mit 1 bis %1 Zeichen auf einer Zeile nennen, ohne Leerzeichen an den Enden.</translation>
     </message>
     <message>
         <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>

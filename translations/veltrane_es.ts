@@ -291,6 +291,14 @@ datos (entonces no se escribe nada).
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>Ajustar a, b, c, d y los valores iniciales a los datos, mostrarlos y luego simular el modelo ajustado durante el intervalo de los datos, con rk45 al espaciado de los datos o más fino, salvo que --method, --step o --steps digan otra cosa.</translation>
     </message>
+    <message>
+        <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
+        <translation>Admite un nombre de 1 a %1 caracteres en una línea, no %2.</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
+        <translation>La unidad en que cuenta el tiempo del modelo, tal como la nombran los ejes y los indicadores (predeterminada: unidades de tiempo); con --fit, la de los datos, salvo que esta opción nombre una.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -392,6 +400,58 @@ datos (entonces no se escribe nada).
     <message>
         <source>time units</source>
         <translation>unidades de tiempo</translation>
+    </message>
+    <message>
+        <source>thousands of pelts</source>
+        <translation>miles de pieles</translation>
+    </message>
+    <message>
+        <source>time unit</source>
+        <translation>unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>generations</source>
+        <translation>generaciones</translation>
+    </message>
+    <message>
+        <source>generation</source>
+        <translation>generación</translation>
     </message>
 </context>
 <context>
@@ -665,14 +725,6 @@ datos (entonces no se escribe nada).
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergió tras %1 iteraciones.</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>años</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unidades de tiempo</translation>
     </message>
     <message>
         <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
@@ -1245,10 +1297,6 @@ datos (entonces no se escribe nada).
         <translation>Período de pequeñas oscilaciones: %1</translation>
     </message>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unidades de tiempo</translation>
-    </message>
-    <message>
         <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
         <translation>La simulación propia del programa: sus coeficientes, pasos de Euler explícito de 5 unidades de tiempo y sus valores iniciales, %1 conejos y %2 zorros</translation>
     </message>
@@ -1259,6 +1307,18 @@ datos (entonces no se escribe nada).
     <message>
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Los valores iniciales de cada simulación desde el tiempo 0, también los de «Simular ahora» y los barridos: se fijan en los campos de la ventana principal, con «Usar estos valores» de un ajuste, con una simulación elegida de un barrido o con una sesión.</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it; a fit&apos;s Use These takes the data&apos;s</source>
+        <translation>La unidad en que cuenta el tiempo del modelo, tal como la nombran los ejes y los indicadores; «Usar estos valores» de un ajuste toma la de los datos</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters on one line is needed.</source>
+        <translation>Se necesita un nombre de 1 a %1 caracteres en una línea.</translation>
     </message>
     <message>
         <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
@@ -1543,10 +1603,6 @@ números y las imágenes; consulte veltrane --help.
 <context>
     <name>PictureText</name>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unidades de tiempo</translation>
-    </message>
-    <message>
         <source>Equilibrium: </source>
         <translation>Equilibrio: </translation>
     </message>
@@ -1599,26 +1655,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>Zorros al inicio</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per time unit)</source>
-        <translation>a, crecimiento de los conejos (por unidad de tiempo)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation>b, depredación (por conejo, zorro y unidad de tiempo)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation>c, natalidad de los zorros (por conejo, zorro y unidad de tiempo)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per time unit)</source>
-        <translation>d, mortalidad de los zorros (por unidad de tiempo)</translation>
-    </message>
-    <message>
-        <source>Step (time units)</source>
-        <translation>Paso (unidades de tiempo)</translation>
-    </message>
-    <message>
         <source>Tolerance of rk45 (relative)</source>
         <translation>Tolerancia de rk45 (relativa)</translation>
     </message>
@@ -1647,10 +1683,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>Máximo de zorros</translation>
     </message>
     <message>
-        <source>Measured period (time units)</source>
-        <translation>Período medido (unidades de tiempo)</translation>
-    </message>
-    <message>
         <source>Drift (%)</source>
         <translation>Deriva (%)</translation>
     </message>
@@ -1661,10 +1693,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Run</source>
         <translation>Simulación</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unidades de tiempo</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1725,6 +1753,64 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulación, salió del rango en el paso %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <comment>each population at rest and its name</comment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crecimiento de los conejos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, depredación (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, natalidad de los zorros (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidad de los zorros (por %1)</translation>
+    </message>
+    <message>
+        <source>Step (%1)</source>
+        <translation>Paso (%1)</translation>
+    </message>
+    <message>
+        <source>Measured period (%1)</source>
+        <translation>Período medido (%1)</translation>
+    </message>
+    <message>
+        <source>Runs in other units than the data&apos;s %1 are not drawn</source>
+        <translation>Las simulaciones en unidades distintas de los %1 de los datos no se dibujan</translation>
+    </message>
+    <message>
+        <source>Runs in %1 are not drawn on the data&apos;s %2</source>
+        <translation>Las simulaciones en %1 no se dibujan sobre los %2 de los datos</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000)</source>
+        <translation>%1 (x 1000)</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000, %2)</source>
+        <translation>%1 (x 1000, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Step along the tangent</source>
@@ -2070,6 +2156,10 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>dan más de %1 simulaciones.</translation>
+    </message>
+    <message>
+        <source>must name a time unit in 1 to %1 characters, on one line, with no blank at either end.</source>
+        <translation>debe nombrar una unidad de tiempo de 1 a %1 caracteres, en una línea, sin espacios en sus extremos.</translation>
     </message>
     <message>
         <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>

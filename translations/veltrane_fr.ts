@@ -291,6 +291,14 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>Ajuster a, b, c, d et les valeurs de départ aux données, les afficher, puis simuler le modèle ajusté sur la durée des données, par rk45 à l&apos;espacement des données ou plus fin, sauf si --method, --step ou --steps en disent autrement.</translation>
     </message>
+    <message>
+        <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
+        <translation>Attend un nom de 1 à %1 caractères sur une ligne, et non %2.</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
+        <translation>L&apos;unité dans laquelle compte le temps du modèle, telle que la nomment les axes et les indicateurs (par défaut : unités de temps) ; avec --fit, celle des données, sauf si cette option en nomme une.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -392,6 +400,58 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>time units</source>
         <translation>unités de temps</translation>
+    </message>
+    <message>
+        <source>thousands of pelts</source>
+        <translation>milliers de peaux</translation>
+    </message>
+    <message>
+        <source>time unit</source>
+        <translation>unité de temps</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>année</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>generations</source>
+        <translation>générations</translation>
+    </message>
+    <message>
+        <source>generation</source>
+        <translation>génération</translation>
     </message>
 </context>
 <context>
@@ -665,14 +725,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergence après %1 itérations.</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>années</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unités de temps</translation>
     </message>
     <message>
         <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
@@ -1245,10 +1297,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Période des petites oscillations : %1</translation>
     </message>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unités de temps</translation>
-    </message>
-    <message>
         <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
         <translation>La simulation propre au programme : ses coefficients, des pas d’Euler explicite de 5 unités de temps et ses valeurs initiales, %1 lapins et %2 renards</translation>
     </message>
@@ -1259,6 +1307,18 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Les valeurs initiales de chaque simulation depuis le temps 0, y compris celles de « Lancer maintenant » et des balayages : fixées dans les champs de la fenêtre principale, par « Utiliser ces valeurs » d’un ajustement, par une simulation choisie dans un balayage ou par une session.</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Unité de temps</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it; a fit&apos;s Use These takes the data&apos;s</source>
+        <translation>L&apos;unité dans laquelle compte le temps du modèle, telle que la nomment les axes et les indicateurs ; « Utiliser ces valeurs » d&apos;un ajustement prend celle des données</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters on one line is needed.</source>
+        <translation>Un nom de 1 à %1 caractères sur une ligne est requis.</translation>
     </message>
     <message>
         <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
@@ -1543,10 +1603,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
 <context>
     <name>PictureText</name>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unités de temps</translation>
-    </message>
-    <message>
         <source>Equilibrium: </source>
         <translation>Équilibre : </translation>
     </message>
@@ -1599,26 +1655,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>Renards au départ</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per time unit)</source>
-        <translation>a, croissance des lapins (par unité de temps)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation>b, prédation (par lapin, renard et unité de temps)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation>c, reproduction des renards (par lapin, renard et unité de temps)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per time unit)</source>
-        <translation>d, mortalité des renards (par unité de temps)</translation>
-    </message>
-    <message>
-        <source>Step (time units)</source>
-        <translation>Pas (unités de temps)</translation>
-    </message>
-    <message>
         <source>Tolerance of rk45 (relative)</source>
         <translation>Tolérance de rk45 (relative)</translation>
     </message>
@@ -1647,10 +1683,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>Maximum de renards</translation>
     </message>
     <message>
-        <source>Measured period (time units)</source>
-        <translation>Période mesurée (unités de temps)</translation>
-    </message>
-    <message>
         <source>Drift (%)</source>
         <translation>Dérive (%)</translation>
     </message>
@@ -1661,10 +1693,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Run</source>
         <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unités de temps</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1725,6 +1753,64 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulation, sortie du domaine au pas %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <comment>each population at rest and its name</comment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, croissance des lapins (par %1)</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, prédation (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, reproduction des renards (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalité des renards (par %1)</translation>
+    </message>
+    <message>
+        <source>Step (%1)</source>
+        <translation>Pas (%1)</translation>
+    </message>
+    <message>
+        <source>Measured period (%1)</source>
+        <translation>Période mesurée (%1)</translation>
+    </message>
+    <message>
+        <source>Runs in other units than the data&apos;s %1 are not drawn</source>
+        <translation>Les simulations dans d&apos;autres unités que les %1 des données ne sont pas tracées</translation>
+    </message>
+    <message>
+        <source>Runs in %1 are not drawn on the data&apos;s %2</source>
+        <translation>Les simulations en %1 ne sont pas tracées sur les %2 des données</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000)</source>
+        <translation>%1 (x 1000)</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000, %2)</source>
+        <translation>%1 (x 1000, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Step along the tangent</source>
@@ -2070,6 +2156,10 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>donnent plus de %1 simulations.</translation>
+    </message>
+    <message>
+        <source>must name a time unit in 1 to %1 characters, on one line, with no blank at either end.</source>
+        <translation>doit nommer une unité de temps en 1 à %1 caractères, sur une ligne, sans espace à l&apos;une ou l&apos;autre extrémité.</translation>
     </message>
     <message>
         <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>

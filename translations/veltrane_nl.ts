@@ -291,6 +291,14 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>a, b, c, d en de startwaarden aan de gegevens aanpassen, ze tonen en dan het aangepaste model over de tijdspanne van de gegevens doorrekenen, met rk45 op de afstand van de gegevens of fijner, tenzij --method, --step of --steps iets anders zeggen.</translation>
     </message>
+    <message>
+        <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
+        <translation>Verwacht een naam van 1 tot en met %1 tekens op één regel, niet %2.</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
+        <translation>Waarin de tijd van het model telt, zoals de assen en kengetallen die noemen (standaard: tijdseenheden); met --fit die van de gegevens, tenzij deze optie er een noemt.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -392,6 +400,58 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>time units</source>
         <translation>tijdseenheden</translation>
+    </message>
+    <message>
+        <source>thousands of pelts</source>
+        <translation>duizenden pelzen</translation>
+    </message>
+    <message>
+        <source>time unit</source>
+        <translation>tijdseenheid</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>maanden</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>maand</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>weken</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dagen</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dag</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>uren</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>generations</source>
+        <translation>generaties</translation>
+    </message>
+    <message>
+        <source>generation</source>
+        <translation>generatie</translation>
     </message>
 </context>
 <context>
@@ -665,14 +725,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Geconvergeerd na %1 iteraties.</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>jaren</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>tijdseenheden</translation>
     </message>
     <message>
         <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
@@ -1245,10 +1297,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Periode bij kleine oscillaties: %1</translation>
     </message>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 tijdseenheden</translation>
-    </message>
-    <message>
         <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
         <translation>De eigen simulatie van het programma: zijn coëfficiënten, expliciete Euler-stappen van 5 tijdseenheden en zijn startwaarden, %1 konijnen en %2 vossen</translation>
     </message>
@@ -1259,6 +1307,18 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>De startwaarden van elke simulatie vanaf tijd 0, ook die van „Nu simuleren” en de parameterscans: ingesteld in de velden van het hoofdvenster, door „Deze gebruiken” van een fit, door een uit een parameterscan gekozen simulatie of door een sessie.</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Tijdseenheid</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it; a fit&apos;s Use These takes the data&apos;s</source>
+        <translation>Waarin de tijd van het model telt, zoals de assen en kengetallen die noemen; ‘Deze gebruiken’ van een fit neemt die van de gegevens</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters on one line is needed.</source>
+        <translation>Een naam van 1 tot en met %1 tekens op één regel is vereist.</translation>
     </message>
     <message>
         <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
@@ -1543,10 +1603,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
 <context>
     <name>PictureText</name>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 tijdseenheden</translation>
-    </message>
-    <message>
         <source>Equilibrium: </source>
         <translation>Evenwicht: </translation>
     </message>
@@ -1599,26 +1655,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>Vossen bij de start</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per time unit)</source>
-        <translation>a, konijnengroei (per tijdseenheid)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation>b, predatie (per konijn, vos en tijdseenheid)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation>c, vossenaanwas (per konijn, vos en tijdseenheid)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per time unit)</source>
-        <translation>d, vossensterfte (per tijdseenheid)</translation>
-    </message>
-    <message>
-        <source>Step (time units)</source>
-        <translation>Stapgrootte (tijdseenheden)</translation>
-    </message>
-    <message>
         <source>Tolerance of rk45 (relative)</source>
         <translation>Tolerantie van rk45 (relatief)</translation>
     </message>
@@ -1647,10 +1683,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>Meeste vossen</translation>
     </message>
     <message>
-        <source>Measured period (time units)</source>
-        <translation>Gemeten periode (tijdseenheden)</translation>
-    </message>
-    <message>
         <source>Drift (%)</source>
         <translation>Drift (%)</translation>
     </message>
@@ -1661,10 +1693,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Run</source>
         <translation>Simulatie</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>tijdseenheden</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1725,6 +1753,64 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulatie, buiten het bereik geraakt bij stap %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <comment>each population at rest and its name</comment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, konijnengroei (per %1)</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predatie (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, vossenaanwas (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, vossensterfte (per %1)</translation>
+    </message>
+    <message>
+        <source>Step (%1)</source>
+        <translation>Stapgrootte (%1)</translation>
+    </message>
+    <message>
+        <source>Measured period (%1)</source>
+        <translation>Gemeten periode (%1)</translation>
+    </message>
+    <message>
+        <source>Runs in other units than the data&apos;s %1 are not drawn</source>
+        <translation>Runs in andere eenheden dan de %1 van de gegevens zijn niet getekend</translation>
+    </message>
+    <message>
+        <source>Runs in %1 are not drawn on the data&apos;s %2</source>
+        <translation>Runs in %1 zijn niet getekend op de %2 van de gegevens</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000)</source>
+        <translation>%1 (x 1000)</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000, %2)</source>
+        <translation>%1 (x 1000, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Step along the tangent</source>
@@ -2070,6 +2156,10 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>geven meer dan %1 simulaties.</translation>
+    </message>
+    <message>
+        <source>must name a time unit in 1 to %1 characters, on one line, with no blank at either end.</source>
+        <translation>moet een tijdseenheid van 1 tot en met %1 tekens noemen, op één regel, zonder spatie aan een van de uiteinden.</translation>
     </message>
     <message>
         <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>

@@ -291,6 +291,14 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
         <translation>Ajustar a, b, c, d e os valores iniciais aos dados, exibi-los e então simular o modelo ajustado ao longo do intervalo dos dados, com rk45 no espaçamento dos dados ou mais fino, a menos que --method, --step ou --steps digam outra coisa.</translation>
     </message>
+    <message>
+        <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
+        <translation>Aceita um nome de 1 a %1 caracteres em uma linha, não %2.</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
+        <translation>A unidade em que o tempo do modelo é contado, como os eixos e os indicadores a nomeiam (padrão: unidades de tempo); com --fit, a dos dados, a menos que esta opção nomeie uma.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -392,6 +400,58 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>time units</source>
         <translation>unidades de tempo</translation>
+    </message>
+    <message>
+        <source>thousands of pelts</source>
+        <translation>milhares de peles</translation>
+    </message>
+    <message>
+        <source>time unit</source>
+        <translation>unidade de tempo</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>generations</source>
+        <translation>gerações</translation>
+    </message>
+    <message>
+        <source>generation</source>
+        <translation>geração</translation>
     </message>
 </context>
 <context>
@@ -665,14 +725,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Converged after %1 iterations.</source>
         <translation>Convergiu após %1 iterações.</translation>
-    </message>
-    <message>
-        <source>years</source>
-        <translation>anos</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unidades de tempo</translation>
     </message>
     <message>
         <source>Use These set the adaptive method and steps of %1 %2, as the data call for.</source>
@@ -1245,10 +1297,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Período de pequenas oscilações: %1</translation>
     </message>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unidades de tempo</translation>
-    </message>
-    <message>
         <source>The program&apos;s own run: its coefficients, explicit Euler steps of 5 time units, and its start values, %1 rabbits and %2 foxes</source>
         <translation>A simulação própria do programa: seus coeficientes, passos de Euler explícito de 5 unidades de tempo e seus valores iniciais, %1 coelhos e %2 raposas</translation>
     </message>
@@ -1259,6 +1307,18 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>The start values of every run from time 0, Run Now&apos;s and the sweeps&apos; too: set in the main window&apos;s fields, by a fit&apos;s Use These, by a run chosen from a sweep or by a session.</source>
         <translation>Os valores iniciais de toda simulação a partir do tempo 0, também os de “Simular agora” e das varreduras: definidos nos campos da janela principal, por “Usar estes” de um ajuste, por uma simulação escolhida de uma varredura ou por uma sessão.</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Unidade de tempo</translation>
+    </message>
+    <message>
+        <source>What the model&apos;s time counts in, as the axes and figures name it; a fit&apos;s Use These takes the data&apos;s</source>
+        <translation>A unidade em que o tempo do modelo é contado, como os eixos e os indicadores a nomeiam; “Usar estes” de um ajuste toma a dos dados</translation>
+    </message>
+    <message>
+        <source>A name of 1 to %1 characters on one line is needed.</source>
+        <translation>É preciso um nome de 1 a %1 caracteres em uma linha.</translation>
     </message>
     <message>
         <source>The steps a run from time 0 takes, and the time it ends at: the window&apos;s run, Run Now&apos;s and the sweeps&apos;.</source>
@@ -1543,10 +1603,6 @@ e as imagens; veja veltrane --help.
 <context>
     <name>PictureText</name>
     <message>
-        <source>%1 time units</source>
-        <translation>%1 unidades de tempo</translation>
-    </message>
-    <message>
         <source>Equilibrium: </source>
         <translation>Equilíbrio: </translation>
     </message>
@@ -1599,26 +1655,6 @@ e as imagens; veja veltrane --help.
         <translation>Raposas no início</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per time unit)</source>
-        <translation>a, crescimento dos coelhos (por unidade de tempo)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and time unit)</source>
-        <translation>b, predação (por coelho, raposa e unidade de tempo)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and time unit)</source>
-        <translation>c, ganho das raposas (por coelho, raposa e unidade de tempo)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per time unit)</source>
-        <translation>d, mortalidade das raposas (por unidade de tempo)</translation>
-    </message>
-    <message>
-        <source>Step (time units)</source>
-        <translation>Passo (unidades de tempo)</translation>
-    </message>
-    <message>
         <source>Tolerance of rk45 (relative)</source>
         <translation>Tolerância do rk45 (relativa)</translation>
     </message>
@@ -1647,10 +1683,6 @@ e as imagens; veja veltrane --help.
         <translation>Máximo de raposas</translation>
     </message>
     <message>
-        <source>Measured period (time units)</source>
-        <translation>Período medido (unidades de tempo)</translation>
-    </message>
-    <message>
         <source>Drift (%)</source>
         <translation>Deriva (%)</translation>
     </message>
@@ -1661,10 +1693,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Run</source>
         <translation>Simulação</translation>
-    </message>
-    <message>
-        <source>time units</source>
-        <translation>unidades de tempo</translation>
     </message>
     <message>
         <source>Rabbits (x 1000)</source>
@@ -1725,6 +1753,64 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Run, left the range at step %1</source>
         <translation>Simulação, saiu do intervalo válido no passo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <comment>each population at rest and its name</comment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crescimento dos coelhos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predação (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, ganho das raposas (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidade das raposas (por %1)</translation>
+    </message>
+    <message>
+        <source>Step (%1)</source>
+        <translation>Passo (%1)</translation>
+    </message>
+    <message>
+        <source>Measured period (%1)</source>
+        <translation>Período medido (%1)</translation>
+    </message>
+    <message>
+        <source>Runs in other units than the data&apos;s %1 are not drawn</source>
+        <translation>As simulações em unidades diferentes dos %1 dos dados não são desenhadas</translation>
+    </message>
+    <message>
+        <source>Runs in %1 are not drawn on the data&apos;s %2</source>
+        <translation>As simulações em %1 não são desenhadas sobre os %2 dos dados</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000)</source>
+        <translation>%1 (x 1000)</translation>
+    </message>
+    <message>
+        <source>%1 (x 1000, %2)</source>
+        <translation>%1 (x 1000, %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a count&apos;s name and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Step along the tangent</source>
@@ -2070,6 +2156,10 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>make more than %1 runs.</source>
         <translation>dão mais de %1 simulações.</translation>
+    </message>
+    <message>
+        <source>must name a time unit in 1 to %1 characters, on one line, with no blank at either end.</source>
+        <translation>deve nomear uma unidade de tempo de 1 a %1 caracteres, em uma linha, sem espaço em nenhuma das pontas.</translation>
     </message>
     <message>
         <source>must hold &quot;steps&quot; or &quot;endTime&quot;, one of them.</source>

@@ -14,7 +14,9 @@ namespace {
 // Made at first use, after the generated text is certain to be there.
 const std::array<BuiltInSeries, 1>& all() {
     static const std::array<BuiltInSeries, 1> series{{
-        {"lynx-hare", QT_TRANSLATE_NOOP("DataSeries", "Lynx and hare, 1900–1920"), lynxHareCsv},
+        {"lynx-hare", QT_TRANSLATE_NOOP("DataSeries", "Lynx and hare, 1900–1920"), lynxHareCsv,
+         QT_TRANSLATE_NOOP("DataSeries", "hares"), QT_TRANSLATE_NOOP("DataSeries", "lynx"),
+         QT_TRANSLATE_NOOP("DataSeries", "thousands of pelts")},
     }};
     return series;
 }
@@ -27,6 +29,10 @@ DataSeries BuiltInSeries::series() const {
         throw std::logic_error("built-in series " + error->text());
     DataSeries series = std::get<DataSeries>(std::move(reading));
     series.name = name;
+    series.rabbitsName = rabbitsName;
+    series.foxesName = foxesName;
+    series.rabbitsUnit = countUnit;
+    series.foxesUnit = countUnit;
     return series;
 }
 

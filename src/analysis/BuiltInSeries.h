@@ -14,8 +14,13 @@ struct BuiltInSeries {
     std::string_view name;
     // Its CSV text, built into the program from data/.
     std::string_view text;
+    // What its description says its counts are and count in, which the pictures name them
+    // by: "hares" and "lynx", in "thousands of pelts".
+    std::string_view rabbitsName;
+    std::string_view foxesName;
+    std::string_view countUnit;
 
-    // The series read from its text.
+    // The series read from its text, with its description's words.
     DataSeries series() const;
 };
 

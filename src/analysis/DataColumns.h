@@ -15,11 +15,16 @@ struct DataColumns {
     std::string timeUnit = QT_TRANSLATE_NOOP("DataSeries", "time units");
     std::string rabbitsName = "prey";
     std::string foxesName = "predator";
+    std::string rabbitsUnit;
+    std::string foxesUnit;
 };
 
 // The columns a header row names, in any case and order: "time" or "year(s)" for the time,
 // "rabbit(s)", "hare(s)" or "prey" for the prey, "fox(es)", "lynx" or "predator(s)" for the
-// predator. Where it does not name all three, the first three fields in that order. A time
-// column named as years gives the unit "years", and the prey's and predator's columns, named,
-// give their names in lower case. A name given twice is a fault at the second.
+// predator, each name perhaps followed by its unit in parentheses, "hare (thousands of
+// pelts)". Where it does not name all three, the first three fields in that order. The time
+// column's unit is the one in its parentheses where a model's time could count in it
+// (isTimeUnit), or "years" for a column named as years; the prey's and predator's columns,
+// named, give their names in lower case; and each count's unit is the one in its column's
+// parentheses. A name given twice is a fault at the second.
 std::variant<DataColumns, TextFault> columnsOfHeader(const Row& header);

@@ -30,6 +30,10 @@ struct DataSeries {
     // "prey" and "predator" where no header names them.
     std::string rabbitsName = "prey";
     std::string foxesName = "predator";
+    // What each count counts in ("thousands of pelts"), as the header gives it; empty where
+    // it gives none.
+    std::string rabbitsUnit{};
+    std::string foxesUnit{};
 
     // A point's time in the model's time, which begins at the first point.
     double modelTime(std::size_t index) const { return points[index].time - points[0].time; }

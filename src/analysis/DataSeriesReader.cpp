@@ -74,6 +74,8 @@ public:
         series_.timeUnit = columns_.timeUnit;
         series_.rabbitsName = columns_.rabbitsName;
         series_.foxesName = columns_.foxesName;
+        series_.rabbitsUnit = columns_.rabbitsUnit;
+        series_.foxesUnit = columns_.foxesUnit;
         return series_;
     }
 

@@ -29,6 +29,10 @@ FittedRun fittedRunOf(const DataSeries& series) {
     return {Method::Rk45, std::clamp(step, SmallestStep, LargestStep)};
 }
 
+std::string fittedTimeUnit(const DataSeries& series) {
+    return isTimeUnit(series.timeUnit) ? series.timeUnit : std::string(ProgramTimeUnit);
+}
+
 int stepsToCover(const DataSeries& series, double step) {
     return stepsToReach(span(series), step);
 }

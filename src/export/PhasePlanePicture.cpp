@@ -7,6 +7,7 @@
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "graph/PhasePlaneDrawing.h"
 #include "graph/PictureText.h"
 #include "graph/RunPalette.h"
@@ -20,27 +21,28 @@ std::string spokenReason(const std::string& reason) {
     return spoken(Phrase{reason.c_str(), {}}).toStdString();
 }
 
-// A figure with its unit, or undefined with its reason.
-// The caption and unit are the picture's words; the reason is the plain core's.
+// A figure, a time with its unit where one is given, or undefined with its reason.
+// The caption is the picture's words and the unit the model's; the reason is the plain core's.
 FigureLine figureLine(const QString& caption, const std::string& value, const RunFigure& figure,
-                      bool inTimeUnits = false) {
+                      const std::string& timeUnit = {}) {
     if (value.empty())
         return {caption.toStdString(), {}, spokenReason(figure.reason)};
-    const QString shown = QString::fromStdString(value);
-    return {caption.toStdString(),
-            (inTimeUnits ? PictureText::tr("%1 time units").arg(shown) : shown).toStdString(),
-            {}};
+    return {caption.toStdString(), timeUnit.empty() ? value : value + " " + timeUnit, {}};
 }
 
-FigureLine equilibriumLine(const Coefficients& k) {
+// The populations at rest, named as the data name their counts where data are shown.
+FigureLine equilibriumLine(const Coefficients& k, const ObservedData* data) {
     const std::string caption = PictureText::tr("Equilibrium: ").toStdString();
     if (!hasClosedOrbits(k))
         return {caption, {}, spokenReason(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"))};
     const PhasePoint rest = equilibrium(k);
+    const QString rabbits = QString::fromStdString(roundedText(rest.rabbits));
+    const QString foxes = QString::fromStdString(roundedText(rest.foxes));
     return {caption,
-            PictureText::tr("%1 rabbits, %2 foxes")
-                .arg(QString::fromStdString(roundedText(rest.rabbits)),
-                     QString::fromStdString(roundedText(rest.foxes)))
+            (data ? PictureText::tr("%1 %2, %3 %4", "each population at rest and its name")
+                        .arg(rabbits, QString::fromStdString(data->rabbitsName), foxes,
+                             QString::fromStdString(data->foxesName))
+                  : PictureText::tr("%1 rabbits, %2 foxes").arg(rabbits, foxes))
                 .toStdString(),
             {}};
 }
@@ -75,7 +77,8 @@ std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
         if (run.shown) {
             const RunLook look = keptRunLook(run.look);
             shown.push_back(
-                {run.records, look.color, run.number, look.dotted, run.leftRangeAt.has_value()});
+                {run.records, look.color, run.number, look.dotted, run.parameters.timeUnit,
+                 run.leftRangeAt.has_value()});
         }
     return shown;
 }
@@ -85,17 +88,18 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
                         std::shared_ptr<const ObservedData> data) {
     const Coefficients& k = run.parameters.coefficients;
     const RunFigures figures = runFigures(k, run.records);
+    const std::string unit = drawnTimeUnit(run.parameters.timeUnit);
     std::vector<FigureLine> lines = {
         figureLine(PictureText::tr("Drift: "), driftText(figures.drift), figures.drift),
         figureLine(PictureText::tr("Measured period: "), periodText(figures.measuredPeriod),
-                   figures.measuredPeriod, true),
+                   figures.measuredPeriod, unit),
         figureLine(PictureText::tr("True period: "), periodText(run.truePeriod), run.truePeriod,
-                   true),
+                   unit),
         figureLine(PictureText::tr("Small-oscillation period: "),
-                   periodText(smallOscillationPeriod(k)), smallOscillationPeriod(k), true),
+                   periodText(smallOscillationPeriod(k)), smallOscillationPeriod(k), unit),
         figureLine(PictureText::tr("Half-step change: "), changeText(run.halfStepChange),
                    run.halfStepChange),
-        equilibriumLine(k)};
+        equilibriumLine(k, data.get())};
     if (run.leftRangeAt)
         lines.push_back({PictureText::tr("Left the range at step ").toStdString(),
                          PictureText::tr("%1, time %2")

@@ -42,7 +42,8 @@ std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs);
 
 // What the phase plane shows of the run, around the given true orbit (worked out once per
 // start and coefficients; see trueOrbit), with the kept runs beside it and the data over them
-// (see observedSeries).
+// (see observedSeries): its periods in the model's time unit, and, with data, the populations
+// named as the data name their counts.
 PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
                         std::vector<ComparedRun> keptRuns = {},
                         std::shared_ptr<const ObservedData> data = {});

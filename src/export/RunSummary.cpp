@@ -35,6 +35,8 @@ std::string runSummary(const Population& population) {
     line("half-step change", textOrDash(changeText(halfStep)));
     line("method", std::string(nameOf(parameters.method)));
     line("step", platform::shortestText(parameters.step));
+    if (parameters.timeUnit != ProgramTimeUnit)
+        line("time unit", parameters.timeUnit);
     for (const CoefficientEntry& entry : CoefficientTable)
         line(entry.name, platform::shortestText(coefficient(k, entry.coefficient)));
     if (const auto internal = population.internalSteps())

@@ -7,5 +7,6 @@
 // The run's summary that the command line prints: one "key: value" line each for steps,
 // time, rabbits, foxes, the equilibrium, both periods and the drift, the populations rounded
 // as the read-outs show them; for a run that left the range, the step at which it did and
-// why, its figures those of the last state in range.
+// why, its figures those of the last state in range; the model's time unit where one is
+// named, in which its time and periods count.
 std::string runSummary(const Population& population);

@@ -5,6 +5,8 @@
 namespace {
 
 std::string spokenWords(const std::string& words) {
+    if (words.empty())
+        return words;
     return QCoreApplication::translate("DataSeries", words.c_str()).toStdString();
 }
 
@@ -27,6 +29,8 @@ DataSeries spokenSeries(const DataSeries& series) {
         spoken.name = spokenWords(series.name);
     spoken.rabbitsName = spokenWords(series.rabbitsName);
     spoken.foxesName = spokenWords(series.foxesName);
+    spoken.rabbitsUnit = spokenWords(series.rabbitsUnit);
+    spoken.foxesUnit = spokenWords(series.foxesUnit);
     spoken.timeUnit = spokenWords(series.timeUnit);
     return spoken;
 }

@@ -1,5 +1,6 @@
 #include "export/SweepPlotPicture.h"
 
+#include "export/TimeUnitWords.h"
 #include "graph/PictureText.h"
 
 #include "graph/GraphColors.h"
@@ -25,8 +26,8 @@ platform::TColor curveColorOf(SweepFigure figure) {
     }
 }
 
-SweepPlotAxis plotAxisOf(const SweepAxis& axis) {
-    SweepPlotAxis shown{sweepQuantityTitle(axis.quantity), {}, axis.logarithmic};
+SweepPlotAxis plotAxisOf(const SweepAxis& axis, const std::string& timeUnit) {
+    SweepPlotAxis shown{sweepQuantityTitle(axis.quantity, timeUnit), {}, axis.logarithmic};
     shown.values.reserve(std::size_t(axis.count));
     for (int i = 0; i < axis.count; ++i)
         shown.values.push_back(axis.valueAt(i));
@@ -35,29 +36,32 @@ SweepPlotAxis plotAxisOf(const SweepAxis& axis) {
 
 } // namespace
 
-std::string sweepQuantityTitle(SweepQuantity quantity) {
+std::string sweepQuantityTitle(SweepQuantity quantity, const std::string& timeUnit) {
+    const QString one = QString::fromStdString(drawnSingleTimeUnit(timeUnit));
+    const QString many = QString::fromStdString(drawnTimeUnit(timeUnit));
     switch (quantity) {
     case SweepQuantity::Rabbits:
         return PictureText::tr("Rabbits at the start").toStdString();
     case SweepQuantity::Foxes:
         return PictureText::tr("Foxes at the start").toStdString();
     case SweepQuantity::RabbitGrowth:
-        return PictureText::tr("a, rabbit growth (per time unit)").toStdString();
+        return PictureText::tr("a, rabbit growth (per %1)").arg(one).toStdString();
     case SweepQuantity::Predation:
-        return PictureText::tr("b, predation (per rabbit, fox and time unit)").toStdString();
+        return PictureText::tr("b, predation (per rabbit, fox and %1)").arg(one).toStdString();
     case SweepQuantity::FoxGain:
-        return PictureText::tr("c, fox gain (per rabbit, fox and time unit)").toStdString();
+        return PictureText::tr("c, fox gain (per rabbit, fox and %1)").arg(one).toStdString();
     case SweepQuantity::FoxDeath:
-        return PictureText::tr("d, fox death (per time unit)").toStdString();
+        return PictureText::tr("d, fox death (per %1)").arg(one).toStdString();
     case SweepQuantity::Step:
-        return PictureText::tr("Step (time units)").toStdString();
+        return PictureText::tr("Step (%1)").arg(many).toStdString();
     case SweepQuantity::Tolerance:
         return PictureText::tr("Tolerance of rk45 (relative)").toStdString();
     }
     return {};
 }
 
-std::string sweepFigureTitle(SweepFigure figure) {
+std::string sweepFigureTitle(SweepFigure figure, const std::string& timeUnit) {
+    const QString many = QString::fromStdString(drawnTimeUnit(timeUnit));
     switch (figure) {
     case SweepFigure::EndRabbits:
         return PictureText::tr("Rabbits at the end").toStdString();
@@ -72,7 +76,7 @@ std::string sweepFigureTitle(SweepFigure figure) {
     case SweepFigure::MostFoxes:
         return PictureText::tr("Most foxes").toStdString();
     case SweepFigure::MeasuredPeriod:
-        return PictureText::tr("Measured period (time units)").toStdString();
+        return PictureText::tr("Measured period (%1)").arg(many).toStdString();
     case SweepFigure::Drift:
         return PictureText::tr("Drift (%)").toStdString();
     case SweepFigure::HalfStepChange:
@@ -85,14 +89,14 @@ SweepPlot sweepPlotOf(const SweepPlan& plan, std::span<const RunNumbers> numbers
                       SweepFigure figure, const SweepPoint& present) {
     SweepPlot plot;
     for (const SweepAxis& axis : plan.axes) {
-        plot.axes.push_back(plotAxisOf(axis));
+        plot.axes.push_back(plotAxisOf(axis, plan.base.model.timeUnit));
         plot.present.push_back(valueOf(axis.quantity, present));
     }
     plot.figures.reserve(numbers.size());
     for (const RunNumbers& run : numbers)
         plot.figures.push_back(
             figureOf(run, figure).value_or(std::numeric_limits<double>::quiet_NaN()));
-    plot.figureTitle = sweepFigureTitle(figure);
+    plot.figureTitle = sweepFigureTitle(figure, plan.base.model.timeUnit);
     plot.curveColor = curveColorOf(figure);
     return plot;
 }

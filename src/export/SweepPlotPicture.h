@@ -18,13 +18,14 @@
 // The picture's size when nobody chose one: the Explorer's at its opening.
 inline constexpr QSize DefaultSweepPlotSize{640, 400};
 
-// The titles of the scales, with their units.
-std::string sweepQuantityTitle(SweepQuantity quantity);
-std::string sweepFigureTitle(SweepFigure figure);
+// The titles of the scales, with their units: times and rates in the model's time unit
+// ("Step (years)", "a, rabbit growth (per year)").
+std::string sweepQuantityTitle(SweepQuantity quantity, const std::string& timeUnit);
+std::string sweepFigureTitle(SweepFigure figure, const std::string& timeUnit);
 
 // What the sweep plot shows of a plan of one or two axes: the figure of each of its first
 // runs, whose numbers are given in the grid's order, over the axes' values, and the present
-// model's values of the swept quantities.
+// model's values of the swept quantities; its titles in the time unit of the plan's model.
 SweepPlot sweepPlotOf(const SweepPlan& plan, std::span<const RunNumbers> numbers,
                       SweepFigure figure, const SweepPoint& present);
 

@@ -20,9 +20,10 @@ inline constexpr QSize DefaultTimePlotSize{640, 320};
 // is asked for the whole log) and its scales the true orbit through the run's start (worked
 // out once per start and coefficients; see trueOrbit), so that it keeps its scales while the
 // run grows; a run that left the range spans what it logged, and its legend names the step
-// that left it. With data, the time axis spans
+// that left it. Its time axis counts in the model's time unit. With data, the time axis spans
 // the data's times and the run's records, whichever ends later, takes the data's unit, and
-// its labels their own times: the model's time 0 is the data's first time.
+// its labels their own times: the model's time 0 is the data's first time. Runs whose time
+// counts in another unit than the data's are left out there, and the legend says so.
 TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
                     std::vector<ComparedRun> keptRuns = {},
                     std::shared_ptr<const ObservedData> data = {}, int plannedSteps = MaxStepCount);

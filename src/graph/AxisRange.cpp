@@ -1,7 +1,5 @@
 #include "graph/AxisRange.h"
 
-#include "graph/PictureText.h"
-
 #include "graph/SpanTicks.h"
 
 #include <algorithm>
@@ -174,10 +172,4 @@ std::string tickLabelFrom(double origin, double tick) {
     if (inUnit(a, x) && inUnit(b, y) && !__builtin_add_overflow(x, y, &sum))
         return tickText(valueOf({sum, exponent}));
     return tickText(double((long double)origin + tick));
-}
-
-std::string rabbitScaleTitle(const AxisRange& rabbits) {
-    return (rabbitUnitPower(rabbits) == 3 ? PictureText::tr("Rabbits (x 1000)")
-                                          : PictureText::tr("Rabbits"))
-        .toStdString();
 }

@@ -73,4 +73,3 @@ std::string tickLabelFrom(double origin, double tick);
 inline int rabbitUnitPower(const AxisRange& rabbits) {
     return rabbits.step >= 1000 ? 3 : 0;
 }
-std::string rabbitScaleTitle(const AxisRange& rabbits);

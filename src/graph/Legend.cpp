@@ -83,6 +83,8 @@ void drawSample(platform::Canvas& canvas, int s, const LegendEntry& entry, int x
     case LegendEntry::Sample::CrossMark:
         drawDataMarker(canvas, s, DataMarker::Cross, {middle, y});
         break;
+    case LegendEntry::Sample::Note:
+        break;
     }
 }
 

@@ -8,7 +8,8 @@
 // A picture's legend: a row of entries, each a sample of what it names and a word or two,
 // wrapped onto further rows where the row is full. Its places come from the texts' lengths,
 // not from a canvas's measure, so that the screen and every file lay it out alike.
-// The samples SquareMark, TriangleMark and CrossMark are the marks of observed counts.
+// The samples SquareMark, TriangleMark and CrossMark are the marks of observed counts; a Note
+// has none: it says what the picture leaves out.
 struct LegendEntry {
     enum class Sample {
         Line,
@@ -20,7 +21,8 @@ struct LegendEntry {
         Diamond,
         SquareMark,
         TriangleMark,
-        CrossMark
+        CrossMark,
+        Note
     };
     Sample sample = Sample::Line;
     platform::TColor color = 0;

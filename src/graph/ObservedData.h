@@ -21,9 +21,14 @@ struct ObservedData {
     std::string name;
     std::string rabbitsName;
     std::string foxesName;
+    // What each count counts in, "thousands of pelts"; empty where the data do not say.
+    std::string rabbitsUnit;
+    std::string foxesUnit;
     // The data's own time at the model's time 0 (the first row's, a year for instance), and
-    // the unit of its times.
+    // the unit of its times: in those words, and as the series names it ("years"), which a
+    // run's time unit is matched with.
     double firstTime = 0;
     std::string timeUnit;
+    std::string timeUnitKey;
     std::vector<ObservedPoint> points;
 };

@@ -3,6 +3,7 @@
 #include "graph/ObservedData.h"
 #include "graph/ViewSpan.h"
 #include "platform/Color.h"
+#include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
 #include "simulation/TangentStep.h"
 
@@ -26,12 +27,15 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number, and whether it left the range (a fitted view then holds it only near the rest).
+// number, the unit its model's time counts in, by which the time plot tells whether it goes
+// with the data's times, and whether it left the range (a fitted view then holds it only near
+// the rest).
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
+    std::string timeUnit{ProgramTimeUnit};
     bool leftRange = false;
 };
 

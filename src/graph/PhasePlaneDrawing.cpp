@@ -1,11 +1,11 @@
 #include "graph/PhasePlaneDrawing.h"
-#include "graph/PictureText.h"
 
 #include "graph/ClipBox.h"
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
+#include "graph/PopulationWords.h"
 #include "graph/RunPalette.h"
 #include "graph/TangentArrow.h"
 #include "platform/Numbers.h"
@@ -97,12 +97,11 @@ void drawObservedPairs(Canvas& canvas, int s, const PhasePlaneLayout& layout,
                 drawDataMarker(canvas, s, DataMarker::Cross, *at);
 }
 
-void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
+void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout, const ObservedData* data) {
     canvas.setFontSize(FontPoints * s);
     const int labelHalfHeight = platform::fontPixelHeight(FontPoints * s) / 2;
     canvas.setFontColor(FoxColor);
-    canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s,
-                   PictureText::tr("Foxes").toStdString());
+    canvas.TextOut(12 * s, (layout.top - FigureLineHeight - 2) * s, foxScaleTitle(data));
     forEachTick(layout.foxes, [&](double foxes) {
         const std::string label = tickLabel(foxes);
         const int y = pixelAt(canvasPoint(layout, {layout.rabbits.min, foxes}, s))->y;
@@ -115,7 +114,7 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
         const int x = pixelAt(canvasPoint(layout, {rabbits, layout.foxes.min}, s))->x;
         canvas.TextOut(x - canvas.TextWidth(label) / 2, (layout.bottom + 3) * s, label);
     });
-    const std::string title = rabbitScaleTitle(layout.rabbits);
+    const std::string title = rabbitScaleTitle(layout.rabbits, data);
     canvas.TextOut(layout.right * s - canvas.TextWidth(title), (layout.bottom + 17) * s, title);
 }
 
@@ -177,7 +176,7 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
         drawObservedPairs(canvas, s, layout, *plane.data);
 
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
-    drawScales(canvas, s, layout);
+    drawScales(canvas, s, layout, plane.data.get());
     drawBeyondViewNote(canvas, s, layout.left, layout.bottom, layout.beyondView);
 }
 

@@ -6,6 +6,7 @@
 #include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
+#include "graph/PopulationWords.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -97,13 +98,14 @@ void drawScales(Canvas& canvas, int s, const TimePlotLayout& layout, const TimeP
         const int y = int(platform::Round(rabbitsY(layout, rabbits, s)));
         canvas.TextOut((layout.left - 4) * s - canvas.TextWidth(label), y - half, label);
     });
-    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s, rabbitScaleTitle(layout.rabbits));
+    canvas.TextOut(2 * s, (layout.top - AxisTitleAbove) * s,
+                   rabbitScaleTitle(layout.rabbits, plot.data.get()));
     canvas.setFontColor(FoxColor);
     forEachTick(layout.foxes, [&](double foxes) {
         const int y = int(platform::Round(foxesY(layout, foxes, s)));
         canvas.TextOut((layout.right + 4) * s, y - half, tickLabel(foxes));
     });
-    const std::string foxesTitle = PictureText::tr("Foxes").toStdString();
+    const std::string foxesTitle = foxScaleTitle(plot.data.get());
     canvas.TextOut((layout.right + 53) * s - canvas.TextWidth(foxesTitle),
                    (layout.top - AxisTitleAbove) * s, foxesTitle);
     canvas.setFontColor(platform::clBlack);

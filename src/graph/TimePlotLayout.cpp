@@ -24,22 +24,50 @@ constexpr double SmallestTimeStep = 0.001;
 
 } // namespace
 
+namespace {
+
+// A run's entries for its rabbits and foxes, named as the data name them where data are shown.
+std::string runRabbits(const TimePlot& plot, const std::string& run, bool live) {
+    const QString name = QString::fromStdString(run);
+    if (plot.data)
+        return (live ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
+            .arg(name, QString::fromStdString(plot.data->rabbitsName))
+            .toStdString();
+    return (live ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
+        .arg(name)
+        .toStdString();
+}
+
+std::string runFoxes(const TimePlot& plot, const std::string& number) {
+    const QString name = QString::fromStdString(number);
+    if (plot.data)
+        return number.empty() ? plot.data->foxesName
+                              : PictureText::tr("%1 %2")
+                                    .arg(name, QString::fromStdString(plot.data->foxesName))
+                                    .toStdString();
+    return (number.empty() ? PictureText::tr("foxes") : PictureText::tr("%1 foxes").arg(name))
+        .toStdString();
+}
+
+} // namespace
+
 std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
     using Sample = LegendEntry::Sample;
-    std::vector<LegendEntry> entries = {
-        {Sample::Line, RabbitColor,
-         PictureText::tr("%1: rabbits").arg(QString::fromStdString(plot.runLabel)).toStdString()},
-        {Sample::Line, FoxColor, PictureText::tr("foxes").toStdString()},
-    };
+    std::vector<LegendEntry> entries;
+    // A live run left out has no records to draw, and no entry.
+    if (!plot.run.empty()) {
+        entries.push_back({Sample::Line, RabbitColor, runRabbits(plot, plot.runLabel, true)});
+        entries.push_back({Sample::Line, FoxColor, runFoxes(plot, {})});
+    }
     for (const ComparedRun& run : plot.keptRuns) {
         const std::string number = "#" + platform::intToText(run.number);
-        entries.push_back(
-            {run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-             PictureText::tr("%1 rabbits").arg(QString::fromStdString(number)).toStdString()});
-        entries.push_back(
-            {run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-             PictureText::tr("%1 foxes").arg(QString::fromStdString(number)).toStdString()});
+        entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
+                           runRabbits(plot, number, false)});
+        entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
+                           runFoxes(plot, number)});
     }
+    if (!plot.leftOut.empty())
+        entries.push_back({Sample::Note, platform::clBlack, plot.leftOut});
     if (!plot.data)
         return entries;
     const ObservedData& data = *plot.data;

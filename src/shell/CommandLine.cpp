@@ -79,12 +79,15 @@ bool printedOnStandardOutput(const char* text) {
     return false;
 }
 
-// The fitted model's run follows its data: what nobody chose of method, step and length is
-// set so that the run covers the data's span. Given by its option, or brought by a session as
+// The fitted model's run follows its data: it counts time in the data's unit unless one was
+// named, and what nobody chose of method, step and length is set so that the run covers the
+// data's span. Given by its option, or brought by a session as
 // other than the program's own, a value counts as chosen.
 void followTheData(const CommandLineRequest& request, ModelParameters& parameters, int& steps) {
     const ModelParameters programs = defaultParameters();
     const FittedRun fitted = fittedRunOf(*request.data);
+    if (!request.timeUnitGiven)
+        parameters.timeUnit = fittedTimeUnit(*request.data);
     if (!request.methodGiven && parameters.method == programs.method)
         parameters.method = fitted.method;
     if (!request.stepGiven && parameters.step == programs.step)

@@ -1,6 +1,7 @@
 #include "shell/CommandLineRequest.h"
 
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "shell/CommandLineText.h"
 #include "shell/MessageText.h"
 
@@ -92,6 +93,17 @@ Method methodNamedBy(const QString& typed, const Value& value) {
     throw UsageError(typed,
                      CommandLineText::tr("Takes %1 or %2, not %3.")
                          .arg(names.join(QStringLiteral(", ")), last, quotedExcerpt(value.text)));
+}
+
+// A time unit's name, a known unit's in the language spoken or in English.
+std::string timeUnitNamedBy(const QString& typed, const Value& value) {
+    const std::string unit = timeUnitTyped(value.text);
+    if (!isTimeUnit(unit))
+        throw UsageError(typed, CommandLineText::tr("Takes a name of 1 to %1 characters on one "
+                                                    "line, not %2.")
+                                    .arg(LongestTimeUnit)
+                                    .arg(quotedExcerpt(value.text)));
+    return unit;
 }
 
 // Why the system cannot take the name of a file to write, or nothing. Every name is checked
@@ -277,6 +289,15 @@ std::vector<Option> options() {
              r.model.tolerance =
                  realNumber(typed, v, isTolerance,
                             QT_TRANSLATE_NOOP("CommandLineText", "a tolerance from 1e-14 to 1e-2"));
+         }},
+        {"time-unit", "NAME", false,
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "What the model's time counts in, as the axes and figures name it (default: time "
+             "units); with --fit, the data's unit unless this names one."),
+         [](R& r, T typed, V v) {
+             r.model.timeUnit = timeUnitNamedBy(typed, v);
+             r.timeUnitGiven = true;
          }},
     };
     for (const CoefficientEntry& entry : CoefficientTable)

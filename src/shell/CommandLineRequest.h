@@ -33,10 +33,12 @@ struct CommandLineRequest {
     PhasePoint start = DefaultStart;
     int steps = MaxStepCount;
     ModelParameters model = defaultParameters();
-    // Whether --method, --step and --steps were given: what they set, a fitted run keeps.
+    // Whether --method, --step, --steps and --time-unit were given: what they set, a fitted
+    // run keeps.
     bool methodGiven = false;
     bool stepGiven = false;
     bool stepsGiven = false;
+    bool timeUnitGiven = false;
     std::vector<OutputFile> tables;
     std::vector<OutputFile> graphs;
     std::vector<OutputFile> phasePlanes;

@@ -3,6 +3,7 @@
 #include "analysis/FittedRun.h"
 #include "export/FitReport.h"
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/FitJob.h"
@@ -64,16 +65,11 @@ QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
-// The data's unit of time, as the pictures name it.
-QString timeUnitOf(const DataSeries& series) {
-    return series.timeUnit == "years" ? FitPanel::tr("years") : FitPanel::tr("time units");
-}
-
 // What Use These made of the method and step, and how far a run of the run length reaches
-// beside the data.
+// beside the data, in the time unit it set, the data's.
 QString followingText(const DataSeries& series, const ModelParameters& model,
                       const RunLength& length, bool methodSet, bool stepSet) {
-    const QString unit = timeUnitOf(series);
+    const QString unit = spokenTimeUnit(model.timeUnit);
     const QString step = numberText(model.step);
     const QString set =
         methodSet && stepSet
@@ -249,6 +245,7 @@ void FitPanel::useClicked() {
     model.coefficients = fitted.coefficients;
     const std::optional<DataSeries>& series = host_.data().series();
     if (series) {
+        model.timeUnit = fittedTimeUnit(*series);
         // A value still the program's own, or the one Use These set last, nobody chose.
         const ModelParameters programs = defaultParameters();
         const FittedRun following = fittedRunOf(*series);

@@ -3,6 +3,7 @@
 #include "analysis/ConservedQuantity.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/ExplorerHost.h"
@@ -97,6 +98,11 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     }
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
+    row += 2;
+    addNumberField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"),
+                   ModelPanel::tr("What the model's time counts in, as the axes and figures name "
+                                  "it; a fit's Use These takes the data's"),
+                   row);
     row += 2;
 
     method_ = new QComboBox(this);
@@ -294,6 +300,15 @@ void ModelPanel::addNumberField(QLineEdit*& field, WrappedText*& message, const 
 }
 
 void ModelPanel::apply(QLineEdit* field) {
+    if (field == timeUnit_) {
+        ModelParameters model = model_;
+        model.timeUnit = timeUnitTyped(field->text());
+        if (!isTimeUnit(model.timeUnit))
+            return refuse(field, ModelPanel::tr("A name of 1 to %1 characters on one line is "
+                                                "needed.")
+                                     .arg(LongestTimeUnit));
+        return model == model_ ? showModel(model_) : choose(model);
+    }
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
@@ -322,6 +337,7 @@ void ModelPanel::apply(QLineEdit* field) {
 
 void ModelPanel::refuse(QLineEdit* field, const QString& message) {
     WrappedText* label = field == step_        ? stepMessage_
+                         : field == timeUnit_  ? timeUnitMessage_
                          : field == tolerance_ ? toleranceMessage_
                          : field == runLength_ ? runLengthMessage_
                                                : nullptr;
@@ -379,6 +395,11 @@ void ModelPanel::showModel(const ModelParameters& model) {
     }
     step_->setText(numberText(model.step));
     stepMessage_->hide();
+    timeUnit_->setText(spokenTimeUnit(model.timeUnit));
+    timeUnitMessage_->hide();
+    // An end time counts in the model's time unit.
+    runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
+                                spokenTimeUnit(model.timeUnit));
     tolerance_->setText(numberText(model.tolerance));
     toleranceMessage_->hide();
     tolerance_->setEnabled(model.method == Method::Rk45);
@@ -397,11 +418,11 @@ void ModelPanel::showDerived() {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
     }
     const std::string period = periodText(smallOscillationPeriod(k));
-    smallPeriod_->setText(
-        ModelPanel::tr("Small-oscillation period: %1")
-            .arg(period.empty()
-                     ? QStringLiteral("\u2014")
-                     : ModelPanel::tr("%1 time units").arg(QString::fromStdString(period))));
+    smallPeriod_->setText(ModelPanel::tr("Small-oscillation period: %1")
+                              .arg(period.empty()
+                                       ? QStringLiteral("\u2014")
+                                       : QString::fromStdString(period) + QLatin1Char(' ') +
+                                             spokenTimeUnit(model_.timeUnit)));
     showRunEnd();
 }
 

@@ -17,13 +17,13 @@ class WrappedText;
 struct Lesson;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
-// the method and the adaptive method's tolerance, the run length (steps or an end time), the
-// start values the runs take, exactly, "Defaults" and "Lessons", the note of the lesson
-// chosen, and below them what follows at once, the equilibrium, the small-oscillation period
-// and where the run ends. A value the model cannot take is refused at its field with a short
-// message, and nothing else changes; a value it takes is the host's model at once. Defaults
-// brings back the program's own run: its model, its start values and the full run. A lesson
-// chosen is said by lessonChosen, for the Explorer to set.
+// the unit its time counts in, the method and the adaptive method's tolerance, the run length
+// (steps or an end time), the start values the runs take, exactly, "Defaults" and "Lessons",
+// the note of the lesson chosen, and below them what follows at once, the equilibrium, the
+// small-oscillation period and where the run ends. A value the model cannot take is refused
+// at its field with a short message, and nothing else changes; a value it takes is the host's
+// model at once. Defaults brings back the program's own run: its model, its start values and
+// the full run. A lesson chosen is said by lessonChosen, for the Explorer to set.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -42,6 +42,7 @@ public:
 
     QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
     QLineEdit* stepField() const { return step_; }
+    QLineEdit* timeUnitField() const { return timeUnit_; }
     QComboBox* methodChoice() const { return method_; }
     QLineEdit* toleranceField() const { return tolerance_; }
     QLineEdit* runLengthField() const { return runLength_; }
@@ -65,7 +66,8 @@ signals:
 private:
     void addNumberField(QLineEdit*& field, WrappedText*& message, const QString& caption,
                         const QString& meaning, int row);
-    // The field's text as a number the check takes, or the message shown at it.
+    // The field's text as a number the check takes, or as a time unit's name, or the message
+    // shown at it.
     void apply(QLineEdit* field);
     void addRunLength(int row);
     void applyRunLength();
@@ -89,6 +91,8 @@ private:
     std::array<WrappedText*, CoefficientCount> coefficientMessages_{};
     QLineEdit* step_ = nullptr;
     WrappedText* stepMessage_ = nullptr;
+    QLineEdit* timeUnit_ = nullptr;
+    WrappedText* timeUnitMessage_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* tolerance_ = nullptr;
     WrappedText* toleranceMessage_ = nullptr;

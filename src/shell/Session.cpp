@@ -47,7 +47,8 @@ QJsonObject modelObject(const ModelParameters& model) {
         {QStringLiteral("method"),
          QString::fromLatin1(nameOf(model.method).data(), qsizetype(nameOf(model.method).size()))},
         {QStringLiteral("step"), model.step},
-        {QStringLiteral("tolerance"), model.tolerance}};
+        {QStringLiteral("tolerance"), model.tolerance},
+        {QStringLiteral("timeUnit"), QString::fromStdString(model.timeUnit)}};
     for (const CoefficientEntry& entry : CoefficientTable)
         object.insert(QLatin1String(entry.name),
                       coefficient(model.coefficients, entry.coefficient));
@@ -76,6 +77,8 @@ QJsonObject dataObject(const DataSeries& series) {
             {QStringLiteral("timeUnit"), QString::fromStdString(series.timeUnit)},
             {QStringLiteral("rabbitsName"), QString::fromStdString(series.rabbitsName)},
             {QStringLiteral("foxesName"), QString::fromStdString(series.foxesName)},
+            {QStringLiteral("rabbitsUnit"), QString::fromStdString(series.rabbitsUnit)},
+            {QStringLiteral("foxesUnit"), QString::fromStdString(series.foxesUnit)},
             {QStringLiteral("points"), points}};
 }
 
@@ -184,6 +187,11 @@ public:
             throw SessionFault(pathOf(key), SessionText::tr("must be text."));
         return value.toString();
     }
+    // The text at the key, or `otherwise` where a file saved before the key was written has
+    // none.
+    QString textOr(const char* key, const QString& otherwise) const {
+        return has(key) ? text(key) : otherwise;
+    }
     QJsonArray array(const char* key) const {
         const QJsonValue value = at(key);
         if (!value.isArray())
@@ -229,6 +237,15 @@ ModelParameters readModel(const Fields& fields) {
     for (const CoefficientEntry& entry : CoefficientTable)
         setCoefficient(model.coefficients, entry.coefficient,
                        fields.number(entry.name, isCoefficient, AnyCoefficient));
+    model.timeUnit = fields
+                         .textOr("timeUnit", QString::fromLatin1(ProgramTimeUnit.data(),
+                                                                 qsizetype(ProgramTimeUnit.size())))
+                         .toStdString();
+    if (!isTimeUnit(model.timeUnit))
+        throw SessionFault(fields.pathOf("timeUnit"),
+                           SessionText::tr("must name a time unit in 1 to %1 characters, on one "
+                                           "line, with no blank at either end.")
+                               .arg(LongestTimeUnit));
     return model;
 }
 
@@ -286,6 +303,8 @@ DataSeries readData(const Fields& fields) {
     series.timeUnit = fields.text("timeUnit").toStdString();
     series.rabbitsName = fields.text("rabbitsName").toStdString();
     series.foxesName = fields.text("foxesName").toStdString();
+    series.rabbitsUnit = fields.textOr("rabbitsUnit", {}).toStdString();
+    series.foxesUnit = fields.textOr("foxesUnit", {}).toStdString();
     const QJsonArray points = fields.array("points");
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QString path = fields.pathOf("points") + QStringLiteral("[%1]").arg(i);

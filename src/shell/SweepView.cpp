@@ -72,7 +72,9 @@ QGridLayout* SweepView::makeSweepControls() {
                                              "is a run, shown as a colour map"));
     figure_ = new QComboBox(this);
     for (const SweepFigureName& entry : sweepFigureNames())
-        figure_->addItem(QString::fromStdString(sweepFigureTitle(entry.figure)), int(entry.figure));
+        figure_->addItem(
+            QString::fromStdString(sweepFigureTitle(entry.figure, std::string(ProgramTimeUnit))),
+            int(entry.figure));
     figure_->setCurrentIndex(figure_->findData(int(SweepFigure::Drift)));
     figure_->setAccessibleName(SweepView::tr("Figure shown"));
     figure_->setToolTip(SweepView::tr("The figure of each run that the plot shows"));

@@ -63,7 +63,8 @@ void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio
         drawing_ = std::make_unique<platform::RasterCanvas>(size.width(), size.height(), now.ratio);
         const platform::RasterCanvas::Batch batch(*drawing_);
         DrawTimePlot(*drawing_, platform::ScreenScale, size.width(), size.height(), plot);
-    } else if (now.length > drawn_.length) {
+    } else if (!plot.run.empty() && now.length > drawn_.length) {
+        // A run left out of the plot (timePlotOf) grows without a curve to draw.
         const platform::RasterCanvas::Batch batch(*drawing_);
         PlotTimeCurves(*drawing_, platform::ScreenScale, layout, plot.run, int(drawn_.length) - 1,
                        int(now.length) - 1);

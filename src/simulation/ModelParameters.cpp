@@ -71,3 +71,21 @@ bool isStep(double value) {
 bool isTolerance(double value) {
     return value >= SmallestTolerance && value <= LargestTolerance;
 }
+
+bool isTimeUnit(std::string_view name) {
+    if (name.empty() || name.front() == ' ' || name.back() == ' ')
+        return false;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        // C1 control characters are U+0080 to U+009F: 0xC2 then 0x80 to 0x9F.
+        const bool c1 =
+            byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0;
+        if (byte < 0x20 || byte == 0x7F || c1)
+            return false;
+        // Every byte but a continuation byte begins a character.
+        if ((byte & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters <= LongestTimeUnit;
+}

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The model the program runs: dR/dt = a·R − b·R·F, dF/dt = c·R·F − d·F for R rabbits and F
@@ -85,6 +86,12 @@ std::span<const MethodName> methodNames();
 std::string_view nameOf(Method method);
 std::optional<Method> methodNamed(std::string_view name);
 
+// The name of the model's time unit when nobody named one, and the longest name one takes, in
+// characters: it stands in axis titles and legends. A name is a key as the files keep it,
+// said in the language spoken wherever it is shown.
+inline constexpr std::string_view ProgramTimeUnit = "time units";
+inline constexpr std::size_t LongestTimeUnit = 40;
+
 struct ModelParameters {
     Coefficients coefficients;
     // Time units between two logged states.
@@ -92,6 +99,9 @@ struct ModelParameters {
     Method method = Method::Euler;
     // The adaptive method's relative tolerance; the others ignore it.
     double tolerance = 1e-10;
+    // What the model's time counts in, its step, rates and periods with it: the program's
+    // time units, or a unit named, as a fit names the data's ("years").
+    std::string timeUnit{ProgramTimeUnit};
 
     bool operator==(const ModelParameters&) const = default;
 };
@@ -110,6 +120,9 @@ inline constexpr double LargestTolerance = 1e-2;
 bool isCoefficient(double value);
 bool isStep(double value);
 bool isTolerance(double value);
+// A time unit's name: UTF-8 text of 1 to LongestTimeUnit characters, none of them a control
+// character, with no blank at either end.
+bool isTimeUnit(std::string_view name);
 
 // The start values a run begins from when nobody chose others, and the largest the window
 // takes.

@@ -91,19 +91,33 @@ TEST(DataSeriesReader, ReadsEveryFormOfTable) {
     }
 }
 
-// The legends name each count by the header's word for it; a file without a header, or whose
-// header names no column, gives the series' own words.
-TEST(DataSeriesReader, NamesEachCountAsTheHeaderDoes) {
+// The legends name each count by the header's word for it, and the scales each count's unit
+// and the time's by the header's parentheses; a file without a header, or whose header names
+// no column, gives the series' own words. A time unit no model's time could count in is none.
+TEST(DataSeriesReader, NamesEachCountAndUnitAsTheHeaderDoes) {
     const struct {
-        const char* text;
+        std::string text;
         const char* rabbits;
         const char* foxes;
+        const char* rabbitsUnit;
+        const char* foxesUnit;
+        const char* timeUnit;
     } cases[] = {
-        {"year,hare,lynx\n1900,30,4\n1901,47,6\n1902,70,9\n", "hare", "lynx"},
-        {"Time;FOXES;Rabbits\n0;1;2\n1;2;3\n2;3;4\n", "rabbits", "foxes"},
-        {"note,predators,year,Hares\nx,1,1,2\ny,2,2,3\nz,3,3,4\n", "hares", "predators"},
-        {"t,a,b\n0,1,2\n1,2,3\n2,3,4\n", "prey", "predator"},
-        {"0,1,2\n1,2,3\n2,3,4\n", "prey", "predator"},
+        {"year,hare,lynx\n1900,30,4\n1901,47,6\n1902,70,9\n", "hare", "lynx", "", "", "years"},
+        {"Time;FOXES;Rabbits\n0;1;2\n1;2;3\n2;3;4\n", "rabbits", "foxes", "", "", "time units"},
+        {"note,predators,year,Hares\nx,1,1,2\ny,2,2,3\nz,3,3,4\n", "hares", "predators", "", "",
+         "years"},
+        {"t,a,b\n0,1,2\n1,2,3\n2,3,4\n", "prey", "predator", "", "", "time units"},
+        {"0,1,2\n1,2,3\n2,3,4\n", "prey", "predator", "", "", "time units"},
+        {"year,hare (thousands of pelts),Lynx (Thousands)\n1900,30,4\n1901,47,6\n1902,70,9\n",
+         "hare", "lynx", "thousands of pelts", "Thousands", "years"},
+        {"\"lynx ( pelts )\",time (days),  prey  ()\n1,0,2\n2,1,3\n3,2,4\n", "prey", "lynx", "",
+         "pelts", "days"},
+        // Named by place, the columns still give their units.
+        {"t (weeks),a (kg),b\n0,1,2\n1,2,3\n2,3,4\n", "prey", "predator", "kg", "", "weeks"},
+        {"time (" + std::string(41, 'x') + "),rabbits,foxes\n0,1,2\n1,2,3\n2,3,4\n", "rabbits",
+         "foxes", "", "", "time units"},
+        {"year (),hare,lynx\n0,1,2\n1,2,3\n2,3,4\n", "hare", "lynx", "", "", "years"},
     };
     for (const auto& c : cases) {
         const DataSeriesReading reading = readDataSeries(c.text, "named.csv");
@@ -111,6 +125,9 @@ TEST(DataSeriesReader, NamesEachCountAsTheHeaderDoes) {
         const DataSeries& series = std::get<DataSeries>(reading);
         EXPECT_EQ(series.rabbitsName, c.rabbits) << c.text;
         EXPECT_EQ(series.foxesName, c.foxes) << c.text;
+        EXPECT_EQ(series.rabbitsUnit, c.rabbitsUnit) << c.text;
+        EXPECT_EQ(series.foxesUnit, c.foxesUnit) << c.text;
+        EXPECT_EQ(series.timeUnit, c.timeUnit) << c.text;
     }
 }
 
@@ -239,6 +256,11 @@ TEST(DataSeriesReader, TheBuiltInSeriesIsTheTradingRecordsTable) {
     const DataSeries series = builtIn->series();
     EXPECT_EQ(series.name, "Lynx and hare, 1900–1920");
     EXPECT_EQ(series.timeUnit, "years");
+    // Its description's words for what it counts.
+    EXPECT_EQ(series.rabbitsName, "hares");
+    EXPECT_EQ(series.foxesName, "lynx");
+    EXPECT_EQ(series.rabbitsUnit, "thousands of pelts");
+    EXPECT_EQ(series.foxesUnit, "thousands of pelts");
     std::vector<DataPoint> expected;
     for (const auto& row : table)
         expected.push_back({row[0], row[1], row[2]});

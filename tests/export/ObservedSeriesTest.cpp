@@ -87,8 +87,10 @@ TEST(ObservedSeries, TheTimePlotTakesTheDataUnitAndFirstTime) {
     EXPECT_EQ(plot.timeOrigin, 1900);
     EXPECT_EQ(plot.data, data);
     EXPECT_EQ(plot.data->name, "Lynx and hare, 1900-1920");
-    EXPECT_EQ(plot.data->rabbitsName, "hare");
+    EXPECT_EQ(plot.data->rabbitsName, "hares");
     EXPECT_EQ(plot.data->foxesName, "lynx");
+    EXPECT_EQ(plot.data->rabbitsUnit, "thousands of pelts");
+    EXPECT_EQ(plot.data->foxesUnit, "thousands of pelts");
 }
 
 } // namespace

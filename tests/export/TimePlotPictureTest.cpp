@@ -22,12 +22,14 @@ namespace {
 
 constexpr int Width = 640;
 
-// Lynx and hare as a fit finds them: counts in the tens, a cycle of about ten years.
+// Lynx and hare as a fit finds them: counts in the tens, a cycle of about ten years, its
+// time in the data's years.
 ModelParameters lynxAndHare(double step) {
     ModelParameters parameters = defaultParameters();
     parameters.coefficients = {0.54, 0.0272, 0.0237, 0.796};
     parameters.method = Method::Rk45;
     parameters.step = step;
+    parameters.timeUnit = "years";
     return parameters;
 }
 constexpr PhasePoint LynxAndHareStart{34.6, 5.84};
@@ -110,6 +112,16 @@ const SpanCase SpanCases[] = {
      true,
      std::nullopt,
      {0, 50, 10}},
+    // The program's run counts its time in its own units, not years: it has no place on the
+    // data's time axis, which keeps the data's 20 years however far the run goes.
+    {"ARunInAnotherTimeUnitLeavesTheDataTheirSpan",
+     defaultParameters(),
+     DefaultStart,
+     500,
+     MaxStepCount,
+     true,
+     std::nullopt,
+     {0, 20, 5}},
     {"DataBeyondAShortRunSpanTheirOwn",
      lynxAndHare(0.1),
      LynxAndHareStart,
@@ -140,6 +152,83 @@ TEST_P(TimePlotSpan, CoversTheRunAndTheData) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, TimePlotSpan, ::testing::ValuesIn(SpanCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With data shown, only runs whose time counts in the data's unit are drawn against the
+// data's times, the live one with its true orbit; the legend names the units of those left
+// out, and without data every run is drawn.
+TEST(DataOverARun, RunsInAnotherTimeUnitAreLeftOutAndSaidSo) {
+    const auto runOf = [](const char* unit) {
+        ModelParameters parameters = lynxAndHare(0.1);
+        parameters.timeUnit = unit;
+        return parameters;
+    };
+    const struct {
+        const char* name;
+        const char* liveUnit;
+        std::vector<const char*> keptUnits;
+        bool withData;
+        bool liveDrawn;
+        std::vector<int> keptDrawn;
+        const char* leftOut;
+    } cases[] = {
+        {"all in years", "years", {"years"}, true, true, {1}, ""},
+        {"the program's run",
+         "time units",
+         {"years"},
+         true,
+         false,
+         {1},
+         "Runs in time units are not drawn on the data's years"},
+        {"a kept run in weeks",
+         "years",
+         {"weeks", "years"},
+         true,
+         true,
+         {2},
+         "Runs in weeks are not drawn on the data's years"},
+        {"two other units",
+         "time units",
+         {"weeks", "years"},
+         true,
+         false,
+         {2},
+         "Runs in other units than the data's years are not drawn"},
+        {"no data", "time units", {"weeks", "years"}, false, true, {1, 2}, ""},
+    };
+    const std::vector<PhasePoint> orbit =
+        trueOrbit(lynxAndHare(0.1).coefficients, LynxAndHareStart);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Population live;
+        live.start(runOf(c.liveUnit), LynxAndHareStart);
+        advance(live, 10);
+        std::vector<Population> kept(c.keptUnits.size());
+        std::vector<ComparedRun> compared;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            kept[i].start(runOf(c.keptUnits[i]), LynxAndHareStart);
+            advance(kept[i], 10);
+            compared.push_back({kept[i].records(), 0, int(i) + 1, false, c.keptUnits[i]});
+        }
+        const ShownRun run{live.parameters(), live.records(), std::nullopt, {}, {}};
+        const TimePlot plot =
+            timePlotOf(run, orbit, compared, c.withData ? lynxAndHareData() : nullptr);
+        EXPECT_EQ(plot.run.size(), c.liveDrawn ? live.records().size() : 0u);
+        EXPECT_EQ(plot.trueOrbit.size(), c.liveDrawn ? orbit.size() : 0u);
+        std::vector<int> drawn;
+        for (const ComparedRun& k : plot.keptRuns)
+            drawn.push_back(k.number);
+        EXPECT_EQ(drawn, c.keptDrawn);
+        EXPECT_EQ(plot.leftOut, c.leftOut);
+        const std::vector<LegendEntry> legend = timePlotLegend(plot);
+        EXPECT_EQ(std::count_if(
+                      legend.begin(), legend.end(),
+                      [](const LegendEntry& e) { return e.sample == LegendEntry::Sample::Note; }),
+                  *c.leftOut ? 1 : 0);
+        EXPECT_EQ(std::count_if(legend.begin(), legend.end(),
+                                [](const LegendEntry& e) { return e.text.starts_with("Run: "); }),
+                  c.liveDrawn ? 1 : 0);
+    }
+}
 
 // How much of a range the values take, if they lie within it.
 double shareOf(const AxisRange& range, const Extent& values) {

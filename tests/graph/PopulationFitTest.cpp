@@ -113,7 +113,8 @@ PhasePlane planeOf(const FitCase& c) {
     plane.run = *c.live;
     plane.runLeftRange = c.liveLeft;
     plane.figures.assign(3, {"Drift: ", "+1.00 %", ""});
-    plane.keptRuns = {{*c.kept, 0x00A0FF, 3, false, c.keptLeft}};
+    plane.keptRuns = {
+        {.records = *c.kept, .color = 0x00A0FF, .number = 3, .leftRange = c.keptLeft}};
     plane.zoom = c.zoom;
     return plane;
 }
@@ -152,7 +153,7 @@ TEST(PopulationFit, APhasePlaneFitsWhatStayedInRangeAndNamesWhatItLeavesOut) {
 TEST(PopulationFit, ATimePlotFitsItsPopulationsAlikeAndAllTimes) {
     TimePlot plot;
     plot.run = Around;
-    plot.keptRuns = {{Boundless, 0x00A0FF, 3, false, true}};
+    plot.keptRuns = {{.records = Boundless, .color = 0x00A0FF, .number = 3, .leftRange = true}};
     const TimePlotLayout layout = timePlotLayout(plot, 640, 320);
     EXPECT_EQ(layout.time, (AxisRange{0, 10, 2}));
     EXPECT_EQ(layout.rabbits, (AxisRange{50000, 300000, 50000}));

@@ -177,7 +177,7 @@ TEST(Zoom, AZoomedViewDrawsItsCurvesWithinThePlotArea) {
             {5.0 * i, 135000 + 30000 * std::cos(i / 8.0), 120 + 40 * std::sin(i / 8.0)});
     const std::vector<PopulationRecord> run = {{0, 130000, 110}};
     constexpr platform::TColor KeptColor = 0x00A0FF;
-    const ComparedRun kept{orbit, KeptColor, 1, false, false};
+    const ComparedRun kept{.records = orbit, .color = KeptColor, .number = 1};
     const auto within = [](const std::vector<Pixel>& ends, int left, int top, int right,
                            int bottom) {
         bool onEdge = false;

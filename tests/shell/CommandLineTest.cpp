@@ -46,30 +46,14 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
         EXPECT_LE(line.size(), 80) << line.toStdString();
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {"--help",
-                                   "--version",
-                                   "--lang",
-                                   "--session",
-                                   "--foxes",
-                                   "--rabbits",
-                                   "--steps",
-                                   "--method",
-                                   "--step",
-                                   "--tolerance",
-                                   "--rabbit-growth",
-                                   "--predation",
-                                   "--fox-gain",
-                                   "--fox-death",
-                                   "--table",
-                                   "--graph",
-                                   "--phase-plane",
-                                   "--time-plot",
-                                   "--report",
-                                   "--summary",
-                                   "--data",
-                                   "--fit",
-                                   "--fit-plain-squares",
-                                   "--fit-fixed-start"};
+    const char* const options[] = {
+        "--help",           "--version",     "--lang",      "--session",
+        "--foxes",          "--rabbits",     "--steps",     "--method",
+        "--step",           "--tolerance",   "--time-unit", "--rabbit-growth",
+        "--predation",      "--fox-gain",    "--fox-death", "--table",
+        "--graph",          "--phase-plane", "--time-plot", "--report",
+        "--summary",        "--data",        "--fit",       "--fit-plain-squares",
+        "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -130,6 +114,16 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
         {{"--tolerance", "1e-15"},
          2,
          "--tolerance: Takes a tolerance from 1e-14 to 1e-2, not \"1e-15\"."},
+        {{"--time-unit", "weeks and days", "--time-unit", "days"},
+         2,
+         "--time-unit: Given more than once."},
+        {{"--time-unit=two\tweeks"},
+         2,
+         "--time-unit: Takes a name of 1 to 40 characters on one line, not \"two\\tweeks\"."},
+        {{"--time-unit", "units of forty-one letters, far too many!"},
+         2,
+         "--time-unit: Takes a name of 1 to 40 characters on one line, not \"units of forty-one "
+         "letters, far too many\u2026\"."},
         {{"--rabbit-growth", "-0.1"},
          2,
          "--rabbit-growth: Takes a finite number, 0 or more, not \"-0.1\"."},
@@ -391,6 +385,15 @@ TEST(CommandLine, SummaryNamesTheModelAndWhereARunLeftTheRange) {
                              "a: 6.666666666666667e-05", "d: 0.00075", "true period: 30608"})
         EXPECT_TRUE(lines.contains(QLatin1String(line))) << line << "\n"
                                                          << adaptive.output.toStdString();
+    // The program's own time unit goes without saying; one named is said after the step.
+    EXPECT_TRUE(lines.filter(QStringLiteral("time unit")).isEmpty());
+    const ProgramResult named =
+        veltrane({"--time-unit", " Days", "--steps", "1", "--summary"}, folder.path({}));
+    ASSERT_EQ(named.status, 0) << named.errors.toStdString();
+    const QStringList namedLines = linesOf(named.output);
+    const qsizetype stepLine = namedLines.indexOf(QStringLiteral("step: 5"));
+    ASSERT_GE(stepLine, 0) << named.output.toStdString();
+    EXPECT_EQ(namedLines.value(stepLine + 1), QStringLiteral("time unit: days"));
     EXPECT_EQ(lines.filter(QRegularExpression("^internal steps: [1-9][0-9]*$")).size(), 1);
 
     const QStringList files = {"run.csv", "run.txt", "run.svg", "plane.svg", "times.svg"};
@@ -706,6 +709,100 @@ TEST(CommandLine, TheFittedRunCoversTheDataUnlessItsRunIsGiven) {
     }
 }
 
+// The texts an SVG picture writes, in order.
+QStringList svgTexts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
+            texts << reader.readElementText();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+// The time plot's labels of years: its whole numbers from 1000 on, which no count's tick of
+// these runs reaches.
+std::vector<int> yearLabels(const QStringList& texts) {
+    std::vector<int> years;
+    for (const QString& text : texts) {
+        bool whole = false;
+        const int number = text.toInt(&whole);
+        if (whole && number >= 1000)
+            years.push_back(number);
+    }
+    return years;
+}
+
+// With the lynx and hare data the pictures speak the data's words and times. The time axis
+// reads 1900 to 1920, the data's 20 years, in ticks of 5, the roundest that make at most six
+// intervals across the plot, and nothing past them: after a fit the fitted run covers the
+// same years; before one the program's run, whose time counts in its own units, is left out
+// and the legend says so. Scales and legends name hares and lynx in thousands of pelts, and
+// the fitted model's figures count in years.
+TEST(CommandLine, PicturesOfDataSpeakTheDataWordsAndTimes) {
+    const std::vector<int> years{1900, 1905, 1910, 1915, 1920};
+    const struct {
+        const char* name;
+        QStringList arguments;
+        std::vector<const char*> legend;
+        const char* absent;
+    } cases[] = {
+        {"after a fit",
+         {"--fit"},
+         {"Run: hares", "lynx", "Lynx and hare, 1900-1920: hares",
+          "Lynx and hare, 1900-1920: lynx"},
+         "Runs in time units are not drawn on the data's years"},
+        {"before a fit",
+         {"--steps", "800"},
+         {"Runs in time units are not drawn on the data's years", "Lynx and hare, 1900-1920: hares",
+          "Lynx and hare, 1900-1920: lynx"},
+         "Run: hares"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const ProgramResult result =
+            veltrane(QStringList{"--data", "lynx-hare", "--summary", "--time-plot", "plot.svg",
+                                 "--phase-plane", "plane.svg"} +
+                         c.arguments,
+                     folder.path({}));
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        const QStringList plot = svgTexts(TempFolder::read(folder.path("plot.svg")));
+        EXPECT_EQ(yearLabels(plot), years) << plot.join('|').toStdString();
+        const QStringList plane = svgTexts(TempFolder::read(folder.path("plane.svg")));
+        for (const QStringList& texts : {plot, plane}) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Hares (thousands of pelts)")) ||
+                        texts.contains(QStringLiteral("Hares (x 1000, thousands of pelts)")))
+                << texts.join('|').toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("Lynx (thousands of pelts)")));
+            EXPECT_TRUE(texts.filter(QRegularExpression("^(Rabbits|Foxes)")).isEmpty());
+        }
+        EXPECT_TRUE(plot.contains(QStringLiteral("Time (years)")));
+        for (const char* entry : c.legend)
+            EXPECT_TRUE(plot.contains(QLatin1String(entry))) << entry;
+        EXPECT_FALSE(plot.contains(QLatin1String(c.absent))) << c.absent;
+    }
+
+    // The fitted model's periods, as the summary gives them, in years.
+    TempFolder folder;
+    const ProgramResult fitted =
+        veltrane({"--data", "lynx-hare", "--fit", "--summary", "--phase-plane", "plane.svg"},
+                 folder.path({}));
+    ASSERT_EQ(fitted.status, 0) << fitted.errors.toStdString();
+    const QStringList summary = linesOf(fitted.output).mid(12);
+    EXPECT_TRUE(summary.contains(QStringLiteral("time unit: years")))
+        << fitted.output.toStdString();
+    const QStringList plane = svgTexts(TempFolder::read(folder.path("plane.svg")));
+    for (const char* period : {"true period", "small-oscillation period"}) {
+        const QStringList line = summary.filter(QLatin1String(period) + QStringLiteral(": "));
+        ASSERT_EQ(line.size(), 1) << period;
+        const QString value = line.front().section(QStringLiteral(": "), 1);
+        EXPECT_TRUE(plane.contains(value + QStringLiteral(" years")))
+            << value.toStdString() << "\n"
+            << plane.join('|').toStdString();
+    }
+}
+
 // A fit that cannot be made says so, and the run is the one asked for without it: counts
 // that do not vary give no first guess, and counts in no cycle of the model keep the solver
 // going until it gives up at its iteration limit, with values that are numbers.
@@ -978,7 +1075,7 @@ TEST_F(CommandLineAndWindow, DataAreDrawnAsTheExplorerDrawsThem) {
         EXPECT_EQ(sample::pixelDifference(picture(fromCommandLine, name), saved), "") << name;
     }
     const QByteArray svg = TempFolder::read(fromCommandLine.path("plot.svg"));
-    for (const char* entry : {"Lynx and hare, 1900-1920: hare", "Lynx and hare, 1900-1920: lynx",
+    for (const char* entry : {"Lynx and hare, 1900-1920: hares", "Lynx and hare, 1900-1920: lynx",
                               "Time (years)", ">1900<"})
         EXPECT_TRUE(svg.contains(entry)) << entry;
 

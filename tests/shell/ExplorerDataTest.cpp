@@ -16,6 +16,7 @@
 #include "shell/PictureView.h"
 #include "shell/TimePlotView.h"
 #include "support/PixelDifference.h"
+#include "support/RecordingCanvas.h"
 #include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
@@ -139,6 +140,38 @@ protected:
             "")
             << moment;
     }
+    // The time plot after Use These reads the data's years from 1900 and the fitted run's
+    // over them, its last label the first tick at or after the later of the data's 20 years
+    // and the run's end, and names hares and lynx in thousands of pelts.
+    void expectTimePlotOfTheFit(double runEnd) {
+        std::vector<int> years;
+        std::vector<std::string> texts;
+        const auto drawn = [&] {
+            RecordingCanvas canvas;
+            explorer->timePlot()->graphPicture().draw(canvas, 1);
+            years.clear();
+            texts.clear();
+            for (const std::string& call : canvas.calls)
+                if (call.starts_with("TextOut "))
+                    texts.push_back(call.substr(call.find(' ', 8) + 1));
+            for (const std::string& text : texts)
+                if (text.size() == 4 && std::all_of(text.begin(), text.end(), ::isdigit))
+                    years.push_back(std::stoi(text));
+            return std::find(texts.begin(), texts.end(), "#1 hares") != texts.end();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 2000));
+        ASSERT_GE(years.size(), 3u);
+        const double end = 1900 + std::max(20.0, runEnd);
+        const int step = years[1] - years[0];
+        EXPECT_EQ(years.front(), 1900);
+        EXPECT_GE(years.back(), end);
+        EXPECT_LT(years.back() - step, end);
+        for (std::size_t i = 1; i < years.size(); ++i)
+            EXPECT_EQ(years[i] - years[i - 1], step);
+        for (const char* text : {"Hares (thousands of pelts)", "Lynx (thousands of pelts)",
+                                 "Time (years)", "Run: hares", "lynx", "#1 lynx"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
     // What must stay as it was when a fit changes nothing.
     struct Unchanged {
         ModelParameters model;
@@ -179,6 +212,19 @@ TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     EXPECT_FALSE(window->data().series());
     EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
     expectPicturesWith(nullptr, "cleared");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+// The program's run counts its time in its own units, which the data's years cannot hold: it
+// runs on beside the data with no curve in the time plot, which says so, while the phase
+// plane draws it over the data's pairs.
+TEST_F(ExplorerData, ARunInAnotherTimeUnitRunsOnBesideTheDataWithoutACurve) {
+    chooseFromOpenMenu(0);
+    ASSERT_EQ(window->model().timeUnit, ProgramTimeUnit);
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 2000; }));
+    QTest::mouseClick(pauseButton(), Qt::LeftButton);
+    expectPicturesWith(observedSeries(lynxHare()), "paused");
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
@@ -320,6 +366,8 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
                            expected.coefficient(Coefficient::Predation).value,
                            expected.coefficient(Coefficient::FoxGain).value,
                            expected.coefficient(Coefficient::FoxDeath).value};
+    // Its rates are per year, the data's unit, whatever method and step were chosen.
+    fitted.timeUnit = "years";
     EXPECT_EQ(window->model(), fitted);
     const PhasePoint start{expected.startRabbits.value, expected.startFoxes.value};
     EXPECT_EQ(window->startValues(), start);
@@ -348,6 +396,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     EXPECT_EQ(window->model().method, Method::Rk45);
     EXPECT_EQ(window->model().step, 0.001);
+    EXPECT_EQ(window->model().timeUnit, "years");
     QApplication::processEvents();
     EXPECT_EQ(model->stepField()->text(), "0.001");
     EXPECT_EQ(Method(model->methodChoice()->currentData().toInt()), Method::Rk45);
@@ -357,6 +406,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     const KeptRun& kept = window->archive().runs().back();
     EXPECT_FALSE(kept.leftRangeAt);
     EXPECT_GE(kept.records.back().time, 20);
+    expectTimePlotOfTheFit(kept.records.back().time);
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
     EXPECT_FALSE(window->population().leftRangeAt());
@@ -383,6 +433,7 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     // 100 / 32000 = 0.003125, rounded up.
     EXPECT_EQ(window->model().method, Method::Rk45);
     EXPECT_EQ(window->model().step, 0.005);
+    EXPECT_EQ(window->model().timeUnit, "time units");
     EXPECT_EQ(fitPanel()->status()->text(),
               "Use These set the adaptive method and steps of 0.005 time units, as the data call "
               "for. A full run of 32000 steps covers 160 time units, the data's 100 and more.");

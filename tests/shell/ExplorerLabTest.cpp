@@ -51,7 +51,7 @@ protected:
 struct Refusal {
     const char* name;
     int field; // 0-3 the coefficients, 4 the step, 5 the tolerance, 6 and 7 the run length
-               // in steps and in time units
+               // in steps and in time units, 8 the time unit
     const char* typed;
     const char* message;
 };
@@ -65,6 +65,7 @@ TEST_P(RefusedValues, AreRefusedAtTheFieldAndChangeNothing) {
     QLineEdit* field = r.field < 4    ? panel()->coefficientField(r.field)
                        : r.field == 4 ? panel()->stepField()
                        : r.field == 5 ? panel()->toleranceField()
+                       : r.field == 8 ? panel()->timeUnitField()
                                       : panel()->runLengthField();
     if (r.field == 5) {
         panel()->methodChoice()->setFocus();
@@ -109,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StepsAsText", 6, "many", "A whole number of steps from 1 to 32000 is needed."},
         Refusal{"EndAtZero", 7, "0", "An end time above 0, up to 1600000 time units, is needed."},
         Refusal{"EndBeyondEveryRun", 7, "2e6",
-                "An end time above 0, up to 1600000 time units, is needed."}),
+                "An end time above 0, up to 1600000 time units, is needed."},
+        Refusal{"TimeUnitTooLong", 8, "units of forty-one letters, far too many to show",
+                "A name of 1 to 40 characters on one line is needed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A coefficient taken in plain or scientific notation is the model at once: the equilibrium,
@@ -168,6 +171,53 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
     EXPECT_EQ(window->windowTitle(), "Veltrane");
     EXPECT_TRUE(description().contains("Equilibrium: 135000 rabbits, 120 foxes."));
     EXPECT_EQ(panel()->coefficientField(3)->text(), "0.00075");
+}
+
+// The time unit named is the model's: the figures count in it, the field shows the program's
+// own units by their words and takes them back, and nothing typed is the program's units.
+TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
+    const long double small = 2 * M_PIl /
+                              std::sqrt(defaultParameters().coefficients.rabbitGrowth *
+                                        defaultParameters().coefficients.foxDeath);
+    const QString period = QString::number(std::llround(small));
+    const struct {
+        const char* typed;
+        const char* unit;
+        const char* shown;
+    } cases[] = {
+        {"weeks", "weeks", "weeks"},
+        {"  Fortnights ", "Fortnights", "Fortnights"},
+        {"YEARS", "years", "years"},
+        {"", "time units", "time units"},
+        {"time units", "time units", "time units"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* field = panel()->timeUnitField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        enter(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(window->model().timeUnit, c.unit);
+        EXPECT_EQ(panel()->timeUnitField()->text(), c.shown);
+        EXPECT_TRUE(panel()->refusal().isEmpty());
+        // A run length given as an end time counts in it too.
+        QComboBox* lengthUnit = panel()->runLengthUnit();
+        EXPECT_EQ(lengthUnit->itemText(lengthUnit->findData(int(RunLength::Unit::EndTime))),
+                  c.shown);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return description().contains(
+                    QStringLiteral("Small-oscillation period: %1 %2.").arg(period, c.shown));
+            },
+            2000))
+            << description().toStdString();
+    }
+    enter(panel()->timeUnitField(), "weeks");
+    EXPECT_EQ(window->windowTitle(), "Veltrane (model changed)");
+    QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(panel()->timeUnitField()->text(), "time units");
 }
 
 TEST_F(ExplorerLab, TheMethodAndItsToleranceAreTheModelsToo) {

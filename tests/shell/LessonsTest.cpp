@@ -140,6 +140,8 @@ TEST_P(LessonChosen, SetsExactlyWhatItSays) {
     if (e.fitted) {
         ASSERT_TRUE(window->lastFit() && window->lastFit()->converged);
         model.coefficients = window->lastFit()->values().coefficients;
+        // Use These makes the model count its time in the data's years.
+        model.timeUnit = "years";
         start = window->lastFit()->values().start;
         EXPECT_EQ(window->archive().runs().size(), kept + 2) << "Use These keeps its run";
         EXPECT_EQ(window->archive().runs().back().records.size(), std::size_t(e.plannedSteps + 1));

@@ -28,11 +28,13 @@ Session aSession() {
     session.model.step = 0.1;
     session.model.tolerance = 1e-8;
     session.model.coefficients.foxDeath = 1.0 / 3;
+    session.model.timeUnit = "Wochen";
     session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
                         {7, false, session.model, {60000, 2000}, 1234}};
     DataSeries series;
     series.name = "Counted, 2026";
     series.timeUnit = "years";
+    series.rabbitsUnit = "thousands of pelts";
     series.points = {{1900, 30.0, 4.0}, {1901, std::nullopt, 6.1}, {1902.5, 70.2, std::nullopt}};
     session.data = series;
     FitResult fit;
@@ -98,6 +100,9 @@ QByteArray changed(const char* from, const char* to) {
     return file.replace(at, qsizetype(std::strlen(from)), to);
 }
 
+constexpr const char* TimeUnitRefused = "\"model.timeUnit\": must name a time unit in 1 to 40 "
+                                        "characters, on one line, with no blank at either end.";
+
 TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
     const struct {
         QByteArray file;
@@ -127,6 +132,16 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         {changed("1902.5", "1900.5"), "\"data.points[2]\": must come after the point before it."},
         {changed("6.1\n", "-6.1\n"), "\"data.points[1]\": must be a count, 0 or more, or null."},
         {changed(",\n        \"timeUnit\": \"years\"", ""), "\"data.timeUnit\": is missing."},
+        {changed("\"timeUnit\": \"Wochen\"", "\"timeUnit\": 12"),
+         "\"model.timeUnit\": must be text."},
+        {changed("\"rabbitsUnit\": \"thousands of pelts\"", "\"rabbitsUnit\": null"),
+         "\"data.rabbitsUnit\": must be text."},
+        {changed("\"Wochen\"", "\"\""), std::string(TimeUnitRefused)},
+        {changed("\"Wochen\"", "\"Wochen \""), std::string(TimeUnitRefused)},
+        {changed("\"Wochen\"", "\"Wo\\nchen\""), std::string(TimeUnitRefused)},
+        {changed("\"Wochen\"", "\"Wo\\u0085chen\""), std::string(TimeUnitRefused)},
+        {changed("\"Wochen\"", ("\"" + std::string(41, 'x') + "\"").c_str()),
+         std::string(TimeUnitRefused)},
         {changed("\"scale\": \"plain\"", "\"scale\": \"cubes\""),
          "\"fit.scale\": must be \"logarithms\" or \"plain\"."},
         // A fit's values become the model's and the start's with Use These, and the report
@@ -153,6 +168,31 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
         EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
     }
+}
+
+// A session saved before the model's time unit and the counts' units were kept reads as the
+// program's time unit and counts without units; 40 characters of any script make a unit.
+TEST(SessionFile, KeysOfLaterVersionsAreOptional) {
+    QByteArray file = changed("\"timeUnit\": \"Wochen\",\n        ", "");
+    for (const char* key :
+         {"\"foxesUnit\": \"\",\n        ", "\"rabbitsUnit\": \"thousands of pelts\",\n        "})
+        file.replace(file.lastIndexOf(key), qsizetype(std::strlen(key)), "");
+    ASSERT_FALSE(file.contains("Wochen\",\n        \"tolerance")) << file.toStdString();
+    ASSERT_FALSE(file.contains("Unit\": \"\"")) << file.toStdString();
+    const auto read = readSession(file);
+    ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+    const Session& session = std::get<Session>(read);
+    EXPECT_EQ(session.model.timeUnit, ProgramTimeUnit);
+    EXPECT_EQ(session.keptRuns[1].model.timeUnit, "Wochen");
+    EXPECT_EQ(session.data->rabbitsUnit, "");
+    EXPECT_EQ(session.data->foxesUnit, "");
+
+    Session wide = aSession();
+    wide.model.timeUnit = "\u00e9" + std::string(38, 'x') + "\u5e74";
+    const auto readWide = readSession(sessionFile(wide));
+    ASSERT_TRUE(std::holds_alternative<Session>(readWide))
+        << std::get<QString>(readWide).toStdString();
+    EXPECT_EQ(std::get<Session>(readWide).model.timeUnit, wide.model.timeUnit);
 }
 
 int openDescriptors() {

@@ -3,6 +3,7 @@
 // the command line's help is said in the language asked for.
 #include "analysis/BuiltInSeries.h"
 #include "export/SpokenPhrase.h"
+#include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "shell/DataPanel.h"
 #include "shell/ExplorerWindow.h"
@@ -224,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(langua
 
 // The words the program makes up from the data, the runs and the sweeps, in two languages:
 // the built-in series' name and words and its unit, a kept run's label, the sweep table's
-// headers, and the report's date, each as a speaker of the language writes them.
+// headers, the report's date, and the name of a time unit, each as a speaker of the language
+// writes them.
 TEST(SpokenWords, AreTheLanguagesOwn) {
     const struct {
         const char* language;
@@ -233,21 +235,28 @@ TEST(SpokenWords, AreTheLanguagesOwn) {
         const char* legend;
         const char* headers[2];
         const char* months[12];
+        // The years as typed in the language, and one of them.
+        const char* years;
+        const char* year;
     } cases[] = {
         {"de",
          "Daten: Luchs und Hase, 1900\u20131920",
          "#1 euler, Schrittweite 5, 90000 Kaninchen, 200 F\u00fcchse",
-         "Luchs und Hase, 1900-1920: Hase",
+         "Luchs und Hase, 1900-1920: Hasen",
          {"Kaninchen", "Kaninchen am Ende"},
          {"Januar", "Februar", "M\u00e4rz", "April", "Mai", "Juni", "Juli", "August", "September",
-          "Oktober", "November", "Dezember"}},
+          "Oktober", "November", "Dezember"},
+         "Jahre",
+         "Jahr"},
         {"pt_BR",
          "Dados: Lince e lebre, 1900\u20131920",
          "#1 euler, passo 5, 90000 coelhos, 200 raposas",
-         "Lince e lebre, 1900-1920: lebre",
+         "Lince e lebre, 1900-1920: lebres",
          {"coelhos", "coelhos no fim"},
          {"janeiro", "fevereiro", "mar\u00e7o", "abril", "maio", "junho", "julho", "agosto",
-          "setembro", "outubro", "novembro", "dezembro"}},
+          "setembro", "outubro", "novembro", "dezembro"},
+         "Anos",
+         "ano"},
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -280,6 +289,8 @@ TEST(SpokenWords, AreTheLanguagesOwn) {
                   QString::fromUtf8(c.headers[0]));
         EXPECT_EQ(rows.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
                   QString::fromUtf8(c.headers[1]));
+        EXPECT_EQ(timeUnitTyped(QString::fromUtf8(c.years)), "years");
+        EXPECT_EQ(spokenSingleTimeUnit("years"), QString::fromUtf8(c.year));
         speak(*qApp, QString());
     }
 }
