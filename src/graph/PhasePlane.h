@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/ObservedData.h"
+#include "graph/ViewSpan.h"
 #include "platform/Color.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
@@ -26,14 +27,16 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number, and the unit its model's time counts in, by which the time plot tells whether it
-// goes with the data's times.
+// number, the unit its model's time counts in, by which the time plot tells whether it goes
+// with the data's times, and whether it left the range (a fitted view then holds it only near
+// the rest).
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
     std::string timeUnit{ProgramTimeUnit};
+    bool leftRange = false;
 };
 
 struct PhasePlane {
@@ -53,4 +56,8 @@ struct PhasePlane {
     // The live run's newest step as a step along the tangent at its start, shown as an arrow
     // after a single step; none otherwise.
     std::optional<TangentStep> tangentStep;
+    // Whether the live run left the range.
+    bool runLeftRange = false;
+    // The rabbits and foxes someone zoomed the picture to; the axes not zoomed fit the rest.
+    PlotZoom zoom;
 };
