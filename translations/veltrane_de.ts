@@ -1906,6 +1906,14 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>%1: foxes</source>
         <translation>%1: Füchse</translation>
     </message>
+    <message>
+        <source>the run</source>
+        <translation>der Lauf</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Wertebereich verlassen, teils außerhalb der Ansicht: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadableNumberField</name>
@@ -2827,6 +2835,13 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Die aufbewahrten Läufe, die Anpassung oder die Parameterstudie haben sich geändert, seit zuletzt eine Sitzung gespeichert oder geöffnet wurde; wer ohne Speichern schließt, verliert sie.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Mausrad drehen, um um den Zeiger hinein- oder herauszuzoomen, einen Rahmen ziehen, um auf ihn zu zoomen, und doppelklicken, um die Ansicht wieder an die Läufe und die Daten anzupassen.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1906,6 +1906,14 @@ números y las imágenes; consulte veltrane --help.
         <source>%1: foxes</source>
         <translation>%1: zorros</translation>
     </message>
+    <message>
+        <source>the run</source>
+        <translation>la simulación</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Salió del rango, en parte fuera de la vista: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadableNumberField</name>
@@ -2827,6 +2835,13 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Las simulaciones conservadas, el ajuste o el barrido han cambiado desde que se guardó o abrió una sesión por última vez; cerrar sin guardar los pierde.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gire la rueda del ratón para acercar o alejar la vista en torno al puntero, arrastre un recuadro para ampliarlo y haga doble clic para volver a ajustar la vista a las simulaciones y los datos.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1906,6 +1906,14 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>%1: foxes</source>
         <translation>%1 : renards</translation>
     </message>
+    <message>
+        <source>the run</source>
+        <translation>la simulation</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Sortie du domaine, en partie hors de la vue : %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadableNumberField</name>
@@ -2827,6 +2835,13 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Les simulations conservées, l&apos;ajustement ou le balayage ont changé depuis le dernier enregistrement ou la dernière ouverture d&apos;une session ; fermer sans enregistrer les perd.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tourner la molette de la souris pour zoomer ou dézoomer autour du pointeur, tracer un cadre pour zoomer dessus, et double-cliquer pour ajuster de nouveau la vue aux simulations et aux données.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

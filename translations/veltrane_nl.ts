@@ -1906,6 +1906,14 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>%1: foxes</source>
         <translation>%1: vossen</translation>
     </message>
+    <message>
+        <source>the run</source>
+        <translation>de simulatie</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Buiten het bereik geraakt, deels buiten beeld: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadableNumberField</name>
@@ -2827,6 +2835,13 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>De bewaarde simulaties, de fit of de scan zijn veranderd sinds er voor het laatst een sessie is opgeslagen of geopend; sluiten zonder opslaan gooit ze weg.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Draai aan het muiswiel om rond de aanwijzer in of uit te zoomen, sleep een kader om daarop in te zoomen en dubbelklik om de weergave weer aan de simulaties en de gegevens aan te passen.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

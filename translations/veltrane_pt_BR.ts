@@ -1906,6 +1906,14 @@ e as imagens; veja veltrane --help.
         <source>%1: foxes</source>
         <translation>%1: raposas</translation>
     </message>
+    <message>
+        <source>the run</source>
+        <translation>a simulação</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Saiu do intervalo válido, em parte fora da vista: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadableNumberField</name>
@@ -2827,6 +2835,13 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>As simulações guardadas, o ajuste ou a varredura mudaram desde que uma sessão foi salva ou aberta pela última vez; fechar sem salvar os perde.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gire a roda do mouse para aproximar ou afastar a vista em torno do ponteiro, arraste um retângulo para ampliá-lo e clique duas vezes para ajustar de novo a vista às simulações e aos dados.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

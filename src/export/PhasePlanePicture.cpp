@@ -81,7 +81,8 @@ std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
         if (run.shown) {
             const RunLook look = keptRunLook(run.look);
             shown.push_back({run.records, look.color, run.number, look.dotted,
-                             run.parameters.timeUnit, canvasText(run.name, LongestRunName)});
+                             run.parameters.timeUnit, canvasText(run.name, LongestRunName),
+                             run.leftRangeAt.has_value()});
         }
     return shown;
 }
@@ -119,6 +120,7 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
     plane.figures = std::move(lines);
     plane.keptRuns = std::move(keptRuns);
     plane.data = std::move(data);
+    plane.runLeftRange = run.leftRangeAt.has_value();
     plane.runLabel = PictureText::tr("Run: %1")
                          .arg(QString::fromStdString(runLabel(run.parameters)))
                          .toStdString();

@@ -1,6 +1,7 @@
 #include "graph/TimePlotDrawing.h"
 #include "graph/PictureText.h"
 
+#include "graph/ClipBox.h"
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
@@ -21,12 +22,13 @@ constexpr int FontPoints = 8;
 // The scales' titles stand this far above the plot area, clear of its top tick's label.
 constexpr int AxisTitleAbove = 22;
 
-void plotCurve(Canvas& canvas, int s, std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color, const DashPattern* pattern, int width, auto place) {
+void plotCurve(Canvas& canvas, int s, const ClipBox& box, std::span<const PopulationRecord> records,
+               int from, int to, platform::TColor color, const DashPattern* pattern, int width,
+               auto place) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(width * s);
     canvas.setPenColor(color);
-    StrokedCurve curve(canvas, s, pattern);
+    StrokedCurve curve(canvas, s, pattern, box);
     for (int i = from; i <= to; ++i)
         curve.to(place(records[std::size_t(i)]));
 }
@@ -36,11 +38,12 @@ void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
              std::span<const PopulationRecord> records, int from, int to,
              platform::TColor rabbitsColor, const DashPattern* rabbitsPattern,
              platform::TColor foxesColor, const DashPattern* foxesPattern, int width = 1) {
-    plotCurve(canvas, s, records, from, to, rabbitsColor, rabbitsPattern, width,
+    const ClipBox box = plotBox(layout, s);
+    plotCurve(canvas, s, box, records, from, to, rabbitsColor, rabbitsPattern, width,
               [&](const PopulationRecord& r) {
                   return CanvasPoint{timeX(layout, r.time, s), rabbitsY(layout, r.rabbits, s)};
               });
-    plotCurve(canvas, s, records, from, to, foxesColor, foxesPattern, width,
+    plotCurve(canvas, s, box, records, from, to, foxesColor, foxesPattern, width,
               [&](const PopulationRecord& r) {
                   return CanvasPoint{timeX(layout, r.time, s), foxesY(layout, r.foxes, s)};
               });
@@ -51,10 +54,11 @@ void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
 void drawObserved(Canvas& canvas, int s, const TimePlotLayout& layout, const ObservedData& data) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
+    const ClipBox box = plotBox(layout, s);
     const auto mark = [&](platform::TColor color, DataMarker marker, auto place) {
         canvas.setPenColor(color);
         for (const ObservedPoint& point : data.points)
-            if (const std::optional<CanvasPoint> at = place(point))
+            if (const std::optional<CanvasPoint> at = place(point); at && box.holds(*at))
                 if (const std::optional<Pixel> pixel = pixelAt(*at))
                     drawDataMarker(canvas, s, marker, *pixel);
     };
@@ -140,6 +144,7 @@ void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimeP
         drawObserved(canvas, s, layout, *plot.data);
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout, plot);
+    drawBeyondViewNote(canvas, s, layout.left, layout.bottom, layout.beyondView);
     drawLegend(canvas, s, timePlotLegend(plot), layout.left, TimePlotLegendTop, layout.right);
 }
 

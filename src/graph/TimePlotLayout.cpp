@@ -2,10 +2,12 @@
 #include "graph/PictureText.h"
 
 #include "graph/GraphColors.h"
+#include "graph/PopulationFit.h"
 #include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,34 +110,42 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height, RunEx
     }
     run.add(plot.run);
     Extent time = run.time;
-    Extent rabbits = run.rabbits;
-    Extent foxes = run.foxes;
-    const auto add = [&](std::span<const PopulationRecord> records) {
-        for (const PopulationRecord& record : records) {
+    PopulationFit fit;
+    if (plot.runLeftRange)
+        fit.addLeaving(std::nullopt, run.rabbits, run.foxes);
+    else
+        fit.add(run.rabbits, run.foxes);
+    for (const ComparedRun& kept : plot.keptRuns) {
+        Extent rabbits;
+        Extent foxes;
+        for (const PopulationRecord& record : kept.records) {
             time.add(record.time);
             rabbits.add(record.rabbits);
             foxes.add(record.foxes);
         }
-    };
-    for (const ComparedRun& kept : plot.keptRuns)
-        add(kept.records);
-    for (const PhasePoint& point : plot.trueOrbit) {
-        rabbits.add(point.rabbits);
-        foxes.add(point.foxes);
+        if (kept.leftRange)
+            fit.addLeaving(kept.number, rabbits, foxes);
+        else
+            fit.add(rabbits, foxes);
     }
+    for (const PhasePoint& point : plot.trueOrbit)
+        fit.add(point.rabbits, point.foxes);
     if (plot.data)
         for (const ObservedPoint& point : plot.data->points) {
             time.add(point.time);
-            if (point.rabbits)
-                rabbits.add(*point.rabbits);
-            if (point.foxes)
-                foxes.add(*point.foxes);
+            fit.add(point.rabbits.value_or(NAN), point.foxes.value_or(NAN));
         }
     // Time runs from 0 to the end's tick, with no margin before the start.
     const int timeIntervals = std::max(2, (layout.right - layout.left) / PixelsPerTimeInterval);
-    layout.time = axisRange(time, SmallestTimeStep, timeIntervals, false);
     const int valueIntervals = std::max(2, (layout.bottom - layout.top) / PixelsPerValueInterval);
-    layout.rabbits = axisRange(rabbits, SmallestRabbitStep, valueIntervals);
-    layout.foxes = axisRange(foxes, SmallestFoxStep, valueIntervals);
+    const PlotZoom& zoom = plot.zoom;
+    layout.time = zoom.time ? zoomedAxis(*zoom.time, SmallestTimeStep, timeIntervals)
+                            : axisRange(time, SmallestTimeStep, timeIntervals, false);
+    layout.rabbits = zoom.rabbits ? zoomedAxis(*zoom.rabbits, SmallestRabbitStep, valueIntervals)
+                                  : axisRange(fit.rabbits(), SmallestRabbitStep, valueIntervals);
+    layout.foxes = zoom.foxes ? zoomedAxis(*zoom.foxes, SmallestFoxStep, valueIntervals)
+                              : axisRange(fit.foxes(), SmallestFoxStep, valueIntervals);
+    layout.beyondView =
+        fit.beyond(zoom.rabbits ? nullptr : &layout.rabbits, zoom.foxes ? nullptr : &layout.foxes);
     return layout;
 }

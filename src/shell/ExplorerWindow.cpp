@@ -138,8 +138,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     });
     for (PictureFrame* frame :
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
-        connect(frame, &PictureFrame::resized, this,
-                [this] { platform::runHandler([this] { follow(); }); });
+        for (const auto changed : {&PictureFrame::resized, &PictureFrame::viewChanged})
+            connect(frame, changed, this, [this] { platform::runHandler([this] { follow(); }); });
     // Ctrl+W closes it, as it closes the desktop's other secondary windows; so does Escape
     // that nothing inside takes (keyPressEvent).
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,

@@ -41,6 +41,8 @@ public:
 signals:
     // The picture's size changed: it wants drawing anew.
     void resized();
+    // What the picture shows changed, by a zoom: it wants drawing anew.
+    void viewChanged();
 
 private:
     PictureView* picture_;
