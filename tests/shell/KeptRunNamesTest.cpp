@@ -85,7 +85,8 @@ TEST_F(KeptRunNames, ANameGivenStandsBesideTheRunsNumberEverywhere) {
         window->model(),          window->startValues(),   window->population(), {},
         window->archive().runs(), window->data().series(), window->lastFit(),    MaxStepCount,
         QLocale(QLocale::English)};
-    EXPECT_EQ(labReport(lab, QDateTime()).runs[1].label.toStdString(), label);
+    // The window's run at its start, the report leads with the newest kept run.
+    EXPECT_EQ(labReport(lab, QDateTime()).runs[0].label.toStdString(), label);
 
     // The session keeps the name, and writes none for a run without one.
     const Session session = sessionOf(*window);
