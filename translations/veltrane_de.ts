@@ -643,10 +643,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Meldung</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Was der Optimierer zu seinem Abschluss meldet</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Anpassung</translation>
     </message>
@@ -770,6 +766,45 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>Die Anpassung wurde durch einen Fehler beendet; nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Wie der Optimierer endete; im Hinweis in seinen eigenen Worten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Genaue Werte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt senkt die Quadratsumme so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>In einem Minimum eingependelt: Keine kleine Änderung der Werte senkt die Quadratsumme.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt ändert die angepassten Werte so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Der Optimierer erreichte seine Höchstzahl an Iterationen, bevor sich die Werte einpendelten.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>Die Anpassung wurde angehalten, bevor sie sich einpendelte.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Das Modell ließ sich mit den Werten, die der Optimierer versuchte, nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Der Optimierer der Anpassung kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -865,6 +900,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>%1, step %2, %3 rabbits, %4 foxes</source>
         <translation>%1, Schrittweite %2, %3 Kaninchen, %4 Füchse</translation>
     </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -901,10 +940,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Änderung bei halber Schrittweite</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Jetzt &amp;rechnen</translation>
     </message>
@@ -939,6 +974,22 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist. Ein Doppelklick, F2 oder das Menü der Liste gibt dem gewählten Lauf einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Benennen…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Einen Lauf benennen</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Ein Name für Lauf #%1, oder keiner:</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1446,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, vor %1: ein Lauf hat höchstens %2 Schritte</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Genau %1 Kaninchen und %2 Füchse.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1848,12 +1903,23 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>#%1: %2</translation>
     </message>
     <message>
+        <source>%1: foxes</source>
+        <translation>%1: Füchse</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>der Lauf</translation>
     </message>
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Wertebereich verlassen, teils außerhalb der Ansicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Genauer Wert: %1</translation>
     </message>
 </context>
 <context>

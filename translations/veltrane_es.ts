@@ -643,10 +643,6 @@ datos (entonces no se escribe nada).
         <translation>veredicto</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Lo que dice el algoritmo de ajuste sobre cómo terminó</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -770,6 +766,45 @@ datos (entonces no se escribe nada).
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>El ajuste se detuvo por un error; no ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Cómo terminó el algoritmo de ajuste; en sus propias palabras en la sugerencia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar los valores exactos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado en un mínimo: ningún cambio pequeño de los valores reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas cambia los valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>El algoritmo de ajuste llegó a su límite de iteraciones antes de que los valores se estabilizaran.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>El ajuste se detuvo antes de estabilizarse.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>No se pudo calcular el modelo con los valores que probó el algoritmo de ajuste.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>No se puede cargar el algoritmo de ajuste: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -865,6 +900,10 @@ datos (entonces no se escribe nada).
         <source>%1, step %2, %3 rabbits, %4 foxes</source>
         <translation>%1, paso %2, %3 conejos, %4 zorros</translation>
     </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -901,10 +940,6 @@ datos (entonces no se escribe nada).
         <translation>Cambio con medio paso</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;hora</translation>
     </message>
@@ -939,6 +974,22 @@ datos (entonces no se escribe nada).
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Salió del rango en el paso %1, tiempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño. Un doble clic, F2 o el menú de la lista da a la simulación elegida un nombre propio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nombrar…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nombrar una simulación</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nombre para la simulación #%1, o ninguno:</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1446,10 @@ datos (entonces no se escribe nada).
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, antes de %1: una simulación tiene como mucho %2 pasos</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactamente %1 conejos y %2 zorros.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1848,12 +1903,23 @@ números y las imágenes; consulte veltrane --help.
         <translation>#%1: %2</translation>
     </message>
     <message>
+        <source>%1: foxes</source>
+        <translation>%1: zorros</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>la simulación</translation>
     </message>
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Salió del rango, en parte fuera de la vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exacto: %1</translation>
     </message>
 </context>
 <context>

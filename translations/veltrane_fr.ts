@@ -643,10 +643,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>verdict</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Le message du solveur sur l&apos;issue du calcul</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajustement</translation>
     </message>
@@ -770,6 +766,45 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>L&apos;ajustement s&apos;est arrêté sur une erreur ; rien n&apos;a changé.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Comment le solveur s&apos;est arrêté ; ses propres mots dans l&apos;info-bulle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copier les valeurs exactes</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne fait presque plus baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Stabilisé en un minimum : aucune petite modification des valeurs ne fait baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne modifie presque plus les valeurs ajustées.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Le solveur a atteint sa limite d&apos;itérations avant que les valeurs se stabilisent.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>L&apos;ajustement a été arrêté avant de se stabiliser.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Le modèle n&apos;a pas pu être calculé avec les valeurs essayées par le solveur.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Le solveur de l&apos;ajustement ne peut pas être chargé : %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -865,6 +900,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>%1, step %2, %3 rabbits, %4 foxes</source>
         <translation>%1, pas %2, %3 lapins, %4 renards</translation>
     </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -901,10 +940,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Écart au demi-pas</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Lancer maintenant</translation>
     </message>
@@ -939,6 +974,22 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Sortie du domaine au pas %1, temps %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit. Un double clic, F2 ou le menu de la liste donne à la simulation choisie un nom de votre choix.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nommer…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nommer une simulation</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nom pour la simulation #%1, ou aucun :</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1446,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, avant %1 : une simulation compte au plus %2 pas</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactement %1 lapins et %2 renards.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1848,12 +1903,23 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>#%1 : %2</translation>
     </message>
     <message>
+        <source>%1: foxes</source>
+        <translation>%1 : renards</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>la simulation</translation>
     </message>
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Sortie du domaine, en partie hors de la vue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valeur exacte : %1</translation>
     </message>
 </context>
 <context>

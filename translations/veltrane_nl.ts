@@ -643,10 +643,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>uitkomst</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Wat het algoritme meldt over hoe het eindigde</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Fit</translation>
     </message>
@@ -770,6 +766,45 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>De fit is door een fout gestopt; er is niets veranderd.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Hoe het algoritme eindigde; in zijn eigen woorden in de tip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Exacte waarden &amp;kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verlaagt de kwadratensom nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Gestabiliseerd in een minimum: geen kleine verandering van de waarden verlaagt de kwadratensom.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verandert de gefitte waarden nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Het algoritme bereikte zijn maximale aantal iteraties voordat de waarden stabiliseerden.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>De fit is gestopt voordat hij stabiliseerde.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Het model kon niet worden berekend met de waarden die het algoritme probeerde.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Het algoritme van de fit kan niet worden geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -865,6 +900,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>%1, step %2, %3 rabbits, %4 foxes</source>
         <translation>%1, stapgrootte %2, %3 konijnen, %4 vossen</translation>
     </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -901,10 +940,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Verschil bij halve stap</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Nu simuleren</translation>
     </message>
@@ -939,6 +974,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bij stap %1, tijd %2, buiten het bereik geraakt: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is. Een dubbelklik, F2 of het menu van de lijst geeft de gekozen simulatie een eigen naam.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Naam geven…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Een simulatie een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Een naam voor simulatie #%1, of geen:</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1446,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, vóór %1: een simulatie telt hoogstens %2 stappen</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Precies %1 konijnen en %2 vossen.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1848,12 +1903,23 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>#%1: %2</translation>
     </message>
     <message>
+        <source>%1: foxes</source>
+        <translation>%1: vossen</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>de simulatie</translation>
     </message>
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Buiten het bereik geraakt, deels buiten beeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Exacte waarde: %1</translation>
     </message>
 </context>
 <context>

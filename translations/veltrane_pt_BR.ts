@@ -643,10 +643,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>veredito</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>O que o otimizador diz sobre como terminou</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -770,6 +766,45 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>O ajuste parou por um erro; nada mudou.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Como o otimizador terminou; nas palavras dele na dica</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar os valores exatos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado em um mínimo: nenhuma pequena mudança dos valores reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não muda os valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>O otimizador atingiu seu limite de iterações antes que os valores se estabilizassem.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>O ajuste foi interrompido antes de se estabilizar.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Não foi possível calcular o modelo com os valores que o otimizador tentou.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Não é possível carregar o otimizador do ajuste: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -865,6 +900,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>%1, step %2, %3 rabbits, %4 foxes</source>
         <translation>%1, passo %2, %3 coelhos, %4 raposas</translation>
     </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>KeptRunsPanel</name>
@@ -901,10 +940,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Variação com meio passo</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;gora</translation>
     </message>
@@ -939,6 +974,22 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Saiu do intervalo válido no passo %1, tempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante. Um clique duplo, F2 ou o menu da lista dá à simulação escolhida um nome próprio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nomear…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nomear uma simulação</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Um nome para a simulação #%1, ou nenhum:</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1446,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, antes de %1: uma simulação tem no máximo %2 passos</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exatamente %1 coelhos e %2 raposas.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1848,12 +1903,23 @@ e as imagens; veja veltrane --help.
         <translation>#%1: %2</translation>
     </message>
     <message>
+        <source>%1: foxes</source>
+        <translation>%1: raposas</translation>
+    </message>
+    <message>
         <source>the run</source>
         <translation>a simulação</translation>
     </message>
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Saiu do intervalo válido, em parte fora da vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exato: %1</translation>
     </message>
 </context>
 <context>

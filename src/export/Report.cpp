@@ -1,9 +1,9 @@
 #include "export/Report.h"
 
-#include "export/SpokenPhrase.h"
+#include "export/FitVerdictText.h"
+#include "export/ReadableNumber.h"
 #include "formats/MetafileCanvas.h"
 #include "formats/PainterPlayback.h"
-#include "platform/Numbers.h"
 #include "platform/ScreenFonts.h"
 
 #include <QBuffer>
@@ -34,8 +34,13 @@ class ReportText {
     Q_DECLARE_TR_FUNCTIONS(ReportText)
 };
 
+// Numbers to the digits a reader needs; the session and the tables keep them exactly.
 QString number(double value) {
-    return QString::fromStdString(platform::shortestText(value));
+    return QString::fromStdString(readableNumber(value));
+}
+
+QString count(double value) {
+    return QString::fromStdString(readableCount(value));
 }
 
 QString methodCaption(Method method) {
@@ -85,10 +90,11 @@ QString fitLine(Coefficient which, const QString& value) {
 }
 
 QString fitted(const FittedValue& value) {
-    const auto shown = [](double x) {
-        return std::isfinite(x) ? number(x) : QStringLiteral("\u2014");
-    };
-    return shown(value.value) + QStringLiteral(" \u00B1 ") + shown(value.standardError);
+    return QString::fromStdString(readableFitted(value));
+}
+
+QString share(double value) {
+    return QString::fromStdString(readableShare(value));
 }
 
 // Lays text and pictures down the pages, a new page where the next does not fit.
@@ -194,7 +200,7 @@ void modelSection(Pages& pages, const ReportContents& c) {
         method += ReportText::tr(", relative tolerance %1").arg(number(c.model.tolerance));
     pages.line(method);
     pages.line(ReportText::tr("Start values: %1 rabbits, %2 foxes")
-                   .arg(number(c.start.rabbits), number(c.start.foxes)));
+                   .arg(count(c.start.rabbits), count(c.start.foxes)));
     if (!c.dataName.isEmpty())
         pages.line(ReportText::tr("Data: %1").arg(c.dataName));
 }
@@ -255,11 +261,11 @@ void fitSection(Pages& pages, const FitResult& fit) {
     pages.line(ReportText::tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
     pages.line(
         ReportText::tr("Sum of squares: %1; R\u00B2 rabbits %2, foxes %3")
-            .arg(number(fit.sumOfSquares), number(fit.rSquaredRabbits), number(fit.rSquaredFoxes)));
+            .arg(number(fit.sumOfSquares), share(fit.rSquaredRabbits), share(fit.rSquaredFoxes)));
     pages.line((fit.converged ? ReportText::tr("Converged in %1 iterations")
                               : ReportText::tr("Did not converge (%1 iterations)"))
                    .arg(fit.iterations) +
-               QStringLiteral(": ") + spoken(Phrase{fit.verdict.c_str(), {}}));
+               QStringLiteral(": ") + fitVerdictText(fit.verdict));
 }
 
 void sweepSection(Pages& pages, const ReportSweep& sweep) {

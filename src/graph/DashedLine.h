@@ -12,6 +12,12 @@ using DashPattern = std::array<int, 4>;
 inline constexpr DashPattern Dashes = {6, 4, 6, 4};
 inline constexpr DashPattern Dots = {2, 3, 2, 3};
 inline constexpr DashPattern DashDots = {7, 3, 2, 3};
+// The same for the wide lines of kept runs: gaps wider than the line, which the vector files
+// draw with round ends reaching half its width into each gap, so that a gap stays open there
+// too.
+inline constexpr DashPattern WideDashes = {9, 6, 9, 6};
+inline constexpr DashPattern WideDots = {2, 6, 2, 6};
+inline constexpr DashPattern WideDashDots = {9, 5, 2, 5};
 
 // Walks a curve through points, drawing dashes and skipping gaps of the pattern's lengths
 // (multiplied by the scale) with the canvas's solid pen, which is all a canvas draws. Given

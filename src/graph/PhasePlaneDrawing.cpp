@@ -171,7 +171,7 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
         drawNullclines(canvas, s, layout, *plane.equilibrium);
     for (const ComparedRun& run : plane.keptRuns)
         PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
-                  run.dotted ? &Dots : nullptr);
+                  run.dotted ? &WideDots : nullptr, KeptRunWidth);
     if (plane.data)
         drawObservedPairs(canvas, s, layout, *plane.data);
 
@@ -182,9 +182,9 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
 
 void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
                std::span<const PopulationRecord> records, int from, int to, platform::TColor color,
-               const DashPattern* pattern) {
+               const DashPattern* pattern, int width) {
     canvas.setPenStyle(platform::PenStyle::Solid);
-    canvas.setPenWidth(s);
+    canvas.setPenWidth(width * s);
     canvas.setPenColor(color);
     StrokedCurve curve(canvas, s, pattern, plotBox(layout, s));
     for (int i = from; i <= to; ++i) {

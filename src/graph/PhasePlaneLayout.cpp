@@ -46,7 +46,7 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
             {Sample::Square, TrueOrbitColor, PictureText::tr("Equilibrium").toStdString()});
     for (const ComparedRun& run : plane.keptRuns)
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-                           "#" + platform::intToText(run.number)});
+                           legendName(run), KeptRunWidth});
     if (plane.data && std::any_of(plane.data->points.begin(), plane.data->points.end(), isPair))
         entries.push_back({Sample::CrossMark, ObservedPairColor, plane.data->name});
     return entries;

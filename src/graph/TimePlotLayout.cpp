@@ -3,6 +3,7 @@
 
 #include "graph/GraphColors.h"
 #include "graph/PopulationFit.h"
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -26,26 +27,31 @@ constexpr double SmallestTimeStep = 0.001;
 
 namespace {
 
-// A run's entries for its rabbits and foxes, named as the data name them where data are shown.
-std::string runRabbits(const TimePlot& plot, const std::string& run, bool live) {
+// A run's entries for its rabbits and foxes, named as the data name them where data are shown;
+// a run's label set off by a colon where it is more than a number (the live run's, a kept run
+// given a name).
+std::string runRabbits(const TimePlot& plot, const std::string& run, bool setOff) {
     const QString name = QString::fromStdString(run);
     if (plot.data)
-        return (live ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
+        return (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
             .arg(name, QString::fromStdString(plot.data->rabbitsName))
             .toStdString();
-    return (live ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
+    return (setOff ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
         .arg(name)
         .toStdString();
 }
 
-std::string runFoxes(const TimePlot& plot, const std::string& number) {
+std::string runFoxes(const TimePlot& plot, const std::string& number, bool setOff = false) {
     const QString name = QString::fromStdString(number);
     if (plot.data)
         return number.empty() ? plot.data->foxesName
-                              : PictureText::tr("%1 %2")
+                              : (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
                                     .arg(name, QString::fromStdString(plot.data->foxesName))
                                     .toStdString();
-    return (number.empty() ? PictureText::tr("foxes") : PictureText::tr("%1 foxes").arg(name))
+    if (number.empty())
+        return PictureText::tr("foxes").toStdString();
+    return (setOff ? PictureText::tr("%1: foxes") : PictureText::tr("%1 foxes"))
+        .arg(name)
         .toStdString();
 }
 
@@ -60,11 +66,13 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
         entries.push_back({Sample::Line, FoxColor, runFoxes(plot, {})});
     }
     for (const ComparedRun& run : plot.keptRuns) {
-        const std::string number = "#" + platform::intToText(run.number);
+        // A name given is set off from the population it names, as the live run's label is.
+        const std::string name = legendName(run);
+        const bool named = !run.name.empty();
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-                           runRabbits(plot, number, false)});
+                           runRabbits(plot, name, named), KeptRunWidth});
         entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-                           runFoxes(plot, number)});
+                           runFoxes(plot, name, named), KeptRunWidth});
     }
     if (!plot.leftOut.empty())
         entries.push_back({Sample::Note, platform::clBlack, plot.leftOut});

@@ -288,7 +288,9 @@ std::vector<SessionRun> readRuns(const Fields& fields) {
         read.push_back({number, run.flag("shown"),
                         readModel(Fields(run.at("model"), run.pathOf("model"))),
                         readStart(Fields(run.at("start"), run.pathOf("start"))),
-                        run.whole("steps", 0, MaxStepCount)});
+                        run.whole("steps", 0, MaxStepCount),
+                        // Older sessions name no run.
+                        run.has("name") ? run.text("name").toStdString() : std::string()});
     }
     return read;
 }
@@ -478,12 +480,17 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
 
 QByteArray sessionFile(const Session& session) {
     QJsonArray runs;
-    for (const SessionRun& run : session.keptRuns)
-        runs.append(QJsonObject{{QStringLiteral("number"), run.number},
-                                {QStringLiteral("shown"), run.shown},
-                                {QStringLiteral("model"), modelObject(run.model)},
-                                {QStringLiteral("start"), startObject(run.start)},
-                                {QStringLiteral("steps"), run.steps}});
+    for (const SessionRun& run : session.keptRuns) {
+        QJsonObject object{{QStringLiteral("number"), run.number},
+                           {QStringLiteral("shown"), run.shown},
+                           {QStringLiteral("model"), modelObject(run.model)},
+                           {QStringLiteral("start"), startObject(run.start)},
+                           {QStringLiteral("steps"), run.steps}};
+        // A run without a name is written as it always was.
+        if (!run.name.empty())
+            object.insert(QStringLiteral("name"), QString::fromStdString(run.name));
+        runs.append(object);
+    }
     QJsonObject root{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), SessionFormatVersion},

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -22,13 +23,15 @@
 // how far it went. A session file is JSON with a format version; nothing is stored anywhere
 // unless the user saves one.
 
-// A kept run: what makes it, its number (its colour) and whether it is shown.
+// A kept run: what makes it, its number (its colour), whether it is shown, and the name given
+// to it (empty for none; written only where there is one, and read where a file has it).
 struct SessionRun {
     int number = 0;
     bool shown = true;
     ModelParameters model;
     PhasePoint start;
     int steps = 0;
+    std::string name{};
 
     bool operator==(const SessionRun&) const = default;
 };

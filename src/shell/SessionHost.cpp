@@ -11,8 +11,8 @@ Session sessionOf(ExplorerHost& host) {
     session.model = host.model();
     session.runLength = host.runLength();
     for (const KeptRun& run : host.archive().runs())
-        session.keptRuns.push_back(
-            {run.number, run.shown, run.parameters, run.start(), int(run.records.size()) - 1});
+        session.keptRuns.push_back({run.number, run.shown, run.parameters, run.start(),
+                                    int(run.records.size()) - 1, run.name});
     session.data = host.data().series();
     session.fit = host.lastFit();
     if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job) {
@@ -40,6 +40,7 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
         KeptRun run = keptRunNow(saved.model, saved.start, saved.steps);
         run.number = saved.number;
         run.shown = saved.shown;
+        run.name = saved.name;
         runs.push_back(std::move(run));
     }
     return runs;

@@ -84,7 +84,7 @@ TEST_F(ReportTest, ItsTextIsTextAndItsPicturesAreDrawn) {
     TempFolder::write(path, reportPdf(contents(), QPageSize(QPageSize::A4)));
     const QString text = run(QStringLiteral("pdftotext"), {"-layout", path, "-"});
     for (const char* expected :
-         {"Veltrane report", "a, rabbit growth: 6.666666666666667e-05 per time unit",
+         {"Veltrane report", "a, rabbit growth: 6.667e-05 per time unit",
           "d, fox death: 0.00075 per time unit", "Method: explicit Euler, steps of 5 time units",
           "Start values: 90000 rabbits, 200 foxes", "#1 euler, step 5, 90000 rabbits, 200 foxes",
           "+3.87 %", "30608", "0.82 %", "The phase plane"})
@@ -320,23 +320,36 @@ TEST(ReportedSweepRuns, AreEveryRunOrAsManyAsAPageHoldsSpreadEvenly) {
     }
 }
 
+// The fit's values to the digits their errors support, the solver's verdict in plain words.
 TEST_F(ReportTest, LetterPaperAndAFit) {
     ReportContents c = contents();
     FitResult fit;
-    fit.coefficient(Coefficient::RabbitGrowth) = {0.54, 0.059};
+    fit.coefficient(Coefficient::RabbitGrowth) = {0.540158991496955, 0.05948867214819271};
+    fit.startRabbits = {34.60242465001503, 2.9294081631362174};
+    fit.sumOfSquares = 2.0186611552492892;
+    fit.rSquaredRabbits = 0.8763224230508797;
+    fit.rSquaredFoxes = 0.9149076838252742;
     fit.iterations = 12;
     fit.converged = true;
-    fit.verdict = "Function tolerance reached.";
+    fit.verdict = "Function tolerance reached. |cost_change|/cost: 6.599759e-16 <= 1.000000e-14";
+    c.start = {34.60242465001503, 5.844506139677892};
     c.fit = fit;
     c.dataName = QStringLiteral("Lynx and hare, 1900\u20131920");
     const QString path = folder.path("letter.pdf");
     TempFolder::write(path, reportPdf(c, QPageSize(QPageSize::Letter)));
     EXPECT_TRUE(
         run(QStringLiteral("pdfinfo"), {path}).contains(QLatin1String("612 x 792 pts (letter)")));
-    const QString text = run(QStringLiteral("pdftotext"), {path, "-"});
-    EXPECT_TRUE(text.contains(QStringLiteral("a: 0.54 \u00B1 0.059")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Data: Lynx and hare, 1900\u20131920")));
-    EXPECT_TRUE(text.contains(QLatin1String("Converged in 12 iterations")));
+    const QString text = run(QStringLiteral("pdftotext"), {path, "-"}).simplified();
+    for (const QString& expected :
+         {QStringLiteral("a: 0.5402 \u00B1 0.0595"), QStringLiteral("b: \u2014 \u00B1 \u2014"),
+          QStringLiteral("Start rabbits: 34.60 \u00B1 2.93"),
+          QStringLiteral("Start values: 34.6 rabbits, 5.845 foxes"),
+          QStringLiteral("Sum of squares: 2.019; R\u00B2 rabbits 0.8763, foxes 0.9149"),
+          QStringLiteral("Data: Lynx and hare, 1900\u20131920"),
+          QStringLiteral("Converged in 12 iterations: Settled: a further step lowers the sum of "
+                         "squares by next to nothing.")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // thread of its own while the windows go on, cancelled, or closed under it.
 #include "analysis/BuiltInSeries.h"
 #include "export/FitReport.h"
+#include "export/FitVerdictText.h"
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
+#include "export/ReadableNumber.h"
 #include "export/TimePlotPicture.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -21,6 +23,7 @@
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
@@ -367,29 +370,59 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
         ASSERT_TRUE(expected.converged);
         EXPECT_EQ(fitPanel()->status()->text(),
                   QStringLiteral("Converged after %1 iterations.").arg(expected.iterations));
-        const std::string values[] = {
-            fittedValueText(expected.coefficient(Coefficient::RabbitGrowth)),
-            fittedValueText(expected.coefficient(Coefficient::Predation)),
-            fittedValueText(expected.coefficient(Coefficient::FoxGain)),
-            fittedValueText(expected.coefficient(Coefficient::FoxDeath)),
-            fittedValueText(expected.startRabbits),
-            fittedValueText(expected.startFoxes),
-            fitNumberText(expected.sumOfSquares),
-            fitNumberText(expected.rSquaredRabbits),
-            fitNumberText(expected.rSquaredFoxes),
-            platform::intToText(expected.iterations),
-            expected.verdict};
+        // Each value to the digits a class reads, exactly in its hint and in a copy.
+        const std::pair<std::string, std::string> values[] = {
+            {readableFitted(expected.coefficient(Coefficient::RabbitGrowth)),
+             fittedValueText(expected.coefficient(Coefficient::RabbitGrowth))},
+            {readableFitted(expected.coefficient(Coefficient::Predation)),
+             fittedValueText(expected.coefficient(Coefficient::Predation))},
+            {readableFitted(expected.coefficient(Coefficient::FoxGain)),
+             fittedValueText(expected.coefficient(Coefficient::FoxGain))},
+            {readableFitted(expected.coefficient(Coefficient::FoxDeath)),
+             fittedValueText(expected.coefficient(Coefficient::FoxDeath))},
+            {readableFitted(expected.startRabbits), fittedValueText(expected.startRabbits)},
+            {readableFitted(expected.startFoxes), fittedValueText(expected.startFoxes)},
+            {readableNumber(expected.sumOfSquares), fitNumberText(expected.sumOfSquares)},
+            {readableShare(expected.rSquaredRabbits), fitNumberText(expected.rSquaredRabbits)},
+            {readableShare(expected.rSquaredFoxes), fitNumberText(expected.rSquaredFoxes)},
+            {platform::intToText(expected.iterations), platform::intToText(expected.iterations)},
+            {fitVerdictText(expected.verdict).toStdString(), expected.verdict}};
         QTreeWidget* result = fitPanel()->result();
         ASSERT_EQ(result->topLevelItemCount(), int(std::size(values)));
+        for (int i = 0; i < result->topLevelItemCount(); ++i) {
+            SCOPED_TRACE(result->topLevelItem(i)->text(0).toStdString());
+            EXPECT_EQ(result->topLevelItem(i)->text(1).toStdString(), values[i].first);
+            EXPECT_EQ(result->topLevelItem(i)->toolTip(1).toStdString(), values[i].second);
+        }
+        // The whole table copied, tab-separated; the values exact.
+        result->setFocus();
+        result->clearSelection();
+        QTest::keySequence(result, QKeySequence::Copy);
+        QString copied;
         for (int i = 0; i < result->topLevelItemCount(); ++i)
-            EXPECT_EQ(result->topLevelItem(i)->text(1).toStdString(), values[i])
-                << result->topLevelItem(i)->text(0).toStdString();
+            copied += result->topLevelItem(i)->text(0) + '\t' +
+                      QString::fromStdString(values[i].second) + '\n';
+        EXPECT_EQ(QApplication::clipboard()->text(), copied);
         EXPECT_EQ(result->topLevelItem(0)->text(0), "a");
         EXPECT_EQ(result->topLevelItem(4)->text(0), "start rabbits");
         EXPECT_TRUE(fitPanel()->useButton()->isEnabled());
         EXPECT_TRUE(dataPanel()->openButton()->isEnabled());
         EXPECT_FALSE(fitPanel()->progressBar()->isVisible());
     }
+
+    // The logarithms' fit of lynx and hare as a class reads it, and its verdict in plain
+    // words; two rows chosen are copied alone.
+    QTreeWidget* result = fitPanel()->result();
+    EXPECT_EQ(result->topLevelItem(0)->text(1), "0.5402 \u00b1 0.0595");
+    EXPECT_EQ(result->topLevelItem(10)->text(1),
+              "Settled: a further step lowers the sum of squares by next to nothing.");
+    result->clearSelection();
+    result->topLevelItem(5)->setSelected(true);
+    result->topLevelItem(1)->setSelected(true);
+    QTest::keySequence(result, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "b\t" + fittedValueText(expected.coefficient(Coefficient::Predation)) +
+                  "\nstart foxes\t" + fittedValueText(expected.startFoxes) + "\n");
 
     const std::size_t kept = window->archive().runs().size();
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
@@ -534,7 +567,7 @@ TEST_F(ExplorerData, AFitThatCannotConvergeSaysSoAndChangesNothing) {
         {"steady.csv", "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n",
          "The data are too few or vary too little to give a first guess."},
         {"no-cycle.csv", "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n",
-         "Maximum number of iterations reached. Number of iterations: "},
+         "The solver reached its limit of iterations before the values settled."},
     };
     for (const auto& c : cases) {
         const QString data = folder.path(QLatin1String(c.name));

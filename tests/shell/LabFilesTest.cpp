@@ -416,10 +416,9 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
     ASSERT_EQ(result.status, 0) << result.errors.toStdString();
 
     const QString fromWindow = pdfText(folder.path("window.pdf"));
-    for (const QString& expected :
-         {QStringLiteral("a, rabbit growth: 6.666666666666667e-05 per time unit"),
-          QStringLiteral("Method: explicit Euler, steps of 5 time units"),
-          QStringLiteral("Start values: 90000 rabbits, 200 foxes")})
+    for (const QString& expected : {QStringLiteral("a, rabbit growth: 6.667e-05 per time unit"),
+                                    QStringLiteral("Method: explicit Euler, steps of 5 time units"),
+                                    QStringLiteral("Start values: 90000 rabbits, 200 foxes")})
         EXPECT_TRUE(fromWindow.contains(expected)) << expected.toStdString();
     for (const QString& figure : figures)
         EXPECT_TRUE(fromWindow.contains(figure)) << figure.toStdString();

@@ -30,7 +30,7 @@ Session aSession() {
     session.model.coefficients.foxDeath = 1.0 / 3;
     session.model.timeUnit = "Wochen";
     session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
-                        {7, false, session.model, {60000, 2000}, 1234}};
+                        {7, false, session.model, {60000, 2000}, 1234, "Fast foxes \u2014 1"}};
     DataSeries series;
     series.name = "Counted, 2026";
     series.timeUnit = "years";
@@ -79,6 +79,8 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(r.verdict, "Function tolerance reached.");
     // Written again, the same bytes.
     EXPECT_EQ(sessionFile(session), sessionFile(written));
+    // A run without a name is written as it always was: the data's name and run 7's alone.
+    EXPECT_EQ(sessionFile(written).count("\"name\""), 2);
 }
 
 TEST(SessionFile, AnEmptyLabAndTheBuiltInSeriesReadBack) {
@@ -129,6 +131,8 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
          "\"keptRuns[1].number\": is another run's number too."},
         {changed("\"shown\": false", "\"shown\": 0"),
          "\"keptRuns[1].shown\": must be true or false."},
+        {changed("\"name\": \"Fast foxes \u2014 1\"", "\"name\": 1"),
+         "\"keptRuns[1].name\": must be text."},
         {changed("1902.5", "1900.5"), "\"data.points[2]\": must come after the point before it."},
         {changed("6.1\n", "-6.1\n"), "\"data.points[1]\": must be a count, 0 or more, or null."},
         {changed(",\n        \"timeUnit\": \"years\"", ""), "\"data.timeUnit\": is missing."},
