@@ -1,8 +1,9 @@
 // Long inputs read and drawn in the time of their length: a data file of lines of a million
-// fields against a hundred files of the same bytes in lines a hundred times shorter, and a
-// label of 40 000 characters measured for a vector picture against a hundred labels of 400.
-// Each figure does the same amount of work as its reference when the time per comma or per
-// character does not grow with the line's or the label's length: a ratio near 1.
+// fields against a hundred files of the same bytes in lines a hundred times shorter, the same
+// with semicolons and decimal commas, and a label of 40 000 characters measured for a vector
+// picture against a hundred labels of 400. Each figure does the same amount of work as its
+// reference when the time per comma or per character does not grow with the line's or the
+// label's length: a ratio near 1.
 #include "RatioReporter.h"
 #include "analysis/DataSeriesReader.h"
 #include "formats/MetafileCanvas.h"
@@ -26,6 +27,18 @@ std::string dataFile(int commas) {
     const std::string rest(std::size_t(commas - 2), ',');
     return "time,prey,predator" + rest + "\n0,1,2" + rest + "\n1,2,3" + rest + "\n2,3,4" + rest +
            "\n";
+}
+
+// The same as a German spreadsheet writes it: semicolons, decimal commas, and a header of
+// `fields` words, each read as a number with either mark before the header is known for one.
+std::string semicolonFile(int fields) {
+    std::string header = "time;prey;predator";
+    std::string rest;
+    for (int i = 3; i < fields; ++i) {
+        header += ";x";
+        rest += ';';
+    }
+    return header + "\n0;1,5;2,5" + rest + "\n1;2,5;3,5" + rest + "\n2;3,5;4,5" + rest + "\n";
 }
 
 void readFiles(benchmark::State& state, const std::vector<std::string>& files) {
@@ -73,6 +86,14 @@ void registerBenchmarks() {
         static const std::vector<std::string> files(Pieces, dataFile(Longest / Pieces));
         readFiles(state, files);
     });
+    add("semicolonFile/fields:1000000", [](benchmark::State& state) {
+        static const std::vector<std::string> files{semicolonFile(Longest)};
+        readFiles(state, files);
+    });
+    add("semicolonFile/fields:10000x100", [](benchmark::State& state) {
+        static const std::vector<std::string> files(Pieces, semicolonFile(Longest / Pieces));
+        readFiles(state, files);
+    });
     add("label/characters:40000", [](benchmark::State& state) { measureLabels(state, 40'000, 1); });
     add("label/characters:400x100",
         [](benchmark::State& state) { measureLabels(state, 400, Pieces); });
@@ -88,6 +109,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     registerBenchmarks();
     RatioReporter reporter{{"dataFile/lines:1000000", "dataFile/lines:10000x100"},
+                           {"semicolonFile/fields:1000000", "semicolonFile/fields:10000x100"},
                            {"label/characters:40000", "label/characters:400x100"}};
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // Reads fuzzed bytes as a data file and checks what comes back: an accepted series is one the
-// fit and the pictures can take, a refusal names a place inside the text and is one short
-// line, however long the field it quotes and whatever characters that field holds.
+// fit and the pictures can take, with the form it was read in; a refusal names a place inside
+// the text and is one short line, however long the field it quotes and whatever characters
+// that field holds.
 #include "Failure.h"
 
 #include "analysis/DataSeriesReader.h"
@@ -14,7 +15,21 @@
 
 namespace {
 
+// The form read is one the reader takes, and a doubt names a number written with its mark.
+void checkForm(const std::optional<TableForm>& form) {
+    if (!form)
+        fail("a series read from text without its form");
+    if (form->separator != ',' && form->separator != ';' && form->separator != '\t')
+        fail("the separator " + std::to_string(int(form->separator)));
+    if (form->decimalMark && *form->decimalMark != '.' && *form->decimalMark != ',')
+        fail("the decimal mark " + std::to_string(int(*form->decimalMark)));
+    if (!form->doubtful.empty() &&
+        (!form->decimalMark || form->doubtful.find(*form->decimalMark) == std::string::npos))
+        fail("a doubt about \"" + form->doubtful + "\", which shows no decimal mark");
+}
+
 void checkSeries(const DataSeries& series) {
+    checkForm(series.form);
     if (series.points.size() < 3)
         fail("a series of " + std::to_string(series.points.size()) + " points");
     if (series.timeUnit != "years" && series.timeUnit != "time units")

@@ -104,10 +104,6 @@
         <translation>Das Zeitdiagramm speichern, in jedem Grafikformat.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Einen Bericht über den Lauf als PDF speichern: das Modell, die Diagramme und die Kennzahlen jedes aufbewahrten Laufs.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Die Kennzahlen des Laufs ausgeben, je Zeile ein Schlüssel: Wert.</translation>
     </message>
@@ -298,6 +294,22 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>Worin die Zeit des Modells zählt, wie Achsen und Kennzahlen sie nennen (Standard: Zeiteinheiten); mit --fit die Einheit der Daten, sofern diese Option keine nennt.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Erwartet %1 oder %2, durch Kommas getrennt, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Einen Bericht über den Lauf als PDF speichern: das Modell, die Diagramme, die Kennzahlen der Läufe, die sie zeigen, die Anpassung und die Parameterstudie einer Sitzung.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Was jeder Bericht nach dem Modell enthält: beliebige von pictures (Diagramme), runs (die Läufe, die die Diagramme zeigen, mit ihren Kennzahlen), fit (Anpassung) und sweep (die Parameterstudie einer Sitzung), durch Kommas getrennt (Standard: alle); ein Teil ohne Inhalt entfällt.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Funktioniert nur mit --report.</translation>
     </message>
 </context>
 <context>
@@ -631,10 +643,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Meldung</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Was der Optimierer zu seinem Abschluss meldet</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Anpassung</translation>
     </message>
@@ -758,6 +766,45 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>Die Anpassung wurde durch einen Fehler beendet; nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Wie der Optimierer endete; im Hinweis in seinen eigenen Worten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Genaue Werte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt senkt die Quadratsumme so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>In einem Minimum eingependelt: Keine kleine Änderung der Werte senkt die Quadratsumme.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Eingependelt: Ein weiterer Schritt ändert die angepassten Werte so gut wie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Der Optimierer erreichte seine Höchstzahl an Iterationen, bevor sich die Werte einpendelten.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>Die Anpassung wurde angehalten, bevor sie sich einpendelte.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Das Modell ließ sich mit den Werten, die der Optimierer versuchte, nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Der Optimierer der Anpassung kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -850,12 +897,16 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, Schrittweite %3, %4 Kaninchen, %5 Füchse</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, Toleranz %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, Schrittweite %2, %3 Kaninchen, %4 Füchse</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -893,10 +944,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Änderung bei halber Schrittweite</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Jetzt &amp;rechnen</translation>
     </message>
@@ -931,6 +978,22 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bei Schritt %1, Zeit %2, den Wertebereich verlassen: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Jeder Lauf, der endet oder nach einem Schritt verlassen wird, wird hier aufbewahrt, bis zu 12. Ein Häkchen zeigt ihn in den Diagrammen. Drift: wie stark die Bahn gewachsen ist. Änderung bei halber Schrittweite: wie weit sich das Ende des Laufs verschiebt, wenn die Schrittweite halbiert wird; ein kleiner Wert bedeutet, dass die Schrittweite klein genug ist. Ein Doppelklick, F2 oder das Menü der Liste gibt dem gewählten Lauf einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Benennen…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Einen Lauf benennen</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Ein Name für Lauf #%1, oder keiner:</translation>
     </message>
 </context>
 <context>
@@ -976,10 +1039,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Die Arbeit dieser Sitzung speichern, um sie wieder zu öffnen oder weiterzugeben</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Ein PDF zum Abgeben: das Modell, die Diagramme und die Kennzahlen der aufbewahrten Läufe</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Was das Modell ist und wie die Kennzahlen zu lesen sind (F1)</translation>
     </message>
@@ -994,6 +1053,17 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Das Öffnen der Sitzung wurde abgebrochen; das Labor ist unverändert.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Ein PDF zum Abgeben: das Modell, dann die gewählten Teile aus Diagrammen, gezeigten Läufen mit ihren Kennzahlen, Anpassung und Parameterstudie</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>Im Fenster, bei Schritt %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1450,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, vor %1: ein Lauf hat höchstens %2 Schritte</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Genau %1 Kaninchen und %2 Füchse.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1450,10 +1524,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimaltrennzeichen ist &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
@@ -1602,6 +1672,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Ist eine Pipe, ein Socket oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; ist keine Zahl: Das Dezimalzeichen ist &quot;%2&quot;, wie in Zeile %3.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1905,139 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>Step along the tangent</source>
         <translation>Schritt entlang der Tangente</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, Wertebereich verlassen bei Schritt %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: Füchse</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>der Lauf</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Wertebereich verlassen, teils außerhalb der Ansicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Genauer Wert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Was nach dem Modell in den Bericht kommt:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Diagramme: die Hauptgrafik, das Zeitdiagramm und die Phasenebene</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>Die gezeigten &amp;Läufe mit ihren Kennzahlen</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>Die &amp;Anpassung an die Daten</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>Die &amp;Anpassung an die Daten (keine gemacht)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>Die &amp;Parameterstudie: ihre Einstellungen, ihr Diagramm und ihre Läufe</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>Die &amp;Parameterstudie (keine gemacht)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 Werte von %3 bis %4, logarithmisch abgestuft</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 Werte von %3 bis %4, gleichmäßig abgestuft</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>Schrittweite %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>Toleranz %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 Kaninchen</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 Füchse</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>In jedem Lauf gleich: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Gezeigte Kennzahl: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 Läufe.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Noch in Arbeit: %1 von %2 Läufen waren gerechnet, als der Bericht entstand.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Nach %1 von %2 Läufen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Nach %1 von %2 Läufen durch einen Fehler abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>Die Tabelle nennt %1 der %2 Läufe, gleichmäßig über sie verteilt; Tabelle speichern in der Parameterstudie oder --sweep-table auf der Befehlszeile schreibt sie alle.</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1926,14 +2133,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Daten: %1</translation>
     </message>
     <message>
-        <source>Kept runs</source>
-        <translation>Aufbewahrte Läufe</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Kein Lauf ist aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Lauf</translation>
     </message>
@@ -2012,6 +2211,34 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Die Phasenebene</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Füchse auf der linken Skala, in Dunkelrot; Kaninchen in Tausend auf der rechten Skala, in Blau; die Zeit läuft nach rechts, über die Schritte des Laufs.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>Die gezeigten Läufe</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Im Explorer ausgeblendet und daher weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Es wird kein Lauf gezeigt.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>Die Parameterstudie</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>Das Diagramm der Parameterstudie</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>Die Läufe der Parameterstudie</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2807,41 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     </message>
 </context>
 <context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulatoren zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Semikolons zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Kommas zwischen den Feldern</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>keine Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wird als %2 gelesen: Trennt &quot;%3&quot; in dieser Datei Tausender ab, bedeutet es %4.</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
@@ -2619,6 +2881,13 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Die aufbewahrten Läufe, die Anpassung oder die Parameterstudie haben sich geändert, seit zuletzt eine Sitzung gespeichert oder geöffnet wurde; wer ohne Speichern schließt, verliert sie.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Mausrad drehen, um um den Zeiger hinein- oder herauszuzoomen, einen Rahmen ziehen, um auf ihn zu zoomen, und doppelklicken, um die Ansicht wieder an die Läufe und die Daten anzupassen.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -104,10 +104,6 @@
         <translation>Guarda la gráfica temporal, en cualquier formato de gráfica.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Guarda un informe de la simulación en PDF: el modelo, las imágenes y los indicadores de cada simulación conservada.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Imprime los indicadores de la simulación, uno por línea como clave: valor.</translation>
     </message>
@@ -298,6 +294,22 @@ datos (entonces no se escribe nada).
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>La unidad en que cuenta el tiempo del modelo, tal como la nombran los ejes y los indicadores (predeterminada: unidades de tiempo); con --fit, la de los datos, salvo que esta opción nombre una.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Admite %1 o %2, separados por comas, no %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Guardar un informe de la simulación en PDF: el modelo, las imágenes, los indicadores de las simulaciones que muestran, el ajuste y el barrido de una sesión.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Lo que contiene cada informe tras el modelo: cualquiera de pictures (imágenes), runs (las simulaciones que muestran las imágenes, con sus indicadores), fit (ajuste) y sweep (el barrido de una sesión), separados por comas (por omisión: todos); una parte sin nada que mostrar se omite.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Solo funciona con --report.</translation>
     </message>
 </context>
 <context>
@@ -631,10 +643,6 @@ datos (entonces no se escribe nada).
         <translation>veredicto</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Lo que dice el algoritmo de ajuste sobre cómo terminó</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -758,6 +766,45 @@ datos (entonces no se escribe nada).
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>El ajuste se detuvo por un error; no ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Cómo terminó el algoritmo de ajuste; en sus propias palabras en la sugerencia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar los valores exactos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado en un mínimo: ningún cambio pequeño de los valores reduce la suma de cuadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: un paso más apenas cambia los valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>El algoritmo de ajuste llegó a su límite de iteraciones antes de que los valores se estabilizaran.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>El ajuste se detuvo antes de estabilizarse.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>No se pudo calcular el modelo con los valores que probó el algoritmo de ajuste.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>No se puede cargar el algoritmo de ajuste: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -850,12 +897,16 @@ datos (entonces no se escribe nada).
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, paso %3, %4 conejos, %5 zorros</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerancia %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, paso %2, %3 conejos, %4 zorros</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -893,10 +944,6 @@ datos (entonces no se escribe nada).
         <translation>Cambio con medio paso</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;hora</translation>
     </message>
@@ -931,6 +978,22 @@ datos (entonces no se escribe nada).
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Salió del rango en el paso %1, tiempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Aquí se conserva cada simulación que termina o que se abandona tras algún paso, hasta 12. Una marca la muestra en las imágenes. Deriva: cuánto creció la órbita. Cambio con medio paso: cuánto se desplaza el final de la simulación al reducir el paso a la mitad; si es pequeño, el paso es suficientemente pequeño. Un doble clic, F2 o el menú de la lista da a la simulación elegida un nombre propio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nombrar…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nombrar una simulación</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nombre para la simulación #%1, o ninguno:</translation>
     </message>
 </context>
 <context>
@@ -976,10 +1039,6 @@ datos (entonces no se escribe nada).
         <translation>Guardar el trabajo de esta sesión para volver a abrirlo o enviarlo</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Un PDF para entregar: el modelo, las imágenes y los indicadores de las simulaciones conservadas</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Qué es el modelo y cómo leer los indicadores (F1)</translation>
     </message>
@@ -994,6 +1053,17 @@ datos (entonces no se escribe nada).
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Se canceló la apertura de la sesión; el laboratorio sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Un PDF para entregar: el modelo y luego las partes que elija entre las imágenes, las simulaciones mostradas con sus indicadores, el ajuste y el barrido</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>En la ventana, en el paso %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1450,10 @@ datos (entonces no se escribe nada).
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, antes de %1: una simulación tiene como mucho %2 pasos</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactamente %1 conejos y %2 zorros.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1450,10 +1524,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
@@ -1602,6 +1672,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Es una tubería, un socket o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;%2&quot;, como en la línea %3.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1905,139 @@ números y las imágenes; consulte veltrane --help.
         <source>Step along the tangent</source>
         <translation>Paso a lo largo de la tangente</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, salió del rango en el paso %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: zorros</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>la simulación</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Salió del rango, en parte fuera de la vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exacto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Lo que va en el informe, tras el modelo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Imágenes: la gráfica principal, la gráfica temporal y el plano de fases</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>Las &amp;simulaciones mostradas, con sus indicadores</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>El &amp;ajuste a los datos</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>El &amp;ajuste a los datos (no se ha hecho)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>El &amp;barrido: sus ajustes, su gráfica y sus simulaciones</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>El &amp;barrido (no se ha hecho)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 valores de %3 a %4, espaciados logarítmicamente</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 valores de %3 a %4, espaciados uniformemente</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>paso %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerancia %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 conejos</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 zorros</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Igual en cada simulación: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Indicador mostrado: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulaciones.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Aún en curso: %1 de %2 simulaciones estaban hechas cuando se creó el informe.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Cancelado tras %1 de %2 simulaciones.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Detenido por un error tras %1 de %2 simulaciones.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>La tabla da %1 de las %2 simulaciones, repartidas uniformemente; Guardar tabla en la pestaña Barrido, o --sweep-table en la línea de órdenes, las escribe todas.</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1926,14 +2133,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>Datos: %1</translation>
     </message>
     <message>
-        <source>Kept runs</source>
-        <translation>Simulaciones conservadas</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>No hay ninguna simulación conservada.</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Simulación</translation>
     </message>
@@ -2012,6 +2211,34 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>El plano de fases</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Zorros en la escala izquierda, en rojo oscuro; conejos en miles en la escala derecha, en azul; el tiempo avanza hacia la derecha, a lo largo de los pasos de la simulación.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>Las simulaciones mostradas</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Ocultas en el Explorador, y por tanto omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>No se muestra ninguna simulación.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>El barrido</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>La gráfica del barrido</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>Las simulaciones del barrido</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2807,41 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabuladores entre los campos</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntos y coma entre los campos</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Comas entre los campos</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>ningún separador decimal</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>coma decimal</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; se lee como %2: si &quot;%3&quot; separa los millares en este archivo, vale %4.</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
@@ -2619,6 +2881,13 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Las simulaciones conservadas, el ajuste o el barrido han cambiado desde que se guardó o abrió una sesión por última vez; cerrar sin guardar los pierde.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gire la rueda del ratón para acercar o alejar la vista en torno al puntero, arrastre un recuadro para ampliarlo y haga doble clic para volver a ajustar la vista a las simulaciones y los datos.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

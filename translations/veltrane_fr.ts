@@ -104,10 +104,6 @@
         <translation>Enregistrer le graphique temporel, dans tout format graphique.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Enregistrer un rapport de la simulation en PDF : le modèle, les diagrammes et les indicateurs de chaque simulation conservée.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Afficher les indicateurs de la simulation, un couple clé: valeur par ligne.</translation>
     </message>
@@ -298,6 +294,22 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>L&apos;unité dans laquelle compte le temps du modèle, telle que la nomment les axes et les indicateurs (par défaut : unités de temps) ; avec --fit, celle des données, sauf si cette option en nomme une.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Attend %1 ou %2, séparés par des virgules, et non %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Enregistrer un rapport de la simulation en PDF : le modèle, les diagrammes, les indicateurs des simulations qu&apos;ils montrent, l&apos;ajustement et le balayage d&apos;une session.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Ce que contient chaque rapport après le modèle : au choix pictures (diagrammes), runs (les simulations que montrent les diagrammes, avec leurs indicateurs), fit (ajustement) et sweep (le balayage d&apos;une session), séparés par des virgules (par défaut : tous) ; une partie sans contenu est omise.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Ne fonctionne qu&apos;avec --report.</translation>
     </message>
 </context>
 <context>
@@ -631,10 +643,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>verdict</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Le message du solveur sur l&apos;issue du calcul</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajustement</translation>
     </message>
@@ -758,6 +766,45 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>L&apos;ajustement s&apos;est arrêté sur une erreur ; rien n&apos;a changé.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Comment le solveur s&apos;est arrêté ; ses propres mots dans l&apos;info-bulle</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copier les valeurs exactes</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne fait presque plus baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Stabilisé en un minimum : aucune petite modification des valeurs ne fait baisser la somme des carrés.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Stabilisé : un pas de plus ne modifie presque plus les valeurs ajustées.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Le solveur a atteint sa limite d&apos;itérations avant que les valeurs se stabilisent.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>L&apos;ajustement a été arrêté avant de se stabiliser.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Le modèle n&apos;a pas pu être calculé avec les valeurs essayées par le solveur.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Le solveur de l&apos;ajustement ne peut pas être chargé : %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -850,12 +897,16 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, pas %3, %4 lapins, %5 renards</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolérance %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, pas %2, %3 lapins, %4 renards</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -893,10 +944,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Écart au demi-pas</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Lancer maintenant</translation>
     </message>
@@ -931,6 +978,22 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Sortie du domaine au pas %1, temps %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Chaque simulation qui se termine, ou que l&apos;on interrompt après au moins un pas, est conservée ici, jusqu&apos;à 12. Une coche l&apos;affiche dans les diagrammes. Dérive : de combien l&apos;orbite a grandi. Écart au demi-pas : de combien la fin de la simulation se déplace quand le pas est divisé par deux ; une petite valeur signifie que le pas est assez petit. Un double clic, F2 ou le menu de la liste donne à la simulation choisie un nom de votre choix.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nommer…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nommer une simulation</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Un nom pour la simulation #%1, ou aucun :</translation>
     </message>
 </context>
 <context>
@@ -976,10 +1039,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Enregistrer le travail de cette session pour le rouvrir ou le transmettre</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Un PDF à rendre : le modèle, les diagrammes et les indicateurs des simulations conservées</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Ce qu&apos;est le modèle et comment lire les indicateurs (F1)</translation>
     </message>
@@ -994,6 +1053,17 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>L&apos;ouverture de la session a été annulée ; le laboratoire est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Un PDF à rendre : le modèle, puis les parties choisies parmi les diagrammes, les simulations affichées avec leurs indicateurs, l&apos;ajustement et le balayage</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>Dans la fenêtre, au pas %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1450,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, avant %1 : une simulation compte au plus %2 pas</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exactement %1 lapins et %2 renards.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1450,10 +1524,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est le point &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
@@ -1602,6 +1672,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Est un tube, un socket ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est &quot;%2&quot;, comme à la ligne %3.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1905,139 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>Step along the tangent</source>
         <translation>Pas le long de la tangente</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, sortie du domaine au pas %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1 : renards</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>la simulation</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Sortie du domaine, en partie hors de la vue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valeur exacte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Ce qui figure dans le rapport, après le modèle :</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Diagrammes : le graphique principal, le graphique temporel et le plan de phase</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>Les &amp;simulations affichées, avec leurs indicateurs</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>L&apos;&amp;ajustement aux données</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>L&apos;&amp;ajustement aux données (aucun fait)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>Le &amp;balayage : ses réglages, son graphique et ses simulations</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>Le &amp;balayage (aucun fait)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1 : %2 valeurs de %3 à %4, réparties logarithmiquement</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1 : %2 valeurs de %3 à %4, réparties régulièrement</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>pas %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolérance %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 lapins</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 renards</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pas</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Identique dans chaque simulation : %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Indicateur affiché : %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulations.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Calcul en cours : %1 simulations sur %2 étaient faites quand le rapport a été créé.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Annulé après %1 simulations sur %2.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Arrêté par une erreur après %1 simulations sur %2.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>Le tableau donne %1 des %2 simulations, réparties régulièrement ; Enregistrer le tableau dans l&apos;onglet Balayage, ou --sweep-table en ligne de commande, les écrit toutes.</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1926,14 +2133,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>Données : %1</translation>
     </message>
     <message>
-        <source>Kept runs</source>
-        <translation>Simulations conservées</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Aucune simulation n&apos;est conservée.</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Simulation</translation>
     </message>
@@ -2012,6 +2211,34 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Le plan de phase</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Renards sur l&apos;échelle de gauche, en rouge foncé ; lapins en milliers sur l&apos;échelle de droite, en bleu ; le temps avance vers la droite, au fil des pas de la simulation.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>Les simulations affichées</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Masquées dans l&apos;Explorateur, donc omises : %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Aucune simulation n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>Le balayage</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>Le graphique du balayage</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>Les simulations du balayage</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2807,41 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulations entre les champs</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Points-virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Virgules entre les champs</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>aucun séparateur décimal</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>virgule décimale</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; est lu comme %2 : si &quot;%3&quot; sépare les milliers dans ce fichier, il vaut %4.</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
@@ -2619,6 +2881,13 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>Les simulations conservées, l&apos;ajustement ou le balayage ont changé depuis le dernier enregistrement ou la dernière ouverture d&apos;une session ; fermer sans enregistrer les perd.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tourner la molette de la souris pour zoomer ou dézoomer autour du pointeur, tracer un cadre pour zoomer dessus, et double-cliquer pour ajuster de nouveau la vue aux simulations et aux données.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -104,10 +104,6 @@
         <translation>De tijdgrafiek opslaan, in elk grafiekformaat.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Een verslag van de simulatie opslaan als PDF: het model, de grafieken en de kengetallen van elke bewaarde simulatie.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>De kengetallen van de simulatie tonen, per regel één sleutel: waarde.</translation>
     </message>
@@ -298,6 +294,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>Waarin de tijd van het model telt, zoals de assen en kengetallen die noemen (standaard: tijdseenheden); met --fit die van de gegevens, tenzij deze optie er een noemt.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Verwacht %1 of %2, gescheiden door komma&apos;s, niet %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Een verslag van de simulatie als PDF opslaan: het model, de grafieken, de kengetallen van de simulaties die ze tonen, de fit en de scan van een sessie.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>Wat elk verslag na het model bevat: een keuze uit pictures (grafieken), runs (de simulaties die de grafieken tonen, met hun kengetallen), fit en sweep (de scan van een sessie), gescheiden door komma&apos;s (standaard: alle); een onderdeel zonder inhoud vervalt.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Werkt alleen met --report.</translation>
     </message>
 </context>
 <context>
@@ -631,10 +643,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>uitkomst</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>Wat het algoritme meldt over hoe het eindigde</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Fit</translation>
     </message>
@@ -758,6 +766,45 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>De fit is door een fout gestopt; er is niets veranderd.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Hoe het algoritme eindigde; in zijn eigen woorden in de tip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>Exacte waarden &amp;kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verlaagt de kwadratensom nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Gestabiliseerd in een minimum: geen kleine verandering van de waarden verlaagt de kwadratensom.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Gestabiliseerd: een verdere stap verandert de gefitte waarden nauwelijks nog.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>Het algoritme bereikte zijn maximale aantal iteraties voordat de waarden stabiliseerden.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>De fit is gestopt voordat hij stabiliseerde.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Het model kon niet worden berekend met de waarden die het algoritme probeerde.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Het algoritme van de fit kan niet worden geladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -850,12 +897,16 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, stapgrootte %3, %4 konijnen, %5 vossen</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerantie %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, stapgrootte %2, %3 konijnen, %4 vossen</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -893,10 +944,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Verschil bij halve stap</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>&amp;Nu simuleren</translation>
     </message>
@@ -931,6 +978,22 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Bij stap %1, tijd %2, buiten het bereik geraakt: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Elke simulatie die eindigt, of na een stap wordt verlaten, wordt hier bewaard, hoogstens 12. Een vinkje toont haar in de grafieken. Drift: hoeveel de baan groeide. Verschil bij halve stap: hoe ver het eindpunt van de simulatie verschuift als de stap wordt gehalveerd; klein betekent dat de stap klein genoeg is. Een dubbelklik, F2 of het menu van de lijst geeft de gekozen simulatie een eigen naam.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Naam geven…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Een simulatie een naam geven</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Een naam voor simulatie #%1, of geen:</translation>
     </message>
 </context>
 <context>
@@ -976,10 +1039,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Het werk van deze sessie opslaan om later weer te openen of door te sturen</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Een PDF om in te leveren: het model, de grafieken en de kengetallen van de bewaarde simulaties</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>Uitleg over het model en over het lezen van de kengetallen (F1)</translation>
     </message>
@@ -994,6 +1053,17 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>Het openen van de sessie is geannuleerd; het lab is zoals het was.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Een PDF om in te leveren: het model, daarna de gekozen onderdelen uit de grafieken, de getoonde simulaties met hun kengetallen, de fit en de scan</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>In het venster, bij stap %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1450,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, vóór %1: een simulatie telt hoogstens %2 stappen</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Precies %1 konijnen en %2 vossen.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1450,10 +1524,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
@@ -1602,6 +1672,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>Is een pipe, een socket of een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;%2&quot;, zoals op regel %3.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1905,139 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>Step along the tangent</source>
         <translation>Stap langs de raaklijn</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, buiten het bereik geraakt bij stap %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: vossen</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>de simulatie</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Buiten het bereik geraakt, deels buiten beeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Exacte waarde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Verslag opslaan</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>Wat er na het model in het verslag komt:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Grafieken: de hoofdgrafiek, de tijdgrafiek en het fasevlak</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>De getoonde &amp;simulaties, met hun kengetallen</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>De &amp;fit aan de gegevens</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>De &amp;fit aan de gegevens (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>De s&amp;can: de instellingen, de grafiek en de simulaties</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>De s&amp;can (niet gemaakt)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 waarden van %3 tot %4, logaritmisch verdeeld</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 waarden van %3 tot %4, gelijkmatig verdeeld</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>stapgrootte %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerantie %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 konijnen</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 vossen</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 stappen</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Gelijk in elke simulatie: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Getoond kengetal: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulaties.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Nog bezig: %1 van %2 simulaties waren klaar toen het verslag werd gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Geannuleerd na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Gestopt door een fout na %1 van %2 simulaties.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>De tabel noemt %1 van de %2 simulaties, gelijkmatig verdeeld; Tabel opslaan op het tabblad Parameterscan, of --sweep-table op de opdrachtregel, schrijft ze allemaal.</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1926,14 +2133,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>Gegevens: %1</translation>
     </message>
     <message>
-        <source>Kept runs</source>
-        <translation>Bewaarde simulaties</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Er is geen simulatie bewaard.</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Simulatie</translation>
     </message>
@@ -2012,6 +2211,34 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>Het fasevlak</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Vossen op de linkerschaal, in donkerrood; konijnen in duizendtallen op de rechterschaal, in blauw; de tijd loopt naar rechts, over de stappen van de simulatie.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>De getoonde simulaties</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Verborgen in de Verkenner, en dus weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Er wordt geen simulatie getoond.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>De scan</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>De scangrafiek</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>De simulaties van de scan</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2807,41 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabs tussen de velden</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Puntkomma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Komma&apos;s tussen de velden</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>geen decimaaltekens</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>decimale komma</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>decimale punt</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; wordt gelezen als %2: scheidt &quot;%3&quot; in dit bestand duizendtallen, dan is het %4.</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
@@ -2619,6 +2881,13 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>De bewaarde simulaties, de fit of de scan zijn veranderd sinds er voor het laatst een sessie is opgeslagen of geopend; sluiten zonder opslaan gooit ze weg.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Draai aan het muiswiel om rond de aanwijzer in of uit te zoomen, sleep een kader om daarop in te zoomen en dubbelklik om de weergave weer aan de simulaties en de gegevens aan te passen.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -104,10 +104,6 @@
         <translation>Salva o gráfico temporal, em qualquer formato de gráfico.</translation>
     </message>
     <message>
-        <source>Save a report of the run as a PDF: the model, the pictures and every kept run&apos;s figures.</source>
-        <translation>Salva um relatório da simulação em PDF: o modelo, as imagens e os indicadores de cada simulação guardada.</translation>
-    </message>
-    <message>
         <source>Print the run&apos;s figures, one key: value a line.</source>
         <translation>Imprime os indicadores da simulação, um par chave: valor por linha.</translation>
     </message>
@@ -298,6 +294,22 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>What the model&apos;s time counts in, as the axes and figures name it (default: time units); with --fit, the data&apos;s unit unless this names one.</source>
         <translation>A unidade em que o tempo do modelo é contado, como os eixos e os indicadores a nomeiam (padrão: unidades de tempo); com --fit, a dos dados, a menos que esta opção nomeie uma.</translation>
+    </message>
+    <message>
+        <source>Takes %1 or %2, separated by commas, not %3.</source>
+        <translation>Aceita %1 ou %2, separados por vírgulas, não %3.</translation>
+    </message>
+    <message>
+        <source>Save a report of the run as a PDF: the model, the pictures, the figures of the runs they show, the fit and a session&apos;s sweep.</source>
+        <translation>Salvar um relatório da simulação em PDF: o modelo, as imagens, os indicadores das simulações que elas mostram, o ajuste e a varredura de uma sessão.</translation>
+    </message>
+    <message>
+        <source>What each report holds after the model: any of pictures, runs (the runs the pictures show, with their figures), fit and sweep (a session&apos;s), separated by commas (default: all); a part with nothing to show is left out.</source>
+        <translation>O que cada relatório contém após o modelo: qualquer um de pictures (imagens), runs (as simulações que as imagens mostram, com seus indicadores), fit (ajuste) e sweep (a varredura de uma sessão), separados por vírgulas (padrão: todos); uma parte sem nada a mostrar é omitida.</translation>
+    </message>
+    <message>
+        <source>Works only with --report.</source>
+        <translation>Só funciona com --report.</translation>
     </message>
 </context>
 <context>
@@ -631,10 +643,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>veredito</translation>
     </message>
     <message>
-        <source>The solver&apos;s words on how it ended</source>
-        <translation>O que o otimizador diz sobre como terminou</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Ajuste</translation>
     </message>
@@ -758,6 +766,45 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>The fit stopped on an error; nothing changed.</source>
         <translation>O ajuste parou por um erro; nada mudou.</translation>
     </message>
+    <message>
+        <source>How the solver ended, in its own words in the hint</source>
+        <translation>Como o otimizador terminou; nas palavras dele na dica</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Exact Values</source>
+        <translation>&amp;Copiar os valores exatos</translation>
+    </message>
+</context>
+<context>
+    <name>FitVerdict</name>
+    <message>
+        <source>Settled: a further step lowers the sum of squares by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled at a minimum: no small change of the values lowers the sum of squares.</source>
+        <translation>Estabilizado em um mínimo: nenhuma pequena mudança dos valores reduz a soma dos quadrados.</translation>
+    </message>
+    <message>
+        <source>Settled: a further step changes the fitted values by next to nothing.</source>
+        <translation>Estabilizado: mais um passo quase não muda os valores ajustados.</translation>
+    </message>
+    <message>
+        <source>The solver reached its limit of iterations before the values settled.</source>
+        <translation>O otimizador atingiu seu limite de iterações antes que os valores se estabilizassem.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before it settled.</source>
+        <translation>O ajuste foi interrompido antes de se estabilizar.</translation>
+    </message>
+    <message>
+        <source>The model could not be computed at the values the solver tried.</source>
+        <translation>Não foi possível calcular o modelo com os valores que o otimizador tentou.</translation>
+    </message>
+    <message>
+        <source>The fit&apos;s solver cannot be loaded: %1</source>
+        <translation>Não é possível carregar o otimizador do ajuste: %1</translation>
+    </message>
 </context>
 <context>
     <name>GraphExportText</name>
@@ -850,12 +897,16 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 <context>
     <name>KeptRunLabel</name>
     <message>
-        <source>#%1 %2, step %3, %4 rabbits, %5 foxes</source>
-        <translation>#%1 %2, passo %3, %4 coelhos, %5 raposas</translation>
-    </message>
-    <message>
         <source>, tolerance %1</source>
         <translation>, tolerância %1</translation>
+    </message>
+    <message>
+        <source>%1, step %2, %3 rabbits, %4 foxes</source>
+        <translation>%1, passo %2, %3 coelhos, %4 raposas</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -893,10 +944,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Variação com meio passo</translation>
     </message>
     <message>
-        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough.</source>
-        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante.</translation>
-    </message>
-    <message>
         <source>&amp;Run Now</source>
         <translation>Simular a&amp;gora</translation>
     </message>
@@ -931,6 +978,22 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Left the range at step %1, time %2: %3.</source>
         <translation>Saiu do intervalo válido no passo %1, tempo %2: %3.</translation>
+    </message>
+    <message>
+        <source>Every run that ends, or is left after a step, is kept here, up to 12. A tick shows it in the pictures. Drift: how much the orbit grew. Half-step change: how far the run&apos;s end moves when the step is halved; small means the step is small enough. A double click, F2 or the list&apos;s menu gives the chosen run a name of your own.</source>
+        <translation>Toda simulação que termina, ou que é abandonada depois de ao menos um passo, fica guardada aqui, até 12. Marcada, ela aparece nas imagens. Deriva: quanto a órbita cresceu. Variação com meio passo: quanto o fim da simulação se desloca quando o passo é reduzido à metade; um valor pequeno indica que o passo é pequeno o bastante. Um clique duplo, F2 ou o menu da lista dá à simulação escolhida um nome próprio.</translation>
+    </message>
+    <message>
+        <source>&amp;Name…</source>
+        <translation>&amp;Nomear…</translation>
+    </message>
+    <message>
+        <source>Name a Run</source>
+        <translation>Nomear uma simulação</translation>
+    </message>
+    <message>
+        <source>A name for run #%1, or none:</source>
+        <translation>Um nome para a simulação #%1, ou nenhum:</translation>
     </message>
 </context>
 <context>
@@ -976,10 +1039,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Salva o trabalho desta sessão para abrir de novo ou enviar a alguém</translation>
     </message>
     <message>
-        <source>A PDF to hand in: the model, the pictures and the kept runs&apos; figures</source>
-        <translation>Um PDF para entregar: o modelo, as imagens e os indicadores das simulações guardadas</translation>
-    </message>
-    <message>
         <source>What the model is and how to read the figures (F1)</source>
         <translation>O que é o modelo e como ler os indicadores (F1)</translation>
     </message>
@@ -994,6 +1053,17 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Opening the session was cancelled; the lab is as it was.</source>
         <translation>A abertura da sessão foi cancelada; o laboratório continua como estava.</translation>
+    </message>
+    <message>
+        <source>A PDF to hand in: the model, then the parts you choose of the pictures, the runs shown with their figures, the fit and the sweep</source>
+        <translation>Um PDF para entregar: o modelo e depois as partes que você escolher entre as imagens, as simulações mostradas com seus indicadores, o ajuste e a varredura</translation>
+    </message>
+</context>
+<context>
+    <name>LabReportText</name>
+    <message>
+        <source>In the window, at step %1: %2</source>
+        <translation>Na janela, no passo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1450,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>, short of %1: a run holds at most %2 steps</source>
         <translation>, antes de %1: uma simulação tem no máximo %2 passos</translation>
     </message>
+    <message>
+        <source>Exactly %1 rabbits and %2 foxes.</source>
+        <translation>Exatamente %1 coelhos e %2 raposas.</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1450,10 +1524,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>%1.</source>
         <translation>%1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a number: the decimal point is &quot;.&quot;.</source>
-        <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
@@ -1602,6 +1672,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Is a pipe, a socket or a device, not a file.</source>
         <translation>É um pipe, um socket ou um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
+        <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;%2&quot;, como na linha %3.</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1905,139 @@ e as imagens; veja veltrane --help.
         <source>Step along the tangent</source>
         <translation>Passo ao longo da tangente</translation>
     </message>
+    <message>
+        <source>#%1, left the range at step %2</source>
+        <translation>#%1, saiu do intervalo válido no passo %2</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>#%1: %2</source>
+        <translation>#%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: foxes</source>
+        <translation>%1: raposas</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>a simulação</translation>
+    </message>
+    <message>
+        <source>Left the range, partly beyond the view: %1</source>
+        <translation>Saiu do intervalo válido, em parte fora da vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadableNumberField</name>
+    <message>
+        <source>Exact value: %1</source>
+        <translation>Valor exato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartsDialog</name>
+    <message>
+        <source>Save Report</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>What goes in the report, after the model:</source>
+        <translation>O que entra no relatório, após o modelo:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures: the main graph, the time plot and the phase plane</source>
+        <translation>&amp;Imagens: o gráfico principal, o gráfico temporal e o plano de fase</translation>
+    </message>
+    <message>
+        <source>The &amp;runs shown, with their figures</source>
+        <translation>As &amp;simulações mostradas, com seus indicadores</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data</source>
+        <translation>O &amp;ajuste aos dados</translation>
+    </message>
+    <message>
+        <source>The &amp;fit to the data (none made)</source>
+        <translation>O &amp;ajuste aos dados (nenhum feito)</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep: its settings, its plot and its runs</source>
+        <translation>A &amp;varredura: seus ajustes, seu gráfico e suas simulações</translation>
+    </message>
+    <message>
+        <source>The s&amp;weep (none made)</source>
+        <translation>A &amp;varredura (nenhuma feita)</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Sa&amp;lvar…</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSweepText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced logarithmically</source>
+        <translation>%1: %2 valores de %3 a %4, espaçados logaritmicamente</translation>
+    </message>
+    <message>
+        <source>%1: %2 values from %3 to %4, spaced evenly</source>
+        <translation>%1: %2 valores de %3 a %4, espaçados uniformemente</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>passo %1</translation>
+    </message>
+    <message>
+        <source>tolerance %1</source>
+        <translation>tolerância %1</translation>
+    </message>
+    <message>
+        <source>%1 rabbits</source>
+        <translation>%1 coelhos</translation>
+    </message>
+    <message>
+        <source>%1 foxes</source>
+        <translation>%1 raposas</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 passos</translation>
+    </message>
+    <message>
+        <source>The same in every run: %1.</source>
+        <translation>Igual em cada simulação: %1.</translation>
+    </message>
+    <message>
+        <source>Figure shown: %1</source>
+        <translation>Indicador mostrado: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs.</source>
+        <translation>%1 simulações.</translation>
+    </message>
+    <message>
+        <source>Still computing: %1 of %2 runs were done when the report was made.</source>
+        <translation>Ainda em cálculo: %1 de %2 simulações estavam prontas quando o relatório foi feito.</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 runs.</source>
+        <translation>Cancelada após %1 de %2 simulações.</translation>
+    </message>
+    <message>
+        <source>Stopped by an error after %1 of %2 runs.</source>
+        <translation>Interrompida por um erro após %1 de %2 simulações.</translation>
+    </message>
+    <message>
+        <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
+        <translation>A tabela traz %1 das %2 simulações, distribuídas uniformemente; Salvar tabela na aba Varredura, ou --sweep-table na linha de comando, grava todas.</translation>
+    </message>
 </context>
 <context>
     <name>PresentationWindow</name>
@@ -1926,14 +2133,6 @@ e as imagens; veja veltrane --help.
         <translation>Dados: %1</translation>
     </message>
     <message>
-        <source>Kept runs</source>
-        <translation>Simulações guardadas</translation>
-    </message>
-    <message>
-        <source>No run is kept.</source>
-        <translation>Nenhuma simulação guardada.</translation>
-    </message>
-    <message>
         <source>Run</source>
         <translation>Simulação</translation>
     </message>
@@ -2012,6 +2211,34 @@ e as imagens; veja veltrane --help.
     <message>
         <source>The phase plane</source>
         <translation>O plano de fase</translation>
+    </message>
+    <message>
+        <source>Foxes on the left scale, in dark red; rabbits in thousands on the right scale, in blue; time runs to the right, over the run&apos;s steps.</source>
+        <translation>Raposas na escala da esquerda, em vermelho-escuro; coelhos em milhares na escala da direita, em azul; o tempo avança para a direita, ao longo dos passos da simulação.</translation>
+    </message>
+    <message>
+        <source>The runs shown</source>
+        <translation>As simulações mostradas</translation>
+    </message>
+    <message>
+        <source>Hidden in the Explorer, and so left out: %1.</source>
+        <translation>Ocultas no Explorador, e por isso omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>No run is shown.</source>
+        <translation>Nenhuma simulação é mostrada.</translation>
+    </message>
+    <message>
+        <source>The sweep</source>
+        <translation>A varredura</translation>
+    </message>
+    <message>
+        <source>The sweep plot</source>
+        <translation>O gráfico da varredura</translation>
+    </message>
+    <message>
+        <source>The sweep&apos;s runs</source>
+        <translation>As simulações da varredura</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2807,41 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>TableFormWords</name>
+    <message>
+        <source>Tabs between fields</source>
+        <translation>Tabulações entre os campos</translation>
+    </message>
+    <message>
+        <source>Semicolons between fields</source>
+        <translation>Pontos e vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>Commas between fields</source>
+        <translation>Vírgulas entre os campos</translation>
+    </message>
+    <message>
+        <source>no decimal marks</source>
+        <translation>nenhum separador decimal</translation>
+    </message>
+    <message>
+        <source>decimal commas</source>
+        <translation>vírgula decimal</translation>
+    </message>
+    <message>
+        <source>decimal points</source>
+        <translation>ponto decimal</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as %2: should &quot;%3&quot; group thousands in this file, it means %4.</source>
+        <translation>&quot;%1&quot; é lido como %2: se &quot;%3&quot; separa os milhares neste arquivo, vale %4.</translation>
+    </message>
+</context>
+<context>
     <name>TimePlotView</name>
     <message>
         <source>Save Time plot</source>
@@ -2619,6 +2881,13 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>The kept runs, the fit or the sweep have changed since a session was last saved or opened; closing without saving loses them.</source>
         <translation>As simulações guardadas, o ajuste ou a varredura mudaram desde que uma sessão foi salva ou aberta pela última vez; fechar sem salvar os perde.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomGestures</name>
+    <message>
+        <source>&lt;p&gt;Turn the mouse wheel to zoom in or out about the pointer, drag a box to zoom into it, and double-click to fit the view to the runs and the data again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gire a roda do mouse para aproximar ou afastar a vista em torno do ponteiro, arraste um retângulo para ampliá-lo e clique duas vezes para ajustar de novo a vista às simulações e aos dados.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

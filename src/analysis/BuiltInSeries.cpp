@@ -33,6 +33,7 @@ DataSeries BuiltInSeries::series() const {
     series.foxesName = foxesName;
     series.rabbitsUnit = countUnit;
     series.foxesUnit = countUnit;
+    series.form.reset();
     return series;
 }
 

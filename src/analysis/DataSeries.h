@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/TableForm.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,6 +36,9 @@ struct DataSeries {
     // it gives none.
     std::string rabbitsUnit{};
     std::string foxesUnit{};
+    // How the file it was read from writes its table; none for a built-in series or one a
+    // session brought, whose counts no file of the user's holds.
+    std::optional<TableForm> form = std::nullopt;
 
     // A point's time in the model's time, which begins at the first point.
     double modelTime(std::size_t index) const { return points[index].time - points[0].time; }

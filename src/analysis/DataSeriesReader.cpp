@@ -1,12 +1,12 @@
 #include "analysis/DataSeriesReader.h"
 
 #include "analysis/DataColumns.h"
+#include "analysis/DecimalMark.h"
 #include "analysis/DelimitedRow.h"
 #include "analysis/QuotedText.h"
 #include "analysis/TextCheck.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -14,30 +14,10 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t LeastRows = 3;
 
-// A finite number in plain or scientific notation with "." as its decimal point, or why the
-// text is none.
-std::variant<double, Phrase> numberIn(const std::string& text, char delimiter) {
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || stop != end ||
-        (error != std::errc() && error != std::errc::result_out_of_range))
-        return Phrase{
-            delimiter != ',' && text.find(',') != std::string::npos
-                ? QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number: the decimal point is \".\".")
-                : QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a number."),
-            {excerpt(text)}};
-    if (error != std::errc() || !std::isfinite(value))
-        return Phrase{QT_TRANSLATE_NOOP("Phrase", "\"%1\" is not a finite number."),
-                      {excerpt(text)}};
-    return value;
-}
-
+// A header names its columns: none of its fields is a number.
 bool isHeader(const Row& row) {
-    for (const Field& field : row.fields)
-        if (std::holds_alternative<double>(numberIn(field.text, ',')))
-            return false;
-    return true;
+    return std::none_of(row.fields.begin(), row.fields.end(),
+                        [](const Field& field) { return isNumberWithEitherMark(field.text); });
 }
 
 bool isSkipped(std::string_view line) {
@@ -76,6 +56,7 @@ public:
         series_.foxesName = columns_.foxesName;
         series_.rabbitsUnit = columns_.rabbitsUnit;
         series_.foxesUnit = columns_.foxesUnit;
+        series_.form = TableForm{*delimiter_, marks_.mark(), marks_.doubtful()};
         return series_;
     }
 
@@ -143,7 +124,7 @@ private:
         if (field.text.empty())
             return TextFault{{line, field.column},
                              {QT_TRANSLATE_NOOP("Phrase", "The time is missing."), {}}};
-        const auto number = numberIn(field.text, *delimiter_);
+        const auto number = marks_.read(field.text, line);
         if (const auto* reason = std::get_if<Phrase>(&number))
             return TextFault{{line, field.column}, *reason};
         time = std::get<double>(number);
@@ -156,11 +137,10 @@ private:
         return std::nullopt;
     }
 
-    std::optional<TextFault> readCount(const Field& field, int line,
-                                       std::optional<double>& count) const {
+    std::optional<TextFault> readCount(const Field& field, int line, std::optional<double>& count) {
         if (field.text.empty())
             return std::nullopt;
-        const auto number = numberIn(field.text, *delimiter_);
+        const auto number = marks_.read(field.text, line);
         if (const auto* reason = std::get_if<Phrase>(&number))
             return TextFault{{line, field.column}, *reason};
         const double value = std::get<double>(number);
@@ -175,6 +155,7 @@ private:
 
     std::string_view text_;
     std::optional<char> delimiter_;
+    DecimalMarkChoice marks_;
     std::size_t fieldCount_ = 0;
     DataColumns columns_;
     DataSeries series_;

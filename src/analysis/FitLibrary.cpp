@@ -2,6 +2,8 @@
 // own, which is loaded at the first fit.
 #include "analysis/FitLibrary.h"
 
+#include "analysis/FitEnding.h"
+
 #include "platform/ProgramLibrary.h"
 
 #include <stdexcept>
@@ -21,7 +23,7 @@ FitResult fitWithoutLibrary(const FitOptions& options, const std::string& loader
     FitResult result;
     result.scale = options.scale;
     result.fixedStart = options.fixedStart;
-    result.verdict = "The fit's solver cannot be loaded: " + loaderMessage;
+    result.verdict = std::string(SolverMissingVerdict) + loaderMessage;
     return result;
 }
 

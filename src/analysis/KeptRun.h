@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // The figures of a kept run.
@@ -27,6 +28,9 @@ struct KeptRun {
     // Which of the pictures' looks of kept runs it is drawn in, from 0: one that no other run
     // kept takes, given by the archive that keeps it.
     int look = 0;
+    // A name a teacher gives it, in UTF-8; empty for none. The lists, the legends and the
+    // report show it beside its number.
+    std::string name;
     ModelParameters parameters;
     std::vector<PopulationRecord> records;
     std::optional<int> leftRangeAt;

@@ -1,6 +1,7 @@
 #include "analysis/RunArchive.h"
 
 #include <algorithm>
+#include <utility>
 
 void RunArchive::keep(KeptRun run) {
     run.number = nextNumber_++;
@@ -14,6 +15,13 @@ void RunArchive::keep(KeptRun run) {
 void RunArchive::setShown(int number, bool shown) {
     if (KeptRun* run = find(number); run && run->shown != shown) {
         run->shown = shown;
+        ++changes_;
+    }
+}
+
+void RunArchive::setName(int number, std::string name) {
+    if (KeptRun* run = find(number); run && run->name != name) {
+        run->name = std::move(name);
         ++changes_;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 // The runs kept for comparison, oldest first: every run of the window that ends, or that
@@ -22,6 +23,7 @@ public:
 
     void keep(KeptRun run);
     void setShown(int number, bool shown);
+    void setName(int number, std::string name);
     void remove(int number);
     void clear();
     // Replaces the runs with these, oldest first, each keeping its number; the next run kept

@@ -36,15 +36,18 @@ char latin1Of(char32_t c) {
 
 } // namespace
 
-// Only the beginning of a long name is read: four bytes at most make a character.
 std::string canvasText(const std::string& utf8) {
-    const std::string_view beginning =
-        std::string_view(utf8).substr(0, std::size_t(4 * (LongestName + 1)));
+    return canvasText(utf8, std::size_t(LongestName));
+}
+
+// Only the beginning of a long name is read: four bytes at most make a character.
+std::string canvasText(const std::string& utf8, std::size_t longest) {
+    const std::string_view beginning = std::string_view(utf8).substr(0, 4 * (longest + 1));
     QList<uint> characters =
         QString::fromUtf8(beginning.data(), qsizetype(beginning.size())).toUcs4();
-    const bool cut = characters.size() > LongestName;
+    const bool cut = characters.size() > qsizetype(longest);
     if (cut)
-        characters.resize(LongestName - Ellipsis.size());
+        characters.resize(qsizetype(longest) - Ellipsis.size());
     QString text;
     for (const char32_t c : characters)
         text += QChar::fromLatin1(latin1Of(c));

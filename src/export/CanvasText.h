@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A name as the pictures write it (a series', a count's, a time unit's), in UTF-8 within the
@@ -9,3 +10,6 @@
 // mark. Past 40 characters, the longest a legend's entry shows whole, it is cut and ends in
 // "...".
 std::string canvasText(const std::string& utf8);
+// The same, cut past `longest` characters: a kept run's name, which shares its legend with
+// eleven others.
+std::string canvasText(const std::string& utf8, std::size_t longest);

@@ -4,6 +4,7 @@
 #include "analysis/KeptRun.h"
 #include "analysis/ModelFit.h"
 #include "export/Report.h"
+#include "export/ReportSweep.h"
 #include "platform/SaveTarget.h"
 #include "simulation/Population.h"
 
@@ -28,11 +29,17 @@ struct LabState {
     int plannedSteps = MaxStepCount;
     // The locale of the language spoken, which writes the report's date.
     QLocale locale;
+    // The parts the report is to hold.
+    ReportParts parts = {};
+    // The sweep the lab holds; none before the first.
+    std::optional<LabSweepState> sweep = std::nullopt;
 };
 
-// What the report shows: the run's time plot and phase plane beside the kept runs shown and
-// with the data, as the Explorer draws them at their opening size, and every kept run's
-// figures as its list shows them.
+// What the report shows. Its pictures show the runs the Explorer shows, as it draws them at
+// their opening size, with the data: the window's run as the run, or, where it stands at its
+// start, the newest kept run shown; the kept runs shown beside it. The table of figures
+// describes those runs, the pictures' run first, each as the list of kept runs gives it;
+// the runs hidden in the Explorer are named as left out.
 ReportContents labReport(const LabState& lab, const QDateTime& made);
 
 // Writes the report on the locale's paper. Raises EFCreateError when the file cannot be

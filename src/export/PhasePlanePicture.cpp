@@ -5,6 +5,7 @@
 #include "analysis/RunArchive.h"
 #include "analysis/TrueOrbit.h"
 #include "analysis/TruePeriod.h"
+#include "export/CanvasText.h"
 #include "export/FigureText.h"
 #include "export/SpokenPhrase.h"
 #include "export/TimeUnitWords.h"
@@ -71,13 +72,17 @@ std::string runLabel(const ModelParameters& parameters) {
 // Each run the archive keeps at once has a look of its own.
 static_assert(KeptRunLooks >= RunArchive::MaxKeptRuns);
 
+// A name given to a run, as long as a legend's entry shows whole among twelve.
+constexpr std::size_t LongestRunName = 24;
+
 std::vector<ComparedRun> comparedRuns(const std::deque<KeptRun>& runs) {
     std::vector<ComparedRun> shown;
     for (const KeptRun& run : runs)
         if (run.shown) {
             const RunLook look = keptRunLook(run.look);
-            shown.push_back(
-                {run.records, look.color, run.number, look.dotted, run.parameters.timeUnit});
+            shown.push_back({run.records, look.color, run.number, look.dotted,
+                             run.parameters.timeUnit, canvasText(run.name, LongestRunName),
+                             run.leftRangeAt.has_value()});
         }
     return shown;
 }
@@ -115,6 +120,7 @@ PhasePlane phasePlaneOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
     plane.figures = std::move(lines);
     plane.keptRuns = std::move(keptRuns);
     plane.data = std::move(data);
+    plane.runLeftRange = run.leftRangeAt.has_value();
     plane.runLabel = PictureText::tr("Run: %1")
                          .arg(QString::fromStdString(runLabel(run.parameters)))
                          .toStdString();

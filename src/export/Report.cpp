@@ -1,9 +1,9 @@
 #include "export/Report.h"
 
-#include "export/SpokenPhrase.h"
+#include "export/FitVerdictText.h"
+#include "export/ReadableNumber.h"
 #include "formats/MetafileCanvas.h"
 #include "formats/PainterPlayback.h"
-#include "platform/Numbers.h"
 #include "platform/ScreenFonts.h"
 
 #include <QBuffer>
@@ -34,8 +34,13 @@ class ReportText {
     Q_DECLARE_TR_FUNCTIONS(ReportText)
 };
 
+// Numbers to the digits a reader needs; the session and the tables keep them exactly.
 QString number(double value) {
-    return QString::fromStdString(platform::shortestText(value));
+    return QString::fromStdString(readableNumber(value));
+}
+
+QString count(double value) {
+    return QString::fromStdString(readableCount(value));
 }
 
 QString methodCaption(Method method) {
@@ -85,10 +90,11 @@ QString fitLine(Coefficient which, const QString& value) {
 }
 
 QString fitted(const FittedValue& value) {
-    const auto shown = [](double x) {
-        return std::isfinite(x) ? number(x) : QStringLiteral("\u2014");
-    };
-    return shown(value.value) + QStringLiteral(" \u00B1 ") + shown(value.standardError);
+    return QString::fromStdString(readableFitted(value));
+}
+
+QString share(double value) {
+    return QString::fromStdString(readableShare(value));
 }
 
 // Lays text and pictures down the pages, a new page where the next does not fit.
@@ -116,7 +122,7 @@ public:
     // A row of columns, each column beginning at its share of the text's width and its words
     // wrapped within it; the row as high as its highest cell.
     void row(const QStringList& cells, const std::vector<double>& columns,
-             double points = BodyPoints, bool bold = false) {
+             double points = BodyPoints, bool bold = false, int wrap = Qt::TextWordWrap) {
         const QFont shown = font(points, bold);
         const QFontMetricsF metrics(shown, &writer_);
         std::vector<QRectF> places;
@@ -127,8 +133,7 @@ public:
                                      ? Margin + textWidth() * columns[std::size_t(i) + 1] - 6
                                      : width_ - Margin;
             const QRectF place(left, 0, right - left, height_);
-            height =
-                std::max(height, metrics.boundingRect(place, Qt::TextWordWrap, cells[i]).height());
+            height = std::max(height, metrics.boundingRect(place, wrap, cells[i]).height());
             places.push_back(place);
         }
         room(height);
@@ -136,7 +141,7 @@ public:
         painter_.setPen(Qt::black);
         for (qsizetype i = 0; i < cells.size(); ++i)
             painter_.drawText(places[std::size_t(i)].translated(0, y_),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, cells[i]);
+                              wrap | Qt::AlignLeft | Qt::AlignTop, cells[i]);
         y_ += height + metrics.height() * 0.2;
     }
     double pictureHeight(const GraphPicture& picture) const {
@@ -195,15 +200,42 @@ void modelSection(Pages& pages, const ReportContents& c) {
         method += ReportText::tr(", relative tolerance %1").arg(number(c.model.tolerance));
     pages.line(method);
     pages.line(ReportText::tr("Start values: %1 rabbits, %2 foxes")
-                   .arg(number(c.start.rabbits), number(c.start.foxes)));
+                   .arg(count(c.start.rabbits), count(c.start.foxes)));
     if (!c.dataName.isEmpty())
         pages.line(ReportText::tr("Data: %1").arg(c.dataName));
 }
 
+void picturesSection(Pages& pages, const ReportContents& c) {
+    pages.heading(ReportText::tr("The main graph"), pages.pictureHeight(c.graph));
+    pages.picture(c.graph);
+    // The main graph's words are the window's own; the page says them in its language.
+    pages.line(ReportText::tr("Foxes on the left scale, in dark red; rabbits in thousands on "
+                              "the right scale, in blue; time runs to the right, over the "
+                              "run's steps."),
+               BodyPoints - 1);
+    for (const auto& [heading, picture] :
+         {std::pair{ReportText::tr("The time plot"), &c.timePlot},
+          std::pair{ReportText::tr("The phase plane"), &c.phasePlane}}) {
+        pages.heading(heading, pages.pictureHeight(*picture));
+        pages.picture(*picture);
+    }
+}
+
+QString runNumbers(const std::vector<int>& numbers) {
+    QStringList named;
+    for (const int number : numbers)
+        named << QStringLiteral("#%1").arg(number);
+    return named.join(QStringLiteral(", "));
+}
+
 void runsSection(Pages& pages, const ReportContents& c) {
-    pages.heading(ReportText::tr("Kept runs"));
+    pages.heading(ReportText::tr("The runs shown"));
+    if (!c.hiddenRuns.empty())
+        pages.line(ReportText::tr("Hidden in the Explorer, and so left out: %1.")
+                       .arg(runNumbers(c.hiddenRuns)),
+                   BodyPoints - 1);
     if (c.runs.empty()) {
-        pages.line(ReportText::tr("No run is kept."));
+        pages.line(ReportText::tr("No run is shown."));
         return;
     }
     const std::vector<double> columns{0, 0.5, 0.62, 0.75, 0.87};
@@ -229,11 +261,33 @@ void fitSection(Pages& pages, const FitResult& fit) {
     pages.line(ReportText::tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
     pages.line(
         ReportText::tr("Sum of squares: %1; R\u00B2 rabbits %2, foxes %3")
-            .arg(number(fit.sumOfSquares), number(fit.rSquaredRabbits), number(fit.rSquaredFoxes)));
+            .arg(number(fit.sumOfSquares), share(fit.rSquaredRabbits), share(fit.rSquaredFoxes)));
     pages.line((fit.converged ? ReportText::tr("Converged in %1 iterations")
                               : ReportText::tr("Did not converge (%1 iterations)"))
                    .arg(fit.iterations) +
-               QStringLiteral(": ") + spoken(Phrase{fit.verdict.c_str(), {}}));
+               QStringLiteral(": ") + fitVerdictText(fit.verdict));
+}
+
+void sweepSection(Pages& pages, const ReportSweep& sweep) {
+    pages.heading(ReportText::tr("The sweep"));
+    for (const QString& setting : sweep.settings)
+        pages.line(setting);
+    pages.heading(ReportText::tr("The sweep plot"), pages.pictureHeight(sweep.plot));
+    pages.picture(sweep.plot);
+    if (sweep.rows.empty())
+        return;
+    std::vector<double> columns;
+    for (qsizetype i = 0; i < sweep.headings.size(); ++i)
+        columns.push_back(double(i) / double(sweep.headings.size()));
+    const double points = BodyPoints - 2;
+    // A number too long for its column goes on within it, on the next line.
+    const int wrap = Qt::TextWrapAnywhere;
+    pages.heading(ReportText::tr("The sweep's runs"));
+    pages.row(sweep.headings, columns, points, true);
+    for (const QStringList& row : sweep.rows)
+        pages.row(row, columns, points, false, wrap);
+    if (!sweep.tableNote.isEmpty())
+        pages.line(sweep.tableNote, BodyPoints - 1);
 }
 
 } // namespace
@@ -256,16 +310,14 @@ QByteArray reportPdf(const ReportContents& c, const QPageSize& paper) {
         pages.title(ReportText::tr("Veltrane report"));
         pages.line(c.locale.toString(c.made, QLocale::LongFormat));
         modelSection(pages, c);
-        for (const auto& [heading, picture] :
-             {std::pair{ReportText::tr("The main graph"), &c.graph},
-              std::pair{ReportText::tr("The time plot"), &c.timePlot},
-              std::pair{ReportText::tr("The phase plane"), &c.phasePlane}}) {
-            pages.heading(heading, pages.pictureHeight(*picture));
-            pages.picture(*picture);
-        }
-        runsSection(pages, c);
-        if (c.fit)
+        if (c.parts.pictures)
+            picturesSection(pages, c);
+        if (c.parts.runs)
+            runsSection(pages, c);
+        if (c.parts.fit && c.fit)
             fitSection(pages, *c.fit);
+        if (c.parts.sweep && c.sweep)
+            sweepSection(pages, *c.sweep);
         painter.end();
     }
     return bytes;

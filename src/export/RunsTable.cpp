@@ -1,6 +1,7 @@
 #include "export/RunsTable.h"
 
-#include "export/FigureText.h"
+#include "analysis/QuotedText.h"
+#include "export/ReadableNumber.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
 
@@ -45,23 +46,40 @@ void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>
     file.close();
 }
 
-std::string keptRunLabel(const KeptRun& run) {
+std::string runDescription(const ModelParameters& parameters, PhasePoint start,
+                           LabelDigits digits) {
     const ModelParameters defaults = defaultParameters();
-    const PhasePoint start = run.start();
-    const auto text = [](const std::string& words) { return QString::fromStdString(words); };
-    const std::string_view method = nameOf(run.parameters.method);
-    QString label = KeptRunLabel::tr("#%1 %2, step %3, %4 rabbits, %5 foxes")
-                        .arg(text(platform::intToText(run.number)),
-                             QString::fromLatin1(method.data(), qsizetype(method.size())),
-                             text(number(run.parameters.step)), text(roundedText(start.rabbits)),
-                             text(roundedText(start.foxes)));
-    if (run.parameters.method == Method::Rk45)
-        label += KeptRunLabel::tr(", tolerance %1").arg(text(number(run.parameters.tolerance)));
+    const bool exact = digits == LabelDigits::Exact;
+    const auto value = [exact](double x) {
+        return QString::fromStdString(exact ? number(x) : readableNumber(x));
+    };
+    const auto count = [exact](double x) {
+        // A count read exactly as the run takes it; -0 is the 0 it is.
+        return QString::fromStdString(exact ? number(x + 0.0) : readableCount(x));
+    };
+    const std::string_view method = nameOf(parameters.method);
+    QString label = KeptRunLabel::tr("%1, step %2, %3 rabbits, %4 foxes")
+                        .arg(QString::fromLatin1(method.data(), qsizetype(method.size())),
+                             value(parameters.step), count(start.rabbits), count(start.foxes));
+    if (parameters.method == Method::Rk45)
+        label += KeptRunLabel::tr(", tolerance %1").arg(value(parameters.tolerance));
     // A coefficient is named by its letter in every language.
     for (const CoefficientEntry& entry : CoefficientTable) {
-        const double value = coefficient(run.parameters.coefficients, entry.coefficient);
-        if (value != coefficient(defaults.coefficients, entry.coefficient))
-            label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), text(number(value)));
+        const double x = coefficient(parameters.coefficients, entry.coefficient);
+        if (x != coefficient(defaults.coefficients, entry.coefficient))
+            label += QStringLiteral(", %1 %2").arg(QLatin1String(entry.name), value(x));
     }
     return label.toStdString();
+}
+
+std::string keptRunLabel(const KeptRun& run, LabelDigits digits) {
+    const std::string number = "#" + platform::intToText(run.number);
+    const std::string description = runDescription(run.parameters, run.start(), digits);
+    if (run.name.empty())
+        return number + " " + description;
+    // The name on one line and by its beginning, set off from what makes the run.
+    return KeptRunLabel::tr("%1 %2: %3")
+        .arg(QString::fromStdString(number), QString::fromStdString(excerpt(run.name)),
+             QString::fromStdString(description))
+        .toStdString();
 }

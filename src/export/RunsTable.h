@@ -12,6 +12,13 @@
 std::string runsTableText(const std::deque<KeptRun>& runs);
 void SaveRunsTable(const platform::SaveTarget& target, const std::deque<KeptRun>& runs);
 
-// A kept run as its list names it, in the language spoken: its number, method, step and
-// start values, and every coefficient that differs from the program's own.
-std::string keptRunLabel(const KeptRun& run);
+// A run by what makes it, in the language spoken: its method, step and start values, and
+// every coefficient that differs from the program's own; its numbers to the digits a class
+// reads, or exactly, for a hint.
+enum class LabelDigits { Readable, Exact };
+std::string runDescription(const ModelParameters& parameters, PhasePoint start,
+                           LabelDigits digits = LabelDigits::Readable);
+
+// A kept run as its list names it: its number and the name given to it, then its
+// description.
+std::string keptRunLabel(const KeptRun& run, LabelDigits digits = LabelDigits::Readable);

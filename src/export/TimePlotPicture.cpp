@@ -40,6 +40,7 @@ TimePlot timePlotOf(const ShownRun& run, std::vector<PhasePoint> trueOrbit,
         run.leftRangeAt
             ? PictureText::tr("Run, left the range at step %1").arg(*run.leftRangeAt).toStdString()
             : PictureText::tr("Run").toStdString();
+    plot.runLeftRange = run.leftRangeAt.has_value();
     plot.timeUnit = drawnTimeUnit(run.parameters.timeUnit);
     if (!data) {
         plot.run = run.records;

@@ -13,6 +13,11 @@ namespace {
 constexpr double MarginShare = 0.05;
 // A spread this small beside the values is no spread: the values are one.
 constexpr double NoSpread = 1e-9;
+// A zoomed axis spans two of its smallest steps at least, so that a tick stands within it.
+constexpr double NarrowestZoom = 2;
+// How far from a whole number of steps an end may lie and still be a tick: far more than a
+// quotient's rounding, far less than a step.
+constexpr double TickSlack = 1e-6;
 
 // mantissa · 10^exponent.
 struct Decimal {
@@ -107,16 +112,40 @@ AxisRange axisRange(Extent extent, double smallestStep, int maxIntervals, bool w
     }
 }
 
+AxisRange zoomedAxis(ViewSpan span, double smallestStep, int maxIntervals) {
+    double low = span.low;
+    double high = span.high;
+    const double narrowest = std::max(NarrowestZoom * smallestStep,
+                                      std::max(std::fabs(low), std::fabs(high)) * NoSpread);
+    if (!(high - low >= narrowest)) {
+        const bool fromZero = low >= 0;
+        const double middle = low / 2 + high / 2;
+        low = middle - narrowest / 2;
+        high = middle + narrowest / 2;
+        if (fromZero && low < 0) {
+            high -= low;
+            low = 0;
+        }
+    }
+    const double width = high - low;
+    const double least =
+        std::isfinite(width) ? width / maxIntervals : high / maxIntervals - low / maxIntervals;
+    return {low, high, valueOf(roundStep(least, decimalOf(smallestStep)))};
+}
+
 std::vector<double> ticksOf(const AxisRange& range) {
-    const double span = (range.max - range.min) / range.step;
-    if (!std::isfinite(span) || !std::isfinite(range.min / range.step))
+    const double lowest = range.min / range.step;
+    const double highest = range.max / range.step;
+    if (!std::isfinite(lowest) || !std::isfinite(highest) || !std::isfinite(highest - lowest))
         return {};
+    // A fitted range's ends are ticks, up to the quotients' rounding; a zoomed one's lie
+    // anywhere between two.
+    const long long first = std::llround(std::ceil(lowest - TickSlack));
+    const long long last = std::llround(std::floor(highest + TickSlack));
     const Decimal step = decimalOf(range.step);
-    const long long first = std::llround(range.min / range.step);
-    const long long intervals = std::llround(span);
     std::vector<double> ticks;
-    for (long long i = 0; i <= intervals; ++i)
-        ticks.push_back(valueOf({(first + i) * step.mantissa, step.exponent}));
+    for (long long i = first; i <= last; ++i)
+        ticks.push_back(valueOf({i * step.mantissa, step.exponent}));
     return ticks;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/ViewSpan.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,7 +17,7 @@ struct AxisRange {
     bool operator==(const AxisRange&) const = default;
 };
 
-// The lowest and highest of the finite values added.
+// The lowest and highest of the finite values added, or of the extents.
 struct Extent {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
@@ -27,6 +29,10 @@ struct Extent {
             high = std::max(high, value);
         }
     }
+    void add(const Extent& other) {
+        add(other.low);
+        add(other.high);
+    }
     bool empty() const { return low > high; }
 };
 
@@ -36,8 +42,16 @@ struct Extent {
 // Ends and step are the doubles nearest their decimal values, at any size.
 AxisRange axisRange(Extent extent, double smallestStep, int maxIntervals, bool margin = true);
 
-// The ticks of the axis from its minimum to its maximum, each the double nearest its decimal
-// value, so that its shortest text is that decimal: 3e+159, never 2.9999999999999998e+159.
+// An axis over a span someone zoomed to, from its low end to its high end as they are, with
+// ticks at the multiples within it of the smallest step of 1, 2 or 5 times a power of ten,
+// at least smallestStep, that leaves at most maxIntervals. A span narrower than two smallest
+// steps, or than doubles tell apart beside its values, is widened about its middle, and not
+// below zero if it was not.
+AxisRange zoomedAxis(ViewSpan span, double smallestStep, int maxIntervals);
+
+// The ticks of the axis, the multiples of its step from its minimum to its maximum, each the
+// double nearest its decimal value, so that its shortest text is that decimal: 3e+159, never
+// 2.9999999999999998e+159.
 std::vector<double> ticksOf(const AxisRange& range);
 
 // Calls tick(value) for each tick of the axis, from its minimum to its maximum.

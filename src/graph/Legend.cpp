@@ -43,17 +43,21 @@ void drawSample(platform::Canvas& canvas, int s, const LegendEntry& entry, int x
     y *= s;
     switch (entry.sample) {
     case LegendEntry::Sample::Line:
-        canvas.setPenWidth(2 * s);
+        canvas.setPenWidth((entry.width > 0 ? entry.width : 2) * s);
         canvas.MoveTo(x * s, y);
         canvas.LineTo((x + SampleWidth) * s, y);
         break;
     case LegendEntry::Sample::DashedLine:
     case LegendEntry::Sample::DottedLine:
     case LegendEntry::Sample::DashDottedLine: {
+        const bool wide = entry.width > 1;
+        if (entry.width > 0)
+            canvas.setPenWidth(entry.width * s);
         DashedLine line(canvas, s,
-                        entry.sample == LegendEntry::Sample::DottedLine       ? Dots
-                        : entry.sample == LegendEntry::Sample::DashDottedLine ? DashDots
-                                                                              : Dashes);
+                        entry.sample == LegendEntry::Sample::DottedLine ? (wide ? WideDots : Dots)
+                        : entry.sample == LegendEntry::Sample::DashDottedLine
+                            ? (wide ? WideDashDots : DashDots)
+                            : (wide ? WideDashes : Dashes));
         line.start({(long double)(x * s), (long double)y});
         line.to({(long double)((x + SampleWidth) * s), (long double)y});
         break;

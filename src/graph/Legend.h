@@ -27,6 +27,9 @@ struct LegendEntry {
     Sample sample = Sample::Line;
     platform::TColor color = 0;
     std::string text;
+    // A line's width at scale 1, as wide as what it names, its dashes then those of wide
+    // lines (DashedLine.h); 0 for a sample's own.
+    int width = 0;
 };
 
 inline constexpr int LegendRowHeight = 13;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "graph/ObservedData.h"
+#include "graph/ViewSpan.h"
 #include "platform/Color.h"
+#include "platform/Numbers.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/PopulationLog.h"
 #include "simulation/TangentStep.h"
@@ -26,15 +28,24 @@ struct FigureLine {
 };
 
 // A run shown beside the live one: its records in its colour, solid or dotted, named by its
-// number, and the unit its model's time counts in, by which the time plot tells whether it
-// goes with the data's times.
+// number and the name given to it, in the Latin-1 letters the canvas writes (empty for none),
+// the unit its model's time counts in, by which the time plot tells whether it goes with the
+// data's times, and whether it left the range (a fitted view then holds it only near the rest).
 struct ComparedRun {
     std::span<const PopulationRecord> records;
     platform::TColor color = 0;
     int number = 0;
     bool dotted = false;
     std::string timeUnit{ProgramTimeUnit};
+    std::string name{};
+    bool leftRange = false;
 };
+
+// The run as a legend names it: "#3", or "#3 Fast foxes".
+inline std::string legendName(const ComparedRun& run) {
+    const std::string number = "#" + platform::intToText(run.number);
+    return run.name.empty() ? number : number + " " + run.name;
+}
 
 struct PhasePlane {
     // The live run: records 0 to its newest.
@@ -53,4 +64,8 @@ struct PhasePlane {
     // The live run's newest step as a step along the tangent at its start, shown as an arrow
     // after a single step; none otherwise.
     std::optional<TangentStep> tangentStep;
+    // Whether the live run left the range.
+    bool runLeftRange = false;
+    // The rabbits and foxes someone zoomed the picture to; the axes not zoomed fit the rest.
+    PlotZoom zoom;
 };

@@ -1,5 +1,6 @@
 #include "graph/PhasePlaneDrawing.h"
 
+#include "graph/ClipBox.h"
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
@@ -9,6 +10,7 @@
 #include "graph/TangentArrow.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -40,19 +42,33 @@ void drawGrid(Canvas& canvas, int s, const PhasePlaneLayout& layout) {
     });
 }
 
+// Each where it crosses the plot area.
 void drawNullclines(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint equilibrium) {
-    const std::optional<Pixel> rest = pixelAt(canvasPoint(layout, equilibrium, s));
+    const CanvasPoint place = canvasPoint(layout, equilibrium, s);
+    const ClipBox box = plotBox(layout, s);
+    const std::optional<Pixel> rest = pixelAt(
+        {std::clamp(place.x, box.left, box.right), std::clamp(place.y, box.top, box.bottom)});
     if (!rest)
         return;
     canvas.setPenWidth(s);
     // R = R*: the foxes neither grow nor shrink.
-    canvas.setPenColor(FoxColor);
-    canvas.MoveTo(rest->x, layout.top * s);
-    canvas.LineTo(rest->x, layout.bottom * s);
+    if (place.x >= box.left && place.x <= box.right) {
+        canvas.setPenColor(FoxColor);
+        canvas.MoveTo(rest->x, layout.top * s);
+        canvas.LineTo(rest->x, layout.bottom * s);
+    }
     // F = F*: the rabbits neither grow nor shrink.
-    canvas.setPenColor(RabbitColor);
-    canvas.MoveTo(layout.left * s, rest->y);
-    canvas.LineTo(layout.right * s, rest->y);
+    if (place.y >= box.top && place.y <= box.bottom) {
+        canvas.setPenColor(RabbitColor);
+        canvas.MoveTo(layout.left * s, rest->y);
+        canvas.LineTo(layout.right * s, rest->y);
+    }
+}
+
+// The pixel of a mark's centre, where it lies in the plot area.
+std::optional<Pixel> markAt(const PhasePlaneLayout& layout, PhasePoint point, int s) {
+    const CanvasPoint place = canvasPoint(layout, point, s);
+    return plotBox(layout, s).holds(place) ? pixelAt(place) : std::nullopt;
 }
 
 // The true orbit, dashed in its own colour, a little heavier than a run's, on top of them all
@@ -63,7 +79,7 @@ void drawTrueOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
         return;
     canvas.setPenWidth(2 * s);
     canvas.setPenColor(TrueOrbitColor);
-    DashedLine curve(canvas, s);
+    DashedLine curve(canvas, s, Dashes, plotBox(layout, s));
     curve.start(canvasPoint(layout, orbit.front(), s));
     for (std::size_t i = 1; i <= orbit.size(); ++i)
         curve.to(canvasPoint(layout, orbit[i % orbit.size()], s));
@@ -77,8 +93,7 @@ void drawObservedPairs(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     canvas.setPenColor(ObservedPairColor);
     for (const ObservedPoint& point : data.points)
         if (isPair(point))
-            if (const std::optional<Pixel> at =
-                    pixelAt(canvasPoint(layout, {*point.rabbits, *point.foxes}, s)))
+            if (const std::optional<Pixel> at = markAt(layout, {*point.rabbits, *point.foxes}, s))
                 drawDataMarker(canvas, s, DataMarker::Cross, *at);
 }
 
@@ -104,13 +119,13 @@ void drawScales(Canvas& canvas, int s, const PhasePlaneLayout& layout, const Obs
 }
 
 void markPoint(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint point, int half) {
-    if (const std::optional<Pixel> at = pixelAt(canvasPoint(layout, point, s)))
+    if (const std::optional<Pixel> at = markAt(layout, point, s))
         canvas.Rectangle(at->x - half * s, at->y - half * s, at->x + (half + 1) * s,
                          at->y + (half + 1) * s);
 }
 
 void markStart(Canvas& canvas, int s, const PhasePlaneLayout& layout, PhasePoint point) {
-    const std::optional<Pixel> at = pixelAt(canvasPoint(layout, point, s));
+    const std::optional<Pixel> at = markAt(layout, point, s);
     if (!at)
         return;
     const int half = StartMarkHalf * s;
@@ -156,21 +171,22 @@ void DrawPhasePlaneFrame(Canvas& canvas, int s, int width, int height,
         drawNullclines(canvas, s, layout, *plane.equilibrium);
     for (const ComparedRun& run : plane.keptRuns)
         PlotOrbit(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
-                  run.dotted ? &Dots : nullptr);
+                  run.dotted ? &WideDots : nullptr, KeptRunWidth);
     if (plane.data)
         drawObservedPairs(canvas, s, layout, *plane.data);
 
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout, plane.data.get());
+    drawBeyondViewNote(canvas, s, layout.left, layout.bottom, layout.beyondView);
 }
 
 void PlotOrbit(Canvas& canvas, int s, const PhasePlaneLayout& layout,
                std::span<const PopulationRecord> records, int from, int to, platform::TColor color,
-               const DashPattern* pattern) {
+               const DashPattern* pattern, int width) {
     canvas.setPenStyle(platform::PenStyle::Solid);
-    canvas.setPenWidth(s);
+    canvas.setPenWidth(width * s);
     canvas.setPenColor(color);
-    StrokedCurve curve(canvas, s, pattern);
+    StrokedCurve curve(canvas, s, pattern, plotBox(layout, s));
     for (int i = from; i <= to; ++i) {
         const PopulationRecord& record = records[std::size_t(i)];
         curve.to(canvasPoint(layout, {record.rabbits, record.foxes}, s));

@@ -22,16 +22,19 @@ void DrawPhasePlane(platform::Canvas& canvas, int scale, int width, int height,
                     const PhasePlane& plane);
 
 // Background, plot area, grid, the nullclines R = R* and F = F* as thin lines, the kept runs'
-// orbits in their colours, the pairs of counts observed, the border, and the scales.
+// orbits in their looks, wide (RunPalette.h), the pairs of counts observed, the border, and the
+// scales.
 void DrawPhasePlaneFrame(platform::Canvas& canvas, int scale, int width, int height,
                          const PhasePlaneLayout& layout, const PhasePlane& plane);
 
-// A run's orbit from record `from` to record `to` in the colour: solid, a line to each record
-// that lies on another place than the record before it, so that drawing from a to b and then
-// from b to c gives the lines of drawing from a to c; or, given a pattern, dashed whole.
+// A run's orbit from record `from` to record `to` in the colour and width (at scale 1): solid,
+// a line to each record that lies on another place than the record before it, so that
+// drawing from a to b and then from b to c gives the lines of drawing from a to c; or, given
+// a pattern, dashed whole.
 void PlotOrbit(platform::Canvas& canvas, int scale, const PhasePlaneLayout& layout,
                std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color = platform::clBlack, const DashPattern* pattern = nullptr);
+               platform::TColor color = platform::clBlack, const DashPattern* pattern = nullptr,
+               int width = 1);
 
 // On top of the orbits: the true system's orbit dashed, the equilibrium, the start and the
 // newest state as marks, the step along the tangent if one is shown, the figures and the

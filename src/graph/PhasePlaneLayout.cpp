@@ -1,6 +1,8 @@
 #include "graph/PhasePlaneLayout.h"
 #include "graph/PictureText.h"
 
+#include "graph/PopulationFit.h"
+
 #include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
@@ -44,7 +46,7 @@ std::vector<LegendEntry> phasePlaneLegend(const PhasePlane& plane) {
             {Sample::Square, TrueOrbitColor, PictureText::tr("Equilibrium").toStdString()});
     for (const ComparedRun& run : plane.keptRuns)
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-                           "#" + platform::intToText(run.number)});
+                           legendName(run), KeptRunWidth});
     if (plane.data && std::any_of(plane.data->points.begin(), plane.data->points.end(), isPair))
         entries.push_back({Sample::CrossMark, ObservedPairColor, plane.data->name});
     return entries;
@@ -77,29 +79,42 @@ PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height
     if (run.records > plane.run.size())
         run = {};
     run.add(plane.run);
-    Extent rabbits = run.rabbits;
-    Extent foxes = run.foxes;
-    const auto add = [&](double r, double f) {
-        rabbits.add(r);
-        foxes.add(f);
-    };
-    for (const ComparedRun& kept : plane.keptRuns)
-        for (const PopulationRecord& record : kept.records)
-            add(record.rabbits, record.foxes);
+    PopulationFit fit;
+    if (plane.runLeftRange)
+        fit.addLeaving(std::nullopt, run.rabbits, run.foxes);
+    else
+        fit.add(run.rabbits, run.foxes);
+    for (const ComparedRun& kept : plane.keptRuns) {
+        Extent rabbits;
+        Extent foxes;
+        for (const PopulationRecord& record : kept.records) {
+            rabbits.add(record.rabbits);
+            foxes.add(record.foxes);
+        }
+        if (kept.leftRange)
+            fit.addLeaving(kept.number, rabbits, foxes);
+        else
+            fit.add(rabbits, foxes);
+    }
     for (const PhasePoint& point : plane.trueOrbit)
-        add(point.rabbits, point.foxes);
+        fit.add(point.rabbits, point.foxes);
     if (plane.equilibrium)
-        add(plane.equilibrium->rabbits, plane.equilibrium->foxes);
+        fit.add(plane.equilibrium->rabbits, plane.equilibrium->foxes);
     if (plane.tangentStep)
-        add(plane.tangentStep->to.rabbits, plane.tangentStep->to.foxes);
+        fit.add(plane.tangentStep->to.rabbits, plane.tangentStep->to.foxes);
     if (plane.data)
         for (const ObservedPoint& point : plane.data->points)
             if (isPair(point))
-                add(*point.rabbits, *point.foxes);
+                fit.add(*point.rabbits, *point.foxes);
 
-    layout.rabbits = axisRange(rabbits, SmallestRabbitStep,
-                               std::max(2, (layout.right - layout.left) / PixelsPerRabbitInterval));
-    layout.foxes = axisRange(foxes, SmallestFoxStep,
-                             std::max(2, (layout.bottom - layout.top) / PixelsPerFoxInterval));
+    const int rabbitIntervals = std::max(2, (layout.right - layout.left) / PixelsPerRabbitInterval);
+    const int foxIntervals = std::max(2, (layout.bottom - layout.top) / PixelsPerFoxInterval);
+    const PlotZoom& zoom = plane.zoom;
+    layout.rabbits = zoom.rabbits ? zoomedAxis(*zoom.rabbits, SmallestRabbitStep, rabbitIntervals)
+                                  : axisRange(fit.rabbits(), SmallestRabbitStep, rabbitIntervals);
+    layout.foxes = zoom.foxes ? zoomedAxis(*zoom.foxes, SmallestFoxStep, foxIntervals)
+                              : axisRange(fit.foxes(), SmallestFoxStep, foxIntervals);
+    layout.beyondView =
+        fit.beyond(zoom.rabbits ? nullptr : &layout.rabbits, zoom.foxes ? nullptr : &layout.foxes);
     return layout;
 }

@@ -4,6 +4,7 @@
 #include "graph/CanvasPoint.h"
 #include "graph/Legend.h"
 #include "graph/PhasePlane.h"
+#include "graph/PopulationFit.h"
 #include "graph/RunExtents.h"
 
 #include <optional>
@@ -25,12 +26,16 @@ struct PhasePlaneLayout {
     int legendTop = 0;
     AxisRange rabbits;
     AxisRange foxes;
+    // The runs that left the range and reach beyond the fitted ranges.
+    RunsBeyondView beyondView;
 
     bool operator==(const PhasePlaneLayout&) const = default;
 };
 
-// The layout over a picture of width x height screen pixels: ranges of round ticks that
-// hold every record of the run, the true orbit and the equilibrium with a margin.
+// The layout over a picture of width x height screen pixels: on each axis not zoomed, a range
+// of round ticks that holds, with a margin, every record of the runs, the true orbit, the
+// equilibrium and the data (of runs that left the range, what PopulationFit holds); on each
+// zoomed axis, the span it was zoomed to.
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height);
 // The same, the live run's extents kept in `run` while it grows.
 PhasePlaneLayout phasePlaneLayout(const PhasePlane& plane, int width, int height, RunExtents& run);

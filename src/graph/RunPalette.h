@@ -6,15 +6,22 @@
 
 // The colours of kept runs, safe for readers who do not tell red from green: the palette of
 // Okabe and Ito, without its black (the live run's orbit) and its vermillion (the true
-// orbit), in an order that keeps neighbours far apart.
+// orbit), in an order that keeps neighbours far apart. The first is the one farthest from the
+// live run's black, blue and maroon, so that the run kept most often shows best beside it; the
+// blue nearest the live rabbits' comes last.
 inline constexpr std::array<platform::TColor, 6> KeptRunColors = {
-    platform::rgb(0x00, 0x72, 0xB2), // blue
     platform::rgb(0xE6, 0x9F, 0x00), // orange
     platform::rgb(0x00, 0x9E, 0x73), // bluish green
     platform::rgb(0xCC, 0x79, 0xA7), // reddish purple
     platform::rgb(0x56, 0xB4, 0xE9), // sky blue
     platform::rgb(0x99, 0x88, 0x00), // olive, a darker yellow that reads on white
+    platform::rgb(0x00, 0x72, 0xB2), // blue
 };
+
+// Kept runs are drawn this many pixels wide (times the scale), under the live run's one: a
+// kept run that the live run repeats shows as a band of its colour on both sides of the live
+// curve, and each kept run's colour reads on a projector.
+inline constexpr int KeptRunWidth = 3;
 
 // How a kept run is drawn: its colour, with solid lines or dotted ones.
 struct RunLook {

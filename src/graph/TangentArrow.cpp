@@ -1,11 +1,11 @@
 #include "graph/TangentArrow.h"
 
+#include "graph/ClipBox.h"
 #include "graph/RunPalette.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 using platform::Canvas;
 
@@ -17,37 +17,8 @@ using L = long double;
 constexpr L HeadCos = 0.90630778703664996L;
 constexpr L HeadSin = 0.42261826174069944L;
 
-struct Box {
-    L left, top, right, bottom;
-};
-
-// The part of the segment from p to q inside the box (Liang and Barsky's clipping), or
-// nothing where none is.
-std::optional<std::pair<CanvasPoint, CanvasPoint>> clipped(CanvasPoint p, CanvasPoint q,
-                                                           const Box& box) {
-    const L dx = q.x - p.x;
-    const L dy = q.y - p.y;
-    L enter = 0;
-    L leave = 1;
-    const auto edge = [&](L towards, L room) {
-        if (towards == 0)
-            return room >= 0;
-        const L t = room / towards;
-        if (towards < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        return enter <= leave;
-    };
-    if (!edge(-dx, p.x - box.left) || !edge(dx, box.right - p.x) || !edge(-dy, p.y - box.top) ||
-        !edge(dy, box.bottom - p.y))
-        return std::nullopt;
-    return std::pair{CanvasPoint{p.x + enter * dx, p.y + enter * dy},
-                     CanvasPoint{p.x + leave * dx, p.y + leave * dy}};
-}
-
-void line(Canvas& canvas, CanvasPoint p, CanvasPoint q, const Box& box) {
-    const auto inside = clipped(p, q, box);
+void line(Canvas& canvas, CanvasPoint p, CanvasPoint q, const ClipBox& box) {
+    const auto inside = clippedSegment(p, q, box);
     if (!inside)
         return;
     const std::optional<Pixel> from = pixelAt(inside->first);
@@ -74,8 +45,7 @@ void drawTangentStep(Canvas& canvas, int s, const PhasePlaneLayout& layout,
     // The direction on the canvas, whose scales differ from the plane's.
     const L ux = (to.x - from.x) / length;
     const L uy = (to.y - from.y) / length;
-    const Box box{L(layout.left) * s, L(layout.top) * s, L(layout.right - 1) * s,
-                  L(layout.bottom - 1) * s};
+    const ClipBox box = plotBox(layout, s);
 
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenColor(TangentStepColor);

@@ -36,4 +36,8 @@ struct TimePlot {
     // What the legend says of runs left out, which the time axis cannot hold with the data
     // (their time counts in another unit); empty where none is.
     std::string leftOut;
+    // Whether the live run left the range.
+    bool runLeftRange = false;
+    // The spans someone zoomed the picture to; the axes not zoomed fit the rest.
+    PlotZoom zoom;
 };

@@ -1,11 +1,13 @@
 #include "graph/TimePlotDrawing.h"
 #include "graph/PictureText.h"
 
+#include "graph/ClipBox.h"
 #include "graph/DashedLine.h"
 #include "graph/DataMarker.h"
 #include "graph/GraphColors.h"
 #include "graph/PlotArea.h"
 #include "graph/PopulationWords.h"
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -20,26 +22,28 @@ constexpr int FontPoints = 8;
 // The scales' titles stand this far above the plot area, clear of its top tick's label.
 constexpr int AxisTitleAbove = 22;
 
-void plotCurve(Canvas& canvas, int s, std::span<const PopulationRecord> records, int from, int to,
-               platform::TColor color, const DashPattern* pattern, auto place) {
+void plotCurve(Canvas& canvas, int s, const ClipBox& box, std::span<const PopulationRecord> records,
+               int from, int to, platform::TColor color, const DashPattern* pattern, int width,
+               auto place) {
     canvas.setPenStyle(platform::PenStyle::Solid);
-    canvas.setPenWidth(s);
+    canvas.setPenWidth(width * s);
     canvas.setPenColor(color);
-    StrokedCurve curve(canvas, s, pattern);
+    StrokedCurve curve(canvas, s, pattern, box);
     for (int i = from; i <= to; ++i)
         curve.to(place(records[std::size_t(i)]));
 }
 
-// A run's rabbits and foxes, each solid or in a dash pattern.
+// A run's rabbits and foxes, each solid or in a dash pattern, in a width at scale 1.
 void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
              std::span<const PopulationRecord> records, int from, int to,
              platform::TColor rabbitsColor, const DashPattern* rabbitsPattern,
-             platform::TColor foxesColor, const DashPattern* foxesPattern) {
-    plotCurve(canvas, s, records, from, to, rabbitsColor, rabbitsPattern,
+             platform::TColor foxesColor, const DashPattern* foxesPattern, int width = 1) {
+    const ClipBox box = plotBox(layout, s);
+    plotCurve(canvas, s, box, records, from, to, rabbitsColor, rabbitsPattern, width,
               [&](const PopulationRecord& r) {
                   return CanvasPoint{timeX(layout, r.time, s), rabbitsY(layout, r.rabbits, s)};
               });
-    plotCurve(canvas, s, records, from, to, foxesColor, foxesPattern,
+    plotCurve(canvas, s, box, records, from, to, foxesColor, foxesPattern, width,
               [&](const PopulationRecord& r) {
                   return CanvasPoint{timeX(layout, r.time, s), foxesY(layout, r.foxes, s)};
               });
@@ -50,10 +54,11 @@ void plotRun(Canvas& canvas, int s, const TimePlotLayout& layout,
 void drawObserved(Canvas& canvas, int s, const TimePlotLayout& layout, const ObservedData& data) {
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenWidth(s);
+    const ClipBox box = plotBox(layout, s);
     const auto mark = [&](platform::TColor color, DataMarker marker, auto place) {
         canvas.setPenColor(color);
         for (const ObservedPoint& point : data.points)
-            if (const std::optional<CanvasPoint> at = place(point))
+            if (const std::optional<CanvasPoint> at = place(point); at && box.holds(*at))
                 if (const std::optional<Pixel> pixel = pixelAt(*at))
                     drawDataMarker(canvas, s, marker, *pixel);
     };
@@ -130,14 +135,16 @@ void DrawTimePlotFrame(Canvas& canvas, int s, int width, int height, const TimeP
                        layout.bottom);
     drawGrid(canvas, s, layout);
     // A kept run's rabbits solid and foxes dashed, or, for a run in the second round of the
-    // colours, dotted and dash-dotted.
+    // colours, dotted and dash-dotted; wide, under the live run's curves.
     for (const ComparedRun& run : plot.keptRuns)
         plotRun(canvas, s, layout, run.records, 0, int(run.records.size()) - 1, run.color,
-                run.dotted ? &Dots : nullptr, run.color, run.dotted ? &DashDots : &Dashes);
+                run.dotted ? &WideDots : nullptr, run.color,
+                run.dotted ? &WideDashDots : &WideDashes, KeptRunWidth);
     if (plot.data)
         drawObserved(canvas, s, layout, *plot.data);
     drawPlotBorder(canvas, s, layout.left, layout.top, layout.right, layout.bottom);
     drawScales(canvas, s, layout, plot);
+    drawBeyondViewNote(canvas, s, layout.left, layout.bottom, layout.beyondView);
     drawLegend(canvas, s, timePlotLegend(plot), layout.left, TimePlotLegendTop, layout.right);
 }
 

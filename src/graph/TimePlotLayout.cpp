@@ -2,9 +2,12 @@
 #include "graph/PictureText.h"
 
 #include "graph/GraphColors.h"
+#include "graph/PopulationFit.h"
+#include "graph/RunPalette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,26 +27,31 @@ constexpr double SmallestTimeStep = 0.001;
 
 namespace {
 
-// A run's entries for its rabbits and foxes, named as the data name them where data are shown.
-std::string runRabbits(const TimePlot& plot, const std::string& run, bool live) {
+// A run's entries for its rabbits and foxes, named as the data name them where data are shown;
+// a run's label set off by a colon where it is more than a number (the live run's, a kept run
+// given a name).
+std::string runRabbits(const TimePlot& plot, const std::string& run, bool setOff) {
     const QString name = QString::fromStdString(run);
     if (plot.data)
-        return (live ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
+        return (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
             .arg(name, QString::fromStdString(plot.data->rabbitsName))
             .toStdString();
-    return (live ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
+    return (setOff ? PictureText::tr("%1: rabbits") : PictureText::tr("%1 rabbits"))
         .arg(name)
         .toStdString();
 }
 
-std::string runFoxes(const TimePlot& plot, const std::string& number) {
+std::string runFoxes(const TimePlot& plot, const std::string& number, bool setOff = false) {
     const QString name = QString::fromStdString(number);
     if (plot.data)
         return number.empty() ? plot.data->foxesName
-                              : PictureText::tr("%1 %2")
+                              : (setOff ? PictureText::tr("%1: %2") : PictureText::tr("%1 %2"))
                                     .arg(name, QString::fromStdString(plot.data->foxesName))
                                     .toStdString();
-    return (number.empty() ? PictureText::tr("foxes") : PictureText::tr("%1 foxes").arg(name))
+    if (number.empty())
+        return PictureText::tr("foxes").toStdString();
+    return (setOff ? PictureText::tr("%1: foxes") : PictureText::tr("%1 foxes"))
+        .arg(name)
         .toStdString();
 }
 
@@ -58,11 +66,13 @@ std::vector<LegendEntry> timePlotLegend(const TimePlot& plot) {
         entries.push_back({Sample::Line, FoxColor, runFoxes(plot, {})});
     }
     for (const ComparedRun& run : plot.keptRuns) {
-        const std::string number = "#" + platform::intToText(run.number);
+        // A name given is set off from the population it names, as the live run's label is.
+        const std::string name = legendName(run);
+        const bool named = !run.name.empty();
         entries.push_back({run.dotted ? Sample::DottedLine : Sample::Line, run.color,
-                           runRabbits(plot, number, false)});
+                           runRabbits(plot, name, named), KeptRunWidth});
         entries.push_back({run.dotted ? Sample::DashDottedLine : Sample::DashedLine, run.color,
-                           runFoxes(plot, number)});
+                           runFoxes(plot, name, named), KeptRunWidth});
     }
     if (!plot.leftOut.empty())
         entries.push_back({Sample::Note, platform::clBlack, plot.leftOut});
@@ -100,34 +110,42 @@ TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height, RunEx
     }
     run.add(plot.run);
     Extent time = run.time;
-    Extent rabbits = run.rabbits;
-    Extent foxes = run.foxes;
-    const auto add = [&](std::span<const PopulationRecord> records) {
-        for (const PopulationRecord& record : records) {
+    PopulationFit fit;
+    if (plot.runLeftRange)
+        fit.addLeaving(std::nullopt, run.rabbits, run.foxes);
+    else
+        fit.add(run.rabbits, run.foxes);
+    for (const ComparedRun& kept : plot.keptRuns) {
+        Extent rabbits;
+        Extent foxes;
+        for (const PopulationRecord& record : kept.records) {
             time.add(record.time);
             rabbits.add(record.rabbits);
             foxes.add(record.foxes);
         }
-    };
-    for (const ComparedRun& kept : plot.keptRuns)
-        add(kept.records);
-    for (const PhasePoint& point : plot.trueOrbit) {
-        rabbits.add(point.rabbits);
-        foxes.add(point.foxes);
+        if (kept.leftRange)
+            fit.addLeaving(kept.number, rabbits, foxes);
+        else
+            fit.add(rabbits, foxes);
     }
+    for (const PhasePoint& point : plot.trueOrbit)
+        fit.add(point.rabbits, point.foxes);
     if (plot.data)
         for (const ObservedPoint& point : plot.data->points) {
             time.add(point.time);
-            if (point.rabbits)
-                rabbits.add(*point.rabbits);
-            if (point.foxes)
-                foxes.add(*point.foxes);
+            fit.add(point.rabbits.value_or(NAN), point.foxes.value_or(NAN));
         }
     // Time runs from 0 to the end's tick, with no margin before the start.
     const int timeIntervals = std::max(2, (layout.right - layout.left) / PixelsPerTimeInterval);
-    layout.time = axisRange(time, SmallestTimeStep, timeIntervals, false);
     const int valueIntervals = std::max(2, (layout.bottom - layout.top) / PixelsPerValueInterval);
-    layout.rabbits = axisRange(rabbits, SmallestRabbitStep, valueIntervals);
-    layout.foxes = axisRange(foxes, SmallestFoxStep, valueIntervals);
+    const PlotZoom& zoom = plot.zoom;
+    layout.time = zoom.time ? zoomedAxis(*zoom.time, SmallestTimeStep, timeIntervals)
+                            : axisRange(time, SmallestTimeStep, timeIntervals, false);
+    layout.rabbits = zoom.rabbits ? zoomedAxis(*zoom.rabbits, SmallestRabbitStep, valueIntervals)
+                                  : axisRange(fit.rabbits(), SmallestRabbitStep, valueIntervals);
+    layout.foxes = zoom.foxes ? zoomedAxis(*zoom.foxes, SmallestFoxStep, valueIntervals)
+                              : axisRange(fit.foxes(), SmallestFoxStep, valueIntervals);
+    layout.beyondView =
+        fit.beyond(zoom.rabbits ? nullptr : &layout.rabbits, zoom.foxes ? nullptr : &layout.foxes);
     return layout;
 }

@@ -3,6 +3,7 @@
 #include "graph/AxisRange.h"
 #include "graph/CanvasPoint.h"
 #include "graph/Legend.h"
+#include "graph/PopulationFit.h"
 #include "graph/RunExtents.h"
 #include "graph/TimePlot.h"
 
@@ -19,10 +20,15 @@ struct TimePlotLayout {
     AxisRange time;
     AxisRange rabbits;
     AxisRange foxes;
+    // The runs that left the range and reach beyond the fitted ranges.
+    RunsBeyondView beyondView;
 
     bool operator==(const TimePlotLayout&) const = default;
 };
 
+// The layout over a picture of width x height screen pixels: each axis not zoomed fitted to
+// what the plot shows (of runs that left the range, what PopulationFit holds), each zoomed
+// axis spanning what it was zoomed to.
 TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height);
 // The same, the live run's extents kept in `run` while it grows.
 TimePlotLayout timePlotLayout(const TimePlot& plot, int width, int height, RunExtents& run);

@@ -1,5 +1,6 @@
 #include "platform/OpenDialog.h"
 
+#include "platform/LastFolder.h"
 #include "platform/NameOnlyIconProvider.h"
 
 #include <QFileDialog>
@@ -13,7 +14,7 @@ OpenDialog::OpenDialog(QString title, QStringList nameFilters)
 bool OpenDialog::Execute(QWidget* parent) {
     // Outlives the dialog, whose folder listing asks it until the dialog is gone.
     NameOnlyIconProvider iconProvider;
-    QFileDialog dialog(parent, Title, InitialDir);
+    QFileDialog dialog(parent, Title, startFolder(InitialDir));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The toolkit's own dialog, as the save dialogs take: the same on every desktop.
@@ -26,7 +27,7 @@ bool OpenDialog::Execute(QWidget* parent) {
         return false;
     const QFileInfo chosen(dialog.selectedFiles().first());
     FileName = chosen.absoluteFilePath();
-    InitialDir = chosen.absolutePath();
+    setLastFolder(chosen.absolutePath());
     FilterIndex = int(NameFilters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;
 }

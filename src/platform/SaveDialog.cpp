@@ -1,6 +1,7 @@
 #include "platform/SaveDialog.h"
 
 #include "platform/FileNameCheck.h"
+#include "platform/LastFolder.h"
 #include "platform/NameOnlyIconProvider.h"
 
 #include <QCoreApplication>
@@ -104,7 +105,7 @@ SaveDialog::SaveDialog(QString title, QStringList nameFilters, QString defaultEx
 bool SaveDialog::Execute(QWidget* parent) {
     // Outlives the dialog, whose folder listing asks it until the dialog is gone.
     NameOnlyIconProvider iconProvider;
-    CheckedSaveDialog dialog(parent, Title, InitialDir);
+    CheckedSaveDialog dialog(parent, Title, startFolder(InitialDir));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The toolkit's own dialog behaves the same on every desktop, and the checks above
@@ -125,7 +126,9 @@ bool SaveDialog::Execute(QWidget* parent) {
     dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    FileName = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    const QFileInfo chosen(dialog.selectedFiles().first());
+    FileName = chosen.absoluteFilePath();
+    setLastFolder(chosen.absolutePath());
     FilterIndex = int(NameFilters.indexOf(dialog.selectedNameFilter())) + 1;
     return true;
 }

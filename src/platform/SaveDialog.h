@@ -11,7 +11,8 @@ namespace platform {
 // folder that exists and a name the file system can take, and can be resized. A name
 // accepted without an extension takes the one of the chosen file type. The dialog never
 // reads a listed file: it tells file types by their names. Its settings are read before
-// each showing; the chosen name and file type are read back after it.
+// each showing; the chosen name and file type are read back after it, and the name's folder
+// becomes the one dialogs open in (LastFolder.h).
 class SaveDialog {
 public:
     SaveDialog(QString title, QStringList nameFilters, QString defaultExt);
@@ -23,7 +24,7 @@ public:
     // Added to a name typed without an extension when the chosen file type names none;
     // a leading dot is allowed.
     QString DefaultExt;
-    // Empty: the dialog opens in a folder of its own choice.
+    // Empty: the dialog opens in the folder last used, or one of its own choice.
     QString InitialDir;
     QString FileName;
 

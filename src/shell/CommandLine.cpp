@@ -11,6 +11,7 @@
 #include "export/RunSummary.h"
 #include "export/SpokenPhrase.h"
 #include "export/SweepTable.h"
+#include "export/TableFormText.h"
 #include "export/TimePlotPicture.h"
 #include "graph/HeadlessGraph.h"
 #include "platform/ErrorReport.h"
@@ -26,6 +27,7 @@
 #include "shell/MessageText.h"
 #include "shell/PrivateRuntimeFolder.h"
 #include "shell/SessionHost.h"
+#include "shell/SweepJob.h"
 #include "shell/WindowStart.h"
 #include "simulation/Population.h"
 
@@ -111,6 +113,24 @@ void reportLeftRange(const Population& model) {
                    .arg(model.stepCount()));
 }
 
+// A reading of the data open to doubt is said on standard error, as the Explorer's summary
+// says it; the command goes on.
+void reportDoubtfulData(const std::optional<DataSeries>& data) {
+    if (!data || !data->form)
+        return;
+    if (const QString doubt = tableFormDoubt(*data->form); !doubt.isEmpty())
+        printError(excerptOf(QString::fromStdString(data->name)) + QStringLiteral(": ") + doubt);
+}
+
+// The figures of the first runs of the plan, in the grid's order, on one thread a core.
+std::vector<RunNumbers> sweepNumbers(const SweepPlan& plan, std::int64_t runs) {
+    std::vector<RunNumbers> numbers;
+    numbers.reserve(std::size_t(runs));
+    runSweep(plan, {0, runs}, sweepThreads(),
+             {[&](const SweepRow& row) { numbers.push_back(row.numbers); }});
+    return numbers;
+}
+
 int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
@@ -123,6 +143,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     speak(app, catalogue);
     // A command writes into pipes and devices as any command does.
     platform::setPipeTargetsAllowed(true);
+    reportDoubtfulData(request.data);
 
     // A fit that converged gives the run its coefficients and start values; one that did not
     // changes nothing.
@@ -189,8 +210,21 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // The report counts the run among the kept runs, as the window keeps a run that ends.
     if (model.stepCount() > 0)
         archive.keep(keptRunOf(model));
-    const LabState lab{parameters,   start,   model, graph(),       archive.runs(),
-                       request.data, lastFit, steps, spokenLocale()};
+    // A session's sweep is made anew, as opening it in the window makes it, where a report
+    // holds it.
+    std::vector<RunNumbers> swept;
+    std::optional<LabSweepState> sweep;
+    if (request.reportParts.sweep && request.session && request.session->sweep) {
+        const SessionSweep& saved = *request.session->sweep;
+        const std::int64_t runs = saved.runsMade.value_or(saved.plan.runCount());
+        swept = sweepNumbers(saved.plan, runs);
+        sweep = LabSweepState{saved.plan, swept, saved.figure,
+                              runs < saved.plan.runCount() ? LabSweepState::Standing::Cancelled
+                                                           : LabSweepState::Standing::Done};
+    }
+    const LabState lab{parameters,   start,   model, graph(),        archive.runs(),
+                       request.data, lastFit, steps, spokenLocale(), request.reportParts,
+                       sweep};
     for (const OutputFile& file : request.reports)
         if (!writeFile(file, [&] { SaveLabReport(file.target, lab); }))
             return WriteFailed;

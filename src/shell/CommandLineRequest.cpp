@@ -180,6 +180,25 @@ Session sessionOf(const QString& typed, const Value& value) {
     return std::get<Session>(std::move(read));
 }
 
+// The parts a report holds: names from reportPartNames, separated by commas.
+ReportParts reportPartsNamed(const QString& typed, const Value& value) {
+    ReportParts parts{false, false, false, false};
+    QStringList names;
+    for (const ReportPartName& entry : reportPartNames())
+        names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+    for (const QString& given : value.text.split(QLatin1Char(','))) {
+        const qsizetype at = names.indexOf(given);
+        if (at < 0) {
+            const QString last = names.takeLast();
+            throw UsageError(
+                typed, CommandLineText::tr("Takes %1 or %2, separated by commas, not %3.")
+                           .arg(names.join(QStringLiteral(", ")), last, quotedExcerpt(given)));
+        }
+        parts.*(reportPartNames()[std::size_t(at)].part) = true;
+    }
+    return parts;
+}
+
 // A session brings the start values, the model and the data it holds; its run length, which
 // --steps overrides, stays with the session.
 void takeSession(CommandLineRequest& request, Session session) {
@@ -319,9 +338,19 @@ std::vector<Option> options() {
         {"report", "FILE", true,
          QT_TRANSLATE_NOOP(
              "CommandLineText",
-             "Save a report of the run as a PDF: the model, the pictures and every kept run's "
-             "figures."),
+             "Save a report of the run as a PDF: the model, the pictures, the figures of the "
+             "runs they show, the fit and a session's sweep."),
          [](R& r, T typed, V v) { r.reports.push_back(outputFile(typed, v)); }},
+        {"report-parts", "LIST", false,
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "What each report holds after the model: any of pictures, runs (the runs the "
+             "pictures show, with their figures), fit and sweep (a session's), separated by "
+             "commas (default: all); a part with nothing to show is left out."),
+         [](R& r, T typed, V v) {
+             r.reportParts = reportPartsNamed(typed, v);
+             r.reportPartsOption = typed;
+         }},
         {"summary", nullptr, false,
          QT_TRANSLATE_NOOP("CommandLineText", "Print the run's figures, one key: value a line."),
          [](R& r, T, V) { r.summary = true; }},
@@ -393,6 +422,13 @@ void checkStandardOutput(const CommandLineRequest& request) {
                 throw UsageError(file.target.isStandardOutput() ? QStringLiteral("-")
                                                                 : file.target.shown(),
                                  CommandLineText::tr("Only one file can go to standard output."));
+}
+
+// The parts of a report belong to one.
+void checkReportParts(const CommandLineRequest& request) {
+    if (!request.reportPartsOption.isEmpty() && request.reports.empty())
+        throw UsageError(request.reportPartsOption,
+                         CommandLineText::tr("Works only with --report."));
 }
 
 // A fit needs counts to fit.
@@ -497,6 +533,7 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
         request.action = CommandLineRequest::Action::Window;
     checkStandardOutput(request);
     checkFitHasData(request);
+    checkReportParts(request);
     checkSweepOptions(request);
     return request;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/DataSeries.h"
 #include "analysis/ModelFit.h"
+#include "export/ReportParts.h"
 #include "platform/SaveTarget.h"
 #include "shell/Session.h"
 #include "shell/SweepOptions.h"
@@ -44,6 +45,9 @@ struct CommandLineRequest {
     std::vector<OutputFile> phasePlanes;
     std::vector<OutputFile> timePlots;
     std::vector<OutputFile> reports;
+    // What the reports hold, and the --report-parts option as typed, if given.
+    ReportParts reportParts;
+    QString reportPartsOption;
     bool summary = false;
     // The counts --data names, read whole while the command line is read, or a session's.
     std::optional<DataSeries> data;

@@ -4,6 +4,7 @@
 #include "analysis/QuotedText.h"
 #include "export/SpokenPhrase.h"
 #include "export/SpokenSeries.h"
+#include "export/TableFormText.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
 #include "shell/MessageText.h"
@@ -20,17 +21,20 @@
 
 namespace {
 
-// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken. A name
-// or unit from a file or a session shows its beginning only, so that the Explorer's width
-// never follows it; all values go in at once, so that a "%2" in a name stays as it is.
+// "Lynx and hare, 1900–1920: 21 points from 1900 to 1920 (years)", its words spoken, and for
+// a file, on a line of its own, how its table was read. A name or unit from a file or a
+// session shows its beginning only, so that the Explorer's width never follows it; all values
+// go in at once, so that a "%2" in a name stays as it is.
 QString summaryOf(const DataSeries& given) {
     const DataSeries series = spokenSeries(given);
     const auto text = [](const std::string& words) { return QString::fromStdString(words); };
-    return DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
-        .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
-             text(platform::shortestText(series.points.front().time)),
-             text(platform::shortestText(series.points.back().time)),
-             excerptOf(text(series.timeUnit)));
+    const QString summary =
+        DataPanel::tr("%1: %2 points from %3 to %4 (%5)")
+            .arg(excerptOf(text(series.name)), QString::number(series.points.size()),
+                 text(platform::shortestText(series.points.front().time)),
+                 text(platform::shortestText(series.points.back().time)),
+                 excerptOf(text(series.timeUnit)));
+    return series.form ? summary + QLatin1Char('\n') + tableFormText(*series.form) : summary;
 }
 
 QString noDataText() {

@@ -4,6 +4,7 @@
 #include "analysis/ModelFit.h"
 #include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
+#include "export/ReportParts.h"
 #include "shell/LabSweep.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/Population.h"
@@ -53,6 +54,9 @@ public:
     // The sweep the lab holds, computing or done, and the figure it is shown by: it stays
     // while the Explorer comes and goes.
     virtual LabSweep& sweep() = 0;
+    // The parts the last report held, which the next one offers: kept while the Explorer
+    // comes and goes, as long as the program runs.
+    virtual ReportParts& reportParts() = 0;
     // The lab's work as a session last saved or opened held it (labWorkOf), or as the program
     // began; and whether the lab has been shown since. Closing the program asks to save work
     // the user has seen that differs from it.

@@ -141,8 +141,8 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     });
     for (PictureFrame* frame :
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
-        connect(frame, &PictureFrame::resized, this,
-                [this] { platform::runHandler([this] { follow(); }); });
+        for (const auto changed : {&PictureFrame::resized, &PictureFrame::viewChanged})
+            connect(frame, changed, this, [this] { platform::runHandler([this] { follow(); }); });
     // F11 shows a picture full screen, as each picture's own button does.
     for (PictureFrame* frame : findChildren<PictureFrame*>())
         connect(frame, &PictureFrame::fullScreenRequested, this,

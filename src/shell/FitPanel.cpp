@@ -2,6 +2,8 @@
 
 #include "analysis/FittedRun.h"
 #include "export/FitReport.h"
+#include "export/FitVerdictText.h"
+#include "export/ReadableNumber.h"
 #include "export/SpokenPhrase.h"
 #include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
@@ -10,55 +12,62 @@
 #include "shell/PanelButton.h"
 #include "shell/WrappedText.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 enum Column { Caption, Value, Columns };
+// Where an item keeps its value's exact text.
+constexpr int ExactRole = Qt::UserRole;
 
-// A sentence ends with its full stop, whatever the solver's words end with; the program's own
-// reasons for not fitting are said in the language spoken.
-QString sentence(const std::string& words) {
-    QString text = spoken(Phrase{words.c_str(), {}});
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return text;
-}
-
-// The last fit's rows, named and written as the command line's report gives them, each
-// with its meaning.
+// The last fit's rows, each with its meaning: the value to the digits a class reads, and
+// exactly, as the command line's report gives it.
 struct FitRow {
     const char* caption;
     const char* meaning;
-    std::string value;
+    QString value;
+    QString exact;
 };
+
+QString text(const std::string& words) {
+    return QString::fromStdString(words);
+}
+
+FitRow fittedRow(const char* caption, const char* meaning, const FittedValue& fitted) {
+    return {caption, meaning, text(readableFitted(fitted)), text(fittedValueText(fitted))};
+}
 
 // A fitted coefficient's row.
 FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
-    const std::string value = fittedValueText(fitted);
     switch (which) {
     case Coefficient::RabbitGrowth:
-        return {QT_TRANSLATE_NOOP("FitPanel", "a"),
-                QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"), value};
+        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "a"),
+                         QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"),
+                         fitted);
     case Coefficient::Predation:
-        return {QT_TRANSLATE_NOOP("FitPanel", "b"),
-                QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"), value};
+        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "b"),
+                         QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"), fitted);
     case Coefficient::FoxGain:
-        return {QT_TRANSLATE_NOOP("FitPanel", "c"),
-                QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"), value};
+        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "c"),
+                         QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"), fitted);
     case Coefficient::FoxDeath:
-        return {QT_TRANSLATE_NOOP("FitPanel", "d"),
-                QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"), value};
+        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "d"),
+                         QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"), fitted);
     }
-    return {"", "", value};
+    return fittedRow("", "", fitted);
 }
 
 QString numberText(double value) {
@@ -96,30 +105,33 @@ std::vector<FitRow> fitRows(const FitResult& fit) {
     std::vector<FitRow> rows;
     for (const CoefficientEntry& entry : CoefficientTable)
         rows.push_back(coefficientRow(entry.coefficient, fit.coefficient(entry.coefficient)));
+    const QString iterations = text(platform::intToText(fit.iterations));
     const FitRow others[] = {
-        {QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
-         QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
-         fittedValueText(fit.startRabbits)},
-        {QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
-         QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
-         fittedValueText(fit.startFoxes)},
+        fittedRow(QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
+                  QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
+                  fit.startRabbits),
+        fittedRow(
+            QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
+            QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
+            fit.startFoxes),
         {QT_TRANSLATE_NOOP("FitPanel", "sum of squares"),
          QT_TRANSLATE_NOOP("FitPanel",
                            "Of the differences between model and counts, on the scale fitted"),
-         fitNumberText(fit.sumOfSquares)},
+         text(readableNumber(fit.sumOfSquares)), text(fitNumberText(fit.sumOfSquares))},
         {QT_TRANSLATE_NOOP("FitPanel", "R² rabbits"),
          QT_TRANSLATE_NOOP("FitPanel",
                            "How much of the prey's variation the model explains, up to 1"),
-         fitNumberText(fit.rSquaredRabbits)},
+         text(readableShare(fit.rSquaredRabbits)), text(fitNumberText(fit.rSquaredRabbits))},
         {QT_TRANSLATE_NOOP("FitPanel", "R² foxes"),
          QT_TRANSLATE_NOOP("FitPanel",
                            "How much of the predator's variation the model explains, up to 1"),
-         fitNumberText(fit.rSquaredFoxes)},
+         text(readableShare(fit.rSquaredFoxes)), text(fitNumberText(fit.rSquaredFoxes))},
         {QT_TRANSLATE_NOOP("FitPanel", "iterations"),
-         QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"),
-         platform::intToText(fit.iterations)},
+         QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"), iterations, iterations},
+        // The solver's own words are the verdict's exact form.
         {QT_TRANSLATE_NOOP("FitPanel", "verdict"),
-         QT_TRANSLATE_NOOP("FitPanel", "The solver's words on how it ended"), fit.verdict}};
+         QT_TRANSLATE_NOOP("FitPanel", "How the solver ended, in its own words in the hint"),
+         fitVerdictText(fit.verdict), text(fit.verdict)}};
     rows.insert(rows.end(), std::begin(others), std::end(others));
     return rows;
 }
@@ -161,6 +173,13 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     result_->setAccessibleName(FitPanel::tr("Fit result"));
     result_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     result_->header()->setStretchLastSection(false);
+    result_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* copy = new QAction(FitPanel::tr("&Copy Exact Values"), result_);
+    result_->addAction(copy);
+    result_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this, [this] { copyRows(); });
+    // The list's own copy would take the shown text of one cell.
+    result_->installEventFilter(this);
     auto* grid = new QGridLayout(this);
     grid->addWidget(plainSquares_, 0, 0, 1, 4);
     grid->addWidget(fixedStart_, 1, 0, 1, 4);
@@ -270,9 +289,10 @@ void FitPanel::useClicked() {
 void FitPanel::progressed(const FitProgress& progress) {
     if (cancelled_ || !fitting())
         return;
-    status_->setWrappedText(FitPanel::tr("Fitting… iteration %1, sum of squares %2")
-                                .arg(progress.iteration)
-                                .arg(QString::fromStdString(fitNumberText(progress.sumOfSquares))));
+    status_->setWrappedText(
+        FitPanel::tr("Fitting… iteration %1, sum of squares %2")
+            .arg(progress.iteration)
+            .arg(QString::fromStdString(readableNumber(progress.sumOfSquares))));
 }
 
 void FitPanel::finished(const FitResult& fit) {
@@ -280,8 +300,8 @@ void FitPanel::finished(const FitResult& fit) {
     if (cancelled_) {
         status_->setWrappedText(FitPanel::tr("The fit was cancelled; nothing changed."));
     } else if (!fit.converged) {
-        status_->setWrappedText(FitPanel::tr("The fit did not converge: ") + sentence(fit.verdict) +
-                                FitPanel::tr(" Nothing changed."));
+        status_->setWrappedText(FitPanel::tr("The fit did not converge: ") +
+                                fitVerdictText(fit.verdict) + FitPanel::tr(" Nothing changed."));
     } else {
         host_.lastFit() = fit;
         showLastFit();
@@ -309,9 +329,36 @@ void FitPanel::showLastFit() {
         auto* item = new QTreeWidgetItem(result_);
         item->setText(Caption, tr(row.caption));
         item->setToolTip(Caption, tr(row.meaning));
-        item->setText(Value, QString::fromStdString(row.value));
-        item->setToolTip(Value, item->text(Value));
+        item->setText(Value, row.value);
+        item->setToolTip(Value, row.exact);
+        item->setData(Value, ExactRole, row.exact);
     }
+}
+
+bool FitPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == result_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyRows();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// Tab-separated, as a spreadsheet pastes it: a line for each row chosen, or for every row.
+void FitPanel::copyRows() const {
+    QList<QTreeWidgetItem*> rows = result_->selectedItems();
+    if (rows.isEmpty())
+        for (int i = 0; i < result_->topLevelItemCount(); ++i)
+            rows << result_->topLevelItem(i);
+    std::sort(rows.begin(), rows.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return result_->indexOfTopLevelItem(a) < result_->indexOfTopLevelItem(b);
+    });
+    QString copied;
+    for (const QTreeWidgetItem* row : rows)
+        copied += row->text(Caption) + QLatin1Char('\t') + row->data(Value, ExactRole).toString() +
+                  QLatin1Char('\n');
+    if (!copied.isEmpty())
+        QApplication::clipboard()->setText(copied);
 }
 
 void FitPanel::enableControls() {

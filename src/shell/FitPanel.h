@@ -21,10 +21,11 @@ class QTreeWidget;
 // a thread of its own while every window goes on, showing each iteration, and "Cancel",
 // which stops it. A fit that converged is the program's last fit, shown as each fitted value
 // ± its standard error, the sum of squares, R² of each series, the iterations and the
-// solver's verdict; "Use These" makes its coefficients the model and its start values the
-// window's, a method and step nobody chose those of a run that follows the data (FittedRun.h),
-// says so and how far a full run reaches, and keeps a run of it. A fit that does not converge, or
-// is cancelled, says so and changes nothing.
+// solver's verdict in plain words: the values to the digits a class reads, exactly in each
+// hint and in a copy ("Copy Exact Values", Ctrl+C, of the rows chosen or of all); "Use These" makes
+// its coefficients the model and its start values the window's, a method and step nobody chose
+// those of a run that follows the data (FittedRun.h), says so and how far a full run reaches, and
+// keeps a run of it. A fit that does not converge, or is cancelled, says so and changes nothing.
 class FitPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -52,7 +53,11 @@ public:
     // Fit, then Use These once the fit converges.
     void fitAndUse();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void copyRows() const;
     void progressed(const FitProgress& progress);
     void finished(const FitResult& fit);
     void showLastFit();

@@ -53,6 +53,7 @@ void KeptRunsJob::run(const std::stop_token& stop) {
             KeptRun run = keptRunOf(population);
             run.number = saved.number;
             run.shown = saved.shown;
+            run.name = saved.name;
             made_.push_back(std::move(run));
         }
     } catch (...) {

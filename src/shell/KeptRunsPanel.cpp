@@ -9,12 +9,18 @@
 #include "platform/ErrorReport.h"
 #include "shell/PanelButton.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,12 +60,29 @@ KeptRunsPanel::KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, 
     list_->setToolTip(KeptRunsPanel::tr(
         "Every run that ends, or is left after a step, is kept here, up to 12. A tick shows "
         "it in the pictures. Drift: how much the orbit grew. Half-step change: how far the "
-        "run's end moves when the step is halved; small means the step is small enough."));
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(Label, QHeaderView::Stretch);
+        "run's end moves when the step is halved; small means the step is small enough. A "
+        "double click, F2 or the list's menu gives the chosen run a name of your own."));
+    // The labels whole, in every language: their column as wide as the longest, the list
+    // scrolling sideways where the panel is narrower.
+    list_->header()->setSectionResizeMode(Label, QHeaderView::Interactive);
+    list_->header()->setStretchLastSection(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Three runs in view above the sideways scroll bar.
+    const int row = std::max(list_->fontMetrics().height(),
+                             list_->style()->pixelMetric(QStyle::PM_IndicatorHeight)) +
+                    2;
+    list_->setMinimumHeight(list_->header()->sizeHint().height() + 3 * row +
+                            list_->horizontalScrollBar()->sizeHint().height() +
+                            2 * list_->frameWidth());
     runNow_ = panelButton(this, KeptRunsPanel::tr("&Run Now"),
                           KeptRunsPanel::tr("A full run from the main window's start values with "
                                             "this model, at once, kept here"));
+    // Named from the list itself, which keeps the panel as narrow as its four buttons.
+    name_ = new QAction(KeptRunsPanel::tr("&Name…"), list_);
+    name_->setShortcut(Qt::Key_F2);
+    name_->setShortcutContext(Qt::WidgetShortcut);
+    list_->addAction(name_);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
     remove_ =
         panelButton(this, KeptRunsPanel::tr("Re&move"), KeptRunsPanel::tr("Remove the chosen run"));
     clear_ =
@@ -75,6 +98,10 @@ KeptRunsPanel::KeptRunsPanel(RunArchive& archive, std::function<void()> runNow, 
 
     connect(runNow_, &QPushButton::clicked, this,
             [runNow = std::move(runNow)] { platform::runHandler([&] { runNow(); }); });
+    connect(name_, &QAction::triggered, this,
+            [this] { platform::runHandler([this] { nameClicked(); }); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this,
+            [this] { platform::runHandler([this] { nameClicked(); }); });
     connect(remove_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { archive_.remove(selectedNumber()); }); });
     connect(clear_, &QPushButton::clicked, this,
@@ -117,8 +144,9 @@ void KeptRunsPanel::fill() {
                 list_->setCurrentItem(item);
         }
     }
-    for (int column = Drift; column < Columns; ++column)
+    for (int column = Label; column < Columns; ++column)
         list_->resizeColumnToContents(column);
+    name_->setEnabled(!archive_.runs().empty());
     remove_->setEnabled(!archive_.runs().empty());
     clear_->setEnabled(!archive_.runs().empty());
     save_->setEnabled(!archive_.runs().empty());
@@ -139,6 +167,9 @@ bool KeptRunsPanel::listsTheArchivesRuns() const {
 void KeptRunsPanel::showRun(QTreeWidgetItem* item, const KeptRun& run) {
     item->setData(Label, Qt::UserRole, run.number);
     item->setText(Label, QString::fromStdString(keptRunLabel(run)));
+    const QString leftRange = leftRangeText(run);
+    item->setToolTip(Label, QString::fromStdString(keptRunLabel(run, LabelDigits::Exact)) +
+                                (leftRange.isEmpty() ? QString() : QLatin1Char('\n') + leftRange));
     item->setIcon(Label, swatch(keptRunLook(run.look)));
     item->setCheckState(Label, run.shown ? Qt::Checked : Qt::Unchecked);
     const KeptRunFigures& figures = run.figures();
@@ -146,7 +177,6 @@ void KeptRunsPanel::showRun(QTreeWidgetItem* item, const KeptRun& run) {
     item->setText(MeasuredPeriod, figure(periodText(figures.run.measuredPeriod)));
     item->setText(TruePeriod, figure(periodText(figures.truePeriod)));
     item->setText(HalfStep, figure(changeText(figures.halfStepChange)));
-    item->setToolTip(Label, leftRangeText(run));
 }
 
 QString KeptRunsPanel::leftRangeText(const KeptRun& run) {
@@ -157,6 +187,29 @@ QString KeptRunsPanel::leftRangeText(const KeptRun& run) {
         .arg(left)
         .arg(QString::fromStdString(timeText((long double)left * run.parameters.step)),
              spoken(rangeExitPhrase(run.rangeExit.value_or(RangeExit::BeyondLargest))));
+}
+
+void KeptRunsPanel::nameClicked() {
+    const KeptRun* run = selectedRun();
+    if (!run)
+        return;
+    const int number = run->number;
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(KeptRunsPanel::tr("Name a Run"));
+    dialog.setLabelText(KeptRunsPanel::tr("A name for run #%1, or none:").arg(number));
+    dialog.setTextValue(QString::fromStdString(run->name));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // One line, without blanks at its ends.
+    archive_.setName(number, dialog.textValue().simplified().toStdString());
+}
+
+const KeptRun* KeptRunsPanel::selectedRun() const {
+    const int number = selectedNumber();
+    for (const KeptRun& run : archive_.runs())
+        if (run.number == number)
+            return &run;
+    return nullptr;
 }
 
 int KeptRunsPanel::selectedNumber() const {

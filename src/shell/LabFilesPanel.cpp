@@ -7,6 +7,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Language.h"
 #include "shell/PanelButton.h"
+#include "shell/ReportPartsDialog.h"
 #include "shell/SessionHost.h"
 #include "shell/SessionOpening.h"
 #include "shell/WrappedText.h"
@@ -63,8 +64,9 @@ LabFilesPanel::LabFilesPanel(ExplorerHost& host, QWidget* parent)
     saveSession_ = panelButton(this, tr("Sa&ve Session\u2026"),
                                tr("Save this session's work to open again or send on"));
     saveReport_ = panelButton(this, tr("Save Rep&ort\u2026"),
-                              tr("A PDF to hand in: the model, the pictures and the kept runs' "
-                                 "figures"));
+                              tr("A PDF to hand in: the model, then the parts you choose of the "
+                                 "pictures, the runs shown with their figures, the fit and the "
+                                 "sweep"));
     help_ =
         panelButton(this, tr("&Help"), tr("What the model is and how to read the figures (F1)"));
     status_ = new WrappedText(panelTextWidth(*this), this);
@@ -120,14 +122,25 @@ void LabFilesPanel::saveSessionClicked() {
 }
 
 void LabFilesPanel::saveReportClicked() {
+    ReportPartsDialog chooser(host_.reportParts(), host_.lastFit().has_value(),
+                              host_.sweep().job != nullptr, this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    host_.reportParts() = chooser.parts();
     saveReportDialog_.InitialDir.clear();
     saveReportDialog_.FileName = DefaultExportName();
     if (!saveReportDialog_.Execute(this))
         return;
-    const LabState lab{host_.model(),          host_.startValues(),
-                       host_.population(),     host_.graphPicture(),
-                       host_.archive().runs(), host_.data().series(),
-                       host_.lastFit(),        host_.population().plannedSteps(),
-                       spokenLocale()};
+    const LabState lab{host_.model(),
+                       host_.startValues(),
+                       host_.population(),
+                       host_.graphPicture(),
+                       host_.archive().runs(),
+                       host_.data().series(),
+                       host_.lastFit(),
+                       host_.population().plannedSteps(),
+                       spokenLocale(),
+                       host_.reportParts(),
+                       labSweepState(host_.sweep())};
     SaveLabReport(saveReportDialog_.FileName, lab);
 }

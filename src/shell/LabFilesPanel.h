@@ -19,7 +19,8 @@ bool saveSessionAs(ExplorerHost& host, platform::SaveDialog& dialog, QWidget* pa
 
 // The lab's files and help, a row of buttons under the Explorer's panels: "Open Session"
 // brings back a saved afternoon's work, "Save Session" saves it, "Save Report" writes it as
-// a PDF to hand in, and "Help" opens the help page. A session that cannot be read, or is
+// a PDF to hand in, holding the parts chosen before it is saved, and "Help" opens the help
+// page. A session that cannot be read, or is
 // refused, is reported with its place and reason, and nothing changes; one whose opening is
 // cancelled is said so under the buttons.
 class LabFilesPanel : public QWidget {

@@ -73,6 +73,7 @@ public:
     LoadedSeries& data() override { return data_; }
     std::optional<FitResult>& lastFit() override { return lastFit_; }
     LabSweep& sweep() override { return sweep_; }
+    ReportParts& reportParts() override { return reportParts_; }
     QByteArray& savedWork() override { return savedWork_; }
     bool& labShown() override { return labShown_; }
     void runNow() override;
@@ -223,6 +224,7 @@ private:
     LoadedSeries data_;
     std::optional<FitResult> lastFit_;
     LabSweep sweep_;
+    ReportParts reportParts_;
     QByteArray savedWork_;
     bool labShown_ = false;
     // Syncs the run state when the last handler under way returns; from the events' binding

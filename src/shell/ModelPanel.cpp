@@ -3,6 +3,7 @@
 #include "analysis/ConservedQuantity.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/ReadableNumber.h"
 #include "export/TimeUnitWords.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -10,6 +11,7 @@
 #include "shell/FieldNote.h"
 #include "shell/Lessons.h"
 #include "shell/PanelButton.h"
+#include "shell/ReadableNumberField.h"
 #include "shell/WrappedText.h"
 
 #include <QComboBox>
@@ -65,8 +67,13 @@ QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
 
-// A count exactly as the run takes it: a whole one written whole, 100000 and not 1e+05.
 QString countText(double value) {
+    return QString::fromStdString(readableCount(value));
+}
+
+// A run length exactly as the run takes it, to edit: a whole one written whole, 100000 and
+// not 1e+05.
+QString exactAmountText(double value) {
     constexpr double LargestWritten = 1e15;
     if (value == std::trunc(value) && std::fabs(value) < LargestWritten)
         return QString::fromStdString(platform::wholeNumberText(value));
@@ -131,10 +138,12 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
     row += 2;
-    addNumberField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"),
-                   ModelPanel::tr("What the model's time counts in, as the axes and figures name "
-                                  "it; a fit's Use These takes the data's"),
-                   row);
+    timeUnit_ = new QLineEdit(this);
+    const QString timeUnitMeaning =
+        ModelPanel::tr("What the model's time counts in, as the axes and figures name it; a "
+                       "fit's Use These takes the data's");
+    timeUnit_->setToolTip(timeUnitMeaning);
+    addField(timeUnit_, timeUnitMessage_, ModelPanel::tr("Time unit"), timeUnitMeaning, row);
     row += 2;
 
     method_ = new QComboBox(this);
@@ -158,10 +167,10 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
     start_ = new WrappedText(panelTextWidth(*this), this);
     start_->keepRoomFor({longestStart()});
     start_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    start_->setToolTip(ModelPanel::tr(
+    startHint_ = ModelPanel::tr(
         "The start values of every run from time 0, Run Now's and the sweeps' too: set in the "
         "main window's fields, by a fit's Use These, by a run chosen from a sweep or by a "
-        "session."));
+        "session.");
     grid->addWidget(start_, row++, 0, 1, 3);
 
     defaults_ = new QPushButton(ModelPanel::tr("&Defaults"), this);
@@ -301,13 +310,17 @@ void ModelPanel::addLessons() {
     lessonNote_->hide();
 }
 
-void ModelPanel::addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
-                                const QString& meaning, int row) {
+void ModelPanel::addNumberField(ReadableNumberField*& field, FieldNote*& note,
+                                const QString& caption, const QString& meaning, int row) {
+    field = new ReadableNumberField(meaning, this);
+    addField(field, note, caption, meaning, row);
+}
+
+void ModelPanel::addField(QLineEdit* field, FieldNote*& note, const QString& caption,
+                          const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
-    field = new QLineEdit(this);
-    // Room for a coefficient in full, 6.666666666666667e-05.
+    // Room for a coefficient in full, 6.666666666666667e-05, as it is edited.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
-    field->setToolTip(meaning);
     field->setAccessibleName(QString(caption).remove(QLatin1Char('&')) + QStringLiteral(": ") +
                              meaning);
     auto* label = new QLabel(caption, this);
@@ -331,6 +344,9 @@ void ModelPanel::apply(QLineEdit* field) {
             return refuse(field, timeUnitRefusal());
         return model == model_ ? showModel(model_) : choose(model);
     }
+    // A field left as the program set it holds the model's value, whatever it shows.
+    if (!field->isModified())
+        return showModel(model_);
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
@@ -339,7 +355,8 @@ void ModelPanel::apply(QLineEdit* field) {
             continue;
         if (!number || !isCoefficient(*number))
             return refuse(field, coefficientRefusal());
-        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number);
+        // -0 is the coefficient 0, shown without a sign.
+        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number + 0.0);
     }
     if (field == step_) {
         if (!number || !isStep(*number))
@@ -389,7 +406,7 @@ void ModelPanel::restoreDefaults() {
 
 void ModelPanel::showRunLength(const RunLength& length) {
     shownLength_ = length;
-    runLength_->setText(countText(length.amount));
+    runLength_->setText(exactAmountText(length.amount));
     runLengthUnit_->setCurrentIndex(runLengthUnit_->findData(int(length.unit)));
     runLengthMessage_->showMeaning();
     runLength_->setAccessibleDescription({});
@@ -401,27 +418,28 @@ void ModelPanel::showStart(PhasePoint start) {
     shownStart_ = start;
     start_->setWrappedText(ModelPanel::tr("Start values: %1 rabbits, %2 foxes")
                                .arg(countText(start.rabbits), countText(start.foxes)));
+    start_->setToolTip(startHint_ + QLatin1Char('\n') +
+                       ModelPanel::tr("Exactly %1 rabbits and %2 foxes.")
+                           .arg(numberText(start.rabbits), numberText(start.foxes)));
 }
 
 void ModelPanel::showModel(const ModelParameters& model) {
     model_ = model;
     refusal_.clear();
     for (std::size_t i = 0; i < coefficients_.size(); ++i) {
-        const QString text =
-            numberText(coefficient(model.coefficients, CoefficientTable[i].coefficient));
-        if (coefficients_[i]->text() != text)
-            coefficients_[i]->setText(text);
+        coefficients_[i]->setValue(
+            coefficient(model.coefficients, CoefficientTable[i].coefficient));
         coefficientMessages_[i]->showMeaning();
         coefficients_[i]->setAccessibleDescription({});
     }
-    step_->setText(numberText(model.step));
+    step_->setValue(model.step);
     stepMessage_->showMeaning();
     timeUnit_->setText(spokenTimeUnit(model.timeUnit));
     timeUnitMessage_->showMeaning();
     // An end time counts in the model's time unit.
     runLengthUnit_->setItemText(runLengthUnit_->findData(int(RunLength::Unit::EndTime)),
                                 spokenTimeUnit(model.timeUnit));
-    tolerance_->setText(numberText(model.tolerance));
+    tolerance_->setValue(model.tolerance);
     toleranceMessage_->showMeaning();
     tolerance_->setEnabled(model.method == Method::Rk45);
     method_->setCurrentIndex(method_->findData(int(model.method)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ReadableNumberField.h"
 #include "simulation/ModelParameters.h"
 #include "simulation/RunLength.h"
 
@@ -19,9 +20,11 @@ struct Lesson;
 
 // The model the program runs, to read and to change: the four coefficients, the step width,
 // the unit its time counts in, the method and the adaptive method's tolerance, the run length
-// (steps or an end time), the start values the runs take, exactly, "Defaults" and "Lessons",
-// and below them what follows at once, the equilibrium, the small-oscillation period and
-// where the run ends. A value the model cannot take is refused beside its field, in its
+// (steps or an end time), the start values the runs take, "Defaults" and "Lessons", and below
+// them what follows at once, the equilibrium, the small-oscillation period and where the run
+// ends. The numbers read to four significant digits, exactly in the hints and in a field
+// being edited; the model keeps its exact values until a new one is typed. A value the model
+// cannot take is refused beside its field, in its
 // meaning's place (the run length's under it), with a short message, and nothing else
 // changes; a value it takes is the host's model at once. Defaults brings back the program's
 // own run: its model, its start values and the full run. A lesson chosen is said by
@@ -43,11 +46,13 @@ public:
     // The start values, as the runs from time 0 take them.
     WrappedText* startValues() const { return start_; }
 
-    QLineEdit* coefficientField(int index) const { return coefficients_[std::size_t(index)]; }
-    QLineEdit* stepField() const { return step_; }
+    ReadableNumberField* coefficientField(int index) const {
+        return coefficients_[std::size_t(index)];
+    }
+    ReadableNumberField* stepField() const { return step_; }
     QLineEdit* timeUnitField() const { return timeUnit_; }
     QComboBox* methodChoice() const { return method_; }
-    QLineEdit* toleranceField() const { return tolerance_; }
+    ReadableNumberField* toleranceField() const { return tolerance_; }
     QLineEdit* runLengthField() const { return runLength_; }
     // Steps or time units, for the run length's field.
     QComboBox* runLengthUnit() const { return runLengthUnit_; }
@@ -67,8 +72,11 @@ signals:
     void lessonChosen(int index);
 
 private:
-    void addNumberField(QLineEdit*& field, FieldNote*& note, const QString& caption,
+    // A number field, or any field, with its label and its note beside it.
+    void addNumberField(ReadableNumberField*& field, FieldNote*& note, const QString& caption,
                         const QString& meaning, int row);
+    void addField(QLineEdit* field, FieldNote*& note, const QString& caption,
+                  const QString& meaning, int row);
     // The field's text as a number the check takes, or as a time unit's name, or the message
     // shown at it.
     void apply(QLineEdit* field);
@@ -90,19 +98,20 @@ private:
     PhasePoint shownStart_;
     RunLength shownLength_;
     // In CoefficientTable's order.
-    std::array<QLineEdit*, CoefficientCount> coefficients_{};
+    std::array<ReadableNumberField*, CoefficientCount> coefficients_{};
     std::array<FieldNote*, CoefficientCount> coefficientMessages_{};
-    QLineEdit* step_ = nullptr;
+    ReadableNumberField* step_ = nullptr;
     FieldNote* stepMessage_ = nullptr;
     QLineEdit* timeUnit_ = nullptr;
     FieldNote* timeUnitMessage_ = nullptr;
     QComboBox* method_ = nullptr;
-    QLineEdit* tolerance_ = nullptr;
+    ReadableNumberField* tolerance_ = nullptr;
     FieldNote* toleranceMessage_ = nullptr;
     QLineEdit* runLength_ = nullptr;
     QComboBox* runLengthUnit_ = nullptr;
     FieldNote* runLengthMessage_ = nullptr;
     WrappedText* start_ = nullptr;
+    QString startHint_;
     QPushButton* defaults_ = nullptr;
     QPushButton* lessons_ = nullptr;
     QMenu* lessonsMenu_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include "export/FigureText.h"
 #include "graph/PhasePlaneDrawing.h"
+#include "graph/Zoom.h"
 #include "shell/PictureView.h"
+#include "shell/ZoomGestures.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -51,6 +53,31 @@ PhasePlaneView::PhasePlaneView(QWidget* parent)
         "means the step is small enough.<br>"
         "<b>Equilibrium</b>: the populations at which neither changes.</p>"
         "<p>Data opened in the Explorer show as crosses where both counts were observed.</p>"));
+    picture()->setToolTip(picture()->toolTip() + ZoomGestures::hint());
+    zoomByGestures(this);
+}
+
+void PhasePlaneView::zoomAbout(QPoint at, double factor) {
+    const PhasePlaneLayout& shown = shownLayout_;
+    zoom_.rabbits = zoomedAbout(shown.rabbits, placeAcross(shown, at.x()), factor);
+    zoom_.foxes = zoomedAbout(shown.foxes, placeUp(shown, at.y()), factor);
+    emit viewChanged();
+}
+
+void PhasePlaneView::zoomInto(QRect box, bool across, bool up) {
+    const PhasePlaneLayout& shown = shownLayout_;
+    if (across)
+        zoom_.rabbits = spanBetween(shown.rabbits, placeAcross(shown, box.left()),
+                                    placeAcross(shown, box.right()));
+    if (up)
+        zoom_.foxes =
+            spanBetween(shown.foxes, placeUp(shown, box.bottom()), placeUp(shown, box.top()));
+    emit viewChanged();
+}
+
+void PhasePlaneView::fitAgain() {
+    zoom_ = {};
+    emit viewChanged();
 }
 
 void PhasePlaneView::showScene(const ExplorerScene& scene) {
@@ -58,6 +85,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
     const DrawnScene now = DrawnScene::of(scene, size, picture()->devicePixelRatioF());
     PhasePlane plane = phasePlaneOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data);
     plane.tangentStep = scene.singleStep;
+    plane.zoom = zoom_;
     const bool grown = drawn_.grownInto(now);
     if (!grown)
         runExtents_ = {};
@@ -80,7 +108,7 @@ void PhasePlaneView::showScene(const ExplorerScene& scene) {
         DrawPhasePlaneMarks(marks, platform::ScreenScale, layout, plane);
     }
     picture()->setPicture(shown);
-    describe(plane);
+    describe(plane, layout);
     shownPlane_ = std::move(plane);
     shownLayout_ = layout;
     drawn_ = now;
@@ -95,14 +123,16 @@ void PhasePlaneView::drawAnew(const PhasePlane& plane, const PhasePlaneLayout& l
     PlotOrbit(*drawing_, platform::ScreenScale, layout, plane.run, 0, int(plane.run.size()) - 1);
 }
 
-// A screen reader hears the figures the picture shows.
-void PhasePlaneView::describe(const PhasePlane& plane) {
+// A screen reader hears the figures the picture shows, and the runs it leaves partly out.
+void PhasePlaneView::describe(const PhasePlane& plane, const PhasePlaneLayout& layout) {
     QStringList lines{PhasePlaneView::tr("Rabbits across, foxes up: the run's orbit around the "
                                          "equilibrium, and the true system's orbit dashed.")};
     for (const FigureLine& figure : plane.figures)
         lines << figureText(figure) + QLatin1Char('.');
     if (plane.tangentStep)
         lines << stepText(*plane.tangentStep, plane.run.back());
+    if (layout.beyondView.any())
+        lines << QString::fromStdString(beyondViewNote(layout.beyondView)) + QLatin1Char('.');
     const QString description = lines.join(QLatin1Char(' '));
     if (picture()->accessibleDescription() != description)
         picture()->setAccessibleDescription(description);

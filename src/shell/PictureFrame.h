@@ -47,6 +47,8 @@ signals:
     void resized();
     // Full Screen was clicked.
     void fullScreenRequested();
+    // What the picture shows changed, by a zoom: it wants drawing anew.
+    void viewChanged();
 
 private:
     PictureView* picture_;

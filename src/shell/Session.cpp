@@ -121,11 +121,15 @@ QJsonObject sweepObject(const SessionSweep& sweep) {
     for (const SweepFigureName& entry : sweepFigureNames())
         if (entry.figure == sweep.figure)
             figure = nameText(entry.name);
-    return {{QStringLiteral("axes"), axes},
-            {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
-            {QStringLiteral("start"), startObject(sweep.plan.base.start)},
-            {QStringLiteral("steps"), sweep.plan.steps},
-            {QStringLiteral("figure"), figure}};
+    QJsonObject object{{QStringLiteral("axes"), axes},
+                       {QStringLiteral("model"), modelObject(sweep.plan.base.model)},
+                       {QStringLiteral("start"), startObject(sweep.plan.base.start)},
+                       {QStringLiteral("steps"), sweep.plan.steps},
+                       {QStringLiteral("figure"), figure}};
+    // Written only for a sweep cut short: a whole sweep's file stays as it always was.
+    if (sweep.runsMade)
+        object.insert(QStringLiteral("runsMade"), double(*sweep.runsMade));
+    return object;
 }
 
 // Reads the values of one JSON object, each checked, every fault naming its path.
@@ -284,7 +288,9 @@ std::vector<SessionRun> readRuns(const Fields& fields) {
         read.push_back({number, run.flag("shown"),
                         readModel(Fields(run.at("model"), run.pathOf("model"))),
                         readStart(Fields(run.at("start"), run.pathOf("start"))),
-                        run.whole("steps", 0, MaxStepCount)});
+                        run.whole("steps", 0, MaxStepCount),
+                        // Older sessions name no run.
+                        run.has("name") ? run.text("name").toStdString() : std::string()});
     }
     return read;
 }
@@ -363,7 +369,7 @@ SweepAxis readAxis(const Fields& fields) {
     const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
     if (!quantity)
         throw SessionFault(fields.pathOf("quantity"),
-                           SessionText::tr("names no quantity: \"%1\".").arg(name));
+                           SessionText::tr("names no quantity: \"%1\".").arg(excerptOf(name)));
     axis.quantity = *quantity;
     axis.logarithmic = fields.flag("logarithmic");
     for (const auto& [key, end] : {std::pair{"from", &axis.from}, std::pair{"to", &axis.to}}) {
@@ -389,7 +395,7 @@ SessionSweep readSweep(const Fields& fields) {
     });
     if (named == names.end())
         throw SessionFault(fields.pathOf("figure"),
-                           SessionText::tr("names no figure: \"%1\".").arg(figure));
+                           SessionText::tr("names no figure: \"%1\".").arg(excerptOf(figure)));
     sweep.figure = named->figure;
     sweep.plan.base = {readModel(Fields(fields.at("model"), fields.pathOf("model"))),
                        readStart(Fields(fields.at("start"), fields.pathOf("start")))};
@@ -406,6 +412,8 @@ SessionSweep readSweep(const Fields& fields) {
     if (sweep.plan.runCount() > MostSweepRuns)
         throw SessionFault(fields.pathOf("axes"),
                            SessionText::tr("make more than %1 runs.").arg(MostSweepRuns));
+    if (fields.has("runsMade"))
+        sweep.runsMade = fields.whole("runsMade", 0, int(sweep.plan.runCount()));
     return sweep;
 }
 
@@ -472,12 +480,17 @@ QString placeOf(const QByteArray& bytes, qsizetype offset) {
 
 QByteArray sessionFile(const Session& session) {
     QJsonArray runs;
-    for (const SessionRun& run : session.keptRuns)
-        runs.append(QJsonObject{{QStringLiteral("number"), run.number},
-                                {QStringLiteral("shown"), run.shown},
-                                {QStringLiteral("model"), modelObject(run.model)},
-                                {QStringLiteral("start"), startObject(run.start)},
-                                {QStringLiteral("steps"), run.steps}});
+    for (const SessionRun& run : session.keptRuns) {
+        QJsonObject object{{QStringLiteral("number"), run.number},
+                           {QStringLiteral("shown"), run.shown},
+                           {QStringLiteral("model"), modelObject(run.model)},
+                           {QStringLiteral("start"), startObject(run.start)},
+                           {QStringLiteral("steps"), run.steps}};
+        // A run without a name is written as it always was.
+        if (!run.name.empty())
+            object.insert(QStringLiteral("name"), QString::fromStdString(run.name));
+        runs.append(object);
+    }
     QJsonObject root{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), SessionFormatVersion},

@@ -11,30 +11,38 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 // An afternoon's work in the lab, to save, reopen or send on: the start values, the model,
 // the run length, the kept runs as what makes them (recomputed on opening, never stored as
-// numbers), the loaded data with its points, the last fit, and the sweep as what makes it. A
-// session file is JSON with a format version; nothing is stored anywhere unless the user saves one.
+// numbers), the loaded data with its points, the last fit, and the sweep as what makes it and
+// how far it went. A session file is JSON with a format version; nothing is stored anywhere
+// unless the user saves one.
 
-// A kept run: what makes it, its number (its colour) and whether it is shown.
+// A kept run: what makes it, its number (its colour), whether it is shown, and the name given
+// to it (empty for none; written only where there is one, and read where a file has it).
 struct SessionRun {
     int number = 0;
     bool shown = true;
     ModelParameters model;
     PhasePoint start;
     int steps = 0;
+    std::string name{};
 
     bool operator==(const SessionRun&) const = default;
 };
 
-// A sweep: its plan (recomputed on opening, as kept runs are) and the figure it is shown by.
+// A sweep: its plan (recomputed on opening, as kept runs are) and the figure it is shown by;
+// for one cancelled or stopped before its last run, how many runs it had made, which
+// opening makes again and no more, so that it reopens as it was left.
 struct SessionSweep {
     SweepPlan plan;
     SweepFigure figure = SweepFigure::Drift;
+    std::optional<std::int64_t> runsMade = std::nullopt;
 };
 
 struct Session {

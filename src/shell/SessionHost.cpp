@@ -11,12 +11,17 @@ Session sessionOf(ExplorerHost& host) {
     session.model = host.model();
     session.runLength = host.runLength();
     for (const KeptRun& run : host.archive().runs())
-        session.keptRuns.push_back(
-            {run.number, run.shown, run.parameters, run.start(), int(run.records.size()) - 1});
+        session.keptRuns.push_back({run.number, run.shown, run.parameters, run.start(),
+                                    int(run.records.size()) - 1, run.name});
     session.data = host.data().series();
     session.fit = host.lastFit();
-    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job)
+    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job) {
         session.sweep = SessionSweep{sweep->plan(), host.sweep().figure};
+        // A sweep still computing is saved whole, as it was asked for.
+        const auto made = std::int64_t(sweep->done().size());
+        if (sweep->ended() && made < sweep->runCount())
+            session.sweep->runsMade = made;
+    }
     return session;
 }
 
@@ -35,6 +40,7 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
         KeptRun run = keptRunNow(saved.model, saved.start, saved.steps);
         run.number = saved.number;
         run.shown = saved.shown;
+        run.name = saved.name;
         runs.push_back(std::move(run));
     }
     return runs;
@@ -56,7 +62,8 @@ void openSession(ExplorerHost& host, const Session& session, std::vector<KeptRun
     host.sweep().job.reset();
     host.sweep() = {};
     if (session.sweep) {
-        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan), session.sweep->figure};
+        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan, session.sweep->runsMade),
+                        session.sweep->figure};
         host.sweep().job->start(sweepThreads());
     }
     host.savedWork() = labWorkOf(host);

@@ -135,7 +135,8 @@ std::variant<SweepAxis, SweepAxisFields::Refusal> SweepAxisFields::axis() const 
             return Refusal{field, valuesOf(axis.quantity)};
         if (axis.logarithmic && !(*number > 0))
             return Refusal{field, SweepAxisFields::tr("Logarithmic spacing needs values above 0.")};
-        *end = *number;
+        // -0 typed is the 0 it is, shown without a sign in the sweep's table.
+        *end = *number + 0.0;
     }
     return axis;
 }

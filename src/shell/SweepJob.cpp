@@ -7,8 +7,9 @@ int sweepThreads() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-SweepJob::SweepJob(SweepPlan plan, QObject* parent)
-    : QObject(parent), plan_(std::move(plan)), numbers_(std::size_t(plan_.runCount())) {}
+SweepJob::SweepJob(SweepPlan plan, std::optional<std::int64_t> runs, QObject* parent)
+    : QObject(parent), plan_(std::move(plan)), numbers_(std::size_t(plan_.runCount())),
+      runs_(std::clamp<std::int64_t>(runs.value_or(plan_.runCount()), 0, plan_.runCount())) {}
 
 // The thread ends before the object stops being one, so no signal is sent from a part-gone
 // object.
@@ -34,7 +35,7 @@ std::exception_ptr SweepJob::untoldError() {
 
 void SweepJob::run(std::stop_token stop, int threads) {
     try {
-        runSweep(plan_, {0, runCount()}, threads,
+        runSweep(plan_, {0, runs_}, threads,
                  {[this](const SweepRow& row) {
                       numbers_[std::size_t(row.index)] = row.numbers;
                       done_.store(row.index + 1, std::memory_order_release);

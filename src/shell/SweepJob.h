@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -22,7 +23,10 @@ int sweepThreads();
 class SweepJob : public QObject {
     Q_OBJECT
 public:
-    explicit SweepJob(SweepPlan plan, QObject* parent = nullptr);
+    // The plan's runs, or only its first `runs`, as a sweep cut short made them: the sweep
+    // then ends as one cancelled after them.
+    explicit SweepJob(SweepPlan plan, std::optional<std::int64_t> runs = std::nullopt,
+                      QObject* parent = nullptr);
     // Stops the sweep and waits for its threads.
     ~SweepJob() override;
 
@@ -36,7 +40,9 @@ public:
     std::span<const RunNumbers> done() const;
     // Whether the sweep has ended: all done, cancelled, or stopped by an error.
     bool ended() const { return ended_.load(std::memory_order_acquire); }
-    bool cancelled() const { return thread_.get_stop_token().stop_requested(); }
+    bool cancelled() const {
+        return thread_.get_stop_token().stop_requested() || runs_ < runCount();
+    }
     // What stopped the sweep, once it has ended; null when nothing did.
     std::exception_ptr error() const { return ended() ? error_ : nullptr; }
     // The same the first time it is asked for, to be reported once; null afterwards.
@@ -58,6 +64,7 @@ private:
 
     const SweepPlan plan_;
     std::vector<RunNumbers> numbers_;
+    const std::int64_t runs_;
     std::atomic<std::int64_t> done_{0};
     std::atomic<bool> ended_{false};
     std::atomic<bool> noticeWaiting_{false};

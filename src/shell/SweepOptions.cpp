@@ -172,6 +172,7 @@ void checkSweepOptions(const CommandLineRequest& request) {
     refuseWithSweep(!request.graphs.empty(), "--graph");
     refuseWithSweep(!request.phasePlanes.empty(), "--phase-plane");
     refuseWithSweep(!request.timePlots.empty(), "--time-plot");
+    refuseWithSweep(!request.reports.empty(), "--report");
     if (request.fit)
         refuseWithSweep(true, request.fitOption.toLatin1().constData());
 }

@@ -2,7 +2,9 @@
 
 #include "export/TimePlotPicture.h"
 #include "graph/TimePlotDrawing.h"
+#include "graph/Zoom.h"
 #include "shell/PictureView.h"
+#include "shell/ZoomGestures.h"
 
 TimePlotView::TimePlotView(QWidget* parent)
     : PictureFrame({TimePlotView::tr("Save Time plot"), TimePlotView::tr("Save time plot…"),
@@ -15,12 +17,44 @@ TimePlotView::TimePlotView(QWidget* parent)
                          "run in blue and maroon, kept runs in their own colours, their foxes "
                          "dashed, and data opened as squares for the prey and triangles for the "
                          "predator."));
+    picture()->setToolTip(ZoomGestures::hint());
+    zoomByGestures(this);
+}
+
+// Both population scales zoom alike: the curves keep their places against each other.
+void TimePlotView::zoomAbout(QPoint at, double factor) {
+    const TimePlotLayout& shown = shownLayout_;
+    const double up = placeUp(shown, at.y());
+    zoom_.time = zoomedAbout(shown.time, placeAcross(shown, at.x()), factor);
+    zoom_.rabbits = zoomedAbout(shown.rabbits, up, factor);
+    zoom_.foxes = zoomedAbout(shown.foxes, up, factor);
+    emit viewChanged();
+}
+
+void TimePlotView::zoomInto(QRect box, bool across, bool up) {
+    const TimePlotLayout& shown = shownLayout_;
+    if (across)
+        zoom_.time = spanBetween(shown.time, placeAcross(shown, box.left()),
+                                 placeAcross(shown, box.right()));
+    if (up) {
+        const double low = placeUp(shown, box.bottom());
+        const double high = placeUp(shown, box.top());
+        zoom_.rabbits = spanBetween(shown.rabbits, low, high);
+        zoom_.foxes = spanBetween(shown.foxes, low, high);
+    }
+    emit viewChanged();
+}
+
+void TimePlotView::fitAgain() {
+    zoom_ = {};
+    emit viewChanged();
 }
 
 void TimePlotView::drawScene(const ExplorerScene& scene, QSize size, qreal ratio) {
     const DrawnScene now = DrawnScene::of(scene, size, ratio);
     TimePlot plot =
         timePlotOf(scene.live, *scene.trueOrbit, scene.keptRuns, scene.data, scene.plannedSteps);
+    plot.zoom = zoom_;
     const bool grown = drawn_.grownInto(now);
     if (!grown)
         runExtents_ = {};

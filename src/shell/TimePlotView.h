@@ -9,7 +9,8 @@
 #include <memory>
 
 // The Explorer's time plot, brought up to the scene it is shown as the phase plane is: the
-// live run's new records only where it can, everything anew when anything else changed.
+// live run's new records only where it can, everything anew when anything else changed. The
+// wheel and the mouse zoom it.
 class TimePlotView : public PictureFrame {
     Q_OBJECT
 public:
@@ -23,6 +24,14 @@ public:
     GraphPicture graphPicture() override;
     GraphPicture graphPictureAt(QSize size) override;
 
+    // The layout of the picture shown.
+    const TimePlotLayout& shownLayout() const { return shownLayout_; }
+
+    // What the picture shows after a gesture (see ZoomGestures).
+    void zoomAbout(QPoint at, double factor);
+    void zoomInto(QRect box, bool across, bool up);
+    void fitAgain();
+
 private:
     // The plot as drawn so far; the view is shown copies of it, so that the next frame draws
     // on a picture no one shares.
@@ -33,4 +42,7 @@ private:
     TimePlotLayout shownLayout_;
     RunExtents runExtents_;
     DrawnScene drawn_;
+    // What the wheel and the mouse zoomed the picture to, read by the drawing; changed on the
+    // window's thread only, between frames.
+    PlotZoom zoom_;
 };

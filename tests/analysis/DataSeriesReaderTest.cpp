@@ -91,6 +91,77 @@ TEST(DataSeriesReader, ReadsEveryFormOfTable) {
     }
 }
 
+// The same counts as a German or Portuguese spreadsheet writes them, between semicolons or
+// tabs with decimal commas, or between commas with each such number in quotes, read to the
+// same series as the plain CSV; the series keeps how its file wrote them.
+TEST(DataSeriesReader, ASemicolonAndDecimalCommaFileReadsToTheSameSeriesAsItsPlainCsv) {
+    const std::vector<DataPoint> points{{1900, 30.5, 4.25}, {1901, 47.2, 6.1}, {1902, 1500.0, 0.0}};
+    const struct {
+        const char* what;
+        std::string text;
+        char separator;
+        char mark;
+    } cases[] = {
+        {"plain CSV", "year,hare,lynx\n1900,30.5,4.25\n1901,47.2,6.1\n1902,1.5e3,0\n", ',', '.'},
+        {"semicolons, decimal commas, CR LF",
+         "year;hare;lynx\r\n1900;30,5;4,25\r\n1901;47,2;6,1\r\n1902;1,5E+03;0\r\n", ';', ','},
+        {"commas, decimal commas in quotes",
+         "year,hare,lynx\n1900,\"30,5\",\"4,25\"\n1901,\"47,2\",\"6,1\"\n1902,1500,0\n", ',', ','},
+        {"tabs, decimal commas",
+         "year\thare\tlynx\n1900\t30,5\t4,25\n1901\t47,2\t6,1\n1902\t1500\t0\n", '\t', ','},
+        {"semicolons, decimal points",
+         "year;hare;lynx\n1900;30.5;4.25\n1901;47.2;6.1\n1902;1500;0\n", ';', '.'},
+    };
+    const DataSeriesReading plain = readDataSeries(cases[0].text, "counts.csv");
+    ASSERT_TRUE(std::holds_alternative<DataSeries>(plain));
+    for (const auto& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "counts.csv");
+        ASSERT_TRUE(std::holds_alternative<DataSeries>(reading))
+            << c.what << ": " << std::get<DataError>(reading).text();
+        DataSeries series = std::get<DataSeries>(reading);
+        expectPoints(series.points, points, c.what);
+        ASSERT_TRUE(series.form) << c.what;
+        EXPECT_EQ(*series.form, (TableForm{c.separator, c.mark, {}})) << c.what;
+        series.form = std::get<DataSeries>(plain).form;
+        EXPECT_EQ(series, std::get<DataSeries>(plain)) << c.what;
+    }
+}
+
+// The first number with a mark chooses it. Where every number with the mark could be a whole
+// number with its thousands grouped, the series keeps the first, to say the reading is open
+// to doubt; one number that could not be clears it.
+TEST(DataSeriesReader, TheFirstNumberWithAMarkChoosesItAndADoubtIsKept) {
+    const struct {
+        std::string text;
+        std::optional<char> mark;
+        const char* doubtful;
+        double firstRabbits;
+    } cases[] = {
+        {"0;1;2\n1;2;3\n2;3;4\n", std::nullopt, "", 1},
+        {"0;1e3;2\n1;2;3\n2;3;4\n", std::nullopt, "", 1000},
+        {"0;1.500;2\n1;2;3\n2;3;4\n", '.', "1.500", 1.5},
+        {"0;1,500;2\n1;2;30,250\n2;3;4\n", ',', "1,500", 1.5},
+        {"0\t1,500\t2\n1\t2,5\t3\n2\t3\t4\n", ',', "", 1.5},
+        {"0,\"30,000\",2\n1,2,3\n2,3,4\n", ',', "30,000", 30},
+        {"0;0,500;2\n1;2;3\n2;3;4\n", ',', "", 0.5},
+        {"0;1234,567;2\n1;2;3\n2;3;4\n", ',', "", 1234.567},
+        {"-1,500;1;2\n1;2;3\n2;3;4\n", ',', "-1,500", 1},
+        // A first row of numbers with decimal commas is a row, not a header.
+        {"0,5;1,5;2\n1;2;3\n2;3;4\n", ',', "", 1.5},
+    };
+    for (const auto& c : cases) {
+        const DataSeriesReading reading = readDataSeries(c.text, "marks.csv");
+        ASSERT_TRUE(std::holds_alternative<DataSeries>(reading))
+            << c.text << ": " << std::get<DataError>(reading).text();
+        const DataSeries& series = std::get<DataSeries>(reading);
+        ASSERT_TRUE(series.form) << c.text;
+        EXPECT_EQ(series.form->decimalMark, c.mark) << c.text;
+        EXPECT_EQ(series.form->doubtful, c.doubtful) << c.text;
+        EXPECT_EQ(series.points.front().rabbits, c.firstRabbits) << c.text;
+    }
+    EXPECT_FALSE(builtInSeriesKeyed("lynx-hare")->series().form);
+}
+
 // The legends name each count by the header's word for it, and the scales each count's unit
 // and the time's by the header's parentheses; a file without a header, or whose header names
 // no column, gives the series' own words. A time unit no model's time could count in is none.
@@ -149,7 +220,12 @@ TEST(DataSeriesReader, RefusesAFaultAtItsPlaceWithTheReason) {
         {"0,1,2\n1,inf,2\n", 2, 3, "\"inf\" is not a finite number."},
         {"0,1,2\n1,2,1e999\n", 2, 5, "\"1e999\" is not a finite number."},
         {"0,1,2\n1,0x10,2\n", 2, 3, "\"0x10\" is not a number."},
-        {"0;1;2\n1;2,5;3\n", 2, 3, "\"2,5\" is not a number: the decimal point is \".\"."},
+        {"0;1,5;2\n1;2.5;3\n", 2, 3,
+         "\"2.5\" is not a number: the decimal mark is \",\", as on line 1."},
+        {"t,a,b\n0,1.5,2\n1,\"2,5\",3\n", 3, 3,
+         "\"2,5\" is not a number: the decimal mark is \".\", as on line 2."},
+        {"0;1.234,5;2\n", 1, 3, "\"1.234,5\" is not a number."},
+        {"0;1,5;2\n1;1,2,3;3\n", 2, 3, "\"1,2,3\" is not a number."},
         {"year,note,hare,lynx\n1,été,2,3\n2,été,3,x\n", 3, 9, "\"x\" is not a number."},
         {"0,1,2\n1,2\n2,3,4\n", 2, 4, "Has 2 fields where the first row has 3."},
         {"0,1,2\n1,2,3,4\n", 2, 7, "Has 4 fields where the first row has 3."},

@@ -32,7 +32,7 @@ const char* nameOf(Line line) {
 
 // What a recording at scale s drew in the colour along row y from x = from to x = to, told by
 // its strokes' lengths in order, strokes that meet counted as one. Solid is one stroke;
-// dotted, strokes of 2 pixels at scale 1; dashed, of 6; dash-dotted, of 7 and 2 in turn. The
+// dotted, strokes of 2 pixels at scale 1; dashed, of 9; dash-dotted, of 9 and 2 in turn. The
 // last stroke may be cut short by the curve's end.
 Line lineAlong(const std::vector<std::string>& calls, int s, platform::TColor color, int y,
                int from, int to) {
@@ -78,9 +78,9 @@ Line lineAlong(const std::vector<std::string>& calls, int s, platform::TColor co
     };
     if (each([&](std::size_t) { return 2 * s; }))
         return Line::Dotted;
-    if (each([&](std::size_t) { return 6 * s; }))
+    if (each([&](std::size_t) { return 9 * s; }))
         return Line::Dashed;
-    if (each([&](std::size_t i) { return i % 2 == 0 ? 7 * s : 2 * s; }))
+    if (each([&](std::size_t i) { return i % 2 == 0 ? 9 * s : 2 * s; }))
         return Line::DashDotted;
     return Line::Other;
 }

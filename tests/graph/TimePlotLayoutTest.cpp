@@ -115,7 +115,7 @@ protected:
 TEST_P(TimePlotScales, SpanTheRunInRoundTicksLabelledByTheirDecimals) {
     const ScalesCase& c = GetParam();
     const TimePlotLayout layout = timePlotLayout(plot(), Width, Height);
-    EXPECT_EQ(layout, (TimePlotLayout{57, 43, 583, 287, c.time, c.rabbits, c.foxes}));
+    EXPECT_EQ(layout, (TimePlotLayout{57, 43, 583, 287, c.time, c.rabbits, c.foxes, {}}));
 
     RecordingCanvas canvas;
     DrawTimePlot(canvas, 1, Width, Height, plot());

@@ -46,14 +46,32 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
         EXPECT_LE(line.size(), 80) << line.toStdString();
     // After the usage and the description, the options in order, each at a line's start.
     const QStringList optionLines = lines.mid(lines.indexOf(QStringLiteral("Options:")) + 1);
-    const char* const options[] = {
-        "--help",           "--version",     "--lang",      "--session",
-        "--foxes",          "--rabbits",     "--steps",     "--method",
-        "--step",           "--tolerance",   "--time-unit", "--rabbit-growth",
-        "--predation",      "--fox-gain",    "--fox-death", "--table",
-        "--graph",          "--phase-plane", "--time-plot", "--report",
-        "--summary",        "--data",        "--fit",       "--fit-plain-squares",
-        "--fit-fixed-start"};
+    const char* const options[] = {"--help",
+                                   "--version",
+                                   "--lang",
+                                   "--session",
+                                   "--foxes",
+                                   "--rabbits",
+                                   "--steps",
+                                   "--method",
+                                   "--step",
+                                   "--tolerance",
+                                   "--time-unit",
+                                   "--rabbit-growth",
+                                   "--predation",
+                                   "--fox-gain",
+                                   "--fox-death",
+                                   "--table",
+                                   "--graph",
+                                   "--phase-plane",
+                                   "--time-plot",
+                                   "--report",
+                                   "--report-parts",
+                                   "--summary",
+                                   "--data",
+                                   "--fit",
+                                   "--fit-plain-squares",
+                                   "--fit-fixed-start"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -156,6 +174,14 @@ TEST(CommandLine, BadCommandLinesSayWhatAndWhyOnOneLineAndWriteNothing) {
          2,
          std::string(252, 'n') +
              ".pdf: Has a file or folder name longer than the 255 bytes the system takes."},
+        {{"--report-parts", "runs"}, 2, "--report-parts: Works only with --report."},
+        {{"--report", "r.pdf", "--report-parts", "runs,figures"},
+         2,
+         "--report-parts: Takes pictures, runs, fit or sweep, separated by commas, not "
+         "\"figures\"."},
+        {{"--report", "r.pdf", "--report-parts="},
+         2,
+         "--report-parts: Takes pictures, runs, fit or sweep, separated by commas, not \"\"."},
         // A value is quoted by its beginning.
         {{"--foxes", QString(100'000, '1')},
          2,
@@ -875,6 +901,34 @@ TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
             << shown;
         EXPECT_TRUE(result.output.isEmpty()) << shown;
         EXPECT_EQ(folder.entries(), QStringList({"bad.csv"})) << shown;
+    }
+}
+
+// A file from a German spreadsheet reads to the counts its plain CSV holds; a reading open to
+// doubt is said on standard error, and the command goes on.
+TEST(CommandLine, ReadsDecimalCommasAndSaysWhereAReadingIsInDoubt) {
+    // Each file by the same name in a folder of its own, so that the pictures name it alike.
+    const struct {
+        const char* text;
+        const char* errors;
+    } cases[] = {
+        {"year,hare,lynx\n1900,30.5,4\n1901,47.2,6\n1902,70,9\n", ""},
+        {"year;hare;lynx\r\n1900;30,5;4\r\n1901;47,2;6\r\n1902;70;9\r\n", ""},
+        {"year;hare;lynx\n1900;30.500;4\n1901;47.200;6\n1902;70;9\n",
+         "veltrane: counts.csv: \"30.500\" is read as 30.5: should \".\" group thousands in this "
+         "file, it means 30500.\n"},
+    };
+    QByteArray plainPicture;
+    for (const auto& c : cases) {
+        TempFolder folder;
+        TempFolder::write(folder.path("counts.csv"), c.text);
+        const ProgramResult result = veltrane(
+            {"--data", "counts.csv", "--steps", "0", "--time-plot", "-.svg"}, folder.path({}));
+        EXPECT_EQ(result.status, 0) << c.text;
+        EXPECT_EQ(result.errors.toStdString(), c.errors);
+        if (plainPicture.isEmpty())
+            plainPicture = result.output;
+        EXPECT_EQ(result.output, plainPicture) << c.text;
     }
 }
 

@@ -3,8 +3,10 @@
 // thread of its own while the windows go on, cancelled, or closed under it.
 #include "analysis/BuiltInSeries.h"
 #include "export/FitReport.h"
+#include "export/FitVerdictText.h"
 #include "export/ObservedSeries.h"
 #include "export/PhasePlanePicture.h"
+#include "export/ReadableNumber.h"
 #include "export/TimePlotPicture.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -21,6 +23,7 @@
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
@@ -251,7 +254,37 @@ TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) 
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     ASSERT_TRUE(window->data().series());
     EXPECT_EQ(window->data().series()->name, "good.csv");
-    EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)");
+    EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)\n"
+                                              "Commas between fields, no decimal marks.");
+}
+
+// A file from a German or Portuguese spreadsheet is read, and the summary says how; where a
+// reading is open to doubt, it says which number and what it would otherwise mean.
+TEST_F(ExplorerData, TheSummarySaysHowAFileWasRead) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* form;
+    } cases[] = {
+        {"german.csv", "time;rabbits;foxes\r\n0;30,5;4\r\n1;47,25;6,1\r\n2;70;9,75\r\n",
+         "Semicolons between fields, decimal commas."},
+        {"brazil.csv", "time,rabbits,foxes\n0,\"30,5\",4\n1,\"47,25\",\"6,1\"\n2,70,\"9,75\"\n",
+         "Commas between fields, decimal commas."},
+        {"grouped.tsv", "time\trabbits\tfoxes\n0\t30.500\t4\n1\t47.250\t6.100\n2\t70\t9.750\n",
+         "Tabs between fields, decimal points. \"30.500\" is read as 30.5: should \".\" group "
+         "thousands in this file, it means 30500."},
+    };
+    const std::vector<DataPoint> points{{0, 30.5, 4.0}, {1, 47.25, 6.1}, {2, 70.0, 9.75}};
+    for (const auto& c : cases) {
+        TempFolder::write(folder.path(c.name), c.text);
+        openFile(folder.path(c.name));
+        ASSERT_TRUE(reports.isEmpty()) << c.name << ": " << reports.join('\n').toStdString();
+        ASSERT_TRUE(window->data().series());
+        EXPECT_EQ(window->data().series()->points, points) << c.name;
+        EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
+                  std::string(c.name) + ": 3 points from 0 to 2 (time units)\n" + c.form);
+    }
 }
 
 // Open Data never waits on a FIFO, quotes a huge field by its beginning on one line, and
@@ -294,7 +327,9 @@ TEST_F(ExplorerData, HostileFilesLeaveTheWindowAsItWas) {
     openFile(folder.path(name));
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
     EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
-              (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)").toStdString());
+              (name.left(40) + "\u2026: 3 points from 0 to 2 (time units)\n"
+                               "Commas between fields, no decimal marks.")
+                  .toStdString());
     QTest::qWait(50);
     EXPECT_EQ(explorer->width(), width);
     EXPECT_LE(explorer->minimumSizeHint().width(), width);
@@ -335,29 +370,59 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
         ASSERT_TRUE(expected.converged);
         EXPECT_EQ(fitPanel()->status()->text(),
                   QStringLiteral("Converged after %1 iterations.").arg(expected.iterations));
-        const std::string values[] = {
-            fittedValueText(expected.coefficient(Coefficient::RabbitGrowth)),
-            fittedValueText(expected.coefficient(Coefficient::Predation)),
-            fittedValueText(expected.coefficient(Coefficient::FoxGain)),
-            fittedValueText(expected.coefficient(Coefficient::FoxDeath)),
-            fittedValueText(expected.startRabbits),
-            fittedValueText(expected.startFoxes),
-            fitNumberText(expected.sumOfSquares),
-            fitNumberText(expected.rSquaredRabbits),
-            fitNumberText(expected.rSquaredFoxes),
-            platform::intToText(expected.iterations),
-            expected.verdict};
+        // Each value to the digits a class reads, exactly in its hint and in a copy.
+        const std::pair<std::string, std::string> values[] = {
+            {readableFitted(expected.coefficient(Coefficient::RabbitGrowth)),
+             fittedValueText(expected.coefficient(Coefficient::RabbitGrowth))},
+            {readableFitted(expected.coefficient(Coefficient::Predation)),
+             fittedValueText(expected.coefficient(Coefficient::Predation))},
+            {readableFitted(expected.coefficient(Coefficient::FoxGain)),
+             fittedValueText(expected.coefficient(Coefficient::FoxGain))},
+            {readableFitted(expected.coefficient(Coefficient::FoxDeath)),
+             fittedValueText(expected.coefficient(Coefficient::FoxDeath))},
+            {readableFitted(expected.startRabbits), fittedValueText(expected.startRabbits)},
+            {readableFitted(expected.startFoxes), fittedValueText(expected.startFoxes)},
+            {readableNumber(expected.sumOfSquares), fitNumberText(expected.sumOfSquares)},
+            {readableShare(expected.rSquaredRabbits), fitNumberText(expected.rSquaredRabbits)},
+            {readableShare(expected.rSquaredFoxes), fitNumberText(expected.rSquaredFoxes)},
+            {platform::intToText(expected.iterations), platform::intToText(expected.iterations)},
+            {fitVerdictText(expected.verdict).toStdString(), expected.verdict}};
         QTreeWidget* result = fitPanel()->result();
         ASSERT_EQ(result->topLevelItemCount(), int(std::size(values)));
+        for (int i = 0; i < result->topLevelItemCount(); ++i) {
+            SCOPED_TRACE(result->topLevelItem(i)->text(0).toStdString());
+            EXPECT_EQ(result->topLevelItem(i)->text(1).toStdString(), values[i].first);
+            EXPECT_EQ(result->topLevelItem(i)->toolTip(1).toStdString(), values[i].second);
+        }
+        // The whole table copied, tab-separated; the values exact.
+        result->setFocus();
+        result->clearSelection();
+        QTest::keySequence(result, QKeySequence::Copy);
+        QString copied;
         for (int i = 0; i < result->topLevelItemCount(); ++i)
-            EXPECT_EQ(result->topLevelItem(i)->text(1).toStdString(), values[i])
-                << result->topLevelItem(i)->text(0).toStdString();
+            copied += result->topLevelItem(i)->text(0) + '\t' +
+                      QString::fromStdString(values[i].second) + '\n';
+        EXPECT_EQ(QApplication::clipboard()->text(), copied);
         EXPECT_EQ(result->topLevelItem(0)->text(0), "a");
         EXPECT_EQ(result->topLevelItem(4)->text(0), "start rabbits");
         EXPECT_TRUE(fitPanel()->useButton()->isEnabled());
         EXPECT_TRUE(dataPanel()->openButton()->isEnabled());
         EXPECT_FALSE(fitPanel()->progressBar()->isVisible());
     }
+
+    // The logarithms' fit of lynx and hare as a class reads it, and its verdict in plain
+    // words; two rows chosen are copied alone.
+    QTreeWidget* result = fitPanel()->result();
+    EXPECT_EQ(result->topLevelItem(0)->text(1), "0.5402 \u00b1 0.0595");
+    EXPECT_EQ(result->topLevelItem(10)->text(1),
+              "Settled: a further step lowers the sum of squares by next to nothing.");
+    result->clearSelection();
+    result->topLevelItem(5)->setSelected(true);
+    result->topLevelItem(1)->setSelected(true);
+    QTest::keySequence(result, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "b\t" + fittedValueText(expected.coefficient(Coefficient::Predation)) +
+                  "\nstart foxes\t" + fittedValueText(expected.startFoxes) + "\n");
 
     const std::size_t kept = window->archive().runs().size();
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
@@ -502,7 +567,7 @@ TEST_F(ExplorerData, AFitThatCannotConvergeSaysSoAndChangesNothing) {
         {"steady.csv", "time,rabbits,foxes\n0,40,9\n1,40,9\n2,40,9\n3,40,9\n4,40,9\n",
          "The data are too few or vary too little to give a first guess."},
         {"no-cycle.csv", "time,rabbits,foxes\n0,5,5\n1,3,20\n2,8,2\n3,80,50\n4,20,8\n",
-         "Maximum number of iterations reached. Number of iterations: "},
+         "The solver reached its limit of iterations before the values settled."},
     };
     for (const auto& c : cases) {
         const QString data = folder.path(QLatin1String(c.name));

@@ -99,8 +99,9 @@ TEST_F(ExplorerEscape, TakesBackAFieldsEditThenClosesTheExplorer) {
     const ModelParameters model = window->model();
     for (const auto& c : cases) {
         QLineEdit* field = c.field(explorer);
+        // Clicked into, as a user does: a number field then shows its value exactly.
+        QTest::mouseClick(field, Qt::LeftButton);
         const QString before = field->text();
-        field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, c.typed);
         if (c.entered)

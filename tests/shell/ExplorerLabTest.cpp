@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QTreeWidget>
@@ -173,6 +174,39 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
     EXPECT_EQ(panel()->coefficientField(3)->text(), "0.00075");
 }
 
+// A coefficient reads to four significant digits; its hint, the field being edited and a copy
+// of it hold the exact value, and leaving the field untouched leaves the model's exact value.
+// Only a value typed in is the model's: -0 typed is 0.
+TEST_F(ExplorerLab, CoefficientsReadToFourDigitsAndStayExactUntilRetyped) {
+    ReadableNumberField* a = panel()->coefficientField(0);
+    const QString exact = QString::fromStdString(
+        platform::shortestText(defaultParameters().coefficients.rabbitGrowth));
+    ASSERT_EQ(exact, "6.666666666666667e-05");
+    EXPECT_EQ(a->text(), "6.667e-05");
+    EXPECT_TRUE(a->toolTip().endsWith("\nExact value: " + exact)) << a->toolTip().toStdString();
+
+    QTest::mouseClick(a, Qt::LeftButton);
+    ASSERT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->text(), exact);
+    a->selectAll();
+    QTest::keySequence(a, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), exact);
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_FALSE(a->hasFocus());
+    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(window->windowTitle(), "Veltrane");
+    EXPECT_EQ(a->text(), "6.667e-05");
+
+    enter(a, "6.667e-05");
+    EXPECT_EQ(window->model().coefficients.rabbitGrowth, 6.667e-05);
+    enter(panel()->coefficientField(3), "-0");
+    EXPECT_EQ(window->model().coefficients.foxDeath, 0);
+    EXPECT_FALSE(std::signbit(window->model().coefficients.foxDeath));
+    QTest::keyClick(panel()->coefficientField(3), Qt::Key_Tab);
+    EXPECT_EQ(panel()->coefficientField(3)->text(), "0");
+}
+
 // The time unit named is the model's: the figures count in it, the field shows the program's
 // own units by their words and takes them back, and nothing typed is the program's units.
 TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
@@ -259,8 +293,10 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
     enter(panel()->coefficientField(0), "1e-4");
     QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
     ASSERT_EQ(keptList()->topLevelItemCount(), 3);
-    EXPECT_TRUE(keptList()->topLevelItem(2)->text(0).endsWith(", a 1e-04"))
+    EXPECT_TRUE(keptList()->topLevelItem(2)->text(0).endsWith(", a 0.0001"))
         << keptList()->topLevelItem(2)->text(0).toStdString();
+    EXPECT_TRUE(keptList()->topLevelItem(2)->toolTip(0).endsWith(", a 1e-04"))
+        << keptList()->topLevelItem(2)->toolTip(0).toStdString();
     const KeptRun& made = window->archive().runs().back();
     EXPECT_EQ(made.records.size(), std::size_t(MaxStepCount + 1));
     EXPECT_EQ(made.parameters.coefficients.rabbitGrowth, 1e-4);
@@ -323,9 +359,10 @@ TEST_F(ExplorerLab, SaveRunsWritesEveryKeptRunInLongForm) {
     }
 }
 
-// The start values every run from time 0 takes are in view, exactly, wherever they were
-// set; Defaults brings back the program's own run, its start values with its model.
-TEST_F(ExplorerLab, ShowsTheStartValuesExactlyAndDefaultsRestoresThemWithTheModel) {
+// The start values every run from time 0 takes are in view, to the digits a class reads and
+// exactly in the hint, wherever they were set; Defaults brings back the program's own run,
+// its start values with its model.
+TEST_F(ExplorerLab, ShowsTheStartValuesAndDefaultsRestoresThemWithTheModel) {
     const auto shown = [&] { return panel()->startValues()->text().toStdString(); };
     // As Use These, a sweep's run or a session sets them, in a handler.
     const auto set = [&](PhasePoint start) {
@@ -334,10 +371,17 @@ TEST_F(ExplorerLab, ShowsTheStartValuesExactlyAndDefaultsRestoresThemWithTheMode
     EXPECT_EQ(shown(), "Start values: 90000 rabbits, 200 foxes");
     for (const auto& [start, text] :
          {std::pair{PhasePoint{34.6, 6.4}, "Start values: 34.6 rabbits, 6.4 foxes"},
+          std::pair{PhasePoint{34.60242465001503, 5.844506139677892},
+                    "Start values: 34.6 rabbits, 5.845 foxes"},
           std::pair{PhasePoint{1e300, 0.125}, "Start values: 1e+300 rabbits, 0.125 foxes"},
           std::pair{PhasePoint{100000, 2000}, "Start values: 100000 rabbits, 2000 foxes"}}) {
         set(start);
         EXPECT_EQ(shown(), text);
+        EXPECT_TRUE(panel()->startValues()->toolTip().endsWith(
+            QStringLiteral("Exactly %1 rabbits and %2 foxes.")
+                .arg(QString::fromStdString(platform::shortestText(start.rabbits)),
+                     QString::fromStdString(platform::shortestText(start.foxes)))))
+            << panel()->startValues()->toolTip().toStdString();
     }
     QTest::mouseClick(foxesField(), Qt::LeftButton);
     foxesField()->selectAll();

@@ -258,8 +258,9 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
     };
     ModelPanel* model = explorer->modelPanel();
     // A time unit's name longer than any is refused, as "x" is in the number fields.
-    for (QLineEdit* field : {model->coefficientField(0), model->stepField(), model->timeUnitField(),
-                             model->runLengthField()}) {
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{model->coefficientField(0), model->stepField(),
+                                           model->timeUnitField(), model->runLengthField()}) {
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, field == model->timeUnitField() ? QString(41, 'x') : "x");

@@ -194,6 +194,15 @@ TEST_F(ExplorerSweep, TheTableSaysWhereARunLeftTheRange) {
             << "step " << table->data(table->index(row, 0)).toString().toStdString();
 }
 
+// A swept value typed as -0 is the 0 it is: no cell shows a sign for nothing.
+TEST_F(ExplorerSweep, MinusZeroTypedIsZero) {
+    setAxis(view->firstAxis(), "a", "-0", "1e-4", 2);
+    runSweep();
+    const QAbstractItemModel* rows = view->runsTable()->model();
+    EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "0");
+    EXPECT_FALSE(std::signbit(view->sweep()->plan().axes[0].from));
+}
+
 // The table shows each number as the sweep's table file writes it, a whole count whole. A
 // number too wide for its column shows fewer digits but keeps the exponent that gives its
 // size; the cell's text and hint hold it whole.

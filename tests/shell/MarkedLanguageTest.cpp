@@ -3,17 +3,21 @@
 // beyond numbers and the names that are the same in every language, reaches the screen
 // unmarked and stays English in every catalogue.
 #include "analysis/SweepPlan.h"
+#include "export/LabReport.h"
 #include "platform/ErrorReport.h"
 #include "shell/DataPanel.h"
 #include "shell/ExplorerWindow.h"
 #include "shell/KeptRunsPanel.h"
+#include "shell/Language.h"
 #include "shell/PhasePlaneView.h"
+#include "shell/ReportPartsDialog.h"
 #include "shell/SweepAxisFields.h"
 #include "shell/SweepJob.h"
 #include "shell/SweepPlotView.h"
 #include "shell/SweepView.h"
 #include "shell/TimePlotView.h"
 #include "support/RecordingCanvas.h"
+#include "support/TempFolder.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractItemView>
@@ -193,6 +197,57 @@ TEST_F(MarkedLanguageTest, TheExplorerSaysNothingUnmarked) {
     ASSERT_TRUE(window->runControl().running());
     expectEveryWordMarked("while the run goes on");
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
+}
+
+// The report the Explorer would save of a lab with kept runs, one hidden, data from a German
+// spreadsheet's file and a sweep cut short, and the chooser of its parts: every word it makes
+// up is the language's. The main graph keeps the window's own words, which the report's
+// caption says in the language.
+TEST_F(MarkedLanguageTest, TheReportAndItsChooserSayNothingUnmarked) {
+    TempFolder folder;
+    TempFolder::write(folder.path("2026"), "time;prey;predator\n0;1,500;2\n1;2;3\n2;3;4\n");
+    platform::runHandler([&] {
+        ASSERT_FALSE(window->data().load(folder.path("2026").toStdString()));
+        window->runNow();
+        ModelParameters model = window->model();
+        model.method = Method::Rk45;
+        window->setModel(model);
+        window->runNow();
+        window->archive().setShown(1, false);
+        SweepPlan plan;
+        plan.axes = {{SweepQuantity::Rabbits, 1000, 2000, 3, false}};
+        plan.steps = 200;
+        window->sweep() = {std::make_shared<SweepJob>(plan, 2), SweepFigure::EndFoxes};
+        window->sweep().job->start(1);
+    });
+    ASSERT_TRUE(runUntil([&] { return window->sweep().job->ended(); }, 60000));
+    expectEveryWordMarked("with data from a file");
+
+    const LabState lab{window->model(),
+                       window->startValues(),
+                       window->population(),
+                       window->graphPicture(),
+                       window->archive().runs(),
+                       window->data().series(),
+                       window->lastFit(),
+                       MaxStepCount,
+                       spokenLocale(),
+                       ReportParts{},
+                       labSweepState(window->sweep())};
+    const ReportContents report = labReport(lab, QDateTime::currentDateTime());
+    QStringList texts = textsOf(report.timePlot) + textsOf(report.phasePlane);
+    for (const ReportRun& run : report.runs)
+        texts << run.label << run.drift << run.measuredPeriod << run.truePeriod
+              << run.halfStepChange;
+    ASSERT_TRUE(report.sweep);
+    texts << report.sweep->settings << report.sweep->headings << report.sweep->tableNote
+          << textsOf(report.sweep->plot);
+    for (const QStringList& row : report.sweep->rows)
+        texts << row;
+    const ReportPartsDialog chooser(ReportParts{}, false, true, explorer);
+    texts << textsOf(const_cast<ReportPartsDialog*>(&chooser));
+    for (const QString& text : texts)
+        EXPECT_EQ(unmarkedWords(text).join(' ').toStdString(), "") << text.toStdString();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ Session aSession() {
     session.model.coefficients.foxDeath = 1.0 / 3;
     session.model.timeUnit = "Wochen";
     session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
-                        {7, false, session.model, {60000, 2000}, 1234}};
+                        {7, false, session.model, {60000, 2000}, 1234, "Fast foxes \u2014 1"}};
     DataSeries series;
     series.name = "Counted, 2026";
     series.timeUnit = "years";
@@ -79,6 +79,8 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(r.verdict, "Function tolerance reached.");
     // Written again, the same bytes.
     EXPECT_EQ(sessionFile(session), sessionFile(written));
+    // A run without a name is written as it always was: the data's name and run 7's alone.
+    EXPECT_EQ(sessionFile(written).count("\"name\""), 2);
 }
 
 TEST(SessionFile, AnEmptyLabAndTheBuiltInSeriesReadBack) {
@@ -129,6 +131,8 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
          "\"keptRuns[1].number\": is another run's number too."},
         {changed("\"shown\": false", "\"shown\": 0"),
          "\"keptRuns[1].shown\": must be true or false."},
+        {changed("\"name\": \"Fast foxes \u2014 1\"", "\"name\": 1"),
+         "\"keptRuns[1].name\": must be text."},
         {changed("1902.5", "1900.5"), "\"data.points[2]\": must come after the point before it."},
         {changed("6.1\n", "-6.1\n"), "\"data.points[1]\": must be a count, 0 or more, or null."},
         {changed(",\n        \"timeUnit\": \"years\"", ""), "\"data.timeUnit\": is missing."},
@@ -279,12 +283,21 @@ TEST(SessionFile, ASweepReadsBackAsItsPlan) {
         EXPECT_EQ(is.logarithmic, was.logarithmic) << i;
     }
     EXPECT_EQ(sessionFile(std::get<Session>(read)), sessionFile(written));
+    EXPECT_FALSE(sweep->runsMade);
+    EXPECT_FALSE(sessionFile(written).contains("runsMade"));
+
+    // A sweep cut short keeps how many runs it made.
+    Session cut = written;
+    cut.sweep->runsMade = 7;
+    const auto readCut = readSession(sessionFile(cut));
+    ASSERT_TRUE(std::holds_alternative<Session>(readCut));
+    EXPECT_EQ(std::get<Session>(readCut).sweep->runsMade, 7);
 }
 
 TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
     const struct {
         QByteArray file;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"wolves\""),
          "\"sweep.axes[0].quantity\": names no quantity: \"wolves\"."},
@@ -300,8 +313,16 @@ TEST(SessionFile, RefusesEachFaultOfASweepWithWhereAndWhy) {
                                                              "10000000 runs."},
         {sweptChanged("\"figure\": \"measured period\"", "\"figure\": \"beauty\""),
          "\"sweep.figure\": names no figure: \"beauty\"."},
+        // A name is quoted on one line, by its beginning.
+        {sweptChanged("\"quantity\": \"foxes\"", "\"quantity\": \"fo\\u0002\\nxes\""),
+         "\"sweep.axes[0].quantity\": names no quantity: \"fo\\x02\\nxes\"."},
+        {sweptChanged("\"figure\": \"measured period\"",
+                      (QByteArray("\"figure\": \"") + QByteArray(100, 'z') + "\"").constData()),
+         "\"sweep.figure\": names no figure: \"" + std::string(40, 'z') + "\u2026\"."},
         {sweptChanged("\"steps\": 1000", "\"steps\": 0"),
          "\"sweep.steps\": must be a whole number from 1 to 32000."},
+        {sweptChanged("\"steps\": 1000", "\"steps\": 1000, \"runsMade\": 21"),
+         "\"sweep.runsMade\": must be a whole number from 0 to 20."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);

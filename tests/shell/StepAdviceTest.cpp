@@ -102,7 +102,9 @@ TEST_F(StepAdviceInExplorer, ARunKeptWithRunNowIsJudgedWhileTheWindowsRunStandsA
               "the adaptive method may keep it in range.");
     const QTreeWidgetItem* kept = explorer->keptRunsPanel()->list()->topLevelItem(0);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->toolTip(0), "Left the range at step 3, time 15: rabbits below zero.");
+    EXPECT_TRUE(
+        kept->toolTip(0).endsWith("\nLeft the range at step 3, time 15: rabbits below zero."))
+        << kept->toolTip(0).toStdString();
 
     QTest::mouseClick(advice()->smallerStepButton(), Qt::LeftButton);
     EXPECT_EQ(window->model(), model(Lynx, Method::Euler, 0.5));

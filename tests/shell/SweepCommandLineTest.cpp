@@ -234,6 +234,8 @@ TEST(SweepCommandLine, BadSweepOptionsSayWhyAndWriteNothing) {
          "--graph: Cannot go with --sweep, which writes its table alone."},
         {sweep + QStringList{"--phase-plane", "plane.png"},
          "--phase-plane: Cannot go with --sweep, which writes its table alone."},
+        {sweep + QStringList{"--report", "run.pdf"},
+         "--report: Cannot go with --sweep, which writes its table alone."},
         {sweep + table, "--sweep-table: Given more than once."},
     };
     for (const BadSweep& c : cases) {

@@ -9,6 +9,7 @@
 #include "shell/ExplorerWindow.h"
 #include "shell/FitPanel.h"
 #include "shell/HelpWindow.h"
+#include "shell/KeptRunsPanel.h"
 #include "shell/LabFilesPanel.h"
 #include "shell/Language.h"
 #include "shell/MainWindow.h"
@@ -23,12 +24,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -144,6 +147,25 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
     // Six refusals, the start values, the data's summary and the fit's status.
     EXPECT_GE(wrapped, 9);
     expectEveryPanelItsHeight("with every field refused");
+}
+
+// A kept run's label is whole in its list, however long the language makes the figures'
+// headings, in the Explorer at its smallest: the list scrolls sideways instead.
+TEST_P(TranslatedWindow, AKeptRunsLabelIsWhole) {
+    ExplorerWindow* explorer = showExplorer(*window, window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
+    explorer->resize(explorer->minimumSizeHint());
+    QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QTreeWidget* list = explorer->keptRunsPanel()->list();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    // The room each column's texts ask for, as any item view answers it.
+    const QAbstractItemView* view = list;
+    for (int column = 0; column < list->columnCount(); ++column) {
+        SCOPED_TRACE(list->headerItem()->text(column).toStdString());
+        EXPECT_GE(list->columnWidth(column), view->sizeHintForColumn(column));
+        EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column));
+    }
 }
 
 // A full run and its table saved through the dialog: the file holds the same numbers as in
