@@ -1931,6 +1931,37 @@ die Zahlen und Diagramme; siehe veltrane --help.
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane als Vollbild</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Die Leertaste startet oder pausiert den Lauf, Pos1 bringt ihn zurück zur Zeit 0, F11 oder Esc verlässt das Vollbild.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Grafik der Populationen</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Füchse in Weinrot auf der linken Skala und Kaninchen in Blau, in Tausend, auf der rechten Skala, über der Zeit.</translation>
+    </message>
+</context>
+<context>
     <name>ReadableNumberField</name>
     <message>
         <source>Exact value: %1</source>
@@ -2037,37 +2068,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
         <translation>Die Tabelle nennt %1 der %2 Läufe, gleichmäßig über sie verteilt; Tabelle speichern in der Parameterstudie oder --sweep-table auf der Befehlszeile schreibt sie alle.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentationWindow</name>
-    <message>
-        <source>Veltrane full screen</source>
-        <translation>Veltrane als Vollbild</translation>
-    </message>
-    <message>
-        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
-        <translation>Die Leertaste startet oder pausiert den Lauf, Pos1 bringt ihn zurück zur Zeit 0, F11 oder Esc verlässt das Vollbild.</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <source>Foxes</source>
-        <translation>Füchse</translation>
-    </message>
-    <message>
-        <source>Rabbits</source>
-        <translation>Kaninchen</translation>
-    </message>
-    <message>
-        <source>Graph of the populations</source>
-        <translation>Grafik der Populationen</translation>
-    </message>
-    <message>
-        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
-        <translation>Füchse in Weinrot auf der linken Skala und Kaninchen in Blau, in Tausend, auf der rechten Skala, über der Zeit.</translation>
     </message>
 </context>
 <context>

@@ -1931,6 +1931,37 @@ números y las imágenes; consulte veltrane --help.
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espacio inicia o detiene la simulación, Inicio la devuelve al tiempo 0, F11 o Esc sale de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Zorros</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Conejos</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Gráfica de las poblaciones</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Zorros en granate en la escala izquierda y conejos en azul, en miles, en la escala derecha, frente al tiempo.</translation>
+    </message>
+</context>
+<context>
     <name>ReadableNumberField</name>
     <message>
         <source>Exact value: %1</source>
@@ -2037,37 +2068,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
         <translation>La tabla da %1 de las %2 simulaciones, repartidas uniformemente; Guardar tabla en la pestaña Barrido, o --sweep-table en la línea de órdenes, las escribe todas.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentationWindow</name>
-    <message>
-        <source>Veltrane full screen</source>
-        <translation>Veltrane a pantalla completa</translation>
-    </message>
-    <message>
-        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
-        <translation>Espacio inicia o detiene la simulación, Inicio la devuelve al tiempo 0, F11 o Esc sale de la pantalla completa.</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <source>Foxes</source>
-        <translation>Zorros</translation>
-    </message>
-    <message>
-        <source>Rabbits</source>
-        <translation>Conejos</translation>
-    </message>
-    <message>
-        <source>Graph of the populations</source>
-        <translation>Gráfica de las poblaciones</translation>
-    </message>
-    <message>
-        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
-        <translation>Zorros en granate en la escala izquierda y conejos en azul, en miles, en la escala derecha, frente al tiempo.</translation>
     </message>
 </context>
 <context>

@@ -1931,6 +1931,37 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane en plein écran</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espace lance ou met en pause la simulation, Début la ramène au temps 0, F11 ou Échap quitte le plein écran.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Renards</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Lapins</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Graphique des populations</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Renards en bordeaux sur l&apos;échelle de gauche et lapins en bleu, en milliers, sur l&apos;échelle de droite, en fonction du temps.</translation>
+    </message>
+</context>
+<context>
     <name>ReadableNumberField</name>
     <message>
         <source>Exact value: %1</source>
@@ -2037,37 +2068,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
         <translation>Le tableau donne %1 des %2 simulations, réparties régulièrement ; Enregistrer le tableau dans l&apos;onglet Balayage, ou --sweep-table en ligne de commande, les écrit toutes.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentationWindow</name>
-    <message>
-        <source>Veltrane full screen</source>
-        <translation>Veltrane en plein écran</translation>
-    </message>
-    <message>
-        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
-        <translation>Espace lance ou met en pause la simulation, Début la ramène au temps 0, F11 ou Échap quitte le plein écran.</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Temps</translation>
-    </message>
-    <message>
-        <source>Foxes</source>
-        <translation>Renards</translation>
-    </message>
-    <message>
-        <source>Rabbits</source>
-        <translation>Lapins</translation>
-    </message>
-    <message>
-        <source>Graph of the populations</source>
-        <translation>Graphique des populations</translation>
-    </message>
-    <message>
-        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
-        <translation>Renards en bordeaux sur l&apos;échelle de gauche et lapins en bleu, en milliers, sur l&apos;échelle de droite, en fonction du temps.</translation>
     </message>
 </context>
 <context>

@@ -1931,6 +1931,37 @@ slaat de getallen en grafieken op; zie veltrane --help.
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane schermvullend</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Spatie start of pauzeert de simulatie, Home zet haar terug op tijd 0, F11 of Esc verlaat het volledige scherm.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Vossen</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Konijnen</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Grafiek van de populaties</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Vossen in kastanjebruin op de linkerschaal en konijnen in blauw, in duizenden, op de rechterschaal, tegen de tijd.</translation>
+    </message>
+</context>
+<context>
     <name>ReadableNumberField</name>
     <message>
         <source>Exact value: %1</source>
@@ -2037,37 +2068,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
         <translation>De tabel noemt %1 van de %2 simulaties, gelijkmatig verdeeld; Tabel opslaan op het tabblad Parameterscan, of --sweep-table op de opdrachtregel, schrijft ze allemaal.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentationWindow</name>
-    <message>
-        <source>Veltrane full screen</source>
-        <translation>Veltrane schermvullend</translation>
-    </message>
-    <message>
-        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
-        <translation>Spatie start of pauzeert de simulatie, Home zet haar terug op tijd 0, F11 of Esc verlaat het volledige scherm.</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Tijd</translation>
-    </message>
-    <message>
-        <source>Foxes</source>
-        <translation>Vossen</translation>
-    </message>
-    <message>
-        <source>Rabbits</source>
-        <translation>Konijnen</translation>
-    </message>
-    <message>
-        <source>Graph of the populations</source>
-        <translation>Grafiek van de populaties</translation>
-    </message>
-    <message>
-        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
-        <translation>Vossen in kastanjebruin op de linkerschaal en konijnen in blauw, in duizenden, op de rechterschaal, tegen de tijd.</translation>
     </message>
 </context>
 <context>

@@ -1931,6 +1931,37 @@ e as imagens; veja veltrane --help.
     </message>
 </context>
 <context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane em tela cheia</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espaço inicia ou pausa a simulação, Home a leva de volta ao tempo 0, F11 ou Esc sai da tela cheia.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Raposas</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Coelhos</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Gráfico das populações</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Raposas em bordô na escala da esquerda e coelhos em azul, em milhares, na escala da direita, ao longo do tempo.</translation>
+    </message>
+</context>
+<context>
     <name>ReadableNumberField</name>
     <message>
         <source>Exact value: %1</source>
@@ -2037,37 +2068,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>The table lists %1 of the %2 runs, spread evenly over them; the Sweep tab&apos;s Save Table, or the command line&apos;s --sweep-table, writes them all.</source>
         <translation>A tabela traz %1 das %2 simulações, distribuídas uniformemente; Salvar tabela na aba Varredura, ou --sweep-table na linha de comando, grava todas.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentationWindow</name>
-    <message>
-        <source>Veltrane full screen</source>
-        <translation>Veltrane em tela cheia</translation>
-    </message>
-    <message>
-        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
-        <translation>Espaço inicia ou pausa a simulação, Home a leva de volta ao tempo 0, F11 ou Esc sai da tela cheia.</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Foxes</source>
-        <translation>Raposas</translation>
-    </message>
-    <message>
-        <source>Rabbits</source>
-        <translation>Coelhos</translation>
-    </message>
-    <message>
-        <source>Graph of the populations</source>
-        <translation>Gráfico das populações</translation>
-    </message>
-    <message>
-        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
-        <translation>Raposas em bordô na escala da esquerda e coelhos em azul, em milhares, na escala da direita, ao longo do tempo.</translation>
     </message>
 </context>
 <context>

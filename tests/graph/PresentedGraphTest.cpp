@@ -62,7 +62,8 @@ TEST_P(PresentedTimeScale, LabelsRoundTimesUnderTheWindowsScales) {
                                            c.bottom,
                                            {0, c.plannedEnd, c.plannedEnd},
                                            {0, 600000, 100000},
-                                           {0, 600, 100}}));
+                                           {0, 600, 100},
+                                           {}}));
 
     RecordingCanvas canvas;
     DrawPresentedGraphFrame(canvas, 1, c.width, c.height, layout, c.timeUnit);
