@@ -1,14 +1,19 @@
 // A full run in the real window with each method, from Start to the end of its last step,
 // beside a bare zero-interval timer loop of as many passes, which is what the event loop
-// itself costs; and the same run with the Explorer open and following it, beside the run
-// without it.
+// itself costs; and the same run with the Explorer open and following it, and with the
+// full-screen view of the run open and following it, each beside the run without either; and
+// the Explorer's phase plane full screen following it, beside the Explorer alone.
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
 #include "shell/ApplicationSetup.h"
 #include "shell/ExplorerWindow.h"
+#include "shell/GraphMenu.h"
 #include "shell/MainWindow.h"
+#include "shell/PhasePlaneView.h"
+#include "shell/PresentationWindow.h"
 #include "simulation/PopulationLog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -56,11 +61,50 @@ bool shownExplorer(MainWindow& window) {
     return true;
 }
 
+// The full-screen view as a user finds it: shown, exposed and painted, over the window.
+bool shownFullScreen(QAction& fullScreen, QWidget& owner) {
+    fullScreen.trigger();
+    auto* view = owner.findChild<PresentationWindow*>();
+    if (!view || !QTest::qWaitForWindowExposed(view))
+        return false;
+    view->repaint();
+    QApplication::processEvents();
+    return true;
+}
+
+// The Explorer's phase plane full screen, the Explorer open under it.
+bool shownPhasePlaneFullScreen(MainWindow& window) {
+    if (!shownExplorer(window))
+        return false;
+    auto* explorer = window.findChild<ExplorerWindow*>();
+    QAction click;
+    QObject::connect(&click, &QAction::triggered, explorer->phasePlane()->fullScreenButton(),
+                     &QPushButton::click);
+    return shownFullScreen(click, *explorer);
+}
+
+// What follows the run beside the window.
+enum class Beside { Nothing, Explorer, FullScreen, PhasePlaneFullScreen };
+
+bool shown(MainWindow& window, Beside beside) {
+    switch (beside) {
+    case Beside::Nothing:
+        return true;
+    case Beside::Explorer:
+        return shownExplorer(window);
+    case Beside::FullScreen:
+        return shownFullScreen(*window.graphMenu()->fullScreenAction(), window);
+    case Beside::PhasePlaneFullScreen:
+        return shownPhasePlaneFullScreen(window);
+    }
+    return false;
+}
+
 // Timed from the click on Start until the idle pass whose step fills the log has ended:
 // that pass stops the idle passes and paints the final state. The check runs once a pass,
-// after the window's own handler, as the counting does in the bare loop. With the phase
-// Explorer open, it follows the run live beside the main window.
-void fullRun(benchmark::State& state, Method method, bool withExplorer) {
+// after the window's own handler, as the counting does in the bare loop. With the Explorer
+// or the full-screen view open, it follows the run live beside the main window.
+void fullRun(benchmark::State& state, Method method, Beside beside) {
     for (auto _ : state) {
         const auto window = shownWindow();
         if (!window) {
@@ -70,10 +114,10 @@ void fullRun(benchmark::State& state, Method method, bool withExplorer) {
         ModelParameters model = defaultParameters();
         model.method = method;
         window->setModel(model);
-        // The Explorer is open, shown and painted before the run starts: its opening is not
-        // the run's cost.
-        if (withExplorer && !shownExplorer(*window)) {
-            state.SkipWithError("the Explorer was never exposed");
+        // The Explorer or the view is open, shown and painted before the run starts: its
+        // opening is not the run's cost.
+        if (!shown(*window, beside)) {
+            state.SkipWithError("what follows the run was never exposed");
             break;
         }
         QEventLoop loop;
@@ -122,10 +166,15 @@ void registerBenchmarks() {
     for (const MethodName& entry : methodNames()) {
         const Method method = entry.method;
         add("fullRunInWindow/" + std::string(entry.name),
-            [method](benchmark::State& state) { fullRun(state, method, false); });
+            [method](benchmark::State& state) { fullRun(state, method, Beside::Nothing); });
     }
     add("fullRunWithExplorer",
-        [](benchmark::State& state) { fullRun(state, Method::Euler, true); });
+        [](benchmark::State& state) { fullRun(state, Method::Euler, Beside::Explorer); });
+    add("fullRunFullScreen",
+        [](benchmark::State& state) { fullRun(state, Method::Euler, Beside::FullScreen); });
+    add("fullRunPhasePlaneFullScreen", [](benchmark::State& state) {
+        fullRun(state, Method::Euler, Beside::PhasePlaneFullScreen);
+    });
     add("bareZeroTimerLoop", bareZeroTimerLoop);
 }
 
@@ -142,6 +191,9 @@ int main(int argc, char** argv) {
         comparisons.push_back({onPlatform(("fullRunInWindow/" + std::string(entry.name)).c_str()),
                                onPlatform("bareZeroTimerLoop")});
     comparisons.push_back({onPlatform("fullRunWithExplorer"), onPlatform("fullRunInWindow/euler")});
+    comparisons.push_back({onPlatform("fullRunFullScreen"), onPlatform("fullRunInWindow/euler")});
+    comparisons.push_back(
+        {onPlatform("fullRunPhasePlaneFullScreen"), onPlatform("fullRunWithExplorer")});
     RatioReporter reporter(comparisons);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

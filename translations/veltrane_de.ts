@@ -882,6 +882,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Ex&amp;plorer</source>
         <translation>Ex&amp;plorer</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1675,6 +1679,17 @@ die Zahlen und Diagramme; siehe veltrane --help.
     </message>
 </context>
 <context>
+    <name>PictureFrame</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Show the picture full screen (F11)</source>
+        <translation>Das Bild als Vollbild zeigen (F11)</translation>
+    </message>
+</context>
+<context>
     <name>PictureText</name>
     <message>
         <source>Equilibrium: </source>
@@ -1913,6 +1928,37 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Wertebereich verlassen, teils außerhalb der Ansicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane als Vollbild</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Die Leertaste startet oder pausiert den Lauf, Pos1 bringt ihn zurück zur Zeit 0, F11 oder Esc verlässt das Vollbild.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Füchse</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Grafik der Populationen</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Füchse in Weinrot auf der linken Skala und Kaninchen in Blau, in Tausend, auf der rechten Skala, über der Zeit.</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,10 @@ datos (entonces no se escribe nada).
         <source>Ex&amp;plorer</source>
         <translation>Ex&amp;plorador</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1675,6 +1679,17 @@ números y las imágenes; consulte veltrane --help.
     </message>
 </context>
 <context>
+    <name>PictureFrame</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Show the picture full screen (F11)</source>
+        <translation>Mostrar la imagen a pantalla completa (F11)</translation>
+    </message>
+</context>
+<context>
     <name>PictureText</name>
     <message>
         <source>Equilibrium: </source>
@@ -1913,6 +1928,37 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Salió del rango, en parte fuera de la vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espacio inicia o detiene la simulación, Inicio la devuelve al tiempo 0, F11 o Esc sale de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Zorros</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Conejos</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Gráfica de las poblaciones</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Zorros en granate en la escala izquierda y conejos en azul, en miles, en la escala derecha, frente al tiempo.</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Ex&amp;plorer</source>
         <translation>Ex&amp;plorateur</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Plein é&amp;cran</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1675,6 +1679,17 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     </message>
 </context>
 <context>
+    <name>PictureFrame</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Show the picture full screen (F11)</source>
+        <translation>Afficher l&apos;image en plein écran (F11)</translation>
+    </message>
+</context>
+<context>
     <name>PictureText</name>
     <message>
         <source>Equilibrium: </source>
@@ -1913,6 +1928,37 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Sortie du domaine, en partie hors de la vue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane en plein écran</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espace lance ou met en pause la simulation, Début la ramène au temps 0, F11 ou Échap quitte le plein écran.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Renards</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Lapins</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Graphique des populations</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Renards en bordeaux sur l&apos;échelle de gauche et lapins en bleu, en milliers, sur l&apos;échelle de droite, en fonction du temps.</translation>
     </message>
 </context>
 <context>

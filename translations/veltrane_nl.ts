@@ -882,6 +882,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Ex&amp;plorer</source>
         <translation>&amp;Verkenner</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Vo&amp;lledig scherm</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1675,6 +1679,17 @@ slaat de getallen en grafieken op; zie veltrane --help.
     </message>
 </context>
 <context>
+    <name>PictureFrame</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Show the picture full screen (F11)</source>
+        <translation>De afbeelding schermvullend tonen (F11)</translation>
+    </message>
+</context>
+<context>
     <name>PictureText</name>
     <message>
         <source>Equilibrium: </source>
@@ -1913,6 +1928,37 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Buiten het bereik geraakt, deels buiten beeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane schermvullend</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Spatie start of pauzeert de simulatie, Home zet haar terug op tijd 0, F11 of Esc verlaat het volledige scherm.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Vossen</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Konijnen</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Grafiek van de populaties</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Vossen in kastanjebruin op de linkerschaal en konijnen in blauw, in duizenden, op de rechterschaal, tegen de tijd.</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Ex&amp;plorer</source>
         <translation>Ex&amp;plorador</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Tela cheia</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1675,6 +1679,17 @@ e as imagens; veja veltrane --help.
     </message>
 </context>
 <context>
+    <name>PictureFrame</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Show the picture full screen (F11)</source>
+        <translation>Mostrar a imagem em tela cheia (F11)</translation>
+    </message>
+</context>
+<context>
     <name>PictureText</name>
     <message>
         <source>Equilibrium: </source>
@@ -1913,6 +1928,37 @@ e as imagens; veja veltrane --help.
     <message>
         <source>Left the range, partly beyond the view: %1</source>
         <translation>Saiu do intervalo válido, em parte fora da vista: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationWindow</name>
+    <message>
+        <source>Veltrane full screen</source>
+        <translation>Veltrane em tela cheia</translation>
+    </message>
+    <message>
+        <source>Space starts or pauses the run, Home takes it back to time 0, F11 or Escape leaves the full screen.</source>
+        <translation>Espaço inicia ou pausa a simulação, Home a leva de volta ao tempo 0, F11 ou Esc sai da tela cheia.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Foxes</source>
+        <translation>Raposas</translation>
+    </message>
+    <message>
+        <source>Rabbits</source>
+        <translation>Coelhos</translation>
+    </message>
+    <message>
+        <source>Graph of the populations</source>
+        <translation>Gráfico das populações</translation>
+    </message>
+    <message>
+        <source>Foxes in maroon on the left scale and rabbits in blue, in thousands, on the right scale, against time.</source>
+        <translation>Raposas em bordô na escala da esquerda e coelhos em azul, em milhares, na escala da direita, ao longo do tempo.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,8 @@ public:
     virtual bool& labShown() = 0;
     // A run of the run length from the window's start values with the model, kept at once.
     virtual void runNow() = 0;
+    // The window's Start or Pause, whichever it offers, as its click does.
+    virtual void startOrPause() = 0;
     // How long a full run of the window takes: 0 as fast as possible, else seconds.
     virtual int runSeconds() const = 0;
     virtual void setRunSeconds(int seconds) = 0;

@@ -18,6 +18,8 @@
 #include "shell/PanelColumn.h"
 #include "shell/PhasePlaneView.h"
 #include "shell/PictureView.h"
+#include "shell/PresentationWindow.h"
+#include "shell/PresentedPicture.h"
 #include "shell/QuietControls.h"
 #include "shell/StepAdvicePanel.h"
 #include "shell/SweepView.h"
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -140,6 +143,16 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
         for (const auto changed : {&PictureFrame::resized, &PictureFrame::viewChanged})
             connect(frame, changed, this, [this] { platform::runHandler([this] { follow(); }); });
+    // F11 shows a picture full screen, as each picture's own button does.
+    for (PictureFrame* frame : findChildren<PictureFrame*>())
+        connect(frame, &PictureFrame::fullScreenRequested, this,
+                [this, frame] { platform::runHandler([this, frame] { present(*frame); }); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] {
+        platform::runHandler([this] {
+            if (PictureFrame* frame = pictureToPresent(*this))
+                present(*frame);
+        });
+    });
     // Ctrl+W closes it, as it closes the desktop's other secondary windows; so does Escape
     // that nothing inside takes (keyPressEvent).
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
@@ -270,6 +283,10 @@ void ExplorerWindow::follow() {
     drawingThread_.together([&] { timePlot_->drawScene(now, timePlotSize, timePlotRatio); },
                             [&] { phasePlane_->showScene(now); });
     timePlot_->showDrawn();
+}
+
+void ExplorerWindow::present(PictureFrame& frame) {
+    showPresentation(host_, std::make_unique<PresentedPicture>(frame, host_), this);
 }
 
 ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {

@@ -48,6 +48,7 @@ class KeptRunsPanel;
 class LabFilesPanel;
 class ModelPanel;
 class PhasePlaneView;
+class PictureFrame;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -87,6 +88,8 @@ protected:
 
 private:
     void keepUp();
+    // Shows the picture full screen.
+    void present(PictureFrame& frame);
     ExplorerScene scene();
     // The data held as the pictures show them, made anew only when other data are held.
     std::shared_ptr<const ObservedData> observed();

@@ -10,4 +10,6 @@ GraphMenu::GraphMenu(QWidget* parent) : QMenu(parent) {
     saveGraph_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator();
     explorer_ = addAction(GraphMenu::tr("Ex&plorer"));
+    fullScreen_ = addAction(GraphMenu::tr("&Full Screen"));
+    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
 }

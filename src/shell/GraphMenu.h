@@ -22,6 +22,8 @@ public:
     QAction* saveGraphAction() const { return saveGraph_; }
     // Opens the Explorer, or raises the open one.
     QAction* explorerAction() const { return explorer_; }
+    // Shows the run full screen: F11 in the whole window.
+    QAction* fullScreenAction() const { return fullScreen_; }
 
 private:
     QAction* copyGraph_;
@@ -29,4 +31,5 @@ private:
     QAction* saveNumbers_;
     QAction* saveGraph_;
     QAction* explorer_;
+    QAction* fullScreen_;
 };

@@ -19,6 +19,8 @@
 #include "shell/IntegerField.h"
 #include "shell/LinkText.h"
 #include "shell/PictureClipboard.h"
+#include "shell/PresentationWindow.h"
+#include "shell/PresentedRun.h"
 #include "shell/SessionHost.h"
 #include "shell/UnsavedLab.h"
 #include "simulation/StartFieldValue.h"
@@ -99,14 +101,16 @@ void MainWindow::bindEvents() {
     bindHandler(graphMenu_->copyGraphAction(), &QAction::triggered, &MainWindow::onCopyGraph);
     bindHandler(graphMenu_->copyNumbersAction(), &QAction::triggered, &MainWindow::onCopyNumbers);
     bindHandler(graphMenu_->explorerAction(), &QAction::triggered, &MainWindow::onExplorer);
+    bindHandler(graphMenu_->fullScreenAction(), &QAction::triggered, &MainWindow::onFullScreen);
     bindHandler(graphMenu_->saveNumbersAction(), &QAction::triggered,
                 &MainWindow::onSaveNumbersClicked);
     bindHandler(graphMenu_->saveGraphAction(), &QAction::triggered,
                 &MainWindow::onSaveGraphClicked);
-    // The save entries' shortcuts work wherever the focus is in the window; they add no tab
-    // stop and move no focus.
+    // The save and full-screen entries' shortcuts work wherever the focus is in the window;
+    // they add no tab stop and move no focus.
     addAction(graphMenu_->saveNumbersAction());
     addAction(graphMenu_->saveGraphAction());
+    addAction(graphMenu_->fullScreenAction());
     addHelpKey(this);
     graph_->setWaitingDrawing(
         [this](platform::RasterCanvas& canvas) { plotWaitingSegments(canvas); });
@@ -365,6 +369,10 @@ void MainWindow::onExplorer() {
     showExplorer(*this, this);
 }
 
+void MainWindow::onFullScreen() {
+    showPresentation(*this, std::make_unique<PresentedRun>(population_), this);
+}
+
 void MainWindow::setModel(const ModelParameters& model) {
     runControl_.setModel(model);
     showRunButtonsAfterReset();
@@ -401,6 +409,13 @@ void MainWindow::showRunButtonsAfterReset() {
 void MainWindow::runNow() {
     archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues(),
                              plannedSteps(runControl_.runLength(), runControl_.model().step)));
+}
+
+void MainWindow::startOrPause() {
+    if (pauseButton_->isEnabled())
+        onPauseClicked();
+    else
+        onStartClicked();
 }
 
 void MainWindow::setRunSeconds(int seconds) {

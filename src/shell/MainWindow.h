@@ -77,6 +77,7 @@ public:
     QByteArray& savedWork() override { return savedWork_; }
     bool& labShown() override { return labShown_; }
     void runNow() override;
+    void startOrPause() override;
     int runSeconds() const override { return runSeconds_; }
     void setRunSeconds(int seconds) override;
     // The idle passes that step the model; active only while they are wanted.
@@ -141,6 +142,7 @@ private:
     void onCopyGraph();
     void onCopyNumbers();
     void onExplorer();
+    void onFullScreen();
 
     void startUp();
     void bindEvents();

@@ -141,3 +141,7 @@ void PhasePlaneView::describe(const PhasePlane& plane, const PhasePlaneLayout& l
 GraphPicture PhasePlaneView::graphPicture() {
     return phasePlanePicture(shownPlane_, drawn_.size, picture()->picture());
 }
+
+GraphPicture PhasePlaneView::graphPictureAt(QSize size) {
+    return phasePlanePicture(shownPlane_, size, QImage());
+}

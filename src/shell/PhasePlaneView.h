@@ -18,6 +18,8 @@ public:
 
     void showScene(const ExplorerScene& scene);
     GraphPicture graphPicture() override;
+    GraphPicture graphPictureAt(QSize size) override;
+
     // The layout of the picture shown.
     const PhasePlaneLayout& shownLayout() const { return shownLayout_; }
 

@@ -33,10 +33,13 @@ PictureFrame::PictureFrame(const PictureTexts& texts, QSize preferredSize, QWidg
     picture_->setFocusPolicy(Qt::NoFocus);
     saveButton_ = makeButton(this, texts.saveCaption, texts.saveHint);
     copyButton_ = makeButton(this, texts.copyCaption, texts.copyHint);
+    fullScreenButton_ = makeButton(this, PictureFrame::tr("Full Screen"),
+                                   PictureFrame::tr("Show the picture full screen (F11)"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 0);
     buttons->addWidget(saveButton_);
     buttons->addWidget(copyButton_);
+    buttons->addWidget(fullScreenButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
@@ -46,6 +49,7 @@ PictureFrame::PictureFrame(const PictureTexts& texts, QSize preferredSize, QWidg
             [this] { platform::runHandler([this] { saveClicked(); }); });
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { platform::runHandler([this] { copyClicked(); }); });
+    connect(fullScreenButton_, &QPushButton::clicked, this, &PictureFrame::fullScreenRequested);
 }
 
 void PictureFrame::saveClicked() {

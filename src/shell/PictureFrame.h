@@ -19,8 +19,9 @@ struct PictureTexts {
     QString copyHint;
 };
 
-// A picture the Explorer draws, with the buttons that save it in any graph format and copy
-// it to the clipboard. What it shows, and how it is drawn anew, is the subclass's.
+// A picture the Explorer draws, with the buttons that save it in any graph format, copy it to
+// the clipboard and show it full screen. What it shows, and how it is drawn anew, is the
+// subclass's.
 class PictureFrame : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +30,14 @@ public:
     PictureView* picture() const { return picture_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* copyButton() const { return copyButton_; }
+    QPushButton* fullScreenButton() const { return fullScreenButton_; }
     platform::SaveDialog& saveDialog() { return saveDialog_; }
 
     // What Save and Copy take, up to date: the picture as shown, and how to draw it anew for
     // the vector formats.
     virtual GraphPicture graphPicture() = 0;
+    // What it shows as it was last shown, to draw at another size: the full screen's layout.
+    virtual GraphPicture graphPictureAt(QSize size) = 0;
 
     void saveClicked();
     void copyClicked();
@@ -41,6 +45,8 @@ public:
 signals:
     // The picture's size changed: it wants drawing anew.
     void resized();
+    // Full Screen was clicked.
+    void fullScreenRequested();
     // What the picture shows changed, by a zoom: it wants drawing anew.
     void viewChanged();
 
@@ -48,5 +54,6 @@ private:
     PictureView* picture_;
     QPushButton* saveButton_;
     QPushButton* copyButton_;
+    QPushButton* fullScreenButton_;
     platform::SaveDialog saveDialog_;
 };

@@ -51,6 +51,7 @@ PictureView::PictureView(QSize preferredSize, std::function<void()> resized, QWi
 void PictureView::setPicture(const QImage& picture) {
     const QRegion changed = changedRegion(picture_, picture);
     picture_ = picture;
+    ++changes_;
     update(changed);
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 // Shows a picture drawn elsewhere, pixel for pixel, and says when its size changes so that
@@ -14,6 +15,9 @@ public:
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
+    // How many pictures it was given: whoever shows the same picture elsewhere knows by it
+    // that there is a new one.
+    std::uint64_t changes() const { return changes_; }
 
     QSize sizeHint() const override { return preferredSize_; }
 
@@ -25,4 +29,5 @@ private:
     QSize preferredSize_;
     std::function<void()> resized_;
     QImage picture_;
+    std::uint64_t changes_ = 0;
 };

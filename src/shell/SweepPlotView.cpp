@@ -64,6 +64,10 @@ GraphPicture SweepPlotView::graphPicture() {
     return sweepPlotPicture(plot_, drawnSize_, picture()->picture());
 }
 
+GraphPicture SweepPlotView::graphPictureAt(QSize size) {
+    return sweepPlotPicture(plot_, size, QImage());
+}
+
 bool SweepPlotView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picture() && event->type() == QEvent::MouseButtonPress) {
         const auto* click = static_cast<QMouseEvent*>(event);

@@ -15,6 +15,7 @@ public:
     void showPlot(SweepPlot plot);
     const SweepPlot& shownPlot() const { return plot_; }
     GraphPicture graphPicture() override;
+    GraphPicture graphPictureAt(QSize size) override;
 
 signals:
     // The run of the grid index was clicked.

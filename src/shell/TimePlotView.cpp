@@ -82,3 +82,7 @@ void TimePlotView::showDrawn() {
 GraphPicture TimePlotView::graphPicture() {
     return timePlotPicture(shownPlot_, drawn_.size, picture()->picture());
 }
+
+GraphPicture TimePlotView::graphPictureAt(QSize size) {
+    return timePlotPicture(shownPlot_, size, QImage());
+}

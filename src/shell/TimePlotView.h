@@ -22,6 +22,8 @@ public:
     void drawScene(const ExplorerScene& scene, QSize size, qreal ratio);
     void showDrawn();
     GraphPicture graphPicture() override;
+    GraphPicture graphPictureAt(QSize size) override;
+
     // The layout of the picture shown.
     const TimePlotLayout& shownLayout() const { return shownLayout_; }
 

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(GraphMenuTest, OpensOnARightClickAndOnTheKeysAnywhereButTheCreditsLine) {
-    const QStringList entries = {"Copy Graph", "Copy Numbers", "Save Numbers\u2026",
-                                 "Save Graph\u2026", "Explorer"};
+    const QStringList entries = {"Copy Graph",       "Copy Numbers", "Save Numbers\u2026",
+                                 "Save Graph\u2026", "Explorer",     "Full Screen"};
     // Through the window, as the desktop delivers a click: the window makes the context
     // menu event of a right-click.
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
