@@ -20,7 +20,6 @@
 #include "platform/PipeTargets.h"
 #include "platform/SaveNotices.h"
 #include "platform/StandardStreams.h"
-#include "shell/ApplicationSetup.h"
 #include "shell/CommandLineRequest.h"
 #include "shell/CommandLineText.h"
 #include "shell/Language.h"
@@ -28,8 +27,9 @@
 #include "shell/PrivateRuntimeFolder.h"
 #include "shell/SessionHost.h"
 #include "shell/SweepJob.h"
-#include "shell/WindowStart.h"
 #include "simulation/Population.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -131,7 +131,8 @@ std::vector<RunNumbers> sweepNumbers(const SweepPlan& plan, std::int64_t runs) {
     return numbers;
 }
 
-int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue) {
+int runAndWrite(char* program, const CommandLineRequest& request, const QString& catalogue,
+                const ProgramWindows& windows) {
     const PrivateRuntimeFolder runtimeFolder;
     // No window is shown, so no display is needed, whatever the desktop's setting.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,8 +140,9 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     // from its arguments, and a file name must never be read as one.
     int applicationArgc = 1;
     char* applicationArgv[] = {program, nullptr};
-    VeltraneApplication app(applicationArgc, applicationArgv);
-    speak(app, catalogue);
+    const std::unique_ptr<QCoreApplication> app =
+        windows.application(applicationArgc, applicationArgv);
+    speak(*app, catalogue);
     // A command writes into pipes and devices as any command does.
     platform::setPipeTargetsAllowed(true);
     reportDoubtfulData(request.data);
@@ -249,7 +251,7 @@ int printed(const QString& text) {
 
 } // namespace
 
-int runCommandLine(int argc, char* argv[]) {
+int runCommandLine(int argc, char* argv[], const ProgramWindows& windows) {
     platform::setSaveNoticeHook(printError);
     // The command line is read, and answered, in the language it names before anything is
     // drawn; the application object that speaks for it goes before the one that draws.
@@ -284,6 +286,6 @@ int runCommandLine(int argc, char* argv[]) {
             return sweepAndWrite(request);
     }
     if (request.action == CommandLineRequest::Action::Window)
-        return openWindow(argv[0], catalogue, request.session);
-    return runAndWrite(argv[0], request, catalogue);
+        return windows.open(argv[0], catalogue, request.session);
+    return runAndWrite(argv[0], request, catalogue, windows);
 }

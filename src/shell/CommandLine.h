@@ -1,5 +1,25 @@
 #pragma once
 
+#include "shell/Session.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCoreApplication;
+
+// What the command line takes from the windows, which it links none of: the application
+// object they draw with, with which it draws its pictures and reports as the windows would,
+// and the main window, opened when the arguments name only a session or a language.
+struct ProgramWindows {
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> application;
+    std::function<int(char* program, const QString& catalogue,
+                      const std::optional<Session>& session)>
+        open;
+};
+
 // The program started with arguments: it runs the model without a window, on no display at
 // all, from the given start values for the given number of steps, prints the run's figures
 // when asked, then writes each file named, as the windows would save it at that point.
@@ -18,4 +38,4 @@
 // Returns the program's exit status: 0 when every file was written; 1 when one could not
 // be, which stops the run there; 2 for a command line it does not understand or data it
 // cannot read, having written nothing. Each problem is one line on standard error.
-int runCommandLine(int argc, char* argv[]);
+int runCommandLine(int argc, char* argv[], const ProgramWindows& windows);
