@@ -1,9 +1,9 @@
+#include "app/ApplicationSetup.h"
+#include "cli/CommandLine.h"
+#include "lab/Language.h"
+#include "mainwindow/WindowStart.h"
 #include "platform/BrokenPipes.h"
 #include "platform/StandardStreams.h"
-#include "shell/ApplicationSetup.h"
-#include "shell/CommandLine.h"
-#include "shell/Language.h"
-#include "shell/WindowStart.h"
 
 #include <memory>
 
