@@ -23,8 +23,8 @@ struct Rates {
 };
 
 Rates rates(const ModelParameters& p) {
-    const Coefficients& k = p.coefficients;
-    return {k.rabbitGrowth, k.predation, k.foxGain, k.foxDeath};
+    const ParameterValues& k = p.coefficients.values;
+    return {k[0], k[1], k[2], k[3]};
 }
 
 template <typename Step> void plainLoop(benchmark::State& state, L width, Step step) {
@@ -87,14 +87,15 @@ void plain(benchmark::State& state, Method method) {
             f = double(F + h / 6 * (f1 + 2 * f2 + 2 * f3 + f4));
         });
     case Method::Rk45: {
-        DormandPrince<L, LandOnDoubles> integrator(coefficientsAs<L>(p.coefficients), p.tolerance);
+        DormandPrince<L, CoefficientsOf<L>, LandOnDoubles> integrator(
+            LotkaVolterra::ratesOf<L>(p.coefficients.values), p.tolerance);
         // The rate where the last step landed comes along, as the method carries it.
         PairOf<L> rate{};
         PhasePoint landed{-1, -1};
         return plainLoop(state, h, [&](double& r, double& f) {
             PairOf<L> at{r, f};
             if (!(PhasePoint{r, f} == landed))
-                rate = ::rates(integrator.coefficients(), at.rabbits, at.foxes);
+                rate = ::rates(integrator.system(), at.rabbits, at.foxes);
             integrator.advance(at, rate, p.step);
             r = double(at.rabbits);
             f = double(at.foxes);

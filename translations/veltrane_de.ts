@@ -1677,6 +1677,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; ist keine Zahl: Das Dezimalzeichen ist &quot;%2&quot;, wie in Zeile %3.</translation>
     </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>keine geschlossenen Bahnen in diesem Modell</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1677,6 +1677,10 @@ números y las imágenes; consulte veltrane --help.
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;%2&quot;, como en la línea %3.</translation>
     </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>sin órbitas cerradas en este modelo</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1677,6 +1677,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est &quot;%2&quot;, comme à la ligne %3.</translation>
     </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>pas d&apos;orbites fermées dans ce modèle</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1677,6 +1677,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;%2&quot;, zoals op regel %3.</translation>
     </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>geen gesloten banen in dit model</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

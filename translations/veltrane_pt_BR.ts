@@ -1677,6 +1677,10 @@ e as imagens; veja veltrane --help.
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;%2&quot;, como na linha %3.</translation>
     </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>sem órbitas fechadas neste modelo</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -19,7 +19,7 @@ Phrase rangeExitPhrase(RangeExit why) {
     case RangeExit::TooManyInternalSteps:
         return {QT_TRANSLATE_NOOP("Phrase", "the adaptive method needed more than %1 internal "
                                             "steps for one step"),
-                {std::to_string(Rk45Method::MostInternalStepsPerStep)}};
+                {std::to_string(MostInternalStepsPerStep)}};
     }
     return {};
 }

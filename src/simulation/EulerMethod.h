@@ -4,7 +4,7 @@
 
 // Explicit Euler: both populations advance by one step of their rates at the state the step
 // starts from, so the foxes see the rabbits before the step.
-class EulerMethod {
+template <typename M> class EulerMethod {
 public:
     explicit EulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
@@ -17,5 +17,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

@@ -4,7 +4,7 @@
 
 // Heun's method, of second order: an Euler step to a trial state, then the mean of the rates
 // at both ends.
-class HeunMethod {
+template <typename M> class HeunMethod {
 public:
     explicit HeunMethod(const ModelParameters& parameters) : step_(parameters) {}
 
@@ -21,5 +21,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

@@ -4,7 +4,7 @@
 
 // The classic fourth-order Runge–Kutta method: four rates across the step, weighted
 // 1, 2, 2, 1.
-class Rk4Method {
+template <typename M> class Rk4Method {
 public:
     explicit Rk4Method(const ModelParameters& parameters) : step_(parameters) {}
 
@@ -22,5 +22,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

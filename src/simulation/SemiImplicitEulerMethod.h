@@ -5,7 +5,7 @@
 // Symplectic Euler: the rabbits advance first by their rate at the state the step starts
 // from, then the foxes by theirs at the new rabbits. As cheap as explicit Euler, and its
 // orbits stay closed instead of spiralling outward.
-class SemiImplicitEulerMethod {
+template <typename M> class SemiImplicitEulerMethod {
 public:
     explicit SemiImplicitEulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
@@ -19,5 +19,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

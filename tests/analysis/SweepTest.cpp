@@ -79,7 +79,7 @@ TEST(SweepPlan, GridVariesTheFirstAxisSlowestAndKeepsTheBaseElsewhere) {
             for (int s = 0; s < 4; ++s) {
                 SweepPoint expected = plan.base;
                 expected.start.foxes = foxes;
-                expected.model.coefficients.rabbitGrowth = a;
+                expected.model.coefficients.values[0] = a;
                 expected.model.step = std::exp2(s);
                 const SweepPoint point = plan.pointAt(index);
                 EXPECT_NEAR(point.model.step, expected.model.step, 1e-15) << index;
@@ -191,19 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
             pointWith({70000, 250}, [](ModelParameters& m) { m.method = Method::SemiImplicit; })},
         RunCase{"LeavesTheRange", pointWith({90000, 0},
                                             [](ModelParameters& m) {
-                                                m.coefficients.rabbitGrowth = 2;
+                                                m.coefficients.values[0] = 2;
                                                 m.step = 50;
                                             })},
         RunCase{"StartAtTheEquilibrium", pointWith({135000, 120})},
         RunCase{"NoClosedOrbits",
-                pointWith(DefaultStart, [](ModelParameters& m) { m.coefficients.foxDeath = 0; })},
+                pointWith(DefaultStart, [](ModelParameters& m) { m.coefficients.values[3] = 0; })},
         RunCase{"NoRabbits", pointWith({0, 200})}, RunCase{"NoSteps", pointWith(DefaultStart), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunNumbers, ARunThatLeavesTheRangeSaysWhere) {
     const RunNumbers numbers = runNumbers(pointWith({90000, 0},
                                                     [](ModelParameters& m) {
-                                                        m.coefficients.rabbitGrowth = 2;
+                                                        m.coefficients.values[0] = 2;
                                                         m.step = 50;
                                                     }),
                                           MaxStepCount);

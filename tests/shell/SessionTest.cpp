@@ -27,7 +27,7 @@ Session aSession() {
     session.model.method = Method::Rk45;
     session.model.step = 0.1;
     session.model.tolerance = 1e-8;
-    session.model.coefficients.foxDeath = 1.0 / 3;
+    session.model.coefficients.values[3] = 1.0 / 3;
     session.model.timeUnit = "Wochen";
     session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
                         {7, false, session.model, {60000, 2000}, 1234, "Fast foxes \u2014 1"}};
