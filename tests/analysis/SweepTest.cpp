@@ -98,8 +98,8 @@ TEST(SweepPlan, QuantitiesAreNamedAndTakeTheValuesARunTakes) {
         EXPECT_EQ(sweepQuantityNamed(entry.name), entry.quantity);
         EXPECT_EQ(nameOf(entry.quantity), entry.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"rabbits", "foxes", "a", "b", "c", "d", "step",
-                                               "tolerance"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"rabbits", "foxes", "a", "b", "c", "d", "K", "h",
+                                               "i", "s", "q", "step", "tolerance"}));
     EXPECT_FALSE(sweepQuantityNamed("Rabbits"));
     const struct {
         SweepQuantity quantity;
@@ -112,6 +112,10 @@ TEST(SweepPlan, QuantitiesAreNamedAndTakeTheValuesARunTakes) {
         {SweepQuantity::FoxDeath, NAN, false},   {SweepQuantity::Step, 0.001, true},
         {SweepQuantity::Step, 50.001, false},    {SweepQuantity::Tolerance, 1e-15, false},
         {SweepQuantity::Tolerance, 1e-2, true},  {SweepQuantity::RabbitGrowth, -0.0, true},
+        // The models divide by the capacity and by the rabbits each fox needs.
+        {SweepQuantity::Capacity, 0, false},     {SweepQuantity::Capacity, 1e-300, true},
+        {SweepQuantity::Need, 0, false},         {SweepQuantity::Handling, 0, true},
+        {SweepQuantity::Interference, -1, false},
     };
     for (const auto& value : values)
         EXPECT_EQ(acceptsValue(value.quantity, value.value), value.taken)
