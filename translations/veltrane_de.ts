@@ -1844,6 +1844,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>no closed orbits in this model</source>
         <translation>keine geschlossenen Bahnen in diesem Modell</translation>
     </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>kein Gleichgewicht mit beiden Populationen über null</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2600,6 +2604,14 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>eine Zeit über 0, bis 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>eine endliche Zahl über 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>nennt kein Modell: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

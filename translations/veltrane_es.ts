@@ -1844,6 +1844,10 @@ números y las imágenes; consulte veltrane --help.
         <source>no closed orbits in this model</source>
         <translation>sin órbitas cerradas en este modelo</translation>
     </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>sin equilibrio con ambas poblaciones por encima de cero</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2600,6 +2604,14 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>un tiempo mayor que 0, hasta 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un número finito mayor que 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>no nombra ningún modelo: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

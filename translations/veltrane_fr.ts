@@ -1844,6 +1844,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>no closed orbits in this model</source>
         <translation>pas d&apos;orbites fermées dans ce modèle</translation>
     </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>pas d&apos;équilibre où les deux populations dépassent zéro</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2600,6 +2604,14 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>un temps supérieur à 0, jusqu&apos;à 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un nombre fini supérieur à 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>ne désigne aucun modèle : &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1844,6 +1844,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>no closed orbits in this model</source>
         <translation>geen gesloten banen in dit model</translation>
     </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>geen evenwicht met beide populaties boven nul</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2600,6 +2604,14 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>een tijd boven 0, tot 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>een eindig getal boven 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>noemt geen model: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1844,6 +1844,10 @@ e as imagens; veja veltrane --help.
         <source>no closed orbits in this model</source>
         <translation>sem órbitas fechadas neste modelo</translation>
     </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>sem equilíbrio com ambas as populações acima de zero</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2600,6 +2604,14 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>um tempo acima de 0, até 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>um número finito maior que 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>não nomeia nenhum modelo: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -17,20 +17,18 @@ namespace {
 
 using L = long double;
 
-// A sweep table's rows as numbers; an empty field is NaN.
-std::vector<std::vector<double>> rowsOf(const QByteArray& table) {
-    std::vector<std::vector<double>> rows;
+// A sweep table's column by its title, as numbers; an empty field is NaN.
+std::vector<double> columnOf(const QByteArray& table, const QByteArray& title) {
     const QList<QByteArray> lines = table.trimmed().split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        std::vector<double> row;
-        for (const QByteArray& field : lines[i].split(',')) {
-            double value = std::nan("");
-            std::from_chars(field.data(), field.data() + field.size(), value);
-            row.push_back(value);
-        }
-        rows.push_back(row);
+    const qsizetype at = lines.front().trimmed().split(',').indexOf(title);
+    std::vector<double> column;
+    for (qsizetype i = 1; at >= 0 && i < lines.size(); ++i) {
+        const QByteArray field = lines[i].trimmed().split(',').value(at);
+        double value = std::nan("");
+        std::from_chars(field.data(), field.data() + field.size(), value);
+        column.push_back(value);
     }
-    return rows;
+    return column;
 }
 
 struct Euler {
@@ -62,10 +60,15 @@ Euler leslieGowerEuler(L a, L b, L capacity, L h, L growth, L need, int steps) {
 
 const L A = 6.0L / 90000, B = 10.0L / 90000 / 200, C = 0.1L / 90000 / 200, D = 0.15L / 200;
 
-void expectEnd(const std::vector<double>& row, Euler expected) {
-    ASSERT_GE(row.size(), 3u);
-    EXPECT_NEAR(row[1], double(expected.r), double(1e-12L * expected.r));
-    EXPECT_NEAR(row[2], double(expected.f), double(1e-12L * expected.f));
+void expectEnds(const QByteArray& table, const std::vector<Euler>& expected) {
+    const std::vector<double> rabbits = columnOf(table, "end rabbits");
+    const std::vector<double> foxes = columnOf(table, "end foxes");
+    ASSERT_EQ(rabbits.size(), expected.size()) << table.toStdString();
+    ASSERT_EQ(foxes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(rabbits[i], double(expected[i].r), double(1e-12L * expected[i].r));
+        EXPECT_NEAR(foxes[i], double(expected[i].f), double(1e-12L * expected[i].f));
+    }
 }
 
 TEST(ModelOnTheCommandLine, SetsParametersAndSweepsAnyOfThem) {
@@ -75,22 +78,28 @@ TEST(ModelOnTheCommandLine, SetsParametersAndSweepsAnyOfThem) {
                   "3", "--sweep", "foxes=200:200:1", "--sweep-table", "-"},
                  folder.path());
     ASSERT_EQ(set.status, 0) << set.errors.toStdString();
-    const auto setRows = rowsOf(set.output);
-    ASSERT_EQ(setRows.size(), 1u);
-    expectEnd(setRows[0], crowdedPreyEuler(L(1e-4), B, C, D, 200000, 3));
+    expectEnds(set.output, {crowdedPreyEuler(L(1e-4), B, C, D, 200000, 3)});
+    // The table names the model and the values no axis sweeps.
+    EXPECT_EQ(columnOf(set.output, "K"), std::vector<double>{200000});
+    EXPECT_EQ(columnOf(set.output, "a"), std::vector<double>{1e-4});
 
     const ProgramResult swept = veltrane({"--model", "leslie-gower", "--steps", "4", "--sweep",
                                           "K=200000:600000:3", "--sweep-table", "-"},
                                          folder.path());
     ASSERT_EQ(swept.status, 0) << swept.errors.toStdString();
-    EXPECT_TRUE(swept.output.startsWith("K,end rabbits,")) << swept.output.toStdString();
-    const auto rows = rowsOf(swept.output);
-    ASSERT_EQ(rows.size(), 3u);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const L capacity = 200000 + 200000 * L(i);
-        EXPECT_EQ(rows[i][0], double(capacity));
-        expectEnd(rows[i], leslieGowerEuler(A, B, capacity, 5, L(0.0001), 1000, 4));
-    }
+    EXPECT_TRUE(swept.output.startsWith("model,a,b,h,s,q,K,end rabbits,"))
+        << swept.output.toStdString();
+    EXPECT_EQ(swept.output.count("\nleslie-gower,"), 3);
+    EXPECT_EQ(columnOf(swept.output, "K"), (std::vector<double>{200000, 400000, 600000}));
+    std::vector<Euler> expected;
+    for (const L capacity : {200000.0L, 400000.0L, 600000.0L})
+        expected.push_back(leslieGowerEuler(A, B, capacity, 5, L(0.0001), 1000, 4));
+    expectEnds(swept.output, expected);
+
+    // Lotka–Volterra's table keeps its columns.
+    const ProgramResult own =
+        veltrane({"--steps", "4", "--sweep", "a=1e-4:1e-4:1", "--sweep-table", "-"}, folder.path());
+    EXPECT_TRUE(own.output.startsWith("a,end rabbits,")) << own.output.toStdString();
 }
 
 // Without --model the summary is as it always was; with it, it names the model, and another

@@ -2,6 +2,7 @@
 // with a value out of its range, is refused with where and why.
 #include "shell/Session.h"
 #include "analysis/BuiltInSeries.h"
+#include "simulation/Models.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,49 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         {changed("\"method\": \"rk45\"",
                  ("\"method\": \"\\n" + std::string(100'000, 'x') + "\"").c_str()),
          "\"model.method\": names no method: \"\\n" + std::string(39, 'x') + "\u2026\"."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSession(c.file);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
+    }
+}
+
+// Each model, its every parameter changed, the session's and a kept run's, reads back as the
+// same lab; Lotka–Volterra's model is written as it always was, without a name, and any model
+// without a name reads as Lotka–Volterra.
+TEST(SessionFile, EveryModelReadsBackAsSaved) {
+    for (const ModelEntry& entry : modelTable()) {
+        Session written;
+        written.model.coefficients = defaultCoefficients(entry.model);
+        for (std::size_t i = 0; i < entry.parameters.size(); ++i)
+            written.model.coefficients.values[i] = entry.parameters[i].defaultValue * 1.5 + 0.25;
+        written.keptRuns = {{2, true, written.model, {1000, 30}, 77}};
+        const QByteArray file = sessionFile(written);
+        EXPECT_EQ(file.contains("\"name\": \"" + QByteArray(entry.name.data()) + "\""),
+                  entry.model != Model::LotkaVolterra)
+            << entry.name;
+        const auto read = readSession(file);
+        ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+        EXPECT_EQ(std::get<Session>(read).model, written.model) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).keptRuns, written.keptRuns) << entry.name;
+    }
+}
+
+TEST(SessionFile, RefusesAModelItDoesNotKnowOrAParameterItLacks) {
+    Session crowded;
+    crowded.model.coefficients = defaultCoefficients(Model::LogisticPrey);
+    const QByteArray file = sessionFile(crowded);
+    ASSERT_TRUE(file.contains("\"K\": 300000")) << file.toStdString();
+    const struct {
+        QByteArray file;
+        std::string reason;
+    } cases[] = {
+        {QByteArray(file).replace("\"logistic-prey\"", "\"logistic\""),
+         "\"model.name\": names no model: \"logistic\"."},
+        {QByteArray(file).replace("\"K\": 300000", "\"K\": 0"),
+         "\"model.K\": must be a finite number above 0."},
+        {QByteArray(file).replace("\"K\": 300000,", ""), "\"model.K\": is missing."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);
