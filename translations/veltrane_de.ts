@@ -806,6 +806,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>&amp;Copy Exact Values</source>
         <translation>Genaue Werte &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Bisher lässt sich nur Lotka–Volterra anpassen.</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

@@ -806,6 +806,10 @@ datos (entonces no se escribe nada).
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copiar los valores exactos</translation>
     </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Por ahora solo se puede ajustar Lotka–Volterra.</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

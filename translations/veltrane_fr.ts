@@ -806,6 +806,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copier les valeurs exactes</translation>
     </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Seul Lotka–Volterra peut être ajusté pour l&apos;instant.</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

@@ -806,6 +806,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>&amp;Copy Exact Values</source>
         <translation>Exacte waarden &amp;kopiëren</translation>
     </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Alleen Lotka–Volterra kan tot nu toe worden aangepast.</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

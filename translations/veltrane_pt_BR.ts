@@ -806,6 +806,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copiar os valores exatos</translation>
     </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Por enquanto só Lotka–Volterra pode ser ajustado.</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

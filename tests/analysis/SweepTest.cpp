@@ -4,6 +4,8 @@
 #include "simulation/Population.h"
 #include "support/ChildProcess.h"
 
+#include "simulation/Models.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,20 +108,46 @@ TEST(SweepPlan, QuantitiesAreNamedAndTakeTheValuesARunTakes) {
         double value;
         bool taken;
     } values[] = {
-        {SweepQuantity::Rabbits, 0.25, true},    {SweepQuantity::Foxes, 1e300, true},
-        {SweepQuantity::Foxes, 1.1e300, false},  {SweepQuantity::Rabbits, -1, false},
-        {SweepQuantity::Predation, 1e308, true}, {SweepQuantity::FoxGain, INFINITY, false},
-        {SweepQuantity::FoxDeath, NAN, false},   {SweepQuantity::Step, 0.001, true},
-        {SweepQuantity::Step, 50.001, false},    {SweepQuantity::Tolerance, 1e-15, false},
-        {SweepQuantity::Tolerance, 1e-2, true},  {SweepQuantity::RabbitGrowth, -0.0, true},
+        {SweepQuantity::Rabbits, 0.25, true},
+        {SweepQuantity::Foxes, 1e300, true},
+        {SweepQuantity::Foxes, 1.1e300, false},
+        {SweepQuantity::Rabbits, -1, false},
+        {SweepQuantity::Predation, 1e308, true},
+        {SweepQuantity::FoxGain, INFINITY, false},
+        {SweepQuantity::FoxDeath, NAN, false},
+        {SweepQuantity::Step, 0.001, true},
+        {SweepQuantity::Step, 50.001, false},
+        {SweepQuantity::Tolerance, 1e-15, false},
+        {SweepQuantity::Tolerance, 1e-2, true},
+        {SweepQuantity::RabbitGrowth, -0.0, true},
         // The models divide by the capacity and by the rabbits each fox needs.
-        {SweepQuantity::Capacity, 0, false},     {SweepQuantity::Capacity, 1e-300, true},
-        {SweepQuantity::Need, 0, false},         {SweepQuantity::Handling, 0, true},
+        {SweepQuantity::Capacity, 0, false},
+        {SweepQuantity::Capacity, 1e-300, true},
+        {SweepQuantity::Need, 0, false},
+        {SweepQuantity::Handling, 0, true},
         {SweepQuantity::Interference, -1, false},
     };
     for (const auto& value : values)
         EXPECT_EQ(acceptsValue(value.quantity, value.value), value.taken)
             << nameOf(value.quantity) << " " << value.value;
+}
+
+// Every parameter of every model sweeps by its symbol, in the models that have it only.
+TEST(SweepPlan, SweepsEveryParameterOfEveryModel) {
+    for (const ModelEntry& entry : modelTable())
+        for (const ParameterEntry& swept : entry.parameters) {
+            const auto quantity = sweepQuantityNamed(swept.symbol);
+            ASSERT_TRUE(quantity) << entry.name << " " << swept.symbol;
+            EXPECT_TRUE(sweepsIn(*quantity, entry.model));
+            SweepPoint point{{}, DefaultStart};
+            point.model.coefficients = defaultCoefficients(entry.model);
+            setValue(*quantity, point, 0.125);
+            EXPECT_EQ(parameter(point.model.coefficients, swept.symbol), 0.125);
+            EXPECT_EQ(valueOf(*quantity, point), 0.125);
+        }
+    EXPECT_FALSE(sweepsIn(SweepQuantity::Capacity, Model::LotkaVolterra));
+    EXPECT_FALSE(sweepsIn(SweepQuantity::FoxGain, Model::LeslieGower));
+    EXPECT_TRUE(sweepsIn(SweepQuantity::Step, Model::LeslieGower));
 }
 
 // One run's values, as the single run's options would give them.

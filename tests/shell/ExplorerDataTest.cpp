@@ -195,6 +195,24 @@ protected:
     }
 };
 
+// Only Lotka–Volterra can be fitted so far: with another model the Fit button says so.
+TEST_F(ExplorerData, FitsOnlyLotkaVolterra) {
+    chooseFromOpenMenu(0);
+    ASSERT_TRUE(window->data().series());
+    const QString hint = fitPanel()->fitButton()->toolTip();
+    ModelParameters other = window->model();
+    other.coefficients = defaultCoefficients(Model::RosenzweigMacArthur);
+    window->setModel(other);
+    explorer->follow();
+    EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
+    EXPECT_EQ(fitPanel()->fitButton()->toolTip(),
+              QString::fromUtf8("Only Lotka\u2013Volterra can be fitted so far."));
+    window->setModel(defaultParameters());
+    explorer->follow();
+    EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
+    EXPECT_EQ(fitPanel()->fitButton()->toolTip(), hint);
+}
+
 TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
     EXPECT_FALSE(dataPanel()->clearButton()->isEnabled());
