@@ -1852,6 +1852,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>no equilibrium with both populations above zero</source>
         <translation>kein Gleichgewicht mit beiden Populationen über null</translation>
     </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>keine Kaninchen mehr, durch die das Modell teilt</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

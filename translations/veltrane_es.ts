@@ -1852,6 +1852,10 @@ números y las imágenes; consulte veltrane --help.
         <source>no equilibrium with both populations above zero</source>
         <translation>sin equilibrio con ambas poblaciones por encima de cero</translation>
     </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>no quedan conejos, por los que el modelo divide</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1852,6 +1852,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>no equilibrium with both populations above zero</source>
         <translation>pas d&apos;équilibre où les deux populations dépassent zéro</translation>
     </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>plus de lapins, par lesquels le modèle divise</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1852,6 +1852,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>no equilibrium with both populations above zero</source>
         <translation>geen evenwicht met beide populaties boven nul</translation>
     </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>geen konijnen meer, waardoor het model deelt</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

@@ -1852,6 +1852,10 @@ e as imagens; veja veltrane --help.
         <source>no equilibrium with both populations above zero</source>
         <translation>sem equilíbrio com ambas as populações acima de zero</translation>
     </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>não restam coelhos, pelos quais o modelo divide</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>

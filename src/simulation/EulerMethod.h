@@ -6,6 +6,9 @@
 // starts from, so the foxes see the rabbits before the step.
 template <typename M> class EulerMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit EulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) {

@@ -6,6 +6,9 @@
 // at both ends.
 template <typename M> class HeunMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit HeunMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {

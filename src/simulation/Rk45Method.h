@@ -17,6 +17,9 @@ inline constexpr std::int64_t MostInternalStepsPerStep = 100000;
 
 template <typename M> class Rk45Method {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit Rk45Method(const ModelParameters& parameters)
         : integrator_(M::template ratesOf<long double>(parameters.coefficients.values),
                       parameters.tolerance, MostInternalStepsPerStep),

@@ -6,6 +6,9 @@
 // 1, 2, 2, 1.
 template <typename M> class Rk4Method {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit Rk4Method(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {

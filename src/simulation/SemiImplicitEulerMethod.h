@@ -7,6 +7,9 @@
 // orbits stay closed instead of spiralling outward.
 template <typename M> class SemiImplicitEulerMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit SemiImplicitEulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {

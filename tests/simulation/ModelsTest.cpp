@@ -246,10 +246,31 @@ TEST(EveryModel, HasItsEquilibriumWhereNothingChanges) {
 
 TEST(LeslieGower, LeavesTheRangeWhereTheRabbitsAreGone) {
     ModelParameters parameters = parametersOf(Model::LeslieGower, Method::Euler, 5);
-    const StateRunEnd none = runStates(parameters, {0, 200}, 10, [](int, PhasePoint) {});
-    EXPECT_EQ(none.leftRangeAt, 1);
-    const StateRunEnd both = runStates(parameters, {0, 0}, 10, [](int, PhasePoint) {});
-    EXPECT_EQ(both.leftRangeAt, 1);
+    for (const Method method : {Method::Euler, Method::Rk4, Method::Rk45}) {
+        parameters.method = method;
+        for (const PhasePoint start : {PhasePoint{0, 200}, PhasePoint{0, 0}}) {
+            const StateRunEnd end = runStates(parameters, start, 10, [](int, PhasePoint) {});
+            EXPECT_EQ(end.leftRangeAt, 1) << nameOf(method);
+            const RecordedRun recorded = recordRun(parameters, start, 10);
+            EXPECT_EQ(recorded.records.size(), 1u);
+            // Euler's step stays at no rabbits; the others' stages divide by them first.
+            if (method == Method::Euler) {
+                EXPECT_EQ(end.rangeExit, RangeExit::RabbitsGone);
+                EXPECT_EQ(recorded.end.rangeExit, RangeExit::RabbitsGone);
+            }
+        }
+    }
+    // Eaten to below zero by a step far too large, as in any model.
+    ASSERT_TRUE(setParameter(parameters.coefficients, "b", 2e-3));
+    ASSERT_TRUE(setParameter(parameters.coefficients, "h", 0));
+    parameters.method = Method::Euler;
+    const StateRunEnd eaten = runStates(parameters, DefaultStart, 10, [](int, PhasePoint) {});
+    EXPECT_EQ(eaten.leftRangeAt, 1);
+    EXPECT_EQ(eaten.rangeExit, RangeExit::RabbitsBelowZero);
+    // Other models keep a population died out in range.
+    const StateRunEnd gone = runStates(parametersOf(Model::RosenzweigMacArthur, Method::Euler, 5),
+                                       {0, 200}, 10, [](int, PhasePoint) {});
+    EXPECT_FALSE(gone.leftRangeAt);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 struct LeslieGower {
     static constexpr Model Id = Model::LeslieGower;
     static constexpr std::string_view Name = "leslie-gower";
+    // Its foxes' rate divides by the rabbits: a state without any is out of its range.
+    static constexpr bool DividesByRabbits = true;
     static constexpr std::string_view Equations[2] = {"dR/dt = a·R·(1 − R/K) − b·R·F/(1 + b·h·R)",
                                                       "dF/dt = s·F·(1 − q·F/R)"};
     static constexpr ParameterEntry Parameters[] = {
