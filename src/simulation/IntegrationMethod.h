@@ -53,25 +53,14 @@ AnyMethod makeMethod(const ModelParameters& parameters);
 // The internal steps the method has taken, for a method that takes any.
 std::optional<std::int64_t> internalSteps(const AnyMethod& method);
 
-// The parameters' method over the model M.
-template <typename M> auto withMethodOver(const ModelParameters& parameters, auto&& body) {
-    const auto run = [&]<typename Method>(std::type_identity<Method>) {
-        Method method(parameters);
-        return body(method);
-    };
-    switch (parameters.method) {
-    case Method::SemiImplicit:
-        return run(std::type_identity<SemiImplicitEulerMethod<M>>{});
-    case Method::Heun:
-        return run(std::type_identity<HeunMethod<M>>{});
-    case Method::Rk4:
-        return run(std::type_identity<Rk4Method<M>>{});
-    case Method::Rk45:
-        return run(std::type_identity<Rk45Method<M>>{});
-    case Method::Euler:
-        break;
-    }
-    return run(std::type_identity<EulerMethod<M>>{});
+// The parameters' method over the model M: MethodsOver's class at the method's place.
+template <typename M, std::size_t I = 0>
+auto withMethodOver(const ModelParameters& parameters, auto&& body) {
+    if constexpr (I + 1 < std::tuple_size_v<MethodsOver<M>>)
+        if (parameters.method != Method(I))
+            return withMethodOver<M, I + 1>(parameters, body);
+    std::tuple_element_t<I, MethodsOver<M>> method(parameters);
+    return body(method);
 }
 
 // Runs body(method) with the parameters' method over their model as its own type, so that a

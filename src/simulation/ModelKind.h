@@ -24,8 +24,8 @@ using ParameterValues = std::array<double, MostParameters>;
 
 // One parameter of a model: its symbol (its name on the command line, in sessions, tables and
 // summaries), the value it takes when nobody chose one, and its range: any finite number at
-// or above zero, or, where the model divides by it, above zero. Its caption for people lives
-// with the windows and files that show it, looked up by model and symbol.
+// or above zero, or, where the model divides by it, above zero. Its caption for people is
+// looked up by model and symbol in one place (export/ParameterWords.h).
 struct ParameterEntry {
     std::string_view symbol;
     double defaultValue;

@@ -15,8 +15,8 @@
 
 // Every model, each at its enumerator's place. A new model is one file in models/ with its
 // table and its rate function, its enumerator in ModelKind.h, its place here, and its
-// captions in ParameterWords.cpp; the checks below and the test over every model name what
-// is still missing.
+// captions in ParameterWords.cpp; the table's checks in Models.cpp and the tests over every
+// model name what is still missing.
 using ModelTypes = std::tuple<LotkaVolterra, LogisticPrey, RosenzweigMacArthur, HollingIII,
                               BeddingtonDeAngelis, LeslieGower>;
 inline constexpr std::size_t ModelCount = std::tuple_size_v<ModelTypes>;
