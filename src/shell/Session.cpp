@@ -390,11 +390,12 @@ FitResult readFit(const Fields& fields) {
     return r;
 }
 
-SweepAxis readAxis(const Fields& fields) {
+// An axis of a sweep of the model: a quantity its runs have.
+SweepAxis readAxis(const Fields& fields, Model model) {
     SweepAxis axis;
     const QString name = fields.text("quantity");
     const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
-    if (!quantity)
+    if (!quantity || !sweepsIn(*quantity, model))
         throw SessionFault(fields.pathOf("quantity"),
                            SessionText::tr("names no quantity: \"%1\".").arg(excerptOf(name)));
     axis.quantity = *quantity;
@@ -432,7 +433,8 @@ SessionSweep readSweep(const Fields& fields) {
         throw SessionFault(fields.pathOf("axes"), SessionText::tr("must hold one or two axes."));
     for (qsizetype i = 0; i < axes.size(); ++i)
         sweep.plan.axes.push_back(
-            readAxis(Fields(axes[i], fields.pathOf("axes") + QStringLiteral("[%1]").arg(i))));
+            readAxis(Fields(axes[i], fields.pathOf("axes") + QStringLiteral("[%1]").arg(i)),
+                     sweep.plan.base.model.coefficients.model));
     if (axes.size() == 2 && sweep.plan.axes[0].quantity == sweep.plan.axes[1].quantity)
         throw SessionFault(fields.pathOf("axes") + QStringLiteral("[1].quantity"),
                            SessionText::tr("must differ from the first axis's."));

@@ -185,6 +185,13 @@ TEST(SessionFile, EveryModelReadsBackAsSaved) {
         for (std::size_t i = 0; i < entry.parameters.size(); ++i)
             written.model.coefficients.values[i] = entry.parameters[i].defaultValue * 1.5 + 0.25;
         written.keptRuns = {{2, true, written.model, {1000, 30}, 77}};
+        // A sweep of the model's last parameter, by its symbol.
+        SessionSweep sweep;
+        const std::string_view last = entry.parameters.back().symbol;
+        sweep.plan.axes = {{*sweepQuantityNamed(last), 0.5, 2, 3, false}};
+        sweep.plan.base = {written.model, DefaultStart};
+        sweep.plan.steps = 10;
+        written.sweep = sweep;
         const QByteArray file = sessionFile(written);
         EXPECT_EQ(file.contains("\"name\": \"" + QByteArray(entry.name.data()) + "\""),
                   entry.model != Model::LotkaVolterra)
@@ -193,7 +200,23 @@ TEST(SessionFile, EveryModelReadsBackAsSaved) {
         ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
         EXPECT_EQ(std::get<Session>(read).model, written.model) << entry.name;
         EXPECT_EQ(std::get<Session>(read).keptRuns, written.keptRuns) << entry.name;
+        ASSERT_TRUE(std::get<Session>(read).sweep) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).sweep->plan.base, sweep.plan.base) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).sweep->plan.axes.front().quantity,
+                  sweep.plan.axes.front().quantity)
+            << entry.name;
     }
+}
+
+QByteArray sweptFile(Model model, const char* symbol) {
+    Session session;
+    session.model.coefficients = defaultCoefficients(model);
+    SessionSweep sweep;
+    sweep.plan.axes = {{SweepQuantity::Foxes, 1, 2, 2, false}};
+    sweep.plan.base = {session.model, DefaultStart};
+    session.sweep = sweep;
+    return sessionFile(session).replace("\"quantity\": \"foxes\"",
+                                        "\"quantity\": \"" + QByteArray(symbol) + "\"");
 }
 
 TEST(SessionFile, RefusesAModelItDoesNotKnowOrAParameterItLacks) {
@@ -210,6 +233,9 @@ TEST(SessionFile, RefusesAModelItDoesNotKnowOrAParameterItLacks) {
         {QByteArray(file).replace("\"K\": 300000", "\"K\": 0"),
          "\"model.K\": must be a finite number above 0."},
         {QByteArray(file).replace("\"K\": 300000,", ""), "\"model.K\": is missing."},
+        // A sweep of a parameter its model lacks.
+        {sweptFile(Model::LotkaVolterra, "K"),
+         "\"sweep.axes[0].quantity\": names no quantity: \"K\"."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);
