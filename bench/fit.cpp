@@ -29,7 +29,8 @@ struct PlainResiduals {
         using std::exp;
         using std::log;
         PairOf<T> state{exp(start[0]), exp(start[1])};
-        DormandPrince<T> integrator({exp(k[0]), exp(k[1]), exp(k[2]), exp(k[3])}, 1e-10);
+        DormandPrince<T, CoefficientsOf<T>> integrator({exp(k[0]), exp(k[1]), exp(k[2]), exp(k[3])},
+                                                       1e-10);
         for (std::size_t i = 0; i < spans.size(); ++i) {
             if (spans[i] > 0 && !integrator.advance(state, spans[i]))
                 return false;
@@ -98,10 +99,13 @@ void plainReference(benchmark::State& state) {
         data.logFoxes.push_back(std::log(*series.points[i].foxes));
     }
     const ModelValues first = std::get<ModelValues>(firstGuess(series));
-    const Coefficients& k = first.coefficients;
-    const std::array<double, 6> guess{std::log(k.rabbitGrowth),      std::log(k.predation),
-                                      std::log(k.foxGain),           std::log(k.foxDeath),
-                                      std::log(first.start.rabbits), std::log(first.start.foxes)};
+    const ParameterValues& k = first.coefficients.values;
+    const std::array<double, 6> guess{std::log(k[0]),
+                                      std::log(k[1]),
+                                      std::log(k[2]),
+                                      std::log(k[3]),
+                                      std::log(first.start.rabbits),
+                                      std::log(first.start.foxes)};
     for (auto _ : state)
         plainFit(data, guess);
 }

@@ -29,12 +29,19 @@ struct PlainFigures {
     long double drift = 0, halfStepChange = 0;
 };
 
+// Lotka–Volterra's coefficients by name, as the program's table places them.
+struct Abcd {
+    double rabbitGrowth, predation, foxGain, foxDeath;
+};
+Abcd abcdOf(const Coefficients& k) {
+    return {k.values[0], k.values[1], k.values[2], k.values[3]};
+}
+
 // Explicit Euler from the start, each step's rates in extended precision and its state
 // kept as doubles, the coefficients as the doubles they are, as the program keeps them;
 // with the extremes and the rabbit peaks as they pass where Tally is set.
 template <bool Tally>
-PlainFigures eulerRun(const Coefficients& k, long double width, double rabbits, double foxes,
-                      int steps) {
+PlainFigures eulerRun(const Abcd& k, long double width, double rabbits, double foxes, int steps) {
     const double a = k.rabbitGrowth, b = k.predation, c = k.foxGain, d = k.foxDeath;
     PlainFigures run{rabbits, foxes, rabbits, rabbits, foxes, foxes};
     bool rising = false;
@@ -66,13 +73,13 @@ PlainFigures eulerRun(const Coefficients& k, long double width, double rabbits, 
 
 // The orbit's size, d·(u − 1 − ln u) + a·(v − 1 − ln v) with u and v the populations over
 // their equilibrium values.
-long double orbitSize(const Coefficients& k, double rabbits, double foxes) {
+long double orbitSize(const Abcd& k, double rabbits, double foxes) {
     const long double u = std::log(rabbits / ((long double)k.foxDeath / k.foxGain));
     const long double v = std::log(foxes / ((long double)k.rabbitGrowth / k.predation));
     return k.foxDeath * (std::expm1(u) - u) + k.rabbitGrowth * (std::expm1(v) - v);
 }
 
-PlainFigures plainRun(const Coefficients& k, double width, double rabbits, double foxes) {
+PlainFigures plainRun(const Abcd& k, double width, double rabbits, double foxes) {
     PlainFigures run = eulerRun<true>(k, width, rabbits, foxes, MaxStepCount);
     run.drift = orbitSize(k, run.rabbits, run.foxes) / orbitSize(k, rabbits, foxes) - 1;
     const PlainFigures finer = eulerRun<false>(k, width / 2, rabbits, foxes, 2 * MaxStepCount);
@@ -89,7 +96,7 @@ void plainLoop(benchmark::State& state) {
     for (auto _ : state)
         for (int i = 0; i < Runs; ++i) {
             const SweepPoint point = grid.pointAt(i);
-            PlainFigures run = plainRun(point.model.coefficients, point.model.step,
+            PlainFigures run = plainRun(abcdOf(point.model.coefficients), point.model.step,
                                         point.start.rabbits, point.start.foxes);
             benchmark::DoNotOptimize(run);
         }

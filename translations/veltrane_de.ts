@@ -311,6 +311,38 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Works only with --report.</source>
         <translation>Funktioniert nur mit --report.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter %2; its parameters are %3.</source>
+        <translation>%1 hat keinen Parameter %2; seine Parameter sind %3.</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>eine endliche Zahl über 0</translation>
+    </message>
+    <message>
+        <source>Takes SYMBOL=VALUE, not %1.</source>
+        <translation>Erwartet SYMBOL=WERT, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see --list-models.</source>
+        <translation>Das Modell, das läuft: lotka-volterra (die Vorgabe), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis oder leslie-gower, mit seinen eigenen Vorgaben; siehe --list-models.</translation>
+    </message>
+    <message>
+        <source>Set a parameter of the model by its symbol, as --list-models names them (--set K=500000).</source>
+        <translation>Einen Parameter des Modells über sein Symbol setzen, wie --list-models sie nennt (--set K=500000).</translation>
+    </message>
+    <message>
+        <source>List the models with their equations, parameters and defaults, and exit.</source>
+        <translation>Die Modelle mit ihren Gleichungen, Parametern und Vorgaben auflisten und beenden.</translation>
+    </message>
+    <message>
+        <source>only lotka-volterra can be fitted so far</source>
+        <translation>bisher lässt sich nur lotka-volterra anpassen</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -773,6 +805,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>&amp;Copy Exact Values</source>
         <translation>Genaue Werte &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Bisher lässt sich nur Lotka–Volterra anpassen.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1505,137 @@ die Zahlen und Diagramme; siehe veltrane --help.
     </message>
 </context>
 <context>
+    <name>ParameterWords</name>
+    <message>
+        <source>Lotka–Volterra</source>
+        <translation>Lotka–Volterra</translation>
+    </message>
+    <message>
+        <source>Closed cycles around the equilibrium: each start keeps its own orbit.</source>
+        <translation>Geschlossene Zyklen um das Gleichgewicht: Jeder Start behält seine eigene Bahn.</translation>
+    </message>
+    <message>
+        <source>Lotka–Volterra with crowded prey</source>
+        <translation>Lotka–Volterra mit beengter Beute</translation>
+    </message>
+    <message>
+        <source>Crowded prey: the cycles die down and the run spirals into a stable point.</source>
+        <translation>Beengte Beute: Die Zyklen klingen ab und der Lauf windet sich in einen stabilen Punkt.</translation>
+    </message>
+    <message>
+        <source>Rosenzweig–MacArthur (Holling type II)</source>
+        <translation>Rosenzweig–MacArthur (Holling Typ II)</translation>
+    </message>
+    <message>
+        <source>Past its Hopf point (K about 792000 here): the equilibrium repels and the run settles on a limit cycle (rabbits about 90000 to 430000, foxes 3 to 770), the paradox of enrichment.</source>
+        <translation>Jenseits seines Hopf-Punkts (hier K etwa 792000): Das Gleichgewicht stößt ab und der Lauf kommt auf einem Grenzzyklus zur Ruhe (Kaninchen etwa 90000 bis 430000, Füchse 3 bis 770), das Paradox der Anreicherung.</translation>
+    </message>
+    <message>
+        <source>Holling type III</source>
+        <translation>Holling Typ III</translation>
+    </message>
+    <message>
+        <source>The S-shaped response steadies what type II makes a cycle at the same K and h: damped cycles into a stable point.</source>
+        <translation>Die S-förmige Antwort beruhigt, was Typ II bei gleichem K und h zum Zyklus macht: gedämpfte Zyklen in einen stabilen Punkt.</translation>
+    </message>
+    <message>
+        <source>Beddington–DeAngelis (predator interference)</source>
+        <translation>Beddington–DeAngelis (Störung unter Räubern)</translation>
+    </message>
+    <message>
+        <source>Foxes that get in each other&apos;s way steady Rosenzweig–MacArthur&apos;s cycle at the same K and h: the run spirals into a stable point.</source>
+        <translation>Füchse, die einander im Weg sind, beruhigen den Zyklus von Rosenzweig–MacArthur bei gleichem K und h: Der Lauf windet sich in einen stabilen Punkt.</translation>
+    </message>
+    <message>
+        <source>Leslie–Gower (Holling–Tanner)</source>
+        <translation>Leslie–Gower (Holling–Tanner)</translation>
+    </message>
+    <message>
+        <source>Foxes limited by the rabbits there are (q rabbits each): a stable point reached in a few damped swings.</source>
+        <translation>Füchse, begrenzt durch die vorhandenen Kaninchen (q Kaninchen je Fuchs): ein stabiler Punkt, erreicht in wenigen gedämpften Schwingungen.</translation>
+    </message>
+    <message>
+        <source>attack rate</source>
+        <translation>Angriffsrate</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit squared and fox, per time unit</source>
+        <translation>gefressene Kaninchen je Kaninchen im Quadrat und Fuchs, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>fox gain</source>
+        <translation>Fuchszuwachs</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit squared and fox, per time unit</source>
+        <translation>geborene Füchse je Kaninchen im Quadrat und Fuchs, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>rabbit growth</source>
+        <translation>Kaninchenwachstum</translation>
+    </message>
+    <message>
+        <source>how fast rabbits multiply without foxes, per time unit</source>
+        <translation>wie schnell sich Kaninchen ohne Füchse vermehren, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit and fox, per time unit</source>
+        <translation>gefressene Kaninchen je Kaninchen und Fuchs, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit and fox, per time unit</source>
+        <translation>geborene Füchse je Kaninchen und Fuchs, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>fox death</source>
+        <translation>Fuchssterben</translation>
+    </message>
+    <message>
+        <source>how fast foxes die without rabbits, per time unit</source>
+        <translation>wie schnell Füchse ohne Kaninchen sterben, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>carrying capacity</source>
+        <translation>Tragfähigkeit</translation>
+    </message>
+    <message>
+        <source>the most rabbits the land feeds without foxes</source>
+        <translation>die meisten Kaninchen, die das Land ohne Füchse ernährt</translation>
+    </message>
+    <message>
+        <source>handling time</source>
+        <translation>Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>time units a fox spends on each rabbit caught</source>
+        <translation>Zeiteinheiten, die ein Fuchs für jedes gefangene Kaninchen braucht</translation>
+    </message>
+    <message>
+        <source>interference</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>how much foxes get in each other&apos;s way, per fox</source>
+        <translation>wie sehr Füchse einander im Weg sind, je Fuchs</translation>
+    </message>
+    <message>
+        <source>fox growth</source>
+        <translation>Fuchswachstum</translation>
+    </message>
+    <message>
+        <source>how fast foxes multiply with rabbits to spare, per time unit</source>
+        <translation>wie schnell sich Füchse bei reichlich Kaninchen vermehren, je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>rabbits each fox needs</source>
+        <translation>Kaninchen je Fuchs</translation>
+    </message>
+    <message>
+        <source>the rabbits that keep one fox, in rabbits per fox</source>
+        <translation>die Kaninchen, die einen Fuchs erhalten, in Kaninchen je Fuchs</translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1676,6 +1843,18 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; ist keine Zahl: Das Dezimalzeichen ist &quot;%2&quot;, wie in Zeile %3.</translation>
+    </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>keine geschlossenen Bahnen in diesem Modell</translation>
+    </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>kein Gleichgewicht mit beiden Populationen über null</translation>
+    </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>keine Kaninchen mehr, durch die das Modell teilt</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2612,14 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>eine Zeit über 0, bis 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>eine endliche Zahl über 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>nennt kein Modell: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,38 @@ datos (entonces no se escribe nada).
         <source>Works only with --report.</source>
         <translation>Solo funciona con --report.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter %2; its parameters are %3.</source>
+        <translation>%1 no tiene el parámetro %2; sus parámetros son %3.</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un número finito mayor que 0</translation>
+    </message>
+    <message>
+        <source>Takes SYMBOL=VALUE, not %1.</source>
+        <translation>Espera SÍMBOLO=VALOR, no %1.</translation>
+    </message>
+    <message>
+        <source>The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see --list-models.</source>
+        <translation>El modelo que se ejecuta: lotka-volterra (el predeterminado), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis o leslie-gower, con sus propios valores predeterminados; véase --list-models.</translation>
+    </message>
+    <message>
+        <source>Set a parameter of the model by its symbol, as --list-models names them (--set K=500000).</source>
+        <translation>Fija un parámetro del modelo por su símbolo, como los nombra --list-models (--set K=500000).</translation>
+    </message>
+    <message>
+        <source>List the models with their equations, parameters and defaults, and exit.</source>
+        <translation>Enumera los modelos con sus ecuaciones, parámetros y valores predeterminados, y termina.</translation>
+    </message>
+    <message>
+        <source>only lotka-volterra can be fitted so far</source>
+        <translation>por ahora solo se puede ajustar lotka-volterra</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -773,6 +805,10 @@ datos (entonces no se escribe nada).
     <message>
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copiar los valores exactos</translation>
+    </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Por ahora solo se puede ajustar Lotka–Volterra.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1505,137 @@ números y las imágenes; consulte veltrane --help.
     </message>
 </context>
 <context>
+    <name>ParameterWords</name>
+    <message>
+        <source>Lotka–Volterra</source>
+        <translation>Lotka–Volterra</translation>
+    </message>
+    <message>
+        <source>Closed cycles around the equilibrium: each start keeps its own orbit.</source>
+        <translation>Ciclos cerrados alrededor del equilibrio: cada inicio conserva su propia órbita.</translation>
+    </message>
+    <message>
+        <source>Lotka–Volterra with crowded prey</source>
+        <translation>Lotka–Volterra con presas apiñadas</translation>
+    </message>
+    <message>
+        <source>Crowded prey: the cycles die down and the run spirals into a stable point.</source>
+        <translation>Presas apiñadas: los ciclos se amortiguan y la ejecución gira en espiral hacia un punto estable.</translation>
+    </message>
+    <message>
+        <source>Rosenzweig–MacArthur (Holling type II)</source>
+        <translation>Rosenzweig–MacArthur (Holling tipo II)</translation>
+    </message>
+    <message>
+        <source>Past its Hopf point (K about 792000 here): the equilibrium repels and the run settles on a limit cycle (rabbits about 90000 to 430000, foxes 3 to 770), the paradox of enrichment.</source>
+        <translation>Pasado su punto de Hopf (K cerca de 792000 aquí): el equilibrio repele y la ejecución se asienta en un ciclo límite (conejos entre unos 90000 y 430000, zorros de 3 a 770), la paradoja del enriquecimiento.</translation>
+    </message>
+    <message>
+        <source>Holling type III</source>
+        <translation>Holling tipo III</translation>
+    </message>
+    <message>
+        <source>The S-shaped response steadies what type II makes a cycle at the same K and h: damped cycles into a stable point.</source>
+        <translation>La respuesta en forma de S estabiliza lo que el tipo II convierte en ciclo con los mismos K y h: ciclos amortiguados hacia un punto estable.</translation>
+    </message>
+    <message>
+        <source>Beddington–DeAngelis (predator interference)</source>
+        <translation>Beddington–DeAngelis (interferencia entre depredadores)</translation>
+    </message>
+    <message>
+        <source>Foxes that get in each other&apos;s way steady Rosenzweig–MacArthur&apos;s cycle at the same K and h: the run spirals into a stable point.</source>
+        <translation>Zorros que se estorban entre sí estabilizan el ciclo de Rosenzweig–MacArthur con los mismos K y h: la ejecución gira en espiral hacia un punto estable.</translation>
+    </message>
+    <message>
+        <source>Leslie–Gower (Holling–Tanner)</source>
+        <translation>Leslie–Gower (Holling–Tanner)</translation>
+    </message>
+    <message>
+        <source>Foxes limited by the rabbits there are (q rabbits each): a stable point reached in a few damped swings.</source>
+        <translation>Zorros limitados por los conejos que hay (q conejos cada uno): un punto estable alcanzado en unas pocas oscilaciones amortiguadas.</translation>
+    </message>
+    <message>
+        <source>attack rate</source>
+        <translation>tasa de ataque</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit squared and fox, per time unit</source>
+        <translation>conejos comidos por conejo al cuadrado y zorro, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>fox gain</source>
+        <translation>ganancia de zorros</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit squared and fox, per time unit</source>
+        <translation>zorros nacidos por conejo al cuadrado y zorro, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>rabbit growth</source>
+        <translation>crecimiento de conejos</translation>
+    </message>
+    <message>
+        <source>how fast rabbits multiply without foxes, per time unit</source>
+        <translation>lo rápido que se multiplican los conejos sin zorros, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit and fox, per time unit</source>
+        <translation>conejos comidos por conejo y zorro, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit and fox, per time unit</source>
+        <translation>zorros nacidos por conejo y zorro, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>fox death</source>
+        <translation>mortalidad de zorros</translation>
+    </message>
+    <message>
+        <source>how fast foxes die without rabbits, per time unit</source>
+        <translation>lo rápido que mueren los zorros sin conejos, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>carrying capacity</source>
+        <translation>capacidad de carga</translation>
+    </message>
+    <message>
+        <source>the most rabbits the land feeds without foxes</source>
+        <translation>el máximo de conejos que el terreno alimenta sin zorros</translation>
+    </message>
+    <message>
+        <source>handling time</source>
+        <translation>tiempo de manipulación</translation>
+    </message>
+    <message>
+        <source>time units a fox spends on each rabbit caught</source>
+        <translation>unidades de tiempo que un zorro dedica a cada conejo cazado</translation>
+    </message>
+    <message>
+        <source>interference</source>
+        <translation>interferencia</translation>
+    </message>
+    <message>
+        <source>how much foxes get in each other&apos;s way, per fox</source>
+        <translation>cuánto se estorban los zorros entre sí, por zorro</translation>
+    </message>
+    <message>
+        <source>fox growth</source>
+        <translation>crecimiento de zorros</translation>
+    </message>
+    <message>
+        <source>how fast foxes multiply with rabbits to spare, per time unit</source>
+        <translation>lo rápido que se multiplican los zorros con conejos de sobra, por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>rabbits each fox needs</source>
+        <translation>conejos que necesita cada zorro</translation>
+    </message>
+    <message>
+        <source>the rabbits that keep one fox, in rabbits per fox</source>
+        <translation>los conejos que mantienen a un zorro, en conejos por zorro</translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1676,6 +1843,18 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; no es un número: el separador decimal es &quot;%2&quot;, como en la línea %3.</translation>
+    </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>sin órbitas cerradas en este modelo</translation>
+    </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>sin equilibrio con ambas poblaciones por encima de cero</translation>
+    </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>no quedan conejos, por los que el modelo divide</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2612,14 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>un tiempo mayor que 0, hasta 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un número finito mayor que 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>no nombra ningún modelo: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

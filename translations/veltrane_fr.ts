@@ -311,6 +311,38 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Works only with --report.</source>
         <translation>Ne fonctionne qu&apos;avec --report.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter %2; its parameters are %3.</source>
+        <translation>%1 n&apos;a pas de paramètre %2 ; ses paramètres sont %3.</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un nombre fini supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Takes SYMBOL=VALUE, not %1.</source>
+        <translation>Attend SYMBOLE=VALEUR, pas %1.</translation>
+    </message>
+    <message>
+        <source>The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see --list-models.</source>
+        <translation>Le modèle à exécuter : lotka-volterra (par défaut), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis ou leslie-gower, avec ses propres valeurs par défaut ; voir --list-models.</translation>
+    </message>
+    <message>
+        <source>Set a parameter of the model by its symbol, as --list-models names them (--set K=500000).</source>
+        <translation>Fixe un paramètre du modèle par son symbole, tel que --list-models les nomme (--set K=500000).</translation>
+    </message>
+    <message>
+        <source>List the models with their equations, parameters and defaults, and exit.</source>
+        <translation>Liste les modèles avec leurs équations, paramètres et valeurs par défaut, puis quitte.</translation>
+    </message>
+    <message>
+        <source>only lotka-volterra can be fitted so far</source>
+        <translation>seul lotka-volterra peut être ajusté pour l&apos;instant</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -773,6 +805,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copier les valeurs exactes</translation>
+    </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Seul Lotka–Volterra peut être ajusté pour l&apos;instant.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1505,137 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     </message>
 </context>
 <context>
+    <name>ParameterWords</name>
+    <message>
+        <source>Lotka–Volterra</source>
+        <translation>Lotka–Volterra</translation>
+    </message>
+    <message>
+        <source>Closed cycles around the equilibrium: each start keeps its own orbit.</source>
+        <translation>Des cycles fermés autour de l&apos;équilibre : chaque départ garde sa propre orbite.</translation>
+    </message>
+    <message>
+        <source>Lotka–Volterra with crowded prey</source>
+        <translation>Lotka–Volterra avec proies à l&apos;étroit</translation>
+    </message>
+    <message>
+        <source>Crowded prey: the cycles die down and the run spirals into a stable point.</source>
+        <translation>Proies à l&apos;étroit : les cycles s&apos;amortissent et la simulation s&apos;enroule vers un point stable.</translation>
+    </message>
+    <message>
+        <source>Rosenzweig–MacArthur (Holling type II)</source>
+        <translation>Rosenzweig–MacArthur (Holling type II)</translation>
+    </message>
+    <message>
+        <source>Past its Hopf point (K about 792000 here): the equilibrium repels and the run settles on a limit cycle (rabbits about 90000 to 430000, foxes 3 to 770), the paradox of enrichment.</source>
+        <translation>Au-delà de son point de Hopf (K vers 792000 ici) : l&apos;équilibre repousse et la simulation s&apos;installe sur un cycle limite (lapins entre 90000 et 430000 environ, renards de 3 à 770), le paradoxe de l&apos;enrichissement.</translation>
+    </message>
+    <message>
+        <source>Holling type III</source>
+        <translation>Holling type III</translation>
+    </message>
+    <message>
+        <source>The S-shaped response steadies what type II makes a cycle at the same K and h: damped cycles into a stable point.</source>
+        <translation>La réponse en S stabilise ce que le type II change en cycle aux mêmes K et h : des cycles amortis vers un point stable.</translation>
+    </message>
+    <message>
+        <source>Beddington–DeAngelis (predator interference)</source>
+        <translation>Beddington–DeAngelis (interférence des prédateurs)</translation>
+    </message>
+    <message>
+        <source>Foxes that get in each other&apos;s way steady Rosenzweig–MacArthur&apos;s cycle at the same K and h: the run spirals into a stable point.</source>
+        <translation>Des renards qui se gênent stabilisent le cycle de Rosenzweig–MacArthur aux mêmes K et h : la simulation s&apos;enroule vers un point stable.</translation>
+    </message>
+    <message>
+        <source>Leslie–Gower (Holling–Tanner)</source>
+        <translation>Leslie–Gower (Holling–Tanner)</translation>
+    </message>
+    <message>
+        <source>Foxes limited by the rabbits there are (q rabbits each): a stable point reached in a few damped swings.</source>
+        <translation>Des renards limités par les lapins présents (q lapins chacun) : un point stable atteint en quelques oscillations amorties.</translation>
+    </message>
+    <message>
+        <source>attack rate</source>
+        <translation>taux d&apos;attaque</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit squared and fox, per time unit</source>
+        <translation>lapins mangés par lapin au carré et par renard, par unité de temps</translation>
+    </message>
+    <message>
+        <source>fox gain</source>
+        <translation>gain des renards</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit squared and fox, per time unit</source>
+        <translation>renards nés par lapin au carré et par renard, par unité de temps</translation>
+    </message>
+    <message>
+        <source>rabbit growth</source>
+        <translation>croissance des lapins</translation>
+    </message>
+    <message>
+        <source>how fast rabbits multiply without foxes, per time unit</source>
+        <translation>vitesse à laquelle les lapins se multiplient sans renards, par unité de temps</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit and fox, per time unit</source>
+        <translation>lapins mangés par lapin et par renard, par unité de temps</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit and fox, per time unit</source>
+        <translation>renards nés par lapin et par renard, par unité de temps</translation>
+    </message>
+    <message>
+        <source>fox death</source>
+        <translation>mortalité des renards</translation>
+    </message>
+    <message>
+        <source>how fast foxes die without rabbits, per time unit</source>
+        <translation>vitesse à laquelle les renards meurent sans lapins, par unité de temps</translation>
+    </message>
+    <message>
+        <source>carrying capacity</source>
+        <translation>capacité de charge</translation>
+    </message>
+    <message>
+        <source>the most rabbits the land feeds without foxes</source>
+        <translation>le plus de lapins que le terrain nourrit sans renards</translation>
+    </message>
+    <message>
+        <source>handling time</source>
+        <translation>temps de manipulation</translation>
+    </message>
+    <message>
+        <source>time units a fox spends on each rabbit caught</source>
+        <translation>unités de temps qu&apos;un renard passe sur chaque lapin attrapé</translation>
+    </message>
+    <message>
+        <source>interference</source>
+        <translation>interférence</translation>
+    </message>
+    <message>
+        <source>how much foxes get in each other&apos;s way, per fox</source>
+        <translation>combien les renards se gênent entre eux, par renard</translation>
+    </message>
+    <message>
+        <source>fox growth</source>
+        <translation>croissance des renards</translation>
+    </message>
+    <message>
+        <source>how fast foxes multiply with rabbits to spare, per time unit</source>
+        <translation>vitesse à laquelle les renards se multiplient quand les lapins abondent, par unité de temps</translation>
+    </message>
+    <message>
+        <source>rabbits each fox needs</source>
+        <translation>lapins nécessaires par renard</translation>
+    </message>
+    <message>
+        <source>the rabbits that keep one fox, in rabbits per fox</source>
+        <translation>les lapins qui font vivre un renard, en lapins par renard</translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1676,6 +1843,18 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre : le séparateur décimal est &quot;%2&quot;, comme à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>pas d&apos;orbites fermées dans ce modèle</translation>
+    </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>pas d&apos;équilibre où les deux populations dépassent zéro</translation>
+    </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>plus de lapins, par lesquels le modèle divise</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2612,14 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>un temps supérieur à 0, jusqu&apos;à 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>un nombre fini supérieur à 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>ne désigne aucun modèle : &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,38 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Works only with --report.</source>
         <translation>Werkt alleen met --report.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter %2; its parameters are %3.</source>
+        <translation>%1 heeft geen parameter %2; zijn parameters zijn %3.</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>een eindig getal boven 0</translation>
+    </message>
+    <message>
+        <source>Takes SYMBOL=VALUE, not %1.</source>
+        <translation>Verwacht SYMBOOL=WAARDE, niet %1.</translation>
+    </message>
+    <message>
+        <source>The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see --list-models.</source>
+        <translation>Het model dat loopt: lotka-volterra (de standaard), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis of leslie-gower, met zijn eigen standaardwaarden; zie --list-models.</translation>
+    </message>
+    <message>
+        <source>Set a parameter of the model by its symbol, as --list-models names them (--set K=500000).</source>
+        <translation>Zet een parameter van het model via zijn symbool, zoals --list-models ze noemt (--set K=500000).</translation>
+    </message>
+    <message>
+        <source>List the models with their equations, parameters and defaults, and exit.</source>
+        <translation>Toon de modellen met hun vergelijkingen, parameters en standaardwaarden, en stop.</translation>
+    </message>
+    <message>
+        <source>only lotka-volterra can be fitted so far</source>
+        <translation>alleen lotka-volterra kan tot nu toe worden aangepast</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -773,6 +805,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>&amp;Copy Exact Values</source>
         <translation>Exacte waarden &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Alleen Lotka–Volterra kan tot nu toe worden aangepast.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1505,137 @@ slaat de getallen en grafieken op; zie veltrane --help.
     </message>
 </context>
 <context>
+    <name>ParameterWords</name>
+    <message>
+        <source>Lotka–Volterra</source>
+        <translation>Lotka–Volterra</translation>
+    </message>
+    <message>
+        <source>Closed cycles around the equilibrium: each start keeps its own orbit.</source>
+        <translation>Gesloten cycli rond het evenwicht: elk begin houdt zijn eigen baan.</translation>
+    </message>
+    <message>
+        <source>Lotka–Volterra with crowded prey</source>
+        <translation>Lotka–Volterra met krappe prooi</translation>
+    </message>
+    <message>
+        <source>Crowded prey: the cycles die down and the run spirals into a stable point.</source>
+        <translation>Krappe prooi: de cycli doven uit en de run draait in een spiraal naar een stabiel punt.</translation>
+    </message>
+    <message>
+        <source>Rosenzweig–MacArthur (Holling type II)</source>
+        <translation>Rosenzweig–MacArthur (Holling type II)</translation>
+    </message>
+    <message>
+        <source>Past its Hopf point (K about 792000 here): the equilibrium repels and the run settles on a limit cycle (rabbits about 90000 to 430000, foxes 3 to 770), the paradox of enrichment.</source>
+        <translation>Voorbij zijn Hopf-punt (hier K ongeveer 792000): het evenwicht stoot af en de run komt tot rust op een limietcyclus (konijnen ongeveer 90000 tot 430000, vossen 3 tot 770), de paradox van verrijking.</translation>
+    </message>
+    <message>
+        <source>Holling type III</source>
+        <translation>Holling type III</translation>
+    </message>
+    <message>
+        <source>The S-shaped response steadies what type II makes a cycle at the same K and h: damped cycles into a stable point.</source>
+        <translation>De S-vormige respons kalmeert wat type II bij dezelfde K en h tot een cyclus maakt: gedempte cycli naar een stabiel punt.</translation>
+    </message>
+    <message>
+        <source>Beddington–DeAngelis (predator interference)</source>
+        <translation>Beddington–DeAngelis (hinder tussen roofdieren)</translation>
+    </message>
+    <message>
+        <source>Foxes that get in each other&apos;s way steady Rosenzweig–MacArthur&apos;s cycle at the same K and h: the run spirals into a stable point.</source>
+        <translation>Vossen die elkaar in de weg zitten kalmeren de cyclus van Rosenzweig–MacArthur bij dezelfde K en h: de run draait in een spiraal naar een stabiel punt.</translation>
+    </message>
+    <message>
+        <source>Leslie–Gower (Holling–Tanner)</source>
+        <translation>Leslie–Gower (Holling–Tanner)</translation>
+    </message>
+    <message>
+        <source>Foxes limited by the rabbits there are (q rabbits each): a stable point reached in a few damped swings.</source>
+        <translation>Vossen begrensd door de konijnen die er zijn (q konijnen per vos): een stabiel punt, bereikt in een paar gedempte slingeringen.</translation>
+    </message>
+    <message>
+        <source>attack rate</source>
+        <translation>aanvalssnelheid</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit squared and fox, per time unit</source>
+        <translation>opgegeten konijnen per konijn in het kwadraat en vos, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>fox gain</source>
+        <translation>vossenaanwas</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit squared and fox, per time unit</source>
+        <translation>geboren vossen per konijn in het kwadraat en vos, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>rabbit growth</source>
+        <translation>konijnengroei</translation>
+    </message>
+    <message>
+        <source>how fast rabbits multiply without foxes, per time unit</source>
+        <translation>hoe snel konijnen zich zonder vossen vermenigvuldigen, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit and fox, per time unit</source>
+        <translation>opgegeten konijnen per konijn en vos, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit and fox, per time unit</source>
+        <translation>geboren vossen per konijn en vos, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>fox death</source>
+        <translation>vossensterfte</translation>
+    </message>
+    <message>
+        <source>how fast foxes die without rabbits, per time unit</source>
+        <translation>hoe snel vossen zonder konijnen sterven, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>carrying capacity</source>
+        <translation>draagkracht</translation>
+    </message>
+    <message>
+        <source>the most rabbits the land feeds without foxes</source>
+        <translation>de meeste konijnen die het land zonder vossen voedt</translation>
+    </message>
+    <message>
+        <source>handling time</source>
+        <translation>behandeltijd</translation>
+    </message>
+    <message>
+        <source>time units a fox spends on each rabbit caught</source>
+        <translation>tijdseenheden die een vos aan elk gevangen konijn besteedt</translation>
+    </message>
+    <message>
+        <source>interference</source>
+        <translation>hinder</translation>
+    </message>
+    <message>
+        <source>how much foxes get in each other&apos;s way, per fox</source>
+        <translation>hoeveel vossen elkaar in de weg zitten, per vos</translation>
+    </message>
+    <message>
+        <source>fox growth</source>
+        <translation>vossengroei</translation>
+    </message>
+    <message>
+        <source>how fast foxes multiply with rabbits to spare, per time unit</source>
+        <translation>hoe snel vossen zich vermenigvuldigen met konijnen genoeg, per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>rabbits each fox needs</source>
+        <translation>konijnen die elke vos nodig heeft</translation>
+    </message>
+    <message>
+        <source>the rabbits that keep one fox, in rabbits per fox</source>
+        <translation>de konijnen die één vos in leven houden, in konijnen per vos</translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1676,6 +1843,18 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; is geen getal: het decimaalteken is &quot;%2&quot;, zoals op regel %3.</translation>
+    </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>geen gesloten banen in dit model</translation>
+    </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>geen evenwicht met beide populaties boven nul</translation>
+    </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>geen konijnen meer, waardoor het model deelt</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2612,14 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>een tijd boven 0, tot 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>een eindig getal boven 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>noemt geen model: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,38 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Works only with --report.</source>
         <translation>Só funciona com --report.</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 has no parameter %2; its parameters are %3.</source>
+        <translation>%1 não tem o parâmetro %2; seus parâmetros são %3.</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>um número finito maior que 0</translation>
+    </message>
+    <message>
+        <source>Takes SYMBOL=VALUE, not %1.</source>
+        <translation>Espera SÍMBOLO=VALOR, não %1.</translation>
+    </message>
+    <message>
+        <source>The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see --list-models.</source>
+        <translation>O modelo a executar: lotka-volterra (o padrão), logistic-prey, rosenzweig-macarthur, holling-iii, beddington-deangelis ou leslie-gower, com seus próprios valores padrão; veja --list-models.</translation>
+    </message>
+    <message>
+        <source>Set a parameter of the model by its symbol, as --list-models names them (--set K=500000).</source>
+        <translation>Define um parâmetro do modelo pelo seu símbolo, como --list-models os nomeia (--set K=500000).</translation>
+    </message>
+    <message>
+        <source>List the models with their equations, parameters and defaults, and exit.</source>
+        <translation>Lista os modelos com suas equações, parâmetros e valores padrão, e sai.</translation>
+    </message>
+    <message>
+        <source>only lotka-volterra can be fitted so far</source>
+        <translation>por enquanto só lotka-volterra pode ser ajustado</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -773,6 +805,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>&amp;Copy Exact Values</source>
         <translation>&amp;Copiar os valores exatos</translation>
+    </message>
+    <message>
+        <source>Only Lotka–Volterra can be fitted so far.</source>
+        <translation>Por enquanto só Lotka–Volterra pode ser ajustado.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1505,137 @@ e as imagens; veja veltrane --help.
     </message>
 </context>
 <context>
+    <name>ParameterWords</name>
+    <message>
+        <source>Lotka–Volterra</source>
+        <translation>Lotka–Volterra</translation>
+    </message>
+    <message>
+        <source>Closed cycles around the equilibrium: each start keeps its own orbit.</source>
+        <translation>Ciclos fechados em torno do equilíbrio: cada início mantém sua própria órbita.</translation>
+    </message>
+    <message>
+        <source>Lotka–Volterra with crowded prey</source>
+        <translation>Lotka–Volterra com presas apertadas</translation>
+    </message>
+    <message>
+        <source>Crowded prey: the cycles die down and the run spirals into a stable point.</source>
+        <translation>Presas apertadas: os ciclos se amortecem e a execução espirala até um ponto estável.</translation>
+    </message>
+    <message>
+        <source>Rosenzweig–MacArthur (Holling type II)</source>
+        <translation>Rosenzweig–MacArthur (Holling tipo II)</translation>
+    </message>
+    <message>
+        <source>Past its Hopf point (K about 792000 here): the equilibrium repels and the run settles on a limit cycle (rabbits about 90000 to 430000, foxes 3 to 770), the paradox of enrichment.</source>
+        <translation>Além do seu ponto de Hopf (K perto de 792000 aqui): o equilíbrio repele e a execução se acomoda num ciclo limite (coelhos entre cerca de 90000 e 430000, raposas de 3 a 770), o paradoxo do enriquecimento.</translation>
+    </message>
+    <message>
+        <source>Holling type III</source>
+        <translation>Holling tipo III</translation>
+    </message>
+    <message>
+        <source>The S-shaped response steadies what type II makes a cycle at the same K and h: damped cycles into a stable point.</source>
+        <translation>A resposta em forma de S estabiliza o que o tipo II torna um ciclo com os mesmos K e h: ciclos amortecidos até um ponto estável.</translation>
+    </message>
+    <message>
+        <source>Beddington–DeAngelis (predator interference)</source>
+        <translation>Beddington–DeAngelis (interferência entre predadores)</translation>
+    </message>
+    <message>
+        <source>Foxes that get in each other&apos;s way steady Rosenzweig–MacArthur&apos;s cycle at the same K and h: the run spirals into a stable point.</source>
+        <translation>Raposas que atrapalham umas às outras estabilizam o ciclo de Rosenzweig–MacArthur com os mesmos K e h: a execução espirala até um ponto estável.</translation>
+    </message>
+    <message>
+        <source>Leslie–Gower (Holling–Tanner)</source>
+        <translation>Leslie–Gower (Holling–Tanner)</translation>
+    </message>
+    <message>
+        <source>Foxes limited by the rabbits there are (q rabbits each): a stable point reached in a few damped swings.</source>
+        <translation>Raposas limitadas pelos coelhos que existem (q coelhos cada): um ponto estável alcançado em poucas oscilações amortecidas.</translation>
+    </message>
+    <message>
+        <source>attack rate</source>
+        <translation>taxa de ataque</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit squared and fox, per time unit</source>
+        <translation>coelhos comidos por coelho ao quadrado e raposa, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>fox gain</source>
+        <translation>ganho de raposas</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit squared and fox, per time unit</source>
+        <translation>raposas nascidas por coelho ao quadrado e raposa, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>rabbit growth</source>
+        <translation>crescimento dos coelhos</translation>
+    </message>
+    <message>
+        <source>how fast rabbits multiply without foxes, per time unit</source>
+        <translation>quão rápido os coelhos se multiplicam sem raposas, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>rabbits eaten per rabbit and fox, per time unit</source>
+        <translation>coelhos comidos por coelho e raposa, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>foxes born per rabbit and fox, per time unit</source>
+        <translation>raposas nascidas por coelho e raposa, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>fox death</source>
+        <translation>mortalidade das raposas</translation>
+    </message>
+    <message>
+        <source>how fast foxes die without rabbits, per time unit</source>
+        <translation>quão rápido as raposas morrem sem coelhos, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>carrying capacity</source>
+        <translation>capacidade de suporte</translation>
+    </message>
+    <message>
+        <source>the most rabbits the land feeds without foxes</source>
+        <translation>o máximo de coelhos que a terra alimenta sem raposas</translation>
+    </message>
+    <message>
+        <source>handling time</source>
+        <translation>tempo de manuseio</translation>
+    </message>
+    <message>
+        <source>time units a fox spends on each rabbit caught</source>
+        <translation>unidades de tempo que uma raposa gasta com cada coelho pego</translation>
+    </message>
+    <message>
+        <source>interference</source>
+        <translation>interferência</translation>
+    </message>
+    <message>
+        <source>how much foxes get in each other&apos;s way, per fox</source>
+        <translation>quanto as raposas atrapalham umas às outras, por raposa</translation>
+    </message>
+    <message>
+        <source>fox growth</source>
+        <translation>crescimento das raposas</translation>
+    </message>
+    <message>
+        <source>how fast foxes multiply with rabbits to spare, per time unit</source>
+        <translation>quão rápido as raposas se multiplicam com coelhos de sobra, por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>rabbits each fox needs</source>
+        <translation>coelhos de que cada raposa precisa</translation>
+    </message>
+    <message>
+        <source>the rabbits that keep one fox, in rabbits per fox</source>
+        <translation>os coelhos que sustentam uma raposa, em coelhos por raposa</translation>
+    </message>
+</context>
+<context>
     <name>PhasePlaneView</name>
     <message>
         <source>Save Phase plane</source>
@@ -1676,6 +1843,18 @@ e as imagens; veja veltrane --help.
     <message>
         <source>&quot;%1&quot; is not a number: the decimal mark is &quot;%2&quot;, as on line %3.</source>
         <translation>&quot;%1&quot; não é um número: o separador decimal é &quot;%2&quot;, como na linha %3.</translation>
+    </message>
+    <message>
+        <source>no closed orbits in this model</source>
+        <translation>sem órbitas fechadas neste modelo</translation>
+    </message>
+    <message>
+        <source>no equilibrium with both populations above zero</source>
+        <translation>sem equilíbrio com ambas as populações acima de zero</translation>
+    </message>
+    <message>
+        <source>no rabbits left, which the model divides by</source>
+        <translation>não restam coelhos, pelos quais o modelo divide</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2612,14 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>a time above 0, up to 1600000</source>
         <translation>um tempo acima de 0, até 1600000</translation>
+    </message>
+    <message>
+        <source>a finite number above 0</source>
+        <translation>um número finito maior que 0</translation>
+    </message>
+    <message>
+        <source>names no model: &quot;%1&quot;.</source>
+        <translation>não nomeia nenhum modelo: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -87,5 +87,6 @@ std::variant<ModelValues, std::string> firstGuess(const DataSeries& series) {
     const auto foxes = firstPositive(series, &DataPoint::foxes);
     if (!rabbits || !foxes)
         return std::string(QT_TRANSLATE_NOOP("Phrase", "A series has no count above zero."));
-    return ModelValues{{double(a), double(b), double(c), double(d)}, {*rabbits, *foxes}};
+    return ModelValues{{Model::LotkaVolterra, {double(a), double(b), double(c), double(d)}},
+                       {*rabbits, *foxes}};
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/DataSeries.h"
 #include "simulation/DormandPrince.h"
+#include "simulation/models/LotkaVolterra.h"
 
 #include <cmath>
 #include <cstddef>
@@ -38,7 +39,7 @@ public:
         const CoefficientsOf<T> k{exp(logCoefficients[0]), exp(logCoefficients[1]),
                                   exp(logCoefficients[2]), exp(logCoefficients[3])};
         PairOf<T> state{exp(logStart[0]), exp(logStart[1])};
-        DormandPrince<T> integrator(k, Tolerance);
+        DormandPrince<T, CoefficientsOf<T>> integrator(k, Tolerance);
         T* out = residuals;
         for (const Target& target : targets_) {
             if (target.span > 0 && !integrator.advance(state, target.span))

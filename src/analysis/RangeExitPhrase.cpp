@@ -16,10 +16,12 @@ Phrase rangeExitPhrase(RangeExit why) {
         return {QT_TRANSLATE_NOOP("Phrase", "the adaptive method's internal step fell below "
                                             "what the step's time resolves"),
                 {}};
+    case RangeExit::RabbitsGone:
+        return {QT_TRANSLATE_NOOP("Phrase", "no rabbits left, which the model divides by"), {}};
     case RangeExit::TooManyInternalSteps:
         return {QT_TRANSLATE_NOOP("Phrase", "the adaptive method needed more than %1 internal "
                                             "steps for one step"),
-                {std::to_string(Rk45Method::MostInternalStepsPerStep)}};
+                {std::to_string(MostInternalStepsPerStep)}};
     }
     return {};
 }

@@ -18,7 +18,7 @@ RunFigure undefined(std::string reason) {
 std::optional<std::string> whyNoOrbit(const Coefficients& k,
                                       std::span<const PopulationRecord> records) {
     if (!hasClosedOrbits(k))
-        return QT_TRANSLATE_NOOP("Phrase", "no closed orbits");
+        return whyNoClosedOrbits(k);
     for (const PopulationRecord& record : records) {
         // Written so that a value that is no number at all counts as well.
         if (!(record.rabbits > 0))
@@ -56,6 +56,8 @@ RunFigure measuredPeriod(std::span<const PopulationRecord> records) {
 } // namespace
 
 RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> records) {
+    if (k.model != Model::LotkaVolterra)
+        return {undefined(whyNoClosedOrbits(k)), measuredPeriod(records)};
     if (const auto reason = whyNoOrbit(k, records))
         return {undefined(*reason), undefined(*reason)};
     return {drift(k, records), measuredPeriod(records)};
@@ -63,7 +65,10 @@ RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> r
 
 RunFigure smallOscillationPeriod(const Coefficients& k) {
     if (!hasClosedOrbits(k))
-        return undefined(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"));
+        return undefined(whyNoClosedOrbits(k));
     using L = long double;
-    return {2 * std::numbers::pi_v<L> / std::sqrt(L(k.rabbitGrowth) * k.foxDeath), {}};
+    return {2 * std::numbers::pi_v<L> /
+                std::sqrt(L(coefficient(k, Coefficient::RabbitGrowth)) *
+                          coefficient(k, Coefficient::FoxDeath)),
+            {}};
 }

@@ -23,10 +23,11 @@ struct RunFigures {
     RunFigure measuredPeriod;
 };
 
-// The figures of a run's records 0 to newest. Drift and measured period are undefined for a
-// system without closed orbits (a coefficient of zero), for a run in which a population is
-// at or below zero anywhere, and for a start at the equilibrium; the measured period also
-// for fewer than two peaks.
+// The figures of a run's records 0 to newest. Drift is undefined for a model without closed
+// orbits (any but Lotka–Volterra, or one with a coefficient of zero); in Lotka–Volterra
+// drift and measured period are undefined for a run in which a population is at or below
+// zero anywhere, and for a start at the equilibrium; the measured period in any model for
+// fewer than two peaks.
 RunFigures runFigures(const Coefficients& k, std::span<const PopulationRecord> records);
 
 // The period of the true system's small orbits around the equilibrium, 2π / √(a·d);

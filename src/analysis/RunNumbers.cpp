@@ -74,6 +74,8 @@ RunNumbers runNumbers(const SweepPoint& point, int steps) {
         numbers.measuredPeriod = tally.measuredPeriod(model.step);
         numbers.driftPercent =
             double((orbitSize(k, end.newest) / orbitSize(k, point.start) - 1) * 100);
+    } else if (k.model != Model::LotkaVolterra) {
+        numbers.measuredPeriod = tally.measuredPeriod(model.step);
     }
     numbers.halfStepChangePercent =
         percent(halfStepFigure(model, point.start, end.steps, end.newest, end.leftRangeAt));

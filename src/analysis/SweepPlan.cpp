@@ -1,6 +1,7 @@
 #include "analysis/SweepPlan.h"
 
 #include "analysis/Phrase.h"
+#include "simulation/Models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,39 +10,43 @@
 namespace {
 
 // The command line's names, and the table file's; marked, they are said on screen in the
-// language spoken. A coefficient's letter is its name in every language.
+// language spoken. A parameter's symbol is its name in every language.
 constexpr SweepQuantityName Names[] = {
     {SweepQuantity::Rabbits, QT_TRANSLATE_NOOP("SweepTable", "rabbits")},
     {SweepQuantity::Foxes, QT_TRANSLATE_NOOP("SweepTable", "foxes")},
-    {SweepQuantity::RabbitGrowth, entryOf(Coefficient::RabbitGrowth).name},
-    {SweepQuantity::Predation, entryOf(Coefficient::Predation).name},
-    {SweepQuantity::FoxGain, entryOf(Coefficient::FoxGain).name},
-    {SweepQuantity::FoxDeath, entryOf(Coefficient::FoxDeath).name},
+    {SweepQuantity::RabbitGrowth, "a"},
+    {SweepQuantity::Predation, "b"},
+    {SweepQuantity::FoxGain, "c"},
+    {SweepQuantity::FoxDeath, "d"},
+    {SweepQuantity::Capacity, "K"},
+    {SweepQuantity::Handling, "h"},
+    {SweepQuantity::Interference, "i"},
+    {SweepQuantity::FoxGrowth, "s"},
+    {SweepQuantity::Need, "q"},
     {SweepQuantity::Step, QT_TRANSLATE_NOOP("SweepTable", "step")},
     {SweepQuantity::Tolerance, QT_TRANSLATE_NOOP("SweepTable", "tolerance")},
 };
 
-// The quantity that sweeps the coefficient: every coefficient is one.
-constexpr SweepQuantity quantityOf(Coefficient which) {
-    switch (which) {
-    case Coefficient::RabbitGrowth:
-        return SweepQuantity::RabbitGrowth;
-    case Coefficient::Predation:
-        return SweepQuantity::Predation;
-    case Coefficient::FoxGain:
-        return SweepQuantity::FoxGain;
-    case Coefficient::FoxDeath:
-        return SweepQuantity::FoxDeath;
-    }
-    return SweepQuantity::Rabbits;
+// Whether the quantity is a parameter of a model, named by its symbol.
+bool isParameter(SweepQuantity quantity) {
+    return quantity != SweepQuantity::Rabbits && quantity != SweepQuantity::Foxes &&
+           quantity != SweepQuantity::Step && quantity != SweepQuantity::Tolerance;
 }
 
-// The coefficient the quantity is, if it is one.
-std::optional<Coefficient> coefficientOf(SweepQuantity quantity) {
-    for (const CoefficientEntry& entry : CoefficientTable)
-        if (quantityOf(entry.coefficient) == quantity)
-            return entry.coefficient;
-    return std::nullopt;
+// The symbol of the parameter the quantity is, if it is one.
+std::optional<std::string_view> symbolOf(SweepQuantity quantity) {
+    if (!isParameter(quantity))
+        return std::nullopt;
+    return nameOf(quantity);
+}
+
+// The first model's entry for the symbol: its range is the same in every model.
+const ParameterEntry* parameterEntry(std::string_view symbol) {
+    for (const ModelEntry& entry : modelTable())
+        for (const ParameterEntry& parameter : entry.parameters)
+            if (parameter.symbol == symbol)
+                return &parameter;
+    return nullptr;
 }
 
 // The member of a run's values that the quantity names, const with a const point; none for a
@@ -56,10 +61,7 @@ template <typename Point> auto* fieldOf(SweepQuantity quantity, Point& point) {
         return &point.model.step;
     case SweepQuantity::Tolerance:
         return &point.model.tolerance;
-    case SweepQuantity::RabbitGrowth:
-    case SweepQuantity::Predation:
-    case SweepQuantity::FoxGain:
-    case SweepQuantity::FoxDeath:
+    default:
         break;
     }
     return decltype(&point.start.rabbits)(nullptr);
@@ -89,6 +91,11 @@ bool countsAnimals(SweepQuantity quantity) {
     return quantity == SweepQuantity::Rabbits || quantity == SweepQuantity::Foxes;
 }
 
+bool sweepsIn(SweepQuantity quantity, Model model) {
+    const auto symbol = symbolOf(quantity);
+    return !symbol || parameterIndex(model, *symbol);
+}
+
 bool acceptsValue(SweepQuantity quantity, double value) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
@@ -98,20 +105,25 @@ bool acceptsValue(SweepQuantity quantity, double value) {
         return isStep(value);
     case SweepQuantity::Tolerance:
         return isTolerance(value);
-    default:
-        return isCoefficient(value);
+    default: {
+        const ParameterEntry* entry = parameterEntry(nameOf(quantity));
+        return entry ? isParameterValue(*entry, value) : isCoefficient(value);
+    }
     }
 }
 
 double valueOf(SweepQuantity quantity, const SweepPoint& point) {
-    if (const auto swept = coefficientOf(quantity))
-        return coefficient(point.model.coefficients, *swept);
+    if (const auto symbol = symbolOf(quantity))
+        return parameter(point.model.coefficients, *symbol)
+            .value_or(std::numeric_limits<double>::quiet_NaN());
     return *fieldOf(quantity, point);
 }
 
 void setValue(SweepQuantity quantity, SweepPoint& point, double value) {
-    if (const auto swept = coefficientOf(quantity))
-        return setCoefficient(point.model.coefficients, *swept, value);
+    if (const auto symbol = symbolOf(quantity)) {
+        setParameter(point.model.coefficients, *symbol, value);
+        return;
+    }
     *fieldOf(quantity, point) = value;
 }
 

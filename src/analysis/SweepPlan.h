@@ -12,7 +12,9 @@
 // quantity over evenly spaced values; the grid holds every combination, the first axis
 // varying slowest, and every value no axis varies comes from one base run.
 
-// What an axis may vary: a start value, a coefficient, the step width or the tolerance.
+// What an axis may vary: a start value, a parameter of the model, the step width or the
+// tolerance. A parameter's quantity is named by its symbol, the same in every model that has
+// it.
 enum class SweepQuantity {
     Rabbits,
     Foxes,
@@ -21,7 +23,12 @@ enum class SweepQuantity {
     FoxGain,
     FoxDeath,
     Step,
-    Tolerance
+    Tolerance,
+    Capacity,
+    Handling,
+    Interference,
+    FoxGrowth,
+    Need,
 };
 
 struct SweepQuantityName {
@@ -29,8 +36,10 @@ struct SweepQuantityName {
     std::string_view name;
 };
 // Every quantity with the name the command line and the table use, in the order offered:
-// rabbits, foxes, a, b, c, d, step, tolerance.
+// rabbits, foxes, a, b, c, d, K, h, i, s, q, step, tolerance.
 std::span<const SweepQuantityName> sweepQuantityNames();
+// Whether a run of the model has the quantity: every one but a parameter the model lacks.
+bool sweepsIn(SweepQuantity quantity, Model model);
 std::string_view nameOf(SweepQuantity quantity);
 std::optional<SweepQuantity> sweepQuantityNamed(std::string_view name);
 // Whether the quantity counts animals: a start value.
@@ -41,7 +50,8 @@ bool countsAnimals(SweepQuantity quantity);
 inline constexpr double LargestSweptStart = 1e300;
 
 // Whether a run may take the value for the quantity: a start value from 0 to
-// LargestSweptStart, a coefficient, step width or tolerance as ModelParameters.h allows.
+// LargestSweptStart, a parameter as the models' tables allow, a step width or tolerance as
+// ModelParameters.h allows.
 bool acceptsValue(SweepQuantity quantity, double value);
 
 // Everything one run is made from.

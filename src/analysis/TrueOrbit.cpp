@@ -42,7 +42,8 @@ long double rayLength(const Coefficients& k, PhasePoint rest, long double dp, lo
 } // namespace
 
 std::vector<PhasePoint> trueOrbit(const Coefficients& k, PhasePoint start) {
-    if (!(start.rabbits > 0) || !(start.foxes > 0) || isEquilibrium(k, start))
+    if (k.model != Model::LotkaVolterra || !(start.rabbits > 0) || !(start.foxes > 0) ||
+        isEquilibrium(k, start))
         return {};
     const PhasePoint rest = equilibrium(k);
     const long double size = orbitSize(k, start);

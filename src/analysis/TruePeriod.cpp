@@ -5,6 +5,7 @@
 #include "analysis/ConservedQuantity.h"
 #include "simulation/DormandPrince.h"
 #include "simulation/Population.h"
+#include "simulation/models/LotkaVolterra.h"
 
 #include <cmath>
 #include <numbers>
@@ -52,7 +53,8 @@ L turnBetween(L from, L to) {
 class ReturnFinder {
 public:
     ReturnFinder(const Coefficients& k, PhasePoint start)
-        : k_(coefficientsAs<L>(k)), rest_(equilibrium(k)), state_{start.rabbits, start.foxes},
+        : k_(LotkaVolterra::ratesOf<L>(k.values)),
+          rest_(equilibrium(k)), state_{start.rabbits, start.foxes},
           angle_(angleOf(state_, rest_)) {}
 
     // The time of the first return, or why the orbit cannot be followed to it. The
@@ -63,10 +65,10 @@ public:
         // No orbit takes less than the small-oscillation period: a stretch of an eighth of
         // it never goes once round, so a small turn is never a turn of a whole circle more.
         longest_ = stretch * StretchesPerSmallPeriod / 8;
-        DormandPrince<L> integrator(k_, Tolerance);
+        DormandPrince<L, CoefficientsOf<L>> integrator(k_, Tolerance);
         for (int i = 0; i < MostStretches; ++i) {
             PairOf<L> next = state_;
-            DormandPrince<L> ahead = integrator;
+            DormandPrince<L, CoefficientsOf<L>> ahead = integrator;
             if (!ahead.advance(next, stretch) || !withinDoubles(next))
                 return {std::nullopt,
                         QT_TRANSLATE_NOOP("Phrase", "its orbit leaves the range of numbers")};
@@ -98,7 +100,7 @@ private:
             if (middle <= low || middle >= high)
                 break;
             PairOf<L> at = state_;
-            DormandPrince<L> integrator(k_, Tolerance);
+            DormandPrince<L, CoefficientsOf<L>> integrator(k_, Tolerance);
             integrator.advance(at, middle);
             const bool around =
                 turned_ + turnBetween(angle_, angleOf(at, rest_)) >= 2 * std::numbers::pi_v<L>;
@@ -120,7 +122,7 @@ private:
 
 RunFigure truePeriod(const Coefficients& k, PhasePoint start) {
     if (!hasClosedOrbits(k))
-        return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "no closed orbits")};
+        return {std::nullopt, whyNoClosedOrbits(k)};
     if (!(start.rabbits > 0))
         return {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "rabbits at or below zero")};
     if (!(start.foxes > 0))

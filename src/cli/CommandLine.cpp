@@ -175,7 +175,7 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     advance(model, steps);
     reportLeftRange(model);
     if (request.summary) {
-        if (!printedOnStandardOutput(runSummary(model).c_str()))
+        if (!printedOnStandardOutput(runSummary(model, request.modelGiven).c_str()))
             return WriteFailed;
     }
     for (const OutputFile& file : request.tables) {
@@ -278,6 +278,8 @@ int runCommandLine(int argc, char* argv[], const ProgramWindows& windows) {
             return printed(commandLineHelp());
         case CommandLineRequest::Action::Version:
             return printed(QStringLiteral("veltrane " VELTRANE_VERSION "\n"));
+        case CommandLineRequest::Action::ListModels:
+            return printed(modelListText());
         case CommandLineRequest::Action::Window:
         case CommandLineRequest::Action::Run:
             break;

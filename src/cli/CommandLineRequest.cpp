@@ -9,8 +9,10 @@
 #include "export/FileExtension.h"
 #include "export/GraphExport.h"
 #include "export/GraphFormats.h"
+#include "export/ParameterWords.h"
 #include "platform/FileNameCheck.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 
 #include <QStringList>
 
@@ -38,6 +40,8 @@ enum OptionRole {
     Base = 1,
     // Taken by the window: given alone, such options open it.
     ForWindow = 2,
+    // Read after a session and before the others: the model whose parameters they set.
+    ChoosesModel = 4,
 };
 
 struct Option {
@@ -71,8 +75,8 @@ int wholeNumber(const QString& typed, const Value& value, int maximum) {
 
 // A number in plain or scientific notation, with "." as its decimal point, that the check
 // accepts; otherwise the reason, naming the value.
-double realNumber(const QString& typed, const Value& value, bool (*accepts)(double),
-                  const char* what) {
+double realNumber(const QString& typed, const Value& value,
+                  const std::function<bool(double)>& accepts, const char* what) {
     const QByteArray& bytes = value.bytes;
     double number = 0;
     const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
@@ -218,15 +222,72 @@ FitOptions& fitAskedBy(CommandLineRequest& request, const QString& typed) {
     return *request.fit;
 }
 
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The model's names, for a refusal that lists them.
+QString modelNames() {
+    QStringList names;
+    for (const ModelEntry& entry : modelTable())
+        names << latin1(entry.name);
+    const QString last = names.takeLast();
+    return CommandLineText::tr("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+Model modelNamedBy(const QString& typed, const Value& value) {
+    if (const auto model = modelNamed(value.bytes.toStdString()))
+        return *model;
+    throw UsageError(
+        typed,
+        CommandLineText::tr("Takes %1, not %2.").arg(modelNames(), quotedExcerpt(value.text)));
+}
+
+// The place of a parameter of the request's model, or the refusal that names the model's own.
+std::size_t parameterOf(const CommandLineRequest& r, const QString& typed,
+                        std::string_view symbol) {
+    const Model model = r.model.coefficients.model;
+    if (const auto index = parameterIndex(model, symbol))
+        return *index;
+    QStringList symbols;
+    for (const ParameterEntry& entry : entryOf(model).parameters)
+        symbols << latin1(entry.symbol);
+    throw UsageError(
+        typed, CommandLineText::tr("%1 has no parameter %2; its parameters are %3.")
+                   .arg(latin1(entryOf(model).name),
+                        quotedExcerpt(QString::fromUtf8(symbol.data(), qsizetype(symbol.size()))),
+                        symbols.join(QStringLiteral(", "))));
+}
+
+// A value of the parameter at the index of the request's model, in its range.
+void setParameterTo(CommandLineRequest& r, const QString& typed, std::size_t index,
+                    const Value& value) {
+    const ParameterEntry& entry = entryOf(r.model.coefficients.model).parameters[index];
+    r.model.coefficients.values[index] = realNumber(
+        typed, value, [&entry](double x) { return isParameterValue(entry, x); },
+        entry.aboveZero ? QT_TRANSLATE_NOOP("CommandLineText", "a finite number above 0")
+                        : QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more"));
+}
+
+// --set SYMBOL=VALUE: any parameter of the chosen model.
+void setOption(CommandLineRequest& r, const QString& typed, const Value& value) {
+    const qsizetype equals = value.bytes.indexOf('=');
+    if (equals <= 0)
+        throw UsageError(
+            typed,
+            CommandLineText::tr("Takes SYMBOL=VALUE, not %1.").arg(quotedExcerpt(value.text)));
+    const QByteArray symbol = value.bytes.left(equals);
+    const std::size_t index = parameterOf(r, typed, symbol.toStdString());
+    const QByteArray number = value.bytes.mid(equals + 1);
+    setParameterTo(r, typed, index, {number, QString::fromLocal8Bit(number)});
+}
+
 // The option that sets the coefficient, named by its role, its letter in capitals as its
-// value.
+// value; for a model that has it.
 Option coefficientOption(const CoefficientEntry& entry) {
-    const auto apply = [coefficient = entry.coefficient](CommandLineRequest& r,
-                                                         const QString& typed, const Value& v) {
-        setCoefficient(
-            r.model.coefficients, coefficient,
-            realNumber(typed, v, isCoefficient,
-                       QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more")));
+    const auto apply = [symbol = entry.name](CommandLineRequest& r, const QString& typed,
+                                             const Value& v) {
+        setParameterTo(r, typed, parameterOf(r, typed, symbol), v);
     };
     switch (entry.coefficient) {
     case Coefficient::RabbitGrowth:
@@ -319,6 +380,34 @@ std::vector<Option> options() {
              r.timeUnitGiven = true;
          }},
     };
+    std::vector<Option> models = {
+        {"model", "NAME", false,
+         QT_TRANSLATE_NOOP(
+             "CommandLineText",
+             "The model to run: lotka-volterra (the default), logistic-prey, rosenzweig-macarthur, "
+             "holling-iii, beddington-deangelis or leslie-gower, with its own defaults; see "
+             "--list-models."),
+         [](R& r, T typed, V v) {
+             r.model.coefficients = defaultCoefficients(modelNamedBy(typed, v));
+             r.modelGiven = true;
+         },
+         ChoosesModel},
+        {"set", "SYMBOL=VALUE", true,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Set a parameter of the model by its symbol, as --list-models names "
+                           "them (--set K=500000)."),
+         [](R& r, T typed, V v) { setOption(r, typed, v); }},
+        {"list-models", nullptr, false,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "List the models with their equations, parameters and defaults, and "
+                           "exit."),
+         [](R& r, T, V) {
+             if (r.action == R::Action::Run)
+                 r.action = R::Action::ListModels;
+         }},
+    };
+    all.insert(all.end(), std::make_move_iterator(models.begin()),
+               std::make_move_iterator(models.end()));
     for (const CoefficientEntry& entry : CoefficientTable)
         all.push_back(coefficientOption(entry));
     std::vector<Option> others = {
@@ -384,7 +473,10 @@ std::vector<Option> options() {
              "Instead of one run, a run for each of COUNT values of NAME (rabbits, foxes, a, b, "
              "c, d, step or tolerance) from FROM to TO; log:FROM for logarithmic spacing. "
              "Several make a grid, the first varying slowest."),
-         [](R& r, T typed, V v) { r.sweeps.push_back(sweepAxisOption(typed, v.bytes, r.sweeps)); }},
+         [](R& r, T typed, V v) {
+             r.sweeps.push_back(
+                 sweepAxisOption(typed, v.bytes, r.sweeps, r.model.coefficients.model));
+         }},
         {"sweep-table", "FILE", false,
          QT_TRANSLATE_NOOP("CommandLineText", "Save the sweep's figures, one CSV line per run."),
          [](R& r, T typed, V v) { r.sweepTable = outputFile(typed, v); }},
@@ -431,11 +523,14 @@ void checkReportParts(const CommandLineRequest& request) {
                          CommandLineText::tr("Works only with --report."));
 }
 
-// A fit needs counts to fit.
+// A fit needs counts to fit, and a model the fit knows.
 void checkFitHasData(const CommandLineRequest& request) {
     if (request.fit && !request.data)
         throw UsageError(request.fitOption,
                          CommandLineText::tr("Needs --data, the counts to fit."));
+    if (request.fit && request.model.coefficients.model != Model::LotkaVolterra)
+        throw UsageError(request.fitOption,
+                         CommandLineText::tr("only lotka-volterra can be fitted so far"));
 }
 
 // Words wrapped to lines of at most `width` characters, each line after the first indented.
@@ -525,9 +620,9 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
     const std::vector<Option> all = options();
     const std::vector<GivenOption> given = givenOptions(all, argc, argv);
     CommandLineRequest request;
-    for (const bool base : {true, false})
+    for (const int pass : {int(Base), int(ChoosesModel), 0})
         for (const GivenOption& g : given)
-            if (((g.option->roles & Base) != 0) == base)
+            if ((g.option->roles & (Base | ChoosesModel)) == pass)
                 g.option->apply(request, g.typed, g.value);
     if (request.action == CommandLineRequest::Action::Run && opensWindow(given))
         request.action = CommandLineRequest::Action::Window;
@@ -593,4 +688,35 @@ QString commandLineHelp() {
                             "be,\n2 for a command line it does not understand or data it cannot "
                             "read\n(nothing is then written).\n");
     return help;
+}
+
+QString modelListText() {
+    QString text;
+    for (const ModelEntry& entry : modelTable()) {
+        text += latin1(entry.name) + QStringLiteral(": ") + modelCaption(entry.model) +
+                QLatin1Char('\n');
+        for (const std::string_view equation : entry.equations)
+            text += QStringLiteral("  ") +
+                    QString::fromUtf8(equation.data(), qsizetype(equation.size())) +
+                    QLatin1Char('\n');
+        for (const ParameterEntry& parameter : entry.parameters) {
+            QString head =
+                QStringLiteral("  %1 = %2")
+                    .arg(latin1(parameter.symbol),
+                         QString::fromStdString(platform::shortestText(parameter.defaultValue)));
+            // As in the help, a head too long for its column has its words on the next line.
+            if (head.size() < DescriptionColumn)
+                head = head.leftJustified(DescriptionColumn);
+            else
+                head += QLatin1Char('\n') + QString(DescriptionColumn, QLatin1Char(' '));
+            text += head +
+                    wrapped(parameterCaption(entry.model, parameter.symbol) + QStringLiteral(": ") +
+                                parameterMeaning(entry.model, parameter.symbol),
+                            DescriptionColumn, HelpWidth - 1) +
+                    QLatin1Char('\n');
+        }
+        text += QStringLiteral("  ") + wrapped(modelBehaviour(entry.model), 2, HelpWidth - 1) +
+                QStringLiteral("\n\n");
+    }
+    return text;
 }

@@ -25,7 +25,7 @@ struct OutputFile {
 
 struct CommandLineRequest {
     // Window: only a session to open or a language to speak, which the window takes.
-    enum class Action { Run, Window, Help, Version } action = Action::Run;
+    enum class Action { Run, Window, Help, Version, ListModels } action = Action::Run;
     // The language --lang names, as typed.
     std::optional<QString> language;
     // The session --session or a FILE.veltrane names, read whole while the command line is
@@ -40,6 +40,8 @@ struct CommandLineRequest {
     bool stepGiven = false;
     bool stepsGiven = false;
     bool timeUnitGiven = false;
+    // Whether --model was given: a summary then names the model even where it is the default.
+    bool modelGiven = false;
     std::vector<OutputFile> tables;
     std::vector<OutputFile> graphs;
     std::vector<OutputFile> phasePlanes;
@@ -90,3 +92,6 @@ int requestedSteps(const CommandLineRequest& request, double step);
 
 // The text --help prints, every line within 80 columns.
 QString commandLineHelp();
+// The text --list-models prints: each model's name, caption, equations, parameters with
+// their defaults and meanings, and what its defaults show.
+QString modelListText();

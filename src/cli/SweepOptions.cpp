@@ -50,17 +50,23 @@ const char* valuesOf(SweepQuantity quantity) {
         return QT_TRANSLATE_NOOP("CommandLineText", "a width from 0.001 to 50 time units");
     case SweepQuantity::Tolerance:
         return QT_TRANSLATE_NOOP("CommandLineText", "a tolerance from 1e-14 to 1e-2");
+    case SweepQuantity::Capacity:
+    case SweepQuantity::Need:
+        return QT_TRANSLATE_NOOP("CommandLineText", "a finite number above 0");
     default:
         return QT_TRANSLATE_NOOP("CommandLineText", "a finite number, 0 or more");
     }
 }
 
-SweepQuantity quantityNamed(const QString& typed, const QByteArray& name) {
-    if (const auto quantity = sweepQuantityNamed(name.toStdString()))
+// A quantity a run of the model has, by its name.
+SweepQuantity quantityNamed(const QString& typed, const QByteArray& name, Model model) {
+    if (const auto quantity = sweepQuantityNamed(name.toStdString());
+        quantity && sweepsIn(*quantity, model))
         return *quantity;
     QStringList names;
     for (const SweepQuantityName& entry : sweepQuantityNames())
-        names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+        if (sweepsIn(entry.quantity, model))
+            names << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
     const QString last = names.takeLast();
     refuse(typed, CommandLineText::tr("Sweeps %1 or %2, not %3.")
                       .arg(names.join(QStringLiteral(", ")), last, quoted(name)));
@@ -101,7 +107,7 @@ void refuseWithSweep(bool given, const char* option) {
 } // namespace
 
 SweepAxis sweepAxisOption(const QString& typed, const QByteArray& value,
-                          const std::vector<SweepAxis>& before) {
+                          const std::vector<SweepAxis>& before, Model model) {
     const qsizetype equals = value.indexOf('=');
     QList<QByteArray> range = equals < 0 ? QList<QByteArray>() : value.mid(equals + 1).split(':');
     const bool logarithmic = range.size() == 4 && range.front() == "log";
@@ -112,7 +118,7 @@ SweepAxis sweepAxisOption(const QString& typed, const QByteArray& value,
                CommandLineText::tr("Takes NAME=FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, not %1.")
                    .arg(quoted(value)));
     SweepAxis axis;
-    axis.quantity = quantityNamed(typed, value.left(equals));
+    axis.quantity = quantityNamed(typed, value.left(equals), model);
     for (const SweepAxis& earlier : before)
         if (earlier.quantity == axis.quantity)
             refuse(typed, CommandLineText::tr("Sweeps %1 more than once.")

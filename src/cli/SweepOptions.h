@@ -24,10 +24,10 @@ struct SweepShard {
 // The most threads a sweep takes: far more than any machine's cores.
 inline constexpr int MostSweepThreads = 1024;
 
-// An axis, given the axes before it: a name none of them sweeps, and a grid of them all that
-// stays within MostSweepRuns.
+// An axis of a sweep of the model, given the axes before it: a name none of them sweeps that
+// the model has, and a grid of them all that stays within MostSweepRuns.
 SweepAxis sweepAxisOption(const QString& typed, const QByteArray& value,
-                          const std::vector<SweepAxis>& before);
+                          const std::vector<SweepAxis>& before, Model model);
 SweepShard sweepShardOption(const QString& typed, const QByteArray& value);
 int sweepThreadsOption(const QString& typed, const QByteArray& value);
 

@@ -15,6 +15,8 @@
 #include "platform/Numbers.h"
 #include "platform/RasterCanvas.h"
 
+#include <cmath>
+
 namespace {
 
 // The reason a figure is undefined, as the plain core gives it, in the language spoken.
@@ -34,9 +36,16 @@ FigureLine figureLine(const QString& caption, const std::string& value, const Ru
 // The populations at rest, named as the data name their counts where data are shown.
 FigureLine equilibriumLine(const Coefficients& k, const ObservedData* data) {
     const std::string caption = PictureText::tr("Equilibrium: ").toStdString();
-    if (!hasClosedOrbits(k))
-        return {caption, {}, spokenReason(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"))};
     const PhasePoint rest = equilibrium(k);
+    // Lotka–Volterra's equilibrium is shown with its orbits; another model's wherever it has
+    // one inside the quadrant.
+    if (k.model == Model::LotkaVolterra && !hasClosedOrbits(k))
+        return {caption, {}, spokenReason(QT_TRANSLATE_NOOP("Phrase", "no closed orbits"))};
+    if (!std::isfinite(rest.rabbits) || !std::isfinite(rest.foxes))
+        return {caption,
+                {},
+                spokenReason(QT_TRANSLATE_NOOP("Phrase",
+                                               "no equilibrium with both populations above zero"))};
     const QString rabbits = QString::fromStdString(roundedText(rest.rabbits));
     const QString foxes = QString::fromStdString(roundedText(rest.foxes));
     return {caption,

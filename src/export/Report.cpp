@@ -1,5 +1,8 @@
 #include "export/Report.h"
 
+#include "export/ParameterWords.h"
+#include "simulation/Models.h"
+
 #include "export/FitVerdictText.h"
 #include "export/ReadableNumber.h"
 #include "formats/MetafileCanvas.h"
@@ -187,13 +190,34 @@ private:
     double y_;
 };
 
+// A model other than Lotka–Volterra by its caption and name, its equations, and each
+// parameter by its symbol, caption and value.
+void otherModelLines(Pages& pages, const Coefficients& k) {
+    const ModelEntry& entry = entryOf(k.model);
+    pages.line(QStringLiteral("%1 (%2)").arg(
+        modelCaption(k.model),
+        QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))));
+    for (const std::string_view equation : entry.equations)
+        pages.line(QString::fromUtf8(equation.data(), qsizetype(equation.size())));
+    for (const ParameterEntry& parameter : entry.parameters)
+        pages.line(
+            QStringLiteral("%1, %2: %3")
+                .arg(QLatin1String(parameter.symbol.data(), qsizetype(parameter.symbol.size())),
+                     parameterCaption(k.model, parameter.symbol),
+                     number(*::parameter(k, parameter.symbol))));
+}
+
 void modelSection(Pages& pages, const ReportContents& c) {
     pages.heading(ReportText::tr("The model"));
-    pages.line(
-        ReportText::tr("dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
     const Coefficients& k = c.model.coefficients;
-    for (const CoefficientEntry& entry : CoefficientTable)
-        pages.line(modelLine(entry.coefficient, number(coefficient(k, entry.coefficient))));
+    if (k.model == Model::LotkaVolterra) {
+        pages.line(ReportText::tr(
+            "dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
+        for (const CoefficientEntry& entry : CoefficientTable)
+            pages.line(modelLine(entry.coefficient, number(coefficient(k, entry.coefficient))));
+    } else {
+        otherModelLines(pages, k);
+    }
     QString method = ReportText::tr("Method: %1, steps of %2 time units")
                          .arg(methodCaption(c.model.method), number(c.model.step));
     if (c.model.method == Method::Rk45)

@@ -70,10 +70,10 @@ QString sharedLine(const SweepPlan& plan) {
     // A coefficient is named by its letter in every language.
     const Coefficients& k = base.model.coefficients;
     for (const auto& [quantity, letter, value] :
-         {std::tuple{SweepQuantity::RabbitGrowth, "a", k.rabbitGrowth},
-          std::tuple{SweepQuantity::Predation, "b", k.predation},
-          std::tuple{SweepQuantity::FoxGain, "c", k.foxGain},
-          std::tuple{SweepQuantity::FoxDeath, "d", k.foxDeath}})
+         {std::tuple{SweepQuantity::RabbitGrowth, "a", coefficient(k, Coefficient::RabbitGrowth)},
+          std::tuple{SweepQuantity::Predation, "b", coefficient(k, Coefficient::Predation)},
+          std::tuple{SweepQuantity::FoxGain, "c", coefficient(k, Coefficient::FoxGain)},
+          std::tuple{SweepQuantity::FoxDeath, "d", coefficient(k, Coefficient::FoxDeath)}})
         add(quantity, QStringLiteral("%1 %2").arg(QLatin1String(letter), number(value)));
     shared << ReportSweepText::tr("%1 steps").arg(plan.steps);
     return ReportSweepText::tr("The same in every run: %1.").arg(shared.join(QStringLiteral(", ")));

@@ -7,8 +7,11 @@
 #include "analysis/TruePeriod.h"
 #include "export/FigureText.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 
-std::string runSummary(const Population& population) {
+#include <cmath>
+
+std::string runSummary(const Population& population, bool namesModel) {
     const ModelParameters& parameters = population.parameters();
     const Coefficients& k = parameters.coefficients;
     const PopulationRecord& first = population.first();
@@ -26,19 +29,32 @@ std::string runSummary(const Population& population) {
     line("time", timeText(newest.time));
     line("rabbits", roundedText(newest.rabbits));
     line("foxes", roundedText(newest.foxes));
-    line("equilibrium rabbits", hasClosedOrbits(k) ? roundedText(rest.rabbits) : "\u2014");
-    line("equilibrium foxes", hasClosedOrbits(k) ? roundedText(rest.foxes) : "\u2014");
-    line("small-oscillation period", textOrDash(periodText(smallOscillationPeriod(k))));
+    // Lotka–Volterra's equilibrium stands for its orbits; another model's wherever it has one.
+    const bool restShown = k.model == Model::LotkaVolterra
+                               ? hasClosedOrbits(k)
+                               : std::isfinite(rest.rabbits) && std::isfinite(rest.foxes);
+    line("equilibrium rabbits", restShown ? roundedText(rest.rabbits) : "\u2014");
+    line("equilibrium foxes", restShown ? roundedText(rest.foxes) : "\u2014");
+    // A figure only Lotka–Volterra has says why it is missing from another model.
+    const auto orbitFigure = [&k](const std::string& text) {
+        if (k.model == Model::LotkaVolterra || !text.empty())
+            return textOrDash(text);
+        return textOrDash(text) + " (" + whyNoClosedOrbits(k) + ")";
+    };
+    line("small-oscillation period", orbitFigure(periodText(smallOscillationPeriod(k))));
     line("measured period", textOrDash(periodText(figures.measuredPeriod)));
-    line("drift", textOrDash(driftText(figures.drift)));
-    line("true period", textOrDash(periodText(truePeriod(k, start))));
+    line("drift", orbitFigure(driftText(figures.drift)));
+    line("true period", orbitFigure(periodText(truePeriod(k, start))));
     line("half-step change", textOrDash(changeText(halfStep)));
+    if (namesModel || k.model != Model::LotkaVolterra)
+        line("model", std::string(entryOf(k.model).name));
     line("method", std::string(nameOf(parameters.method)));
     line("step", platform::shortestText(parameters.step));
     if (parameters.timeUnit != ProgramTimeUnit)
         line("time unit", parameters.timeUnit);
-    for (const CoefficientEntry& entry : CoefficientTable)
-        line(entry.name, platform::shortestText(coefficient(k, entry.coefficient)));
+    for (const ParameterEntry& entry : entryOf(k.model).parameters)
+        line(std::string(entry.symbol).c_str(),
+             platform::shortestText(*parameter(k, entry.symbol)));
     if (const auto internal = population.internalSteps())
         line("internal steps", platform::intToText(*internal));
     if (const auto left = population.leftRangeAt())

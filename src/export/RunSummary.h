@@ -9,4 +9,5 @@
 // as the read-outs show them; for a run that left the range, the step at which it did and
 // why, its figures those of the last state in range; the model's time unit where one is
 // named, in which its time and periods count.
-std::string runSummary(const Population& population);
+// The model is named, with a "model" line, where asked or where it is not Lotka–Volterra.
+std::string runSummary(const Population& population, bool namesModel = false);

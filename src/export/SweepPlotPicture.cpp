@@ -1,5 +1,7 @@
 #include "export/SweepPlotPicture.h"
 
+#include "export/ParameterWords.h"
+
 #include "export/TimeUnitWords.h"
 #include "graph/PictureText.h"
 
@@ -56,8 +58,18 @@ std::string sweepQuantityTitle(SweepQuantity quantity, const std::string& timeUn
         return PictureText::tr("Step (%1)").arg(many).toStdString();
     case SweepQuantity::Tolerance:
         return PictureText::tr("Tolerance of rk45 (relative)").toStdString();
+    case SweepQuantity::Capacity:
+    case SweepQuantity::Handling:
+    case SweepQuantity::Interference:
+    case SweepQuantity::FoxGrowth:
+    case SweepQuantity::Need:
+        break;
     }
-    return {};
+    // The parameters only some models have are named by their symbol and caption.
+    const std::string_view symbol = nameOf(quantity);
+    return QStringLiteral("%1, %2")
+        .arg(QLatin1String(symbol.data(), qsizetype(symbol.size())), parameterCaption(symbol))
+        .toStdString();
 }
 
 std::string sweepFigureTitle(SweepFigure figure, const std::string& timeUnit) {

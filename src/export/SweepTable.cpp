@@ -4,11 +4,14 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/StreamingFile.h"
+#include "simulation/Models.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,8 +39,36 @@ std::string sweepNumberText(double value, bool count) {
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+namespace {
+
+// The parameters of a model other than Lotka–Volterra that no axis sweeps: its rows name the
+// model and them first, since the table alone must say what was run. Lotka–Volterra's tables
+// keep the columns they always had.
+std::vector<std::string_view> fixedParameters(const SweepPlan& plan) {
+    std::vector<std::string_view> symbols;
+    const Model model = plan.base.model.coefficients.model;
+    if (model == Model::LotkaVolterra)
+        return symbols;
+    for (const ParameterEntry& entry : entryOf(model).parameters)
+        if (std::none_of(plan.axes.begin(), plan.axes.end(), [&](const SweepAxis& axis) {
+                return nameOf(axis.quantity) == entry.symbol;
+            }))
+            symbols.push_back(entry.symbol);
+    return symbols;
+}
+
+bool namesModel(const SweepPlan& plan) {
+    return plan.base.model.coefficients.model != Model::LotkaVolterra;
+}
+
+} // namespace
+
 std::string sweepTableHeader(const SweepPlan& plan) {
-    std::string header;
+    std::string header = namesModel(plan) ? "model," : "";
+    for (const std::string_view symbol : fixedParameters(plan)) {
+        header += symbol;
+        header += ',';
+    }
     for (const SweepAxis& axis : plan.axes) {
         header += nameOf(axis.quantity);
         header += ',';
@@ -53,6 +84,14 @@ std::string sweepTableHeader(const SweepPlan& plan) {
 std::string sweepTableLine(const SweepPlan& plan, const SweepRow& row) {
     std::string line;
     line.reserve(FieldRoom * (plan.axes.size() + sweepFigureNames().size() + 1));
+    if (namesModel(plan)) {
+        line += entryOf(plan.base.model.coefficients.model).name;
+        line += ',';
+    }
+    for (const std::string_view symbol : fixedParameters(plan)) {
+        line += sweepNumberText(*parameter(row.point.model.coefficients, symbol), false);
+        line += ',';
+    }
     for (const SweepAxis& axis : plan.axes) {
         line += sweepNumberText(valueOf(axis.quantity, row.point), countsAnimals(axis.quantity));
         line += ',';

@@ -2,6 +2,7 @@
 
 #include "analysis/RunArchive.h"
 #include "lab/MessageText.h"
+#include "simulation/Models.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -42,6 +43,10 @@ QJsonValue number(double value) {
     return std::isfinite(value) ? QJsonValue(value) : QJsonValue();
 }
 
+QString nameText(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 QJsonObject modelObject(const ModelParameters& model) {
     QJsonObject object{
         {QStringLiteral("method"),
@@ -49,9 +54,12 @@ QJsonObject modelObject(const ModelParameters& model) {
         {QStringLiteral("step"), model.step},
         {QStringLiteral("tolerance"), model.tolerance},
         {QStringLiteral("timeUnit"), QString::fromStdString(model.timeUnit)}};
-    for (const CoefficientEntry& entry : CoefficientTable)
-        object.insert(QLatin1String(entry.name),
-                      coefficient(model.coefficients, entry.coefficient));
+    // Lotka–Volterra, the model of every session before there were others, goes unnamed.
+    const Model kind = model.coefficients.model;
+    if (kind != Model::LotkaVolterra)
+        object.insert(QStringLiteral("name"), nameText(entryOf(kind).name));
+    for (const ParameterEntry& entry : entryOf(kind).parameters)
+        object.insert(nameText(entry.symbol), *parameter(model.coefficients, entry.symbol));
     return object;
 }
 
@@ -103,10 +111,6 @@ QJsonObject fitObject(const FitResult& r) {
     for (const CoefficientEntry& entry : CoefficientTable)
         object.insert(QLatin1String(entry.name), fittedObject(r.coefficient(entry.coefficient)));
     return object;
-}
-
-QString nameText(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 QJsonObject sweepObject(const SessionSweep& sweep) {
@@ -225,6 +229,24 @@ bool anyRSquared(double value) {
 const char* const AnyCoefficient = QT_TRANSLATE_NOOP("SessionText", "a finite number, 0 or more");
 const char* const AnyStart = QT_TRANSLATE_NOOP("SessionText", "a number from 0 to 1e300");
 
+const char* const AnyAboveZero = QT_TRANSLATE_NOOP("SessionText", "a finite number above 0");
+
+bool isAboveZero(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+// The model a session's model names; a session without a name is of Lotka–Volterra, as every
+// session was before there were other models.
+Model readModelKind(const Fields& fields) {
+    if (!fields.has("name"))
+        return Model::LotkaVolterra;
+    const QString name = fields.text("name");
+    if (const std::optional<Model> model = modelNamed(name.toStdString()))
+        return *model;
+    throw SessionFault(fields.pathOf("name"),
+                       SessionText::tr("names no model: \"%1\".").arg(excerptOf(name)));
+}
+
 ModelParameters readModel(const Fields& fields) {
     ModelParameters model;
     const QString method = fields.text("method");
@@ -238,9 +260,14 @@ ModelParameters readModel(const Fields& fields) {
     model.tolerance =
         fields.number("tolerance", isTolerance,
                       QT_TRANSLATE_NOOP("SessionText", "a tolerance from 1e-14 to 1e-2"));
-    for (const CoefficientEntry& entry : CoefficientTable)
-        setCoefficient(model.coefficients, entry.coefficient,
-                       fields.number(entry.name, isCoefficient, AnyCoefficient));
+    model.coefficients = defaultCoefficients(readModelKind(fields));
+    for (const ParameterEntry& entry : entryOf(model.coefficients.model).parameters) {
+        const std::string symbol(entry.symbol);
+        setParameter(model.coefficients, symbol,
+                     entry.aboveZero
+                         ? fields.number(symbol.c_str(), isAboveZero, AnyAboveZero)
+                         : fields.number(symbol.c_str(), isCoefficient, AnyCoefficient));
+    }
     model.timeUnit = fields
                          .textOr("timeUnit", QString::fromLatin1(ProgramTimeUnit.data(),
                                                                  qsizetype(ProgramTimeUnit.size())))
@@ -363,11 +390,12 @@ FitResult readFit(const Fields& fields) {
     return r;
 }
 
-SweepAxis readAxis(const Fields& fields) {
+// An axis of a sweep of the model: a quantity its runs have.
+SweepAxis readAxis(const Fields& fields, Model model) {
     SweepAxis axis;
     const QString name = fields.text("quantity");
     const std::optional<SweepQuantity> quantity = sweepQuantityNamed(name.toStdString());
-    if (!quantity)
+    if (!quantity || !sweepsIn(*quantity, model))
         throw SessionFault(fields.pathOf("quantity"),
                            SessionText::tr("names no quantity: \"%1\".").arg(excerptOf(name)));
     axis.quantity = *quantity;
@@ -405,7 +433,8 @@ SessionSweep readSweep(const Fields& fields) {
         throw SessionFault(fields.pathOf("axes"), SessionText::tr("must hold one or two axes."));
     for (qsizetype i = 0; i < axes.size(); ++i)
         sweep.plan.axes.push_back(
-            readAxis(Fields(axes[i], fields.pathOf("axes") + QStringLiteral("[%1]").arg(i))));
+            readAxis(Fields(axes[i], fields.pathOf("axes") + QStringLiteral("[%1]").arg(i)),
+                     sweep.plan.base.model.coefficients.model));
     if (axes.size() == 2 && sweep.plan.axes[0].quantity == sweep.plan.axes[1].quantity)
         throw SessionFault(fields.pathOf("axes") + QStringLiteral("[1].quantity"),
                            SessionText::tr("must differ from the first axis's."));

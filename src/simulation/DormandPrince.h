@@ -60,13 +60,15 @@ struct LandOnDoubles {
     }
 };
 
-template <typename T, typename Landing = KeepState> class DormandPrince {
+// The system is the model's rates with their parameters in T, called at each stage as
+// system(rabbits, foxes).
+template <typename T, typename System, typename Landing = KeepState> class DormandPrince {
 public:
     // At most `mostStepsPerSpan` internal steps, the rejected ones included, for one span;
     // no bound for none.
-    DormandPrince(const CoefficientsOf<T>& k, double tolerance,
+    DormandPrince(const System& system, double tolerance,
                   std::optional<std::int64_t> mostStepsPerSpan = std::nullopt)
-        : k_(k), tolerance_(tolerance),
+        : k_(system), tolerance_(tolerance),
           mostStepsPerSpan_(mostStepsPerSpan.value_or(std::numeric_limits<std::int64_t>::max())) {}
 
     // Advances the state by `span` time units in as many internal steps as the tolerance
@@ -115,7 +117,7 @@ public:
         return true;
     }
 
-    const CoefficientsOf<T>& coefficients() const { return k_; }
+    const System& system() const { return k_; }
 
     // Why the last span gave up; nothing after one that landed.
     std::optional<RangeExit> failure() const { return failure_; }
@@ -258,7 +260,7 @@ private:
         return scale > 0 ? e / scale : std::numeric_limits<double>::infinity();
     }
 
-    CoefficientsOf<T> k_;
+    System k_;
     double tolerance_;
     ScaledWeights scaled_;
     double step_ = 0;

@@ -4,8 +4,11 @@
 
 // Explicit Euler: both populations advance by one step of their rates at the state the step
 // starts from, so the foxes see the rabbits before the step.
-class EulerMethod {
+template <typename M> class EulerMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit EulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) {
@@ -17,5 +20,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

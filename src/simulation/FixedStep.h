@@ -1,13 +1,15 @@
 #pragma once
 
-#include "simulation/Rates.h"
+#include "simulation/ModelParameters.h"
+#include "simulation/Models.h"
 
-// What a method of fixed steps works with: the coefficients in extended precision and the
-// step width.
-struct FixedStep {
+// What a method of fixed steps works with: the model's rates with their parameters in
+// extended precision, and the step width.
+template <typename M> struct FixedStep {
     explicit FixedStep(const ModelParameters& parameters)
-        : k(coefficientsAs<long double>(parameters.coefficients)), width(parameters.step) {}
+        : k(M::template ratesOf<long double>(parameters.coefficients.values)),
+          width(parameters.step) {}
 
-    CoefficientsOf<long double> k;
+    RatesOf<M, long double> k;
     long double width;
 };

@@ -4,8 +4,11 @@
 
 // Heun's method, of second order: an Euler step to a trial state, then the mean of the rates
 // at both ends.
-class HeunMethod {
+template <typename M> class HeunMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit HeunMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {
@@ -21,5 +24,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

@@ -1,27 +1,28 @@
 #include "simulation/IntegrationMethod.h"
 
-static_assert(IntegrationMethod<EulerMethod> && IntegrationMethod<SemiImplicitEulerMethod> &&
-              IntegrationMethod<HeunMethod> && IntegrationMethod<Rk4Method> &&
-              IntegrationMethod<Rk45Method>);
+namespace {
+
+template <typename M> constexpr bool methodsOver() {
+    return IntegrationMethod<EulerMethod<M>> && IntegrationMethod<SemiImplicitEulerMethod<M>> &&
+           IntegrationMethod<HeunMethod<M>> && IntegrationMethod<Rk4Method<M>> &&
+           IntegrationMethod<Rk45Method<M>>;
+}
+static_assert(std::apply([](auto... models) { return (methodsOver<decltype(models)>() && ...); },
+                         ModelTypes{}));
+
+} // namespace
 
 AnyMethod makeMethod(const ModelParameters& parameters) {
-    switch (parameters.method) {
-    case Method::Euler:
-        return EulerMethod(parameters);
-    case Method::SemiImplicit:
-        return SemiImplicitEulerMethod(parameters);
-    case Method::Heun:
-        return HeunMethod(parameters);
-    case Method::Rk4:
-        return Rk4Method(parameters);
-    case Method::Rk45:
-        return Rk45Method(parameters);
-    }
-    return EulerMethod(parameters);
+    return withMethod(parameters, [](auto& method) { return AnyMethod(method); });
 }
 
 std::optional<std::int64_t> internalSteps(const AnyMethod& method) {
-    if (const auto* adaptive = std::get_if<Rk45Method>(&method))
-        return adaptive->internalSteps();
-    return std::nullopt;
+    return std::visit(
+        [](const auto& concrete) -> std::optional<std::int64_t> {
+            if constexpr (requires { concrete.internalSteps(); })
+                return concrete.internalSteps();
+            else
+                return std::nullopt;
+        },
+        method);
 }

@@ -1,13 +1,17 @@
 #include "simulation/ModelParameters.h"
 
+#include "simulation/Models.h"
+
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // Each row of a table sits at its enumerator's place, so that looking one up is indexing.
 constexpr bool rowsInPlace() {
     for (std::size_t i = 0; i < CoefficientCount; ++i)
-        if (CoefficientTable[i].coefficient != Coefficient(i))
+        if (CoefficientTable[i].coefficient != Coefficient(i) ||
+            LotkaVolterra::Parameters[i].symbol != CoefficientTable[i].name)
             return false;
     for (std::size_t i = 0; i < std::size(MethodTable); ++i)
         if (MethodTable[i].method != Method(i))
@@ -16,28 +20,42 @@ constexpr bool rowsInPlace() {
 }
 static_assert(rowsInPlace());
 
-// A member of Coefficients left out of the table, or a row naming another's member, would
-// go unread and unsaved.
-constexpr bool everyMemberOnce() {
-    for (std::size_t i = 0; i < CoefficientCount; ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (CoefficientTable[i].member == CoefficientTable[j].member)
-                return false;
-    return sizeof(Coefficients) == CoefficientCount * sizeof(double);
-}
-static_assert(everyMemberOnce());
+static_assert(DefaultStart.rabbits == base_rates::Rabbits &&
+                  DefaultStart.foxes == base_rates::Foxes,
+              "the base rates are divided out at the default start");
 
 ModelParameters derivedDefaults() {
-    using L = long double;
-    const L rabbits = DefaultStart.rabbits;
-    const L foxes = DefaultStart.foxes;
     ModelParameters parameters;
-    parameters.coefficients = {double(L(6.0) / rabbits), double(L(10.0) / rabbits / foxes),
-                               double(L(0.1) / rabbits / foxes), double(L(0.15) / foxes)};
+    parameters.coefficients = defaultCoefficients(Model::LotkaVolterra);
     return parameters;
 }
 
 } // namespace
+
+std::optional<double> parameter(const Coefficients& k, std::string_view symbol) {
+    if (const auto index = parameterIndex(k.model, symbol))
+        return k.values[*index];
+    return std::nullopt;
+}
+
+bool setParameter(Coefficients& k, std::string_view symbol, double value) {
+    const auto index = parameterIndex(k.model, symbol);
+    if (index)
+        k.values[*index] = value;
+    return bool(index);
+}
+
+double coefficient(const Coefficients& k, Coefficient which) {
+    return parameter(k, entryOf(which).name).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+void setCoefficient(Coefficients& k, Coefficient which, double value) {
+    setParameter(k, entryOf(which).name, value);
+}
+
+Coefficients defaultCoefficients(Model model) {
+    return {model, defaultValues(model)};
+}
 
 std::span<const MethodName> methodNames() {
     return MethodTable;

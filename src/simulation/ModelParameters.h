@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/ModelKind.h"
 #include "simulation/PopulationLog.h"
 
 #include <cstddef>
@@ -9,22 +10,22 @@
 #include <string>
 #include <string_view>
 
-// The model the program runs: dR/dt = a·R − b·R·F, dF/dt = c·R·F − d·F for R rabbits and F
-// foxes, advanced in steps of a width by an integration method. One value holds all of it,
-// so that a run is made from parameters and start values alone.
+// The model the program runs, for R rabbits and F foxes, with its parameter values, advanced
+// in steps of a width by an integration method. One value holds all of it, so that a run is
+// made from parameters and start values alone.
 
-// a, b, c and d, per time unit. Outside src/simulation they are read and set only through
-// CoefficientTable below, so a new coefficient is a member here and a row there.
+// Which model, and the value of each of its parameters at the place its table gives it
+// (Models.h). Read and set by symbol through the model's table.
 struct Coefficients {
-    double rabbitGrowth = 0; // a: how fast rabbits multiply without foxes
-    double predation = 0;    // b: rabbits eaten per rabbit and fox
-    double foxGain = 0;      // c: foxes born per rabbit eaten and fox
-    double foxDeath = 0;     // d: how fast foxes die without rabbits
+    Model model = Model::LotkaVolterra;
+    ParameterValues values{};
 
     bool operator==(const Coefficients&) const = default;
 };
 
-// Each coefficient by its role; its value is its row's place in CoefficientTable.
+// The four coefficients of Lotka–Volterra by their role, which the models that have them
+// share: a rabbit growth, b predation, c fox gain, d fox death. Its value is its row's place
+// in CoefficientTable.
 enum class Coefficient {
     RabbitGrowth,
     Predation,
@@ -34,32 +35,34 @@ enum class Coefficient {
 
 struct CoefficientEntry {
     Coefficient coefficient;
-    // Its letter: its name on the command line's sweeps, in sessions, tables and summaries.
+    // Its symbol in every model that has it.
     const char* name;
     // Its role: the command line's option that sets it.
     const char* role;
-    double Coefficients::*member;
 };
 
-// Every coefficient, in the order a, b, c, d in which the program lists them. Its captions
-// for people live with the windows and files that show them, looked up by the enumerator.
+// Every role, in the order a, b, c, d in which the program lists them.
 inline constexpr CoefficientEntry CoefficientTable[] = {
-    {Coefficient::RabbitGrowth, "a", "rabbit-growth", &Coefficients::rabbitGrowth},
-    {Coefficient::Predation, "b", "predation", &Coefficients::predation},
-    {Coefficient::FoxGain, "c", "fox-gain", &Coefficients::foxGain},
-    {Coefficient::FoxDeath, "d", "fox-death", &Coefficients::foxDeath},
+    {Coefficient::RabbitGrowth, "a", "rabbit-growth"},
+    {Coefficient::Predation, "b", "predation"},
+    {Coefficient::FoxGain, "c", "fox-gain"},
+    {Coefficient::FoxDeath, "d", "fox-death"},
 };
 inline constexpr std::size_t CoefficientCount = std::size(CoefficientTable);
 
 constexpr const CoefficientEntry& entryOf(Coefficient which) {
     return CoefficientTable[std::size_t(which)];
 }
-constexpr double coefficient(const Coefficients& k, Coefficient which) {
-    return k.*entryOf(which).member;
-}
-constexpr void setCoefficient(Coefficients& k, Coefficient which, double value) {
-    k.*entryOf(which).member = value;
-}
+
+// A parameter's value by its symbol: nothing for a symbol the model does not have.
+std::optional<double> parameter(const Coefficients& k, std::string_view symbol);
+// Sets it; false, and nothing set, for a symbol the model does not have.
+bool setParameter(Coefficients& k, std::string_view symbol, double value);
+// A role's value, NaN in a model without it.
+double coefficient(const Coefficients& k, Coefficient which);
+void setCoefficient(Coefficients& k, Coefficient which, double value);
+// The model with its own default values.
+Coefficients defaultCoefficients(Model model);
 
 // How a run gets from one logged state to the next.
 enum class Method {
@@ -106,12 +109,14 @@ struct ModelParameters {
     bool operator==(const ModelParameters&) const = default;
 };
 
-// The program's own system: base rates of 6 rabbit births, 10 rabbits eaten, 0.1 fox births
-// and 0.15 fox deaths per time unit at the default start of 90000 rabbits and 200 foxes,
-// divided out to coefficients in extended precision; explicit Euler steps of 5.
+// The program's own system: Lotka–Volterra with base rates of 6 rabbit births, 10 rabbits
+// eaten, 0.1 fox births and 0.15 fox deaths per time unit at the default start of 90000
+// rabbits and 200 foxes, divided out to coefficients in extended precision
+// (models/BaseRates.h); explicit Euler steps of 5.
 ModelParameters defaultParameters();
 
-// The values a model takes. A coefficient is any finite number at or above zero.
+// The values a model takes. A coefficient is any finite number at or above zero; a model's
+// parameter also keeps to its own range (isParameterValue).
 inline constexpr double SmallestStep = 0.001;
 inline constexpr double LargestStep = 50;
 inline constexpr double SmallestTolerance = 1e-14;

@@ -62,7 +62,7 @@ template <typename Method> bool Population::stepWith(Method& method) {
         return false;
     const PopulationRecord& from = newest();
     const PhasePoint next = method.advance({from.rabbits, from.foxes});
-    if (!inRange(next)) {
+    if (!inRangeOf(method, next)) {
         leftRangeAt_ = stepCount_ + 1;
         rangeExit_ = rangeExitOf(method, next);
         tellEnded();

@@ -29,6 +29,8 @@ enum class RangeExit {
     StepUnresolved,
     // The adaptive method needed more internal steps for one step than it may take.
     TooManyInternalSteps,
+    // No rabbits left in a model that divides by them (Leslie–Gower's foxes need some).
+    RabbitsGone,
 };
 
 // Why a state out of range is out of it.
@@ -39,11 +41,31 @@ inline RangeExit rangeExitOf(PhasePoint state) {
     return state.rabbits < 0 ? RangeExit::RabbitsBelowZero : RangeExit::FoxesBelowZero;
 }
 
+// Whether the method's model divides by the rabbits, so that a state without any is out of
+// its range: its model says so by DividesByRabbits.
+template <typename Method> constexpr bool dividesByRabbits() {
+    return requires {
+        Method::System::DividesByRabbits;
+    };
+}
+
+// Whether a state is in the range of the method's model: in range, and with rabbits above
+// zero where the model divides by them.
+template <typename Method> bool inRangeOf(const Method&, PhasePoint state) {
+    if constexpr (dividesByRabbits<Method>())
+        return inRange(state) && state.rabbits > 0;
+    else
+        return inRange(state);
+}
+
 // Why a method's next state is out of range: what the method says, if it gave up, or else
 // the state's own reason.
 template <typename Method> RangeExit rangeExitOf(const Method& method, PhasePoint next) {
     if constexpr (requires { method.gaveUp(); })
         if (const auto why = method.gaveUp())
             return *why;
+    if constexpr (dividesByRabbits<Method>())
+        if (next.rabbits == 0)
+            return RangeExit::RabbitsGone;
     return rangeExitOf(next);
 }

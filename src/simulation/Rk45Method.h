@@ -1,6 +1,8 @@
 #pragma once
 
 #include "simulation/DormandPrince.h"
+#include "simulation/ModelParameters.h"
+#include "simulation/Models.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,13 +13,16 @@
 // It gives up a step whose internal steps fall below what its time resolves, or that would
 // take more than MostInternalStepsPerStep of them: a model too stiff for the step width and
 // the tolerance would otherwise hold the program for hours.
-class Rk45Method {
+inline constexpr std::int64_t MostInternalStepsPerStep = 100000;
+
+template <typename M> class Rk45Method {
 public:
-    static constexpr std::int64_t MostInternalStepsPerStep = 100000;
+    // The model the method steps.
+    using System = M;
 
     explicit Rk45Method(const ModelParameters& parameters)
-        : integrator_(coefficientsAs<long double>(parameters.coefficients), parameters.tolerance,
-                      MostInternalStepsPerStep),
+        : integrator_(M::template ratesOf<long double>(parameters.coefficients.values),
+                      parameters.tolerance, MostInternalStepsPerStep),
           width_(parameters.step) {}
 
     PhasePoint advance(PhasePoint from) {
@@ -25,7 +30,7 @@ public:
         // The rate at the state the last step landed on comes along; any other state, the
         // first or one a run was set to, has its own evaluated.
         if (!(from == landed_))
-            rate_ = rates(integrator_.coefficients(), state.rabbits, state.foxes);
+            rate_ = rates(integrator_.system(), state.rabbits, state.foxes);
         if (!integrator_.advance(state, rate_, width_)) {
             landed_ = Unlanded;
             return Unlanded;
@@ -42,7 +47,7 @@ private:
     static constexpr PhasePoint Unlanded = {std::numeric_limits<double>::quiet_NaN(),
                                             std::numeric_limits<double>::quiet_NaN()};
 
-    DormandPrince<long double, LandOnDoubles> integrator_;
+    DormandPrince<long double, RatesOf<M, long double>, LandOnDoubles> integrator_;
     double width_;
     PhasePoint landed_ = Unlanded;
     PairOf<long double> rate_{};

@@ -4,8 +4,11 @@
 
 // The classic fourth-order Runge–Kutta method: four rates across the step, weighted
 // 1, 2, 2, 1.
-class Rk4Method {
+template <typename M> class Rk4Method {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit Rk4Method(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {
@@ -22,5 +25,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

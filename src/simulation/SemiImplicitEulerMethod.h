@@ -5,8 +5,11 @@
 // Symplectic Euler: the rabbits advance first by their rate at the state the step starts
 // from, then the foxes by theirs at the new rabbits. As cheap as explicit Euler, and its
 // orbits stay closed instead of spiralling outward.
-class SemiImplicitEulerMethod {
+template <typename M> class SemiImplicitEulerMethod {
 public:
+    // The model the method steps.
+    using System = M;
+
     explicit SemiImplicitEulerMethod(const ModelParameters& parameters) : step_(parameters) {}
 
     PhasePoint advance(PhasePoint from) const {
@@ -19,5 +22,5 @@ public:
     }
 
 private:
-    FixedStep step_;
+    FixedStep<M> step_;
 };

@@ -25,9 +25,9 @@ StateRunEnd recordInBlocks(Method& method, PhasePoint start, int steps, long dou
         }
         for (int step = end.steps + 1; step <= last; ++step) {
             const PhasePoint logged{records[step].rabbits, records[step].foxes};
-            if (!inRange(logged)) {
+            if (!inRangeOf(method, logged)) {
                 end.leftRangeAt = step;
-                end.rangeExit = rangeExitOf(logged);
+                end.rangeExit = rangeExitOf(method, logged);
                 return end;
             }
             end.steps = step;

@@ -30,7 +30,7 @@ StateRunEnd runStatesOf(Method& method, PhasePoint start, int steps, OnState&& o
     StateRunEnd end{0, start, std::nullopt, std::nullopt, std::nullopt};
     while (end.steps < steps) {
         const PhasePoint next = method.advance(end.newest);
-        if (!inRange(next)) {
+        if (!inRangeOf(method, next)) {
             end.leftRangeAt = end.steps + 1;
             end.rangeExit = rangeExitOf(method, next);
             break;

@@ -3,5 +3,7 @@
 #include "simulation/EulerMethod.h"
 
 TangentStep tangentStep(const ModelParameters& parameters, PhasePoint from) {
-    return {from, EulerMethod(parameters).advance(from)};
+    return withModel(parameters.coefficients.model, [&]<typename M>(std::type_identity<M>) {
+        return TangentStep{from, EulerMethod<M>(parameters).advance(from)};
+    });
 }

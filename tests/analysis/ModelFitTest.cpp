@@ -67,8 +67,8 @@ Values valuesOf(const FitResult& fit) {
             fit.startFoxes.value};
 }
 Values valuesOf(const ModelValues& m) {
-    return {m.coefficients.rabbitGrowth, m.coefficients.predation, m.coefficients.foxGain,
-            m.coefficients.foxDeath,     m.start.rabbits,          m.start.foxes};
+    return {m.coefficients.values[0], m.coefficients.values[1], m.coefficients.values[2],
+            m.coefficients.values[3], m.start.rabbits,          m.start.foxes};
 }
 std::array<double, 6> errorsOf(const FitResult& fit) {
     return {fit.coefficient(Coefficient::RabbitGrowth).standardError,

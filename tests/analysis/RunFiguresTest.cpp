@@ -21,7 +21,7 @@ struct Expected {
     long double a, b, c, d;
 
     explicit Expected(const Coefficients& k)
-        : a(k.rabbitGrowth), b(k.predation), c(k.foxGain), d(k.foxDeath) {}
+        : a(k.values[0]), b(k.values[1]), c(k.values[2]), d(k.values[3]) {}
 
     long double H(long double R, long double F) const {
         return c * R - d * std::log(R) + b * F - a * std::log(F);
@@ -241,19 +241,19 @@ long double offEquilibrium(long double x) {
 // the Euler run's grows by quadrillions of percent, and its drift says so, with its sign.
 TEST(DriftNearTheEquilibrium, IsWrittenWithItsSignAndSize) {
     ModelParameters parameters = defaultParameters();
-    parameters.coefficients.rabbitGrowth = 0.0002;
-    parameters.coefficients.foxDeath = 0.00225;
+    parameters.coefficients.values[0] = 0.0002;
+    parameters.coefficients.values[3] = 0.00225;
     parameters.step = 50;
     Population model;
     model.start(parameters, {405000.000004, 360});
     advance(model, MaxStepCount);
 
     const Coefficients& k = parameters.coefficients;
-    const long double rabbitsAtRest = (long double)k.foxDeath / k.foxGain;
-    const long double foxesAtRest = (long double)k.rabbitGrowth / k.predation;
+    const long double rabbitsAtRest = (long double)k.values[3] / k.values[2];
+    const long double foxesAtRest = (long double)k.values[0] / k.values[1];
     const auto size = [&](const PopulationRecord& r) {
-        return k.foxDeath * offEquilibrium((r.rabbits - rabbitsAtRest) / rabbitsAtRest) +
-               k.rabbitGrowth * offEquilibrium((r.foxes - foxesAtRest) / foxesAtRest);
+        return k.values[3] * offEquilibrium((r.rabbits - rabbitsAtRest) / rabbitsAtRest) +
+               k.values[0] * offEquilibrium((r.foxes - foxesAtRest) / foxesAtRest);
     };
     const long double ratio = size(model.newest()) / size(model.first()) - 1;
     ASSERT_GT(ratio * 10000, 9.3e18L) << "hundredths beyond the 64-bit range";
@@ -296,7 +296,7 @@ TEST(TimeText, KeepsFourSignificantDigitsAndWholeNumbersFrom1000) {
 // each keeps its digits, the true ones worked out here, the measured one from the log's peaks.
 TEST(FiguresOfAFastSystem, KeepTheirDigits) {
     ModelParameters parameters = defaultParameters();
-    parameters.coefficients = {1, 0.01, 0.001, 0.9};
+    parameters.coefficients = {Model::LotkaVolterra, {1, 0.01, 0.001, 0.9}};
     parameters.step = 0.01;
     Population model;
     model.start(parameters, {1000, 80});

@@ -4,6 +4,8 @@
 #include "simulation/Population.h"
 #include "support/ChildProcess.h"
 
+#include "simulation/Models.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +81,7 @@ TEST(SweepPlan, GridVariesTheFirstAxisSlowestAndKeepsTheBaseElsewhere) {
             for (int s = 0; s < 4; ++s) {
                 SweepPoint expected = plan.base;
                 expected.start.foxes = foxes;
-                expected.model.coefficients.rabbitGrowth = a;
+                expected.model.coefficients.values[0] = a;
                 expected.model.step = std::exp2(s);
                 const SweepPoint point = plan.pointAt(index);
                 EXPECT_NEAR(point.model.step, expected.model.step, 1e-15) << index;
@@ -98,24 +100,54 @@ TEST(SweepPlan, QuantitiesAreNamedAndTakeTheValuesARunTakes) {
         EXPECT_EQ(sweepQuantityNamed(entry.name), entry.quantity);
         EXPECT_EQ(nameOf(entry.quantity), entry.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"rabbits", "foxes", "a", "b", "c", "d", "step",
-                                               "tolerance"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"rabbits", "foxes", "a", "b", "c", "d", "K", "h",
+                                               "i", "s", "q", "step", "tolerance"}));
     EXPECT_FALSE(sweepQuantityNamed("Rabbits"));
     const struct {
         SweepQuantity quantity;
         double value;
         bool taken;
     } values[] = {
-        {SweepQuantity::Rabbits, 0.25, true},    {SweepQuantity::Foxes, 1e300, true},
-        {SweepQuantity::Foxes, 1.1e300, false},  {SweepQuantity::Rabbits, -1, false},
-        {SweepQuantity::Predation, 1e308, true}, {SweepQuantity::FoxGain, INFINITY, false},
-        {SweepQuantity::FoxDeath, NAN, false},   {SweepQuantity::Step, 0.001, true},
-        {SweepQuantity::Step, 50.001, false},    {SweepQuantity::Tolerance, 1e-15, false},
-        {SweepQuantity::Tolerance, 1e-2, true},  {SweepQuantity::RabbitGrowth, -0.0, true},
+        {SweepQuantity::Rabbits, 0.25, true},
+        {SweepQuantity::Foxes, 1e300, true},
+        {SweepQuantity::Foxes, 1.1e300, false},
+        {SweepQuantity::Rabbits, -1, false},
+        {SweepQuantity::Predation, 1e308, true},
+        {SweepQuantity::FoxGain, INFINITY, false},
+        {SweepQuantity::FoxDeath, NAN, false},
+        {SweepQuantity::Step, 0.001, true},
+        {SweepQuantity::Step, 50.001, false},
+        {SweepQuantity::Tolerance, 1e-15, false},
+        {SweepQuantity::Tolerance, 1e-2, true},
+        {SweepQuantity::RabbitGrowth, -0.0, true},
+        // The models divide by the capacity and by the rabbits each fox needs.
+        {SweepQuantity::Capacity, 0, false},
+        {SweepQuantity::Capacity, 1e-300, true},
+        {SweepQuantity::Need, 0, false},
+        {SweepQuantity::Handling, 0, true},
+        {SweepQuantity::Interference, -1, false},
     };
     for (const auto& value : values)
         EXPECT_EQ(acceptsValue(value.quantity, value.value), value.taken)
             << nameOf(value.quantity) << " " << value.value;
+}
+
+// Every parameter of every model sweeps by its symbol, in the models that have it only.
+TEST(SweepPlan, SweepsEveryParameterOfEveryModel) {
+    for (const ModelEntry& entry : modelTable())
+        for (const ParameterEntry& swept : entry.parameters) {
+            const auto quantity = sweepQuantityNamed(swept.symbol);
+            ASSERT_TRUE(quantity) << entry.name << " " << swept.symbol;
+            EXPECT_TRUE(sweepsIn(*quantity, entry.model));
+            SweepPoint point{{}, DefaultStart};
+            point.model.coefficients = defaultCoefficients(entry.model);
+            setValue(*quantity, point, 0.125);
+            EXPECT_EQ(parameter(point.model.coefficients, swept.symbol), 0.125);
+            EXPECT_EQ(valueOf(*quantity, point), 0.125);
+        }
+    EXPECT_FALSE(sweepsIn(SweepQuantity::Capacity, Model::LotkaVolterra));
+    EXPECT_FALSE(sweepsIn(SweepQuantity::FoxGain, Model::LeslieGower));
+    EXPECT_TRUE(sweepsIn(SweepQuantity::Step, Model::LeslieGower));
 }
 
 // One run's values, as the single run's options would give them.
@@ -191,19 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
             pointWith({70000, 250}, [](ModelParameters& m) { m.method = Method::SemiImplicit; })},
         RunCase{"LeavesTheRange", pointWith({90000, 0},
                                             [](ModelParameters& m) {
-                                                m.coefficients.rabbitGrowth = 2;
+                                                m.coefficients.values[0] = 2;
                                                 m.step = 50;
                                             })},
         RunCase{"StartAtTheEquilibrium", pointWith({135000, 120})},
         RunCase{"NoClosedOrbits",
-                pointWith(DefaultStart, [](ModelParameters& m) { m.coefficients.foxDeath = 0; })},
+                pointWith(DefaultStart, [](ModelParameters& m) { m.coefficients.values[3] = 0; })},
         RunCase{"NoRabbits", pointWith({0, 200})}, RunCase{"NoSteps", pointWith(DefaultStart), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunNumbers, ARunThatLeavesTheRangeSaysWhere) {
     const RunNumbers numbers = runNumbers(pointWith({90000, 0},
                                                     [](ModelParameters& m) {
-                                                        m.coefficients.rabbitGrowth = 2;
+                                                        m.coefficients.values[0] = 2;
                                                         m.step = 50;
                                                     }),
                                           MaxStepCount);

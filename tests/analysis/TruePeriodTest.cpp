@@ -20,8 +20,8 @@ struct Point {
 };
 
 Point rate(const Coefficients& k, Point s) {
-    return {k.rabbitGrowth * s.r - k.predation * s.r * s.f,
-            k.foxGain * s.r * s.f - k.foxDeath * s.f};
+    return {k.values[0] * s.r - k.values[1] * s.r * s.f,
+            k.values[2] * s.r * s.f - k.values[3] * s.f};
 }
 
 Point rk4(const Coefficients& k, Point s, L h) {
@@ -71,9 +71,9 @@ TEST(TruePeriod, IsUndefinedWithoutAnOrbit) {
     EXPECT_EQ(truePeriod(k, {0, 200}).reason, "rabbits at or below zero");
     // Rabbits that grow fast enough take this orbit through populations like 1e-12000.
     Coefficients fast = k;
-    fast.rabbitGrowth = 2;
+    fast.values[0] = 2;
     EXPECT_EQ(truePeriod(fast, {90000, 100}).reason, "its orbit leaves the range of numbers");
-    k.predation = 0;
+    k.values[1] = 0;
     EXPECT_EQ(truePeriod(k, {90000, 200}).reason, "no closed orbits");
 }
 
@@ -91,7 +91,7 @@ TEST(HalfStepChange, ComparesTheEndWithTheRunAtHalfTheStep) {
     };
     const Point coarse = euler(5, 32000);
     const Point fine = euler(2.5, 64000);
-    const L rStar = L(k.foxDeath) / k.foxGain, fStar = L(k.rabbitGrowth) / k.predation;
+    const L rStar = L(k.values[3]) / k.values[2], fStar = L(k.values[0]) / k.values[1];
     const L expected =
         std::hypot(fine.r / rStar - coarse.r / rStar, fine.f / fStar - coarse.f / fStar) /
         std::hypot(coarse.r / rStar, coarse.f / fStar);

@@ -98,7 +98,7 @@ protected:
     // lynx and hare's values, the prey's counts off by up to 5 %.
     std::string longSeries(const TempFolder& folder) {
         ModelParameters parameters = defaultParameters();
-        parameters.coefficients = {0.55, 0.028, 0.024, 0.8};
+        parameters.coefficients = {Model::LotkaVolterra, {0.55, 0.028, 0.024, 0.8}};
         parameters.method = Method::Rk45;
         parameters.step = 0.02;
         Population model;
@@ -194,6 +194,24 @@ protected:
         EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
     }
 };
+
+// Only Lotka–Volterra can be fitted so far: with another model the Fit button says so.
+TEST_F(ExplorerData, FitsOnlyLotkaVolterra) {
+    chooseFromOpenMenu(0);
+    ASSERT_TRUE(window->data().series());
+    const QString hint = fitPanel()->fitButton()->toolTip();
+    ModelParameters other = window->model();
+    other.coefficients = defaultCoefficients(Model::RosenzweigMacArthur);
+    window->setModel(other);
+    explorer->follow();
+    EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
+    EXPECT_EQ(fitPanel()->fitButton()->toolTip(),
+              QString::fromUtf8("Only Lotka\u2013Volterra can be fitted so far."));
+    window->setModel(defaultParameters());
+    explorer->follow();
+    EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
+    EXPECT_EQ(fitPanel()->fitButton()->toolTip(), hint);
+}
 
 TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
@@ -427,10 +445,11 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
     const std::size_t kept = window->archive().runs().size();
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     ModelParameters fitted = chosen;
-    fitted.coefficients = {expected.coefficient(Coefficient::RabbitGrowth).value,
-                           expected.coefficient(Coefficient::Predation).value,
-                           expected.coefficient(Coefficient::FoxGain).value,
-                           expected.coefficient(Coefficient::FoxDeath).value};
+    fitted.coefficients = {Model::LotkaVolterra,
+                           {expected.coefficient(Coefficient::RabbitGrowth).value,
+                            expected.coefficient(Coefficient::Predation).value,
+                            expected.coefficient(Coefficient::FoxGain).value,
+                            expected.coefficient(Coefficient::FoxDeath).value}};
     // Its rates are per year, the data's unit, whatever method and step were chosen.
     fitted.timeUnit = "years";
     EXPECT_EQ(window->model(), fitted);

@@ -128,18 +128,18 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
 
     enter(panel()->coefficientField(3), "1.5e-3"); // fox death d doubled
     ModelParameters changed = defaultParameters();
-    changed.coefficients.foxDeath = 0.0015;
+    changed.coefficients.values[3] = 0.0015;
     EXPECT_EQ(window->model(), changed);
     EXPECT_EQ(window->windowTitle(), "Veltrane (model changed)");
     EXPECT_EQ(window->population().stepCount(), 0);
     EXPECT_EQ(window->population().parameters(), changed);
     // R* = d / c doubles; the small-oscillation period 2π/√(ad) shrinks by √2.
     const QString rStar = QString::fromStdString(
-        platform::intToText(std::llround(0.0015L / defaultParameters().coefficients.foxGain)));
+        platform::intToText(std::llround(0.0015L / defaultParameters().coefficients.values[2])));
     EXPECT_TRUE(description().contains("Equilibrium: " + rStar + " rabbits, 120 foxes."))
         << description().toStdString();
     const long double small =
-        2 * M_PIl / std::sqrt(defaultParameters().coefficients.rabbitGrowth * 0.0015L);
+        2 * M_PIl / std::sqrt(defaultParameters().coefficients.values[0] * 0.0015L);
     EXPECT_TRUE(description().contains(
         QStringLiteral("Small-oscillation period: %1 time units.").arg(std::llround(small))));
     // The true period and the true orbit are those of the new model, not kept from the old.
@@ -165,7 +165,7 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
     const double r = 90000, f = 200;
     const Coefficients& k = changed.coefficients;
     EXPECT_EQ(window->population().log()[1].foxes,
-              double(((k.foxGain * (long double)r) * f - k.foxDeath * (long double)f) * 5 + f));
+              double(((k.values[2] * (long double)r) * f - k.values[3] * (long double)f) * 5 + f));
 
     QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
     EXPECT_EQ(window->model(), defaultParameters());
@@ -179,8 +179,8 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
 // Only a value typed in is the model's: -0 typed is 0.
 TEST_F(ExplorerLab, CoefficientsReadToFourDigitsAndStayExactUntilRetyped) {
     ReadableNumberField* a = panel()->coefficientField(0);
-    const QString exact = QString::fromStdString(
-        platform::shortestText(defaultParameters().coefficients.rabbitGrowth));
+    const QString exact =
+        QString::fromStdString(platform::shortestText(defaultParameters().coefficients.values[0]));
     ASSERT_EQ(exact, "6.666666666666667e-05");
     EXPECT_EQ(a->text(), "6.667e-05");
     EXPECT_TRUE(a->toolTip().endsWith("\nExact value: " + exact)) << a->toolTip().toStdString();
@@ -199,10 +199,10 @@ TEST_F(ExplorerLab, CoefficientsReadToFourDigitsAndStayExactUntilRetyped) {
     EXPECT_EQ(a->text(), "6.667e-05");
 
     enter(a, "6.667e-05");
-    EXPECT_EQ(window->model().coefficients.rabbitGrowth, 6.667e-05);
+    EXPECT_EQ(window->model().coefficients.values[0], 6.667e-05);
     enter(panel()->coefficientField(3), "-0");
-    EXPECT_EQ(window->model().coefficients.foxDeath, 0);
-    EXPECT_FALSE(std::signbit(window->model().coefficients.foxDeath));
+    EXPECT_EQ(window->model().coefficients.values[3], 0);
+    EXPECT_FALSE(std::signbit(window->model().coefficients.values[3]));
     QTest::keyClick(panel()->coefficientField(3), Qt::Key_Tab);
     EXPECT_EQ(panel()->coefficientField(3)->text(), "0");
 }
@@ -211,8 +211,8 @@ TEST_F(ExplorerLab, CoefficientsReadToFourDigitsAndStayExactUntilRetyped) {
 // own units by their words and takes them back, and nothing typed is the program's units.
 TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
     const long double small = 2 * M_PIl /
-                              std::sqrt(defaultParameters().coefficients.rabbitGrowth *
-                                        defaultParameters().coefficients.foxDeath);
+                              std::sqrt(defaultParameters().coefficients.values[0] *
+                                        defaultParameters().coefficients.values[3]);
     const QString period = QString::number(std::llround(small));
     const struct {
         const char* typed;
@@ -299,7 +299,7 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
         << keptList()->topLevelItem(2)->toolTip(0).toStdString();
     const KeptRun& made = window->archive().runs().back();
     EXPECT_EQ(made.records.size(), std::size_t(MaxStepCount + 1));
-    EXPECT_EQ(made.parameters.coefficients.rabbitGrowth, 1e-4);
+    EXPECT_EQ(made.parameters.coefficients.values[0], 1e-4);
 
     for (int i = 0; i < 12; ++i)
         QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
@@ -352,7 +352,7 @@ TEST_F(ExplorerLab, SaveRunsWritesEveryKeptRunInLongForm) {
         EXPECT_EQ(fields[0].toInt(), kept.number);
         EXPECT_EQ(fields[1], "euler");
         EXPECT_EQ(fields[2].toDouble(), kept.parameters.step);
-        EXPECT_EQ(fields[3].toDouble(), kept.parameters.coefficients.rabbitGrowth);
+        EXPECT_EQ(fields[3].toDouble(), kept.parameters.coefficients.values[0]);
         EXPECT_EQ(fields[7].toDouble(), kept.records[std::size_t(record)].time);
         EXPECT_EQ(fields[8].toDouble(), kept.records[std::size_t(record)].rabbits);
         EXPECT_EQ(fields[9].toDouble(), kept.records[std::size_t(record)].foxes);

@@ -69,8 +69,8 @@ TEST_F(ExplorerStep, ShowsTheStepJustTakenAlongTheTangentAtItsStart) {
     const PopulationRecord from = window->population().records()[2];
     const Coefficients& k = model.coefficients;
     const long double r = from.rabbits, f = from.foxes;
-    const PhasePoint along{double(r + 50 * (k.rabbitGrowth * r - k.predation * r * f)),
-                           double(f + 50 * (k.foxGain * r * f - k.foxDeath * f))};
+    const PhasePoint along{double(r + 50 * (k.values[0] * r - k.values[1] * r * f)),
+                           double(f + 50 * (k.values[2] * r * f - k.values[3] * f))};
     const PopulationRecord& reached = window->population().newest();
     ASSERT_NE(along, (PhasePoint{reached.rabbits, reached.foxes})) << "RK4 bends off the tangent";
     const QImage withArrow = drawnWith(TangentStep{{from.rabbits, from.foxes}, along});

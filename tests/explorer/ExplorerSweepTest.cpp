@@ -180,7 +180,7 @@ TEST_F(ExplorerSweep, FiguresAreThoseOfTheSameRunsMadeDirectly) {
 // 1 / (0.1 − c·90000) ≈ 10.05: every step swept but the first.
 TEST_F(ExplorerSweep, TheTableSaysWhereARunLeftTheRange) {
     ModelParameters dying = defaultParameters();
-    dying.coefficients.foxDeath = 0.1;
+    dying.coefficients.values[3] = 0.1;
     platform::runHandler([&] { window->setModel(dying); });
     setAxis(view->firstAxis(), "step", "1", "50", 5);
     runSweep();
@@ -331,10 +331,10 @@ TEST_F(ExplorerSweep, ClickOnAPointMakesItsRunTheModelAndKeepsIt) {
     const std::size_t kept = window->archive().runs().size();
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, placeOf(3, 5));
 
-    const double a = window->model().coefficients.rabbitGrowth;
+    const double a = window->model().coefficients.values[0];
     EXPECT_NEAR(a, 8.75e-5, 1e-18);
     ModelParameters expected = before;
-    expected.coefficients.rabbitGrowth = a;
+    expected.coefficients.values[0] = a;
     EXPECT_EQ(window->model(), expected);
     EXPECT_EQ(window->model(), view->sweep()->plan().pointAt(3).model);
     EXPECT_EQ(window->runControl().startValues(), start);

@@ -145,7 +145,7 @@ protected:
             host.setStartValues({60000, 150});
             host.runNow();
             model.method = Method::Heun;
-            model.coefficients.foxDeath = 0.0007;
+            model.coefficients.values[3] = 0.0007;
             host.setModel(model);
             host.runNow();
             host.archive().setShown(1, false);

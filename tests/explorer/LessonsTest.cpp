@@ -108,7 +108,7 @@ TEST_P(LessonChosen, SetsExactlyWhatItSays) {
     const Expected& e = Lessons[GetParam()];
     platform::runHandler([&] {
         ModelParameters other = defaultParameters();
-        other.coefficients.foxDeath = 0.001;
+        other.coefficients.values[3] = 0.001;
         window->setModel(other);
         window->setStartValues({50000, 300});
         window->data().hold({"Counted", "years", {{0, 1.0, 2.0}, {1, 3.0, 4.0}, {2, 5.0, 6.0}}});

@@ -24,7 +24,7 @@ ModelParameters modelOf(Method method, double step) {
 // of each method, one that leaves the range, and one of no steps.
 TEST(KeptRunsJob, MakesTheRunsTheWindowWouldMake) {
     ModelParameters leaving = modelOf(Method::Euler, 50);
-    leaving.coefficients.rabbitGrowth = 1;
+    leaving.coefficients.values[0] = 1;
     const std::vector<SessionRun> saved = {
         {2, true, modelOf(Method::Euler, 5), DefaultStart, MaxStepCount},
         {5, false, modelOf(Method::SemiImplicit, 2.5), {60000, 150}, 3000},
@@ -77,12 +77,14 @@ Session adaptiveSession(const Coefficients& coefficients, int steps) {
 Session longSession() {
     const Coefficients k = defaultParameters().coefficients;
     return adaptiveSession(
-        {k.rabbitGrowth * 150, k.predation * 150, k.foxGain * 150, k.foxDeath * 150}, MaxStepCount);
+        {Model::LotkaVolterra,
+         {k.values[0] * 150, k.values[1] * 150, k.values[2] * 150, k.values[3] * 150}},
+        MaxStepCount);
 }
 
 // A stiff model, of which one step can take seconds.
 Session stiffSession() {
-    return adaptiveSession({1000, 0.01, 0.01, 1000}, 10);
+    return adaptiveSession({Model::LotkaVolterra, {1000, 0.01, 0.01, 1000}}, 10);
 }
 
 class SessionOpening : public WindowFixture {

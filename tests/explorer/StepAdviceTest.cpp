@@ -18,14 +18,15 @@ namespace {
 using L = long double;
 
 // The lynx and hare model as the fit of the built-in series gives it, from its fitted start.
-const Coefficients Lynx{0.540158991496955, 0.027165357181665996, 0.023694638305108554,
-                        0.79638604157654};
+const Coefficients Lynx{
+    Model::LotkaVolterra,
+    {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654}};
 const PhasePoint LynxStart{34.60242465001503, 5.844506139677892};
 
 // What the true system conserves along an orbit, written out here.
 L conserved(const Coefficients& k, double r, double f) {
-    return L(k.foxGain) * r - L(k.foxDeath) * std::log(L(r)) + L(k.predation) * f -
-           L(k.rabbitGrowth) * std::log(L(f));
+    return L(k.values[2]) * r - L(k.values[3]) * std::log(L(r)) + L(k.values[1]) * f -
+           L(k.values[0]) * std::log(L(f));
 }
 
 class StepAdviceInExplorer : public ExplorerFixture {
@@ -121,7 +122,7 @@ TEST_F(StepAdviceInExplorer, EulersDriftBeyondTheBoundIsSaidAndTheSmallerStepApp
     const auto driftPerPeriod = [&] {
         const PopulationRecord& end = window->population().newest();
         const L rest =
-            conserved(k, double(k.foxDeath / k.foxGain), double(k.rabbitGrowth / k.predation));
+            conserved(k, double(k.values[3] / k.values[2]), double(k.values[0] / k.values[1]));
         const L grown = (conserved(k, end.rabbits, end.foxes) - rest) /
                         (conserved(k, DefaultStart.rabbits, DefaultStart.foxes) - rest);
         return std::pow(grown, period / end.time) - 1;
@@ -154,7 +155,8 @@ TEST_F(StepAdviceInExplorer, EulersDriftBeyondTheBoundIsSaidAndTheSmallerStepApp
 // bound of internal steps: the Explorer says so and proposes a smaller step, which needs
 // fewer; the adaptive method is no proposal to itself.
 TEST_F(StepAdviceInExplorer, TheAdaptiveMethodGivingUpIsSaidWithItsReason) {
-    ModelParameters stiff = model({1000, 0.01, 0.01, 1000}, Method::Rk45, 50);
+    ModelParameters stiff =
+        model({Model::LotkaVolterra, {1000, 0.01, 0.01, 1000}}, Method::Rk45, 50);
     stiff.tolerance = 1e-14;
     runToTheEnd(stiff, DefaultStart);
     ASSERT_TRUE(advice()->isVisible());

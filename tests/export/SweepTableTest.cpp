@@ -103,7 +103,7 @@ TEST(SweepTable, SavedTableReadsBackToEachRunsNumbers) {
         someLeftTheRange = someLeftTheRange || numbers.leftRangeAt;
         const std::vector<std::optional<double>> expected = {point.model.step,
                                                              point.start.foxes,
-                                                             point.model.coefficients.rabbitGrowth,
+                                                             point.model.coefficients.values[0],
                                                              numbers.end.rabbits,
                                                              numbers.end.foxes,
                                                              numbers.least.rabbits,

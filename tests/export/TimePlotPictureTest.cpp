@@ -26,7 +26,7 @@ constexpr int Width = 640;
 // time in the data's years.
 ModelParameters lynxAndHare(double step) {
     ModelParameters parameters = defaultParameters();
-    parameters.coefficients = {0.54, 0.0272, 0.0237, 0.796};
+    parameters.coefficients = {Model::LotkaVolterra, {0.54, 0.0272, 0.0237, 0.796}};
     parameters.method = Method::Rk45;
     parameters.step = step;
     parameters.timeUnit = "years";
@@ -84,7 +84,7 @@ const SpanCase SpanCases[] = {
     {"ARunThatLeftTheRangeSpansItsLog",
      [] {
          ModelParameters parameters = defaultParameters();
-         parameters.coefficients = {0.01, 1e-4, 1e-4, 0.01};
+         parameters.coefficients = {Model::LotkaVolterra, {0.01, 1e-4, 1e-4, 0.01}};
          parameters.step = 50;
          return parameters;
      }(),

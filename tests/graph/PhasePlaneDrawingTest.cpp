@@ -86,7 +86,7 @@ TEST_P(TrueOrbitDrawn, LiesOnTheLevelCurveThroughTheStartWithinAPixel) {
     std::vector<Point> dashes = linePointsInColor(canvas.calls, TrueOrbitColor);
     std::erase_if(dashes, [&](const Point& p) { return p.y < plot.top * c.scale; });
 
-    const long double a = k.rabbitGrowth, b = k.predation, cc = k.foxGain, d = k.foxDeath;
+    const long double a = k.values[0], b = k.values[1], cc = k.values[2], d = k.values[3];
     const auto H = [&](long double R, long double F) {
         return cc * R - d * std::log(R) + b * F - a * std::log(F);
     };

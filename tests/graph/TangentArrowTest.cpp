@@ -90,8 +90,8 @@ TEST_F(TangentArrow, PointsAlongTheRatesAtTheStepsStart) {
 
         const Coefficients& k = parameters.coefficients;
         const long double r = plane.tangentStep->from.rabbits, f = plane.tangentStep->from.foxes;
-        const long double dr = k.rabbitGrowth * r - k.predation * r * f;
-        const long double df = k.foxGain * r * f - k.foxDeath * f;
+        const long double dr = k.values[0] * r - k.values[1] * r * f;
+        const long double df = k.values[2] * r * f - k.values[3] * f;
         // Rabbits across, foxes up: the canvas's y grows downwards.
         const double across = double(dr * (layout.right - 1 - layout.left) /
                                      (layout.rabbits.max - layout.rabbits.min));

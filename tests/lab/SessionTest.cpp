@@ -2,6 +2,7 @@
 // with a value out of its range, is refused with where and why.
 #include "lab/Session.h"
 #include "analysis/BuiltInSeries.h"
+#include "simulation/Models.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ Session aSession() {
     session.model.method = Method::Rk45;
     session.model.step = 0.1;
     session.model.tolerance = 1e-8;
-    session.model.coefficients.foxDeath = 1.0 / 3;
+    session.model.coefficients.values[3] = 1.0 / 3;
     session.model.timeUnit = "Wochen";
     session.keptRuns = {{3, true, defaultParameters(), DefaultStart, 32000},
                         {7, false, session.model, {60000, 2000}, 1234, "Fast foxes \u2014 1"}};
@@ -166,6 +167,75 @@ TEST(SessionFile, RefusesEachFaultWithWhereAndWhy) {
         {changed("\"method\": \"rk45\"",
                  ("\"method\": \"\\n" + std::string(100'000, 'x') + "\"").c_str()),
          "\"model.method\": names no method: \"\\n" + std::string(39, 'x') + "\u2026\"."},
+    };
+    for (const auto& c : cases) {
+        const auto read = readSession(c.file);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.reason;
+        EXPECT_EQ(std::get<QString>(read).toStdString(), c.reason);
+    }
+}
+
+// Each model, its every parameter changed, the session's and a kept run's, reads back as the
+// same lab; Lotka–Volterra's model is written as it always was, without a name, and any model
+// without a name reads as Lotka–Volterra.
+TEST(SessionFile, EveryModelReadsBackAsSaved) {
+    for (const ModelEntry& entry : modelTable()) {
+        Session written;
+        written.model.coefficients = defaultCoefficients(entry.model);
+        for (std::size_t i = 0; i < entry.parameters.size(); ++i)
+            written.model.coefficients.values[i] = entry.parameters[i].defaultValue * 1.5 + 0.25;
+        written.keptRuns = {{2, true, written.model, {1000, 30}, 77}};
+        // A sweep of the model's last parameter, by its symbol.
+        SessionSweep sweep;
+        const std::string_view last = entry.parameters.back().symbol;
+        sweep.plan.axes = {{*sweepQuantityNamed(last), 0.5, 2, 3, false}};
+        sweep.plan.base = {written.model, DefaultStart};
+        sweep.plan.steps = 10;
+        written.sweep = sweep;
+        const QByteArray file = sessionFile(written);
+        EXPECT_EQ(file.contains("\"name\": \"" + QByteArray(entry.name.data()) + "\""),
+                  entry.model != Model::LotkaVolterra)
+            << entry.name;
+        const auto read = readSession(file);
+        ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+        EXPECT_EQ(std::get<Session>(read).model, written.model) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).keptRuns, written.keptRuns) << entry.name;
+        ASSERT_TRUE(std::get<Session>(read).sweep) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).sweep->plan.base, sweep.plan.base) << entry.name;
+        EXPECT_EQ(std::get<Session>(read).sweep->plan.axes.front().quantity,
+                  sweep.plan.axes.front().quantity)
+            << entry.name;
+    }
+}
+
+QByteArray sweptFile(Model model, const char* symbol) {
+    Session session;
+    session.model.coefficients = defaultCoefficients(model);
+    SessionSweep sweep;
+    sweep.plan.axes = {{SweepQuantity::Foxes, 1, 2, 2, false}};
+    sweep.plan.base = {session.model, DefaultStart};
+    session.sweep = sweep;
+    return sessionFile(session).replace("\"quantity\": \"foxes\"",
+                                        "\"quantity\": \"" + QByteArray(symbol) + "\"");
+}
+
+TEST(SessionFile, RefusesAModelItDoesNotKnowOrAParameterItLacks) {
+    Session crowded;
+    crowded.model.coefficients = defaultCoefficients(Model::LogisticPrey);
+    const QByteArray file = sessionFile(crowded);
+    ASSERT_TRUE(file.contains("\"K\": 300000")) << file.toStdString();
+    const struct {
+        QByteArray file;
+        std::string reason;
+    } cases[] = {
+        {QByteArray(file).replace("\"logistic-prey\"", "\"logistic\""),
+         "\"model.name\": names no model: \"logistic\"."},
+        {QByteArray(file).replace("\"K\": 300000", "\"K\": 0"),
+         "\"model.K\": must be a finite number above 0."},
+        {QByteArray(file).replace("\"K\": 300000,", ""), "\"model.K\": is missing."},
+        // A sweep of a parameter its model lacks.
+        {sweptFile(Model::LotkaVolterra, "K"),
+         "\"sweep.axes[0].quantity\": names no quantity: \"K\"."},
     };
     for (const auto& c : cases) {
         const auto read = readSession(c.file);

@@ -65,16 +65,17 @@ TEST_F(RunInWindow, FullRunStopsByItselfAndTheButtonsStaySwapped) {
 TEST_F(RunInWindow, ReadoutsStopAtTheLastStateInRangeAndTheirHintSaysWhere) {
     using L = long double;
     ModelParameters fitted = defaultParameters();
-    fitted.coefficients = {0.540158991496955, 0.027165357181665996, 0.023694638305108554,
-                           0.79638604157654};
+    fitted.coefficients = {
+        Model::LotkaVolterra,
+        {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654}};
     const PhasePoint start{34.60242465001503, 5.844506139677892};
     const Coefficients& k = fitted.coefficients;
     L r = start.rabbits, f = start.foxes;
     std::vector<std::pair<L, L>> states;
     while (r >= 0 && f >= 0) {
         states.emplace_back(r, f);
-        const L nextR = double((k.rabbitGrowth * r - (k.predation * r) * f) * 5 + r);
-        f = double(((k.foxGain * r) * f - k.foxDeath * f) * 5 + f);
+        const L nextR = double((k.values[0] * r - (k.values[1] * r) * f) * 5 + r);
+        f = double(((k.values[2] * r) * f - k.values[3] * f) * 5 + f);
         r = nextR;
     }
     ASSERT_EQ(states.size(), 3u);

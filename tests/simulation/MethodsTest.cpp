@@ -114,16 +114,16 @@ TEST(SemiImplicitEuler, FoxesAdvanceFromTheNewRabbits) {
 // is met in one internal step, and the tolerance then decides nothing.
 ModelParameters fastSystem() {
     ModelParameters fast = defaultParameters();
-    for (double* k : {&fast.coefficients.rabbitGrowth, &fast.coefficients.predation,
-                      &fast.coefficients.foxGain, &fast.coefficients.foxDeath})
+    for (double* k : {&fast.coefficients.values[0], &fast.coefficients.values[1],
+                      &fast.coefficients.values[2], &fast.coefficients.values[3]})
         *k *= 100;
     return fast;
 }
 
 // H of any coefficients, from its definition.
 L conserved(const Coefficients& k, L r, L f) {
-    return L(k.foxGain) * r - L(k.foxDeath) * std::log(r) + L(k.predation) * f -
-           L(k.rabbitGrowth) * std::log(f);
+    return L(k.values[2]) * r - L(k.values[3]) * std::log(r) + L(k.values[1]) * f -
+           L(k.values[0]) * std::log(f);
 }
 
 // The largest change of H along the run, as a share of the orbit's size: H at the start
@@ -132,7 +132,7 @@ L conserved(const Coefficients& k, L r, L f) {
 // through the start from its neighbours.
 L largestOrbitChange(const Population& run) {
     const Coefficients& k = run.parameters().coefficients;
-    const L rest = conserved(k, L(k.foxDeath) / k.foxGain, L(k.rabbitGrowth) / k.predation);
+    const L rest = conserved(k, L(k.values[3]) / k.values[2], L(k.values[0]) / k.values[1]);
     const L start = conserved(k, run.first().rabbits, run.first().foxes);
     L largest = 0;
     for (const PopulationRecord& record : run.records())
@@ -147,8 +147,7 @@ TEST(Rk45, KeepsTheTrueOrbitToItsToleranceAndCountsItsSteps) {
     constexpr int Steps = 3200;
     const ModelParameters fast = fastSystem();
     const Coefficients& k = fast.coefficients;
-    const L cycles =
-        Steps * 50 / (2 * std::acos(-1.0L) / std::sqrt(L(k.rabbitGrowth) * k.foxDeath));
+    const L cycles = Steps * 50 / (2 * std::acos(-1.0L) / std::sqrt(L(k.values[0]) * k.values[3]));
     std::int64_t internal[2] = {};
     const double tolerances[2] = {1e-9, 1e-12};
     for (int i = 0; i < 2; ++i) {
@@ -190,11 +189,11 @@ TEST(Rk45, AgreesWithRk4AtASmallStep) {
 TEST(Rk45, CarriesARateOnlyToTheStateItLandedOn) {
     ModelParameters p = defaultParameters();
     p.method = Method::Rk45;
-    Rk45Method run(p);
+    Rk45Method<LotkaVolterra> run(p);
     const PhasePoint landed = run.advance(DefaultStart);
     const PhasePoint elsewhere{landed.rabbits * 1.5, landed.foxes / 2};
     for (const PhasePoint& from : {landed, elsewhere, landed}) {
-        Rk45Method fresh(p);
+        Rk45Method<LotkaVolterra> fresh(p);
         EXPECT_EQ(run.advance(from), fresh.advance(from)) << from.rabbits << ", " << from.foxes;
     }
 }
@@ -244,7 +243,7 @@ TEST(Drift, ShrinksWithTheStepForEulerAndStaysBoundedForSemiImplicitEuler) {
 // them by 101 each step, past 1e300 after about 150 steps.
 ModelParameters fastRabbits() {
     ModelParameters parameters = defaultParameters();
-    parameters.coefficients.rabbitGrowth = 2;
+    parameters.coefficients.values[0] = 2;
     return parameters;
 }
 
@@ -287,25 +286,26 @@ TEST(LeavingTheRange, APopulationBelowZeroEndsTheRunBeforeIt) {
         RangeExit expected;
     } cases[] = {
         {"rabbits eaten beyond the last",
-         {0.01, 1e-4, 1e-4, 0.01},
+         {Model::LotkaVolterra, {0.01, 1e-4, 1e-4, 0.01}},
          50,
          DefaultStart,
          RangeExit::RabbitsBelowZero},
         {"foxes dying beyond the last",
-         {6.0 / 90000, 10.0 / 90000 / 200, 0.1 / 90000 / 200, 0.1},
+         {Model::LotkaVolterra, {6.0 / 90000, 10.0 / 90000 / 200, 0.1 / 90000 / 200, 0.1}},
          50,
          DefaultStart,
          RangeExit::FoxesBelowZero},
         // The lynx and hare model fitted, in steps of 5 years: half its period.
         {"the fitted lynx and hare model",
-         {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654},
+         {Model::LotkaVolterra,
+          {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654}},
          5,
          {34.60242465001503, 5.844506139677892},
          RangeExit::RabbitsBelowZero},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const L a = c.k.rabbitGrowth, b = c.k.predation, cc = c.k.foxGain, d = c.k.foxDeath;
+        const L a = c.k.values[0], b = c.k.values[1], cc = c.k.values[2], d = c.k.values[3];
         int expected = 0;
         for (State s{c.start.rabbits, c.start.foxes}; s.r >= 0 && s.f >= 0; ++expected)
             s = rounded({(a * s.r - (b * s.r) * s.f) * c.step + s.r,
@@ -335,13 +335,13 @@ TEST(Rk45, GivesUpAStepItCannotResolveAndSaysWhy) {
         RangeExit expected;
     } cases[] = {
         {"too stiff",
-         {1000, 0.01, 0.01, 1000},
+         {Model::LotkaVolterra, {1000, 0.01, 0.01, 1000}},
          50,
          1e-14,
          DefaultStart,
          RangeExit::TooManyInternalSteps},
         {"rates no step resolves",
-         {1e30, 0, 0, 0},
+         {Model::LotkaVolterra, {1e30, 0, 0, 0}},
          1,
          1e-10,
          {90000, 0},
@@ -355,13 +355,14 @@ TEST(Rk45, GivesUpAStepItCannotResolveAndSaysWhy) {
         EXPECT_EQ(run->leftRangeAt(), 1);
         EXPECT_EQ(run->rangeExit(), c.expected);
         EXPECT_EQ(run->stepCount(), 0);
-        EXPECT_LE(*run->internalSteps(), Rk45Method::MostInternalStepsPerStep);
+        EXPECT_LE(*run->internalSteps(), MostInternalStepsPerStep);
     }
     // The bound leaves alone a model that needs thousands of internal steps a step: the
     // fitted lynx and hare model, five of its periods a step, at the finest tolerance.
     ModelParameters lynx = defaultParameters();
-    lynx.coefficients = {0.540158991496955, 0.027165357181665996, 0.023694638305108554,
-                         0.79638604157654};
+    lynx.coefficients = {
+        Model::LotkaVolterra,
+        {0.540158991496955, 0.027165357181665996, 0.023694638305108554, 0.79638604157654}};
     const auto heavy = runOf(Method::Rk45, 50, 3, 1e-14, {35, 6}, lynx);
     EXPECT_FALSE(heavy->leftRangeAt());
     EXPECT_EQ(heavy->stepCount(), 3);

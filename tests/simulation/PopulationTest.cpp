@@ -39,10 +39,10 @@ TEST_F(PopulationTest, StartShowsTheStartState) {
 
 TEST(ModelParameters, DefaultsAreTheProgramsSystem) {
     const ModelParameters defaults = defaultParameters();
-    EXPECT_EQ(defaults.coefficients.rabbitGrowth, double(6.0L / 90000));
-    EXPECT_EQ(defaults.coefficients.predation, double(10.0L / 90000 / 200));
-    EXPECT_EQ(defaults.coefficients.foxGain, double(0.1L / 90000 / 200));
-    EXPECT_EQ(defaults.coefficients.foxDeath, double(0.15L / 200));
+    EXPECT_EQ(defaults.coefficients.values[0], double(6.0L / 90000));
+    EXPECT_EQ(defaults.coefficients.values[1], double(10.0L / 90000 / 200));
+    EXPECT_EQ(defaults.coefficients.values[2], double(0.1L / 90000 / 200));
+    EXPECT_EQ(defaults.coefficients.values[3], double(0.15L / 200));
     EXPECT_EQ(defaults.step, 5);
     EXPECT_EQ(defaults.method, Method::Euler);
 }

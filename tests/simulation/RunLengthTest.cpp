@@ -165,8 +165,8 @@ TEST(TangentStep, IsTheRatesAtItsStartTimesTheStep) {
     for (const PhasePoint from : {PhasePoint{90000, 200}, PhasePoint{140000, 125},
                                   PhasePoint{60000, 0}, PhasePoint{135000, 120}}) {
         const long double r = from.rabbits, f = from.foxes;
-        const long double dr = k.rabbitGrowth * r - k.predation * r * f;
-        const long double df = k.foxGain * r * f - k.foxDeath * f;
+        const long double dr = k.values[0] * r - k.values[1] * r * f;
+        const long double df = k.values[2] * r * f - k.values[3] * f;
         const TangentStep step = tangentStep(model, from);
         EXPECT_EQ(step.from, from);
         EXPECT_NEAR(step.to.rabbits, double(r + 50 * dr), 1e-9 * r);

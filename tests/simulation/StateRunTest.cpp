@@ -29,16 +29,20 @@ TEST(RecordRun, HoldsTheLoggedRecordsAndEndsWhereTheLogEnds) {
         {"steps that fill no whole block", defaults, 5, {90000, 200}, 1000},
         {"no step", defaults, 5, {90000, 200}, 0},
         // Euler's large steps overshoot into numbers no double keeps within a few steps.
-        {"leaving the range at once", {0.01, 1e-4, 1e-4, 0.01}, 50, {90000, 200}, MaxStepCount},
+        {"leaving the range at once",
+         {Model::LotkaVolterra, {0.01, 1e-4, 1e-4, 0.01}},
+         50,
+         {90000, 200},
+         MaxStepCount},
         // Foxes that die faster than a step of 50 can follow go below zero at once.
         {"foxes below zero at once",
-         {defaults.rabbitGrowth, defaults.predation, defaults.foxGain, 0.1},
+         {Model::LotkaVolterra, {defaults.values[0], defaults.values[1], defaults.values[2], 0.1}},
          50,
          {90000, 200},
          MaxStepCount},
         // Rabbits alone multiply by 11 a step: past 1e300 after about 280 steps.
         {"leaving the range past the first block",
-         {2, 1e-4, 1e-4, 0.01},
+         {Model::LotkaVolterra, {2, 1e-4, 1e-4, 0.01}},
          5,
          {90000, 0},
          MaxStepCount},

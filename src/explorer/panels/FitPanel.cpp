@@ -70,6 +70,11 @@ FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
     return fittedRow("", "", fitted);
 }
 
+QString fitHint() {
+    return FitPanel::tr("Fit a, b, c, d and the start values to the data by least squares, while "
+                        "the windows go on");
+}
+
 QString numberText(double value) {
     return QString::fromStdString(platform::shortestText(value));
 }
@@ -146,9 +151,7 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     fixedStart_ = new QCheckBox(FitPanel::tr("Start values fi&xed to the first row"), this);
     fixedStart_->setToolTip(FitPanel::tr("Hold the start values at the first row's counts "
                                          "and fit the coefficients alone"));
-    fit_ = panelButton(this, FitPanel::tr("&Fit"),
-                       FitPanel::tr("Fit a, b, c, d and the start values to the data by least "
-                                    "squares, while the windows go on"));
+    fit_ = panelButton(this, FitPanel::tr("&Fit"), fitHint());
     cancel_ = panelButton(this, FitPanel::tr("Ca&ncel"), FitPanel::tr("Stop the fit"));
     use_ = panelButton(this, FitPanel::tr("Use T&hese"),
                        FitPanel::tr("Make the fitted coefficients the model and the fitted "
@@ -232,7 +235,7 @@ void FitPanel::follow() {
 
 void FitPanel::fitClicked() {
     const std::optional<DataSeries>& series = host_.data().series();
-    if (!series || fitting())
+    if (!series || fitting() || host_.model().coefficients.model != Model::LotkaVolterra)
         return;
     FitOptions options;
     options.scale = plainSquares_->isChecked() ? FitScale::Plain : FitScale::Logarithms;
@@ -363,7 +366,11 @@ void FitPanel::copyRows() const {
 
 void FitPanel::enableControls() {
     const bool running = fitting();
-    const bool fitAllowed = !running && host_.data().series();
+    // Only Lotka–Volterra can be fitted so far; the button's hint says so.
+    const bool fittable = host_.model().coefficients.model == Model::LotkaVolterra;
+    const bool fitAllowed = !running && host_.data().series() && fittable;
+    fit_->setToolTip(fittable ? fitHint()
+                              : FitPanel::tr("Only Lotka–Volterra can be fitted so far."));
     const bool cancelAllowed = running && !cancelled_;
     // The focus goes from the button disabled to the one beside it, before the toolkit sends
     // it on to the next control, which may be out of sight and scroll the panels to it.

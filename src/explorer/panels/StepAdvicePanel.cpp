@@ -61,7 +61,7 @@ QStringList longestAdvice() {
     StepAdvice left{MaxStepCount, {}, {}, 0, Step / 10, true};
     for (const RangeExit why :
          {RangeExit::BeyondLargest, RangeExit::RabbitsBelowZero, RangeExit::FoxesBelowZero,
-          RangeExit::StepUnresolved, RangeExit::TooManyInternalSteps}) {
+          RangeExit::StepUnresolved, RangeExit::TooManyInternalSteps, RangeExit::RabbitsGone}) {
         left.rangeExit = why;
         said << leftRangeText(left, Step);
     }

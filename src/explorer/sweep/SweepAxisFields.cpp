@@ -1,5 +1,6 @@
 #include "explorer/sweep/SweepAxisFields.h"
 
+#include "export/ParameterWords.h"
 #include "platform/Numbers.h"
 
 #include <QCheckBox>
@@ -61,8 +62,15 @@ QString quantityCaption(SweepQuantity quantity) {
         return SweepAxisFields::tr("Step");
     case SweepQuantity::Tolerance:
         return SweepAxisFields::tr("Tolerance");
+    case SweepQuantity::Capacity:
+    case SweepQuantity::Handling:
+    case SweepQuantity::Interference:
+    case SweepQuantity::FoxGrowth:
+    case SweepQuantity::Need:
+        break;
     }
-    return {};
+    const QString caption = parameterCaption(nameOf(quantity));
+    return caption.left(1).toUpper() + caption.mid(1);
 }
 
 } // namespace
@@ -70,12 +78,14 @@ QString quantityCaption(SweepQuantity quantity) {
 SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, QWidget* parent)
     : QWidget(parent) {
     quantity_ = new QComboBox(this);
+    // The Explorer runs Lotka–Volterra: its sweeps offer that model's quantities.
     for (const SweepQuantityName& entry : sweepQuantityNames())
-        quantity_->addItem(
-            QStringLiteral("%1 (%2)").arg(
-                quantityCaption(entry.quantity),
-                QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))),
-            int(entry.quantity));
+        if (sweepsIn(entry.quantity, Model::LotkaVolterra))
+            quantity_->addItem(
+                QStringLiteral("%1 (%2)").arg(
+                    quantityCaption(entry.quantity),
+                    QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))),
+                int(entry.quantity));
     quantity_->setAccessibleName(role);
     quantity_->setToolTip(
         SweepAxisFields::tr("The quantity to vary: the start values, a coefficient, "
