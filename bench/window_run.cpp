@@ -113,7 +113,7 @@ void fullRun(benchmark::State& state, Method method, Beside beside) {
         }
         ModelParameters model = defaultParameters();
         model.method = method;
-        window->setModel(model);
+        window->lab().setModel(model);
         // The Explorer or the view is open, shown and painted before the run starts: its
         // opening is not the run's cost.
         if (!shown(*window, beside)) {

@@ -55,18 +55,18 @@ const struct {
 } // namespace
 
 ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
-    : QWidget(owner, Qt::Window), host_(host) {
+    : QWidget(owner, Qt::Window), host_(host), lab_(host.lab()) {
     setObjectName(QStringLiteral("Explorer"));
     setWindowTitle(ExplorerWindow::tr("Veltrane Explorer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    host_.labShown() = true;
+    lab_.labShown() = true;
 
-    modelPanel_ = new ModelPanel(host_, this);
-    stepAdvice_ = new StepAdvicePanel(host_, this);
+    modelPanel_ = new ModelPanel(lab_, this);
+    stepAdvice_ = new StepAdvicePanel(lab_, this);
     keptRuns_ = new KeptRunsPanel(
-        host_.archive(), [this] { host_.runNow(); }, this);
-    dataPanel_ = new DataPanel(host_, this);
-    fitPanel_ = new FitPanel(host_, this);
+        lab_.archive(), [this] { lab_.runNow(); }, this);
+    dataPanel_ = new DataPanel(lab_, this);
+    fitPanel_ = new FitPanel(lab_, this);
     labFiles_ = new LabFilesPanel(host_, this);
     runSpeed_ = new QComboBox(this);
     for (const auto& speed : RunSpeeds)
@@ -118,7 +118,7 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
     views_ = new QTabWidget(this);
     views_->setAccessibleName(ExplorerWindow::tr("Views"));
     views_->addTab(pictures, ExplorerWindow::tr("&Runs"));
-    sweep_ = new SweepView(host_, this);
+    sweep_ = new SweepView(lab_, this);
     views_->addTab(sweep_, ExplorerWindow::tr("S&weep"));
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -128,11 +128,11 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
         platform::runHandler([this] { host_.setRunSeconds(runSpeed_->currentData().toInt()); });
     });
     connect(step_, &QPushButton::clicked, this,
-            [this] { platform::runHandler([this] { host_.stepOnce(); }); });
+            [this] { platform::runHandler([this] { lab_.stepOnce(); }); });
     connect(modelPanel_, &ModelPanel::lessonChosen, this, [this](int index) {
         platform::runHandler([this, index] {
             const Lesson& lesson = lessons()[std::size_t(index)];
-            setLesson(host_, lesson, *fitPanel_);
+            setLesson(lab_, lesson, *fitPanel_);
             modelPanel_->showLesson(lesson);
             // A lesson that fits offers no other lesson until its fit is over, from now on:
             // the run it stopped is caught up with only on the next pass of the event loop.
@@ -202,7 +202,7 @@ void ExplorerWindow::hideEvent(QHideEvent* event) {
 // next pass of the event loop: the run's last step, which keeps the run, is not held up by
 // drawing it. A run that stands still costs it nothing.
 void ExplorerWindow::keepUp() {
-    const bool wasRunning = std::exchange(followingRun_, host_.running());
+    const bool wasRunning = std::exchange(followingRun_, lab_.running());
     if (followingRun_) {
         if (!frameClock_.isActive())
             frameClock_.start();
@@ -231,7 +231,7 @@ ExplorerScene ExplorerWindow::scene() {
     live.truePeriod = truePeriod_;
     // The half-step run takes as long as the run itself: it waits until the run stands
     // still.
-    if (host_.running()) {
+    if (lab_.running()) {
         live.halfStepChange = {std::nullopt, QT_TRANSLATE_NOOP("Phrase", "while the run goes on")};
     } else {
         if (halfStepLength_ != live.records.size() || halfStepModel_ != live.parameters) {
@@ -243,14 +243,14 @@ ExplorerScene ExplorerWindow::scene() {
     }
     std::shared_ptr<const ObservedData> data = observed();
     std::optional<TangentStep> singleStep;
-    if (const std::optional<int> from = host_.singleStepFrom()) {
+    if (const std::optional<int> from = lab_.singleStepFrom()) {
         const PopulationRecord& at = live.records[std::size_t(*from)];
         singleStep = tangentStep(live.parameters, {at.rabbits, at.foxes});
     }
     return {live,
             &trueOrbit_,
-            comparedRuns(host_.archive().runs()),
-            host_.archive().changes(),
+            comparedRuns(lab_.archive().runs()),
+            lab_.archive().changes(),
             std::move(data),
             observedChanges_,
             population.plannedSteps(),
@@ -258,7 +258,7 @@ ExplorerScene ExplorerWindow::scene() {
 }
 
 std::shared_ptr<const ObservedData> ExplorerWindow::observed() {
-    const LoadedSeries& data = host_.data();
+    const LoadedSeries& data = lab_.data();
     if (data.changes() != observedChanges_) {
         observed_ = data.series() ? observedSeries(*data.series()) : nullptr;
         observedChanges_ = data.changes();
@@ -286,7 +286,7 @@ void ExplorerWindow::follow() {
 }
 
 void ExplorerWindow::present(PictureFrame& frame) {
-    showPresentation(host_, std::make_unique<PresentedPicture>(frame, host_), this);
+    showPresentation(host_, std::make_unique<PresentedPicture>(frame, lab_), this);
 }
 
 ExplorerWindow* showExplorer(ExplorerHost& host, QWidget* owner) {

@@ -95,6 +95,7 @@ private:
     std::shared_ptr<const ObservedData> observed();
 
     ExplorerHost& host_;
+    Lab& lab_;
     ModelPanel* modelPanel_;
     StepAdvicePanel* stepAdvice_;
     KeptRunsPanel* keptRuns_;

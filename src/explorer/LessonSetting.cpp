@@ -3,7 +3,7 @@
 #include "analysis/KeptRun.h"
 #include "explorer/panels/FitPanel.h"
 #include "export/SpokenPhrase.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "lab/Lessons.h"
 
 #include <stdexcept>
@@ -11,28 +11,28 @@
 
 namespace {
 
-void holdData(ExplorerHost& host, const Lesson& lesson) {
+void holdData(Lab& lab, const Lesson& lesson) {
     if (lesson.data.empty()) {
-        host.data().clear();
-    } else if (const std::optional<DataError> error = host.data().load(std::string(lesson.data))) {
+        lab.data().clear();
+    } else if (const std::optional<DataError> error = lab.data().load(std::string(lesson.data))) {
         throw std::runtime_error(spoken(*error).toStdString());
     }
-    host.lastFit().reset();
+    lab.lastFit().reset();
 }
 
 } // namespace
 
-void setLesson(ExplorerHost& host, const Lesson& lesson, FitPanel& fit) {
+void setLesson(Lab& lab, const Lesson& lesson, FitPanel& fit) {
     // Stopped first, so that what the lesson sets is the run at once and does not wait.
-    host.returnToStart();
-    host.setRunLength(lesson.length);
-    host.setModel(lesson.model);
-    host.setStartValues(lesson.start);
-    holdData(host, lesson);
+    lab.returnToStart();
+    lab.setRunLength(lesson.length);
+    lab.setModel(lesson.model);
+    lab.setStartValues(lesson.start);
+    holdData(lab, lesson);
     if (lesson.keptBeside) {
         ModelParameters other = lesson.model;
         other.method = *lesson.keptBeside;
-        host.archive().keep(
+        lab.archive().keep(
             keptRunNow(other, lesson.start, plannedSteps(lesson.length, other.step)));
     }
     if (lesson.fitted)

@@ -72,7 +72,7 @@ PresentationWindow::PresentationWindow(ExplorerHost& host, std::unique_ptr<Prese
     connect(new QShortcut(QKeySequence(Qt::Key_Space), this), &QShortcut::activated, this,
             [this] { platform::runHandler([this] { host_.startOrPause(); }); });
     connect(new QShortcut(QKeySequence(Qt::Key_Home), this), &QShortcut::activated, this,
-            [this] { platform::runHandler([this] { host_.returnToStart(); }); });
+            [this] { platform::runHandler([this] { host_.lab().returnToStart(); }); });
     addHelpKey(this);
     catchUp_.setSingleShot(true);
     catchUp_.setInterval(0);
@@ -147,7 +147,7 @@ void PresentationWindow::applyScale(int scale) {
 // display's rate, and when the run stops on the next pass of the event loop, so that the
 // run's last step is not held up by drawing it.
 void PresentationWindow::keepUp() {
-    const bool wasRunning = std::exchange(followingRun_, host_.running());
+    const bool wasRunning = std::exchange(followingRun_, host_.lab().running());
     if (followingRun_) {
         if (!frameClock_.isActive())
             frameClock_.start();

@@ -17,8 +17,8 @@ constexpr qint64 WaitPerDrawing = 3;
 
 } // namespace
 
-PresentedPicture::PresentedPicture(PictureFrame& frame, const ExplorerHost& host)
-    : frame_(&frame), host_(host), showsRun_(!qobject_cast<SweepPlotView*>(&frame)) {}
+PresentedPicture::PresentedPicture(PictureFrame& frame, const Lab& lab)
+    : frame_(&frame), lab_(lab), showsRun_(!qobject_cast<SweepPlotView*>(&frame)) {}
 
 QRegion PresentedPicture::bringUp(QSize size, qreal ratio, int scale) {
     if (!frame_)
@@ -27,7 +27,7 @@ QRegion PresentedPicture::bringUp(QSize size, qreal ratio, int scale) {
     const bool sameSize = size == drawnSize_ && ratio == drawnRatio_ && scale == drawnScale_;
     if (drawing_ && sameSize &&
         (changes == drawnChanges_ ||
-         (host_.running() && sinceDrawn_.nsecsElapsed() < WaitPerDrawing * drawingTime_)))
+         (lab_.running() && sinceDrawn_.nsecsElapsed() < WaitPerDrawing * drawingTime_)))
         return {};
     QElapsedTimer drawingClock;
     drawingClock.start();

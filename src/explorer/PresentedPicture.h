@@ -1,7 +1,7 @@
 #pragma once
 
 #include "explorer/Presented.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "platform/RasterCanvas.h"
 
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@ class QWidget;
 // on no more often than leaves the run most of the time.
 class PresentedPicture : public Presented {
 public:
-    PresentedPicture(PictureFrame& frame, const ExplorerHost& host);
+    PresentedPicture(PictureFrame& frame, const Lab& lab);
 
     QRegion bringUp(QSize size, qreal ratio, int scale) override;
     const QImage& picture() const override;
@@ -29,7 +29,7 @@ public:
 
 private:
     QPointer<PictureFrame> frame_;
-    const ExplorerHost& host_;
+    const Lab& lab_;
     bool showsRun_;
     std::unique_ptr<platform::RasterCanvas> drawing_;
     std::uint64_t drawnChanges_ = 0;

@@ -5,18 +5,18 @@
 #include <memory>
 #include <utility>
 
-Session sessionOf(ExplorerHost& host) {
+Session sessionOf(const Lab& lab) {
     Session session;
-    session.start = host.startValues();
-    session.model = host.model();
-    session.runLength = host.runLength();
-    for (const KeptRun& run : host.archive().runs())
+    session.start = lab.startValues();
+    session.model = lab.model();
+    session.runLength = lab.runLength();
+    for (const KeptRun& run : lab.archive().runs())
         session.keptRuns.push_back({run.number, run.shown, run.parameters, run.start(),
                                     int(run.records.size()) - 1, run.name});
-    session.data = host.data().series();
-    session.fit = host.lastFit();
-    if (const std::shared_ptr<SweepJob>& sweep = host.sweep().job) {
-        session.sweep = SessionSweep{sweep->plan(), host.sweep().figure};
+    session.data = lab.data().series();
+    session.fit = lab.lastFit();
+    if (const std::shared_ptr<SweepJob>& sweep = lab.sweep().job) {
+        session.sweep = SessionSweep{sweep->plan(), lab.sweep().figure};
         // A sweep still computing is saved whole, as it was asked for.
         const auto made = std::int64_t(sweep->done().size());
         if (sweep->ended() && made < sweep->runCount())
@@ -25,8 +25,8 @@ Session sessionOf(ExplorerHost& host) {
     return session;
 }
 
-QByteArray labWorkOf(ExplorerHost& host) {
-    const Session all = sessionOf(host);
+QByteArray labWorkOf(const Lab& lab) {
+    const Session all = sessionOf(lab);
     Session work;
     work.keptRuns = all.keptRuns;
     work.fit = all.fit;
@@ -48,23 +48,23 @@ std::vector<KeptRun> keptRunsOf(const Session& session) {
 
 // The run length, model and start values first: a run they leave is kept before the session's runs
 // take the archive's place.
-void openSession(ExplorerHost& host, const Session& session, std::vector<KeptRun> keptRuns) {
-    host.setRunLength(session.runLength);
-    host.setModel(session.model);
-    host.setStartValues(session.start);
-    host.archive().restore(std::move(keptRuns));
+void openSession(Lab& lab, const Session& session, std::vector<KeptRun> keptRuns) {
+    lab.setRunLength(session.runLength);
+    lab.setModel(session.model);
+    lab.setStartValues(session.start);
+    lab.archive().restore(std::move(keptRuns));
     if (session.data)
-        host.data().hold(*session.data);
+        lab.data().hold(*session.data);
     else
-        host.data().clear();
-    host.lastFit() = session.fit;
+        lab.data().clear();
+    lab.lastFit() = session.fit;
     // The sweep before stops before the next one starts.
-    host.sweep().job.reset();
-    host.sweep() = {};
+    lab.sweep().job.reset();
+    lab.sweep() = {};
     if (session.sweep) {
-        host.sweep() = {std::make_shared<SweepJob>(session.sweep->plan, session.sweep->runsMade),
-                        session.sweep->figure};
-        host.sweep().job->start(sweepThreads());
+        lab.sweep() = {std::make_shared<SweepJob>(session.sweep->plan, session.sweep->runsMade),
+                       session.sweep->figure};
+        lab.sweep().job->start(sweepThreads());
     }
-    host.savedWork() = labWorkOf(host);
+    lab.savedWork() = labWorkOf(lab);
 }

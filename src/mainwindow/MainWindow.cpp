@@ -12,7 +12,6 @@
 #include "export/NumbersTable.h"
 #include "export/SpokenPhrase.h"
 #include "graph/GraphDrawing.h"
-#include "lab/SessionHost.h"
 #include "mainwindow/GraphImage.h"
 #include "mainwindow/GraphMenu.h"
 #include "mainwindow/PresentedRun.h"
@@ -135,10 +134,10 @@ void MainWindow::bindHandler(Sender* sender, Signal signal, void (MainWindow::*h
 }
 
 void MainWindow::syncRunState() {
-    const bool wantsIdle = runControl_.running() || !startFocused_;
+    const bool wantsIdle = lab_.runControl().running() || !startFocused_;
     // A paced run makes the steps that are due once a frame of the display, and rests
     // between.
-    const int interval = runSeconds_ > 0 && runControl_.running() ? FrameIntervalMs : 0;
+    const int interval = runSeconds_ > 0 && lab_.runControl().running() ? FrameIntervalMs : 0;
     if (idleTimer_.interval() != interval)
         idleTimer_.setInterval(interval);
     if (wantsIdle && !platform::Handlers::instance().running()) {
@@ -148,7 +147,7 @@ void MainWindow::syncRunState() {
         idleTimer_.stop();
     }
     showModelInTitle();
-    if (runControl_.running()) {
+    if (lab_.runControl().running()) {
         graph_->holdRepaints();
     } else {
         readouts_->show();
@@ -159,7 +158,7 @@ void MainWindow::syncRunState() {
 // The title says whether the model differs from the program's; it is set only when that
 // changes, since the run state is synced after every step.
 void MainWindow::showModelInTitle() {
-    const bool changed = !runControl_.defaultModel();
+    const bool changed = !lab_.runControl().defaultModel();
     if (titleSaysModelChanged_ == changed)
         return;
     titleSaysModelChanged_ = changed;
@@ -172,12 +171,11 @@ void MainWindow::startUp() {
     enableLinkDetection();
     idleTimer_.setInterval(0);
     setHintPause(0);
-    population_.addObserver(*this);
-    population_.addObserver(archive_);
-    runControl_.startUp();
+    lab_.addObserver(*this);
+    lab_.addRunObserver(*this);
+    runStarted(lab_.population());
     showStartValues();
     syncRunState();
-    savedWork_ = labWorkOf(*this);
 }
 
 // Text in the form of a URL, the mail link included, is shown and reported as a link: in the
@@ -224,7 +222,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    platform::runHandler([&] { mayClose = mayCloseLab(*this, this); });
+    platform::runHandler([&] { mayClose = mayCloseLab(lab_, this); });
     if (!mayClose)
         return event->ignore();
     QWidget::closeEvent(event);
@@ -241,7 +239,7 @@ void MainWindow::openLinkAt(const QPoint& position) {
 }
 
 void MainWindow::showStartValues() {
-    const PhasePoint start = runControl_.startValues();
+    const PhasePoint start = lab_.runControl().startValues();
     showStartValue(foxesField_, start.foxes, MaxStartFoxes,
                    tr("The run starts from %1 foxes, which this field cannot show: it shows the "
                       "nearest whole number from 0 to %2. A number typed here replaces the "
@@ -269,7 +267,7 @@ void MainWindow::showStartValue(IntegerField* field, double start, int upperBoun
 // Standing still: the other way round. The focus moves before its button is disabled, so it
 // never falls elsewhere. A run that ends by itself leaves the buttons as they are.
 void MainWindow::showRunButtons() {
-    if (runControl_.state() == RunState::Running) {
+    if (lab_.runControl().state() == RunState::Running) {
         pauseButton_->setEnabled(true);
         pauseButton_->setFocus();
         startButton_->setEnabled(false);
@@ -282,9 +280,9 @@ void MainWindow::showRunButtons() {
 
 void MainWindow::onIdle() {
     if (runSeconds_ > 0)
-        runControl_.advance(pacedStepsDue());
+        lab_.runControl().advance(pacedStepsDue());
     else
-        runControl_.idlePass();
+        lab_.runControl().idlePass();
     if (!startFocused_) {
         startFocused_ = true;
         startButton_->setFocus();
@@ -292,23 +290,22 @@ void MainWindow::onIdle() {
 }
 
 void MainWindow::onStartClicked() {
-    runControl_.start();
+    lab_.runControl().start();
     startPacing();
     showRunButtons();
 }
 
 void MainWindow::onPauseClicked() {
-    runControl_.pause();
+    lab_.runControl().pause();
     showRunButtons();
 }
 
 void MainWindow::onReturnClicked() {
-    runControl_.returnToStart();
-    showRunButtons();
+    lab_.returnToStart();
 }
 
 void MainWindow::onRestoreDefaultsClicked() {
-    runControl_.restoreDefaults();
+    lab_.runControl().restoreDefaults();
     showStartValues();
 }
 
@@ -317,14 +314,14 @@ void MainWindow::onRestoreDefaultsClicked() {
 // a value typed.
 void MainWindow::onFoxesFieldExited() {
     if (!foxesField_->typedIn())
-        return runControl_.setStartValues(runControl_.startValues());
-    foxesField_->setValue(runControl_.applyStartFoxes(foxesField_->value()));
+        return lab_.runControl().setStartValues(lab_.runControl().startValues());
+    foxesField_->setValue(lab_.runControl().applyStartFoxes(foxesField_->value()));
 }
 
 void MainWindow::onRabbitsFieldExited() {
     if (!rabbitsField_->typedIn())
-        return runControl_.setStartValues(runControl_.startValues());
-    rabbitsField_->setValue(runControl_.applyStartRabbits(rabbitsField_->value()));
+        return lab_.runControl().setStartValues(lab_.runControl().startValues());
+    rabbitsField_->setValue(lab_.runControl().applyStartRabbits(rabbitsField_->value()));
 }
 
 void MainWindow::onFoxesFieldKey(char16_t key) {
@@ -342,8 +339,8 @@ void MainWindow::onSaveNumbersClicked() {
     saveNumbersDialog_.FileName = DefaultExportName();
     if (!saveNumbersDialog_.Execute(this))
         return;
-    SaveNumbersTable(saveNumbersDialog_.FileName, population_.log(), population_.stepCount(),
-                     tableFormatFor(saveNumbersDialog_.FileName));
+    SaveNumbersTable(saveNumbersDialog_.FileName, lab_.population().log(),
+                     lab_.population().stepCount(), tableFormatFor(saveNumbersDialog_.FileName));
 }
 
 void MainWindow::onSaveGraphClicked() {
@@ -362,7 +359,7 @@ void MainWindow::onCopyGraph() {
 
 void MainWindow::onCopyNumbers() {
     QGuiApplication::clipboard()->setText(
-        numbersTableText(population_.log(), population_.stepCount()));
+        numbersTableText(lab_.population().log(), lab_.population().stepCount()));
 }
 
 void MainWindow::onExplorer() {
@@ -370,45 +367,15 @@ void MainWindow::onExplorer() {
 }
 
 void MainWindow::onFullScreen() {
-    showPresentation(*this, std::make_unique<PresentedRun>(population_), this);
+    showPresentation(*this, std::make_unique<PresentedRun>(lab_.population()), this);
 }
 
-void MainWindow::setModel(const ModelParameters& model) {
-    runControl_.setModel(model);
-    showRunButtonsAfterReset();
-}
-
-void MainWindow::setStartValues(PhasePoint start) {
-    runControl_.setStartValues(start);
-    showStartValues();
-    showRunButtonsAfterReset();
-}
-
-void MainWindow::setRunLength(const RunLength& length) {
-    if (runControl_.setRunLength(length))
-        showRunButtons();
-}
-
-void MainWindow::returnToStart() {
-    onReturnClicked();
-}
-
-void MainWindow::stepOnce() {
-    runControl_.step();
+void MainWindow::runCommanded(const Lab&) {
     showRunButtons();
 }
 
-// The Explorer's resets (a changed coefficient, Use These, a run of a sweep, a session) leave
-// the buttons as Return does: a finished run's Start, disabled while Pause was enabled, is
-// then free again. A run that goes on keeps its buttons, and the new values wait.
-void MainWindow::showRunButtonsAfterReset() {
-    if (!runControl_.running())
-        showRunButtons();
-}
-
-void MainWindow::runNow() {
-    archive_.keep(keptRunNow(runControl_.model(), runControl_.startValues(),
-                             plannedSteps(runControl_.runLength(), runControl_.model().step)));
+void MainWindow::startValuesSet(const Lab&) {
+    showStartValues();
 }
 
 void MainWindow::startOrPause() {
@@ -425,18 +392,18 @@ void MainWindow::setRunSeconds(int seconds) {
 
 void MainWindow::startPacing() {
     paceClock_.start();
-    paceFromStep_ = population_.stepCount();
+    paceFromStep_ = lab_.population().stepCount();
 }
 
 int MainWindow::pacedStepsDue() const {
     const long double share = (long double)paceClock_.elapsed() / (runSeconds_ * 1000.0L);
-    const int planned = population_.plannedSteps();
-    const long double due = paceFromStep_ + share * planned - population_.stepCount();
+    const int planned = lab_.population().plannedSteps();
+    const long double due = paceFromStep_ + share * planned - lab_.population().stepCount();
     return int(std::clamp<long double>(std::floor(due), 0, planned));
 }
 
 GraphPicture MainWindow::windowGraph() const {
-    return populationGraph(population_.log(), population_.stepCount(), graph_->size(),
+    return populationGraph(lab_.population().log(), lab_.population().stepCount(), graph_->size(),
                            graph_->picture());
 }
 
@@ -470,8 +437,8 @@ void MainWindow::stepLogged(const Population& population) {
 }
 
 void MainWindow::plotWaitingSegments(platform::RasterCanvas& canvas) {
-    const int last = population_.stepCount() - 1;
-    PlotStepSegmentsOnScreen(segmentsPlottedThrough_, last, canvas, population_.log());
+    const int last = lab_.population().stepCount() - 1;
+    PlotStepSegmentsOnScreen(segmentsPlottedThrough_, last, canvas, lab_.population().log());
     segmentsPlottedThrough_ = last;
 }
 

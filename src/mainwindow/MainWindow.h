@@ -17,14 +17,13 @@
 // The window shows the run it drives: the model tells it of every step, and it draws the
 // graph's new segments when the graph is next looked at, and keeps the read-outs.
 
-#include "analysis/RunArchive.h"
 #include "export/GraphExport.h"
 #include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
+#include "lab/LabObserver.h"
 #include "platform/Handlers.h"
 #include "platform/RasterCanvas.h"
 #include "platform/SaveDialog.h"
-#include "simulation/Population.h"
-#include "simulation/RunControl.h"
 #include "simulation/RunObserver.h"
 #include "widgets/Readouts.h"
 
@@ -46,37 +45,18 @@ class QScrollArea;
 class QTextEdit;
 class QToolButton;
 
-class MainWindow : public QWidget, private RunObserver, public ExplorerHost {
+class MainWindow : public QWidget, private RunObserver, private LabObserver, public ExplorerHost {
     Q_OBJECT
 public:
     // Builds every control, still hidden, then sets the run up at time 0.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const RunControl& runControl() const { return runControl_; }
-
-    // ExplorerHost: the run, the model, the kept runs, the data and their fit, for the
-    // Explorer.
-    const Population& population() const override { return population_; }
+    // ExplorerHost: the lab the window shows, and what only the window does with its run.
+    Lab& lab() override { return lab_; }
+    const Lab& lab() const override { return lab_; }
+    const Population& population() const override { return lab_.population(); }
     GraphPicture graphPicture() const override { return windowGraph(); }
-    bool running() const override { return runControl_.running(); }
-    const ModelParameters& model() const override { return runControl_.model(); }
-    void setModel(const ModelParameters& model) override;
-    PhasePoint startValues() const override { return runControl_.startValues(); }
-    void setStartValues(PhasePoint start) override;
-    const RunLength& runLength() const override { return runControl_.runLength(); }
-    void setRunLength(const RunLength& length) override;
-    void returnToStart() override;
-    void stepOnce() override;
-    std::optional<int> singleStepFrom() const override { return runControl_.singleStepFrom(); }
-    RunArchive& archive() override { return archive_; }
-    LoadedSeries& data() override { return data_; }
-    std::optional<FitResult>& lastFit() override { return lastFit_; }
-    LabSweep& sweep() override { return sweep_; }
-    ReportParts& reportParts() override { return reportParts_; }
-    QByteArray& savedWork() override { return savedWork_; }
-    bool& labShown() override { return labShown_; }
-    void runNow() override;
     void startOrPause() override;
     int runSeconds() const override { return runSeconds_; }
     void setRunSeconds(int seconds) override;
@@ -154,7 +134,6 @@ private:
     void showStartValue(IntegerField* field, double start, int upperBound, const QString& note);
     // Start or Pause enabled and focused, as the run's state after a command asks.
     void showRunButtons();
-    void showRunButtonsAfterReset();
     GraphPicture windowGraph() const;
     // After the last handler under way: idle passes only while wanted, the graph's repaints
     // held while running, the read-outs shown when not.
@@ -163,6 +142,11 @@ private:
     // The steps a run paced to its planned steps in runSeconds_ is due to have made by now.
     int pacedStepsDue() const;
     void startPacing();
+
+    // LabObserver: the lab's commands from the Explorer or a session. Its resets leave the
+    // buttons as Return does.
+    void runCommanded(const Lab& lab) override;
+    void startValuesSet(const Lab& lab) override;
 
     // RunObserver
     void runStarted(const Population& population) override;
@@ -218,15 +202,7 @@ private:
     bool titleSaysModelChanged_ = false;
     // Made with the controls, before the model first writes them.
     std::unique_ptr<Readouts> readouts_;
-    Population population_;
-    RunControl runControl_;
-    RunArchive archive_;
-    LoadedSeries data_;
-    std::optional<FitResult> lastFit_;
-    LabSweep sweep_;
-    ReportParts reportParts_;
-    QByteArray savedWork_;
-    bool labShown_ = false;
+    Lab lab_;
     // Syncs the run state when the last handler under way returns; from the events' binding
     // until the window goes.
     std::optional<platform::AfterHandlers> afterHandlers_;

@@ -111,8 +111,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       saveNumbersDialog_(tr("Save Numbers"), {tr("Text file (*.txt)"), tr("CSV file (*.csv)")},
                          QStringLiteral("txt")),
-      saveGraphDialog_(tr("Save Graph"), graphFormatFilters(), QStringLiteral("emf")),
-      runControl_(population_) {
+      saveGraphDialog_(tr("Save Graph"), graphFormatFilters(), QStringLiteral("emf")) {
     createControls();
     bindEvents();
     startUp();

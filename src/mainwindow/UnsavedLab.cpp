@@ -26,17 +26,17 @@ QMessageBox::StandardButton askToSave(QWidget* parent) {
 
 } // namespace
 
-bool labWorkUnsaved(ExplorerHost& host) {
-    return host.labShown() && labWorkOf(host) != host.savedWork();
+bool labWorkUnsaved(Lab& lab) {
+    return lab.labShown() && labWorkOf(lab) != lab.savedWork();
 }
 
-bool mayCloseLab(ExplorerHost& host, QWidget* parent) {
-    if (!labWorkUnsaved(host))
+bool mayCloseLab(Lab& lab, QWidget* parent) {
+    if (!labWorkUnsaved(lab))
         return true;
     switch (askToSave(parent)) {
     case QMessageBox::Save: {
         platform::SaveDialog dialog = sessionSaveDialog();
-        return saveSessionAs(host, dialog, parent);
+        return saveSessionAs(lab, dialog, parent);
     }
     case QMessageBox::Discard:
         return true;

@@ -1000,7 +1000,7 @@ protected:
             return;
         QTest::mouseClick(startButton(), Qt::LeftButton);
         if (steps == MaxStepCount) {
-            ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
+            ASSERT_TRUE(runUntil([&] { return !window->lab().runControl().running(); }, 60000));
         } else {
             for (int i = 0; i < steps; ++i)
                 window->onIdle();
@@ -1103,7 +1103,7 @@ TEST_F(CommandLineAndWindow, PhasePlaneAndSummaryAreTheWindowsOnes) {
 // the Explorer shows the series it holds; a picture without the data differs.
 TEST_F(CommandLineAndWindow, DataAreDrawnAsTheExplorerDrawsThem) {
     run(800);
-    platform::runHandler([&] { ASSERT_FALSE(window->data().load("lynx-hare")); });
+    platform::runHandler([&] { ASSERT_FALSE(window->lab().data().load("lynx-hare")); });
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     // The command line draws the sizes the Explorer asks for when it opens.
     PhasePlaneView* plane = explorer->phasePlane();

@@ -92,7 +92,7 @@ protected:
     }
     // Holds the series as the program's data, through a handler as every change is made.
     void hold(const std::string& source) {
-        platform::runHandler([&] { ASSERT_FALSE(window->data().load(source)); });
+        platform::runHandler([&] { ASSERT_FALSE(window->lab().data().load(source)); });
     }
     // A series long enough that its fit takes many frames: 32001 years of the model through
     // lynx and hare's values, the prey's counts off by up to 5 %.
@@ -118,7 +118,7 @@ protected:
     }
     QImage phasePlaneWith(const std::shared_ptr<const ObservedData>& data) const {
         return phasePlanePicture(window->population(), explorer->phasePlane()->picture()->size(),
-                                 comparedRuns(window->archive().runs()), data)
+                                 comparedRuns(window->lab().archive().runs()), data)
             .screenPicture;
     }
     QImage timePlotWith(const std::shared_ptr<const ObservedData>& data) const {
@@ -182,13 +182,14 @@ protected:
         std::uint64_t keptChanges;
     };
     Unchanged now() const {
-        return {window->model(), window->startValues(), window->archive().changes()};
+        return {window->lab().model(), window->lab().startValues(),
+                window->lab().archive().changes()};
     }
     void expectUnchanged(const Unchanged& before) {
-        EXPECT_EQ(window->model(), before.model);
-        EXPECT_EQ(window->startValues(), before.start);
-        EXPECT_EQ(window->archive().changes(), before.keptChanges);
-        EXPECT_FALSE(window->lastFit());
+        EXPECT_EQ(window->lab().model(), before.model);
+        EXPECT_EQ(window->lab().startValues(), before.start);
+        EXPECT_EQ(window->lab().archive().changes(), before.keptChanges);
+        EXPECT_FALSE(window->lab().lastFit());
         EXPECT_EQ(fitPanel()->result()->topLevelItemCount(), 0);
         EXPECT_FALSE(fitPanel()->useButton()->isEnabled());
         EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
@@ -198,16 +199,16 @@ protected:
 // Only Lotka–Volterra can be fitted so far: with another model the Fit button says so.
 TEST_F(ExplorerData, FitsOnlyLotkaVolterra) {
     chooseFromOpenMenu(0);
-    ASSERT_TRUE(window->data().series());
+    ASSERT_TRUE(window->lab().data().series());
     const QString hint = fitPanel()->fitButton()->toolTip();
-    ModelParameters other = window->model();
+    ModelParameters other = window->lab().model();
     other.coefficients = defaultCoefficients(Model::RosenzweigMacArthur);
-    window->setModel(other);
+    window->lab().setModel(other);
     explorer->follow();
     EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
     EXPECT_EQ(fitPanel()->fitButton()->toolTip(),
               QString::fromUtf8("Only Lotka\u2013Volterra can be fitted so far."));
-    window->setModel(defaultParameters());
+    window->lab().setModel(defaultParameters());
     explorer->follow();
     EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
     EXPECT_EQ(fitPanel()->fitButton()->toolTip(), hint);
@@ -221,8 +222,8 @@ TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     const QImage before = explorer->timePlot()->picture()->picture();
 
     chooseFromOpenMenu(0);
-    ASSERT_TRUE(window->data().series());
-    EXPECT_EQ(*window->data().series(), lynxHare());
+    ASSERT_TRUE(window->lab().data().series());
+    EXPECT_EQ(*window->lab().data().series(), lynxHare());
     EXPECT_EQ(dataPanel()->summary()->text(),
               QStringLiteral("Lynx and hare, 1900\u20131920: 21 points from 1900 to 1920 (years)"));
     EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
@@ -230,7 +231,7 @@ TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
     EXPECT_NE(explorer->timePlot()->picture()->picture(), before);
 
     QTest::mouseClick(dataPanel()->clearButton(), Qt::LeftButton);
-    EXPECT_FALSE(window->data().series());
+    EXPECT_FALSE(window->lab().data().series());
     EXPECT_TRUE(dataPanel()->summary()->text().startsWith("No data"));
     expectPicturesWith(nullptr, "cleared");
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
@@ -241,7 +242,7 @@ TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
 // plane draws it over the data's pairs.
 TEST_F(ExplorerData, ARunInAnotherTimeUnitRunsOnBesideTheDataWithoutACurve) {
     chooseFromOpenMenu(0);
-    ASSERT_EQ(window->model().timeUnit, ProgramTimeUnit);
+    ASSERT_EQ(window->lab().model().timeUnit, ProgramTimeUnit);
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 2000; }));
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
@@ -253,14 +254,14 @@ TEST_F(ExplorerData, ARunInAnotherTimeUnitRunsOnBesideTheDataWithoutACurve) {
 // as it was.
 TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) {
     chooseFromOpenMenu(0);
-    ASSERT_TRUE(window->data().series());
+    ASSERT_TRUE(window->lab().data().series());
     const QString summary = dataPanel()->summary()->text();
     TempFolder folder;
     const QString bad = folder.path("bad.csv");
     TempFolder::write(bad, "year,hare,lynx\n1900,30,4\n1901,abc,5\n1902,1,2\n");
     openFile(bad);
     EXPECT_EQ(reports, QStringList(bad + ":3:6: \"abc\" is not a number."));
-    EXPECT_EQ(*window->data().series(), lynxHare());
+    EXPECT_EQ(*window->lab().data().series(), lynxHare());
     EXPECT_EQ(dataPanel()->summary()->text(), summary);
     expectPicturesWith(observedSeries(lynxHare()), "after the refusal");
 
@@ -270,8 +271,8 @@ TEST_F(ExplorerData, AFileThatCannotBeReadIsRefusedAtItsFaultAndTheSeriesStays) 
     reports.clear();
     openFile(good);
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
-    ASSERT_TRUE(window->data().series());
-    EXPECT_EQ(window->data().series()->name, "good.csv");
+    ASSERT_TRUE(window->lab().data().series());
+    EXPECT_EQ(window->lab().data().series()->name, "good.csv");
     EXPECT_EQ(dataPanel()->summary()->text(), "good.csv: 3 points from 0 to 2 (time units)\n"
                                               "Commas between fields, no decimal marks.");
 }
@@ -298,8 +299,8 @@ TEST_F(ExplorerData, TheSummarySaysHowAFileWasRead) {
         TempFolder::write(folder.path(c.name), c.text);
         openFile(folder.path(c.name));
         ASSERT_TRUE(reports.isEmpty()) << c.name << ": " << reports.join('\n').toStdString();
-        ASSERT_TRUE(window->data().series());
-        EXPECT_EQ(window->data().series()->points, points) << c.name;
+        ASSERT_TRUE(window->lab().data().series());
+        EXPECT_EQ(window->lab().data().series()->points, points) << c.name;
         EXPECT_EQ(dataPanel()->summary()->text().toStdString(),
                   std::string(c.name) + ": 3 points from 0 to 2 (time units)\n" + c.form);
     }
@@ -361,7 +362,7 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
     ModelParameters chosen = defaultParameters();
     chosen.method = Method::Rk4;
     chosen.step = 0.05;
-    window->setModel(chosen);
+    window->lab().setModel(chosen);
     chooseFromOpenMenu(0);
     const struct {
         bool plainSquares;
@@ -442,7 +443,7 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
               "b\t" + fittedValueText(expected.coefficient(Coefficient::Predation)) +
                   "\nstart foxes\t" + fittedValueText(expected.startFoxes) + "\n");
 
-    const std::size_t kept = window->archive().runs().size();
+    const std::size_t kept = window->lab().archive().runs().size();
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     ModelParameters fitted = chosen;
     fitted.coefficients = {Model::LotkaVolterra,
@@ -452,13 +453,13 @@ TEST_F(ExplorerData, AFitOfTheBuiltInSeriesShowsTheFitAndUseTheseAppliesIt) {
                             expected.coefficient(Coefficient::FoxDeath).value}};
     // Its rates are per year, the data's unit, whatever method and step were chosen.
     fitted.timeUnit = "years";
-    EXPECT_EQ(window->model(), fitted);
+    EXPECT_EQ(window->lab().model(), fitted);
     const PhasePoint start{expected.startRabbits.value, expected.startFoxes.value};
-    EXPECT_EQ(window->startValues(), start);
+    EXPECT_EQ(window->lab().startValues(), start);
     EXPECT_EQ(window->population().first().rabbits, start.rabbits);
     EXPECT_EQ(rabbitsField()->text().trimmed().toLongLong(), std::llrint(start.rabbits));
-    ASSERT_EQ(window->archive().runs().size(), kept + 1);
-    const KeptRun& run = window->archive().runs().back();
+    ASSERT_EQ(window->lab().archive().runs().size(), kept + 1);
+    const KeptRun& run = window->lab().archive().runs().back();
     EXPECT_EQ(run.parameters, fitted);
     EXPECT_EQ(run.start(), start);
     EXPECT_EQ(run.records.size(), std::size_t(MaxStepCount + 1));
@@ -478,16 +479,16 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForTheFit());
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model().method, Method::Rk45);
-    EXPECT_EQ(window->model().step, 0.001);
-    EXPECT_EQ(window->model().timeUnit, "years");
+    EXPECT_EQ(window->lab().model().method, Method::Rk45);
+    EXPECT_EQ(window->lab().model().step, 0.001);
+    EXPECT_EQ(window->lab().model().timeUnit, "years");
     QApplication::processEvents();
     EXPECT_EQ(model->stepField()->text(), "0.001");
     EXPECT_EQ(Method(model->methodChoice()->currentData().toInt()), Method::Rk45);
     EXPECT_EQ(fitPanel()->status()->text(),
               "Use These set the adaptive method and steps of 0.001 years, as the data call for. "
               "A full run of 32000 steps covers 32 years, the data's 20 and more.");
-    const KeptRun& kept = window->archive().runs().back();
+    const KeptRun& kept = window->lab().archive().runs().back();
     EXPECT_FALSE(kept.leftRangeAt);
     EXPECT_GE(kept.records.back().time, 20);
     expectTimePlotOfTheFit(kept.records.back().time);
@@ -496,10 +497,10 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     EXPECT_FALSE(window->population().leftRangeAt());
 
     // 11 counts of the fitted model every 10 time units.
-    ModelParameters hundredths = window->model();
+    ModelParameters hundredths = window->lab().model();
     hundredths.step = 0.01;
     Population fitted;
-    fitted.start(hundredths, window->startValues());
+    fitted.start(hundredths, window->lab().startValues());
     advance(fitted, 10000);
     std::string text = "time,prey,predator\n";
     for (int i = 0; i <= 10000; i += 1000) {
@@ -515,9 +516,9 @@ TEST_F(ExplorerData, UseTheseMakesTheRunFollowTheDataUnlessItsMethodAndStepWereC
     ASSERT_TRUE(waitForTheFit());
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
     // 100 / 32000 = 0.003125, rounded up.
-    EXPECT_EQ(window->model().method, Method::Rk45);
-    EXPECT_EQ(window->model().step, 0.005);
-    EXPECT_EQ(window->model().timeUnit, "time units");
+    EXPECT_EQ(window->lab().model().method, Method::Rk45);
+    EXPECT_EQ(window->lab().model().step, 0.005);
+    EXPECT_EQ(window->lab().model().timeUnit, "time units");
     EXPECT_EQ(fitPanel()->status()->text(),
               "Use These set the adaptive method and steps of 0.005 time units, as the data call "
               "for. A full run of 32000 steps covers 160 time units, the data's 100 and more.");
@@ -615,7 +616,7 @@ TEST_F(ExplorerData, ClosingTheExplorerOrTheProgramWhileAFitRunsIsSafe) {
     explorer->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }));
     QTest::qWait(20);
-    EXPECT_FALSE(window->lastFit());
+    EXPECT_FALSE(window->lab().lastFit());
 
     explorer = showExplorer(*window, window.get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));

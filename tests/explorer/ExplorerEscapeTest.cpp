@@ -96,7 +96,7 @@ TEST_F(ExplorerEscape, TakesBackAFieldsEditThenClosesTheExplorer) {
          },
          "0.7", false},
     };
-    const ModelParameters model = window->model();
+    const ModelParameters model = window->lab().model();
     for (const auto& c : cases) {
         QLineEdit* field = c.field(explorer);
         // Clicked into, as a user does: a number field then shows its value exactly.
@@ -110,7 +110,7 @@ TEST_F(ExplorerEscape, TakesBackAFieldsEditThenClosesTheExplorer) {
         ASSERT_TRUE(explorerOpen()) << c.name;
         EXPECT_EQ(field->text(), before) << c.name;
         EXPECT_TRUE(explorer->modelPanel()->refusal().isEmpty()) << c.name;
-        EXPECT_EQ(window->model(), model) << c.name;
+        EXPECT_EQ(window->lab().model(), model) << c.name;
     }
     QSpinBox* count = firstAxisOf(explorer)->countField();
     const int runs = count->value();
@@ -133,10 +133,10 @@ TEST_F(ExplorerEscape, ClosesTheExplorerWhereNothingTakesIt) {
     step->selectAll();
     QTest::keyClicks(step, "2.5");
     QTest::keyClick(step, Qt::Key_Return);
-    ASSERT_EQ(window->model().step, 2.5);
+    ASSERT_EQ(window->lab().model().step, 2.5);
     escape();
     EXPECT_FALSE(explorerOpen());
-    EXPECT_EQ(window->model().step, 2.5);
+    EXPECT_EQ(window->lab().model().step, 2.5);
 
     for (const auto& focus : {std::function<QWidget*(ExplorerWindow*)>(
                                   [](ExplorerWindow* e) { return e->keptRunsPanel()->list(); }),

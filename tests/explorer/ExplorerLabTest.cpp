@@ -76,8 +76,8 @@ TEST_P(RefusedValues, AreRefusedAtTheFieldAndChangeNothing) {
         panel()->runLengthUnit()->setFocus();
         QTest::keyClick(panel()->runLengthUnit(), Qt::Key_End);
     }
-    const ModelParameters before = window->model();
-    const RunLength lengthBefore = window->runLength();
+    const ModelParameters before = window->lab().model();
+    const RunLength lengthBefore = window->lab().runLength();
     const QString title = window->windowTitle();
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 20; }));
@@ -85,8 +85,8 @@ TEST_P(RefusedValues, AreRefusedAtTheFieldAndChangeNothing) {
     const int steps = window->population().stepCount();
     enter(field, QString::fromLatin1(r.typed));
     EXPECT_EQ(panel()->refusal(), QString::fromLatin1(r.message));
-    EXPECT_EQ(window->model(), before);
-    EXPECT_EQ(window->runLength(), lengthBefore);
+    EXPECT_EQ(window->lab().model(), before);
+    EXPECT_EQ(window->lab().runLength(), lengthBefore);
     EXPECT_EQ(window->population().stepCount(), steps);
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(field->accessibleDescription(), QString::fromLatin1(r.message));
@@ -129,7 +129,7 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
     enter(panel()->coefficientField(3), "1.5e-3"); // fox death d doubled
     ModelParameters changed = defaultParameters();
     changed.coefficients.values[3] = 0.0015;
-    EXPECT_EQ(window->model(), changed);
+    EXPECT_EQ(window->lab().model(), changed);
     EXPECT_EQ(window->windowTitle(), "Veltrane (model changed)");
     EXPECT_EQ(window->population().stepCount(), 0);
     EXPECT_EQ(window->population().parameters(), changed);
@@ -152,7 +152,7 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
     EXPECT_NE(explorer->phasePlane()->picture()->picture(), before);
     const auto drawnAnew = [&] {
         return phasePlanePicture(window->population(), explorer->phasePlane()->picture()->size(),
-                                 comparedRuns(window->archive().runs()), nullptr)
+                                 comparedRuns(window->lab().archive().runs()), nullptr)
             .screenPicture;
     };
     EXPECT_TRUE(QTest::qWaitFor(
@@ -168,7 +168,7 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
               double(((k.values[2] * (long double)r) * f - k.values[3] * (long double)f) * 5 + f));
 
     QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(window->lab().model(), defaultParameters());
     EXPECT_EQ(window->windowTitle(), "Veltrane");
     EXPECT_TRUE(description().contains("Equilibrium: 135000 rabbits, 120 foxes."));
     EXPECT_EQ(panel()->coefficientField(3)->text(), "0.00075");
@@ -194,15 +194,15 @@ TEST_F(ExplorerLab, CoefficientsReadToFourDigitsAndStayExactUntilRetyped) {
     QTest::keyClick(a, Qt::Key_Return);
     QTest::keyClick(a, Qt::Key_Tab);
     EXPECT_FALSE(a->hasFocus());
-    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(window->lab().model(), defaultParameters());
     EXPECT_EQ(window->windowTitle(), "Veltrane");
     EXPECT_EQ(a->text(), "6.667e-05");
 
     enter(a, "6.667e-05");
-    EXPECT_EQ(window->model().coefficients.values[0], 6.667e-05);
+    EXPECT_EQ(window->lab().model().coefficients.values[0], 6.667e-05);
     enter(panel()->coefficientField(3), "-0");
-    EXPECT_EQ(window->model().coefficients.values[3], 0);
-    EXPECT_FALSE(std::signbit(window->model().coefficients.values[3]));
+    EXPECT_EQ(window->lab().model().coefficients.values[3], 0);
+    EXPECT_FALSE(std::signbit(window->lab().model().coefficients.values[3]));
     QTest::keyClick(panel()->coefficientField(3), Qt::Key_Tab);
     EXPECT_EQ(panel()->coefficientField(3)->text(), "0");
 }
@@ -232,7 +232,7 @@ TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         enter(field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(window->model().timeUnit, c.unit);
+        EXPECT_EQ(window->lab().model().timeUnit, c.unit);
         EXPECT_EQ(panel()->timeUnitField()->text(), c.shown);
         EXPECT_TRUE(panel()->refusal().isEmpty());
         // A run length given as an end time counts in it too.
@@ -250,7 +250,7 @@ TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
     enter(panel()->timeUnitField(), "weeks");
     EXPECT_EQ(window->windowTitle(), "Veltrane (model changed)");
     QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), defaultParameters());
+    EXPECT_EQ(window->lab().model(), defaultParameters());
     EXPECT_EQ(panel()->timeUnitField()->text(), "time units");
 }
 
@@ -259,12 +259,12 @@ TEST_F(ExplorerLab, TheMethodAndItsToleranceAreTheModelsToo) {
     EXPECT_FALSE(panel()->toleranceField()->isEnabled());
     method->setFocus();
     QTest::keyClick(method, Qt::Key_End);
-    EXPECT_EQ(window->model().method, Method::Rk45);
+    EXPECT_EQ(window->lab().model().method, Method::Rk45);
     EXPECT_TRUE(panel()->toleranceField()->isEnabled());
     enter(panel()->toleranceField(), "1e-6");
-    EXPECT_EQ(window->model().tolerance, 1e-6);
+    EXPECT_EQ(window->lab().model().tolerance, 1e-6);
     enter(panel()->stepField(), "0.5");
-    EXPECT_EQ(window->model().step, 0.5);
+    EXPECT_EQ(window->lab().model().step, 0.5);
     fullRun();
     EXPECT_EQ(window->population().newest().time, 16000);
     EXPECT_TRUE(window->population().internalSteps());
@@ -297,7 +297,7 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
         << keptList()->topLevelItem(2)->text(0).toStdString();
     EXPECT_TRUE(keptList()->topLevelItem(2)->toolTip(0).endsWith(", a 1e-04"))
         << keptList()->topLevelItem(2)->toolTip(0).toStdString();
-    const KeptRun& made = window->archive().runs().back();
+    const KeptRun& made = window->lab().archive().runs().back();
     EXPECT_EQ(made.records.size(), std::size_t(MaxStepCount + 1));
     EXPECT_EQ(made.parameters.coefficients.values[0], 1e-4);
 
@@ -311,7 +311,7 @@ TEST_F(ExplorerLab, KeepsRunsUpToTwelveAndRunNowKeepsOneAtOnce) {
     const QImage shown = explorer->phasePlane()->picture()->picture();
     keptList()->topLevelItem(11)->setCheckState(0, Qt::Unchecked);
     QApplication::processEvents();
-    EXPECT_FALSE(window->archive().runs().back().shown);
+    EXPECT_FALSE(window->lab().archive().runs().back().shown);
     EXPECT_NE(explorer->phasePlane()->picture()->picture(), shown);
     keptList()->setCurrentItem(keptList()->topLevelItem(0));
     QTest::mouseClick(explorer->keptRunsPanel()->removeButton(), Qt::LeftButton);
@@ -342,7 +342,7 @@ TEST_F(ExplorerLab, SaveRunsWritesEveryKeptRunInLongForm) {
     const QList<QByteArray> lines = TempFolder::read(path).split('\n');
     ASSERT_EQ(lines.size(), 2 + 2 * (MaxStepCount + 1));
     EXPECT_EQ(lines[0], "run,method,step,a,b,c,d,time,rabbits,foxes\r");
-    const std::deque<KeptRun>& runs = window->archive().runs();
+    const std::deque<KeptRun>& runs = window->lab().archive().runs();
     for (const auto& [line, run, record] :
          {std::tuple{1, 0, 0}, std::tuple{1 + MaxStepCount, 0, MaxStepCount},
           std::tuple{2 + MaxStepCount + 12345, 1, 12345}}) {
@@ -366,7 +366,7 @@ TEST_F(ExplorerLab, ShowsTheStartValuesAndDefaultsRestoresThemWithTheModel) {
     const auto shown = [&] { return panel()->startValues()->text().toStdString(); };
     // As Use These, a sweep's run or a session sets them, in a handler.
     const auto set = [&](PhasePoint start) {
-        platform::runHandler([&] { window->setStartValues(start); });
+        platform::runHandler([&] { window->lab().setStartValues(start); });
     };
     EXPECT_EQ(shown(), "Start values: 90000 rabbits, 200 foxes");
     for (const auto& [start, text] :
@@ -392,8 +392,8 @@ TEST_F(ExplorerLab, ShowsTheStartValuesAndDefaultsRestoresThemWithTheModel) {
     set({34.6, 6.4});
     enter(panel()->coefficientField(0), "1e-4");
     QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), defaultParameters());
-    EXPECT_EQ(window->startValues(), DefaultStart);
+    EXPECT_EQ(window->lab().model(), defaultParameters());
+    EXPECT_EQ(window->lab().startValues(), DefaultStart);
     EXPECT_EQ(window->population().first().rabbits, DefaultStart.rabbits);
     EXPECT_EQ(window->population().first().foxes, DefaultStart.foxes);
     EXPECT_EQ(shown(), "Start values: 90000 rabbits, 200 foxes");
@@ -409,8 +409,8 @@ TEST_F(ExplorerLab, AResetAfterAFinishedRunFreesStartAsReturnDoes) {
         {"start values set, as by Use These",
          [&] {
              platform::runHandler([&] {
-                 window->setModel(window->model());
-                 window->setStartValues({34.6, 6.4});
+                 window->lab().setModel(window->lab().model());
+                 window->lab().setStartValues({34.6, 6.4});
              });
          }},
         {"a run length", [&] { enter(panel()->runLengthField(), "20000"); }},
@@ -421,7 +421,7 @@ TEST_F(ExplorerLab, AResetAfterAFinishedRunFreesStartAsReturnDoes) {
         ASSERT_FALSE(startButton()->isEnabled());
         ASSERT_TRUE(pauseButton()->isEnabled());
         reset();
-        EXPECT_EQ(window->runControl().state(), RunState::Ready);
+        EXPECT_EQ(window->lab().runControl().state(), RunState::Ready);
         EXPECT_FALSE(pauseButton()->isEnabled());
         EXPECT_EQ(window->focusWidget(), startButton());
         // The next case starts a run.

@@ -272,7 +272,8 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
     model->lessonsMenu()->actions().constFirst()->trigger();
     expectStayPut("a lesson's note");
 
-    platform::runHandler([&] { window->data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
+    platform::runHandler(
+        [&] { window->lab().data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
     expectStayPut("data held");
     FitPanel* fit = explorer->fitPanel();
     click(fit->fitButton());
@@ -284,10 +285,10 @@ TEST_P(ExplorerMessages, LeaveEveryControlWhereItWas) {
     // Euler steps of 5 years take the fitted hares below zero: the advice says so, and goes
     // once the adaptive method is the model's.
     platform::runHandler([&] {
-        ModelParameters euler = window->model();
+        ModelParameters euler = window->lab().model();
         euler.method = Method::Euler;
         euler.step = 5;
-        window->setModel(euler);
+        window->lab().setModel(euler);
     });
     click(explorer->keptRunsPanel()->runNowButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->stepAdvice()->isVisible(); }));

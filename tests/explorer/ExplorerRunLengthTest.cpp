@@ -44,18 +44,18 @@ protected:
 TEST_F(ExplorerRunLength, StepsEndTheWindowsRunRunNowsAndASweeps) {
     EXPECT_EQ(runEnd(), "Run: 32000 steps, to time 160000");
     enter(panel()->runLengthField(), "1000");
-    EXPECT_EQ(window->runLength(), (RunLength{RunLength::Unit::Steps, 1000}));
+    EXPECT_EQ(window->lab().runLength(), (RunLength{RunLength::Unit::Steps, 1000}));
     EXPECT_EQ(runEnd(), "Run: 1000 steps, to time 5000");
     runToTheEnd();
     EXPECT_EQ(window->population().stepCount(), 1000);
     EXPECT_EQ(window->population().newest().time, 5000);
     EXPECT_FALSE(window->population().leftRangeAt());
-    EXPECT_EQ(window->runControl().state(), RunState::Finished);
-    ASSERT_EQ(window->archive().runs().size(), 1u) << "the run that ended is kept";
-    EXPECT_EQ(window->archive().runs().back().records.size(), 1001u);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Finished);
+    ASSERT_EQ(window->lab().archive().runs().size(), 1u) << "the run that ended is kept";
+    EXPECT_EQ(window->lab().archive().runs().back().records.size(), 1001u);
 
     const QSize size = explorer->timePlot()->picture()->size();
-    const auto kept = comparedRuns(window->archive().runs());
+    const auto kept = comparedRuns(window->lab().archive().runs());
     const QImage spanningTheLength =
         timePlotPicture(window->population(), size, kept, nullptr, 1000).screenPicture;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -64,13 +64,13 @@ TEST_F(ExplorerRunLength, StepsEndTheWindowsRunRunNowsAndASweeps) {
               timePlotPicture(window->population(), size, kept, nullptr).screenPicture);
 
     QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
-    ASSERT_EQ(window->archive().runs().size(), 2u);
-    EXPECT_EQ(window->archive().runs().back().records.size(), 1001u);
+    ASSERT_EQ(window->lab().archive().runs().size(), 2u);
+    EXPECT_EQ(window->lab().archive().runs().back().records.size(), 1001u);
 
     explorer->views()->setCurrentWidget(explorer->sweepView());
     QTest::mouseClick(explorer->sweepView()->runButton(), Qt::LeftButton);
-    ASSERT_TRUE(window->sweep().job);
-    EXPECT_EQ(window->sweep().job->plan().steps, 1000);
+    ASSERT_TRUE(window->lab().sweep().job);
+    EXPECT_EQ(window->lab().sweep().job->plan().steps, 1000);
 }
 
 // An end time is reached in as many steps of the model's width as it takes, anew when the
@@ -82,7 +82,7 @@ TEST_F(ExplorerRunLength, AnEndTimeIsReachedAtAnyStep) {
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
     const int steps = window->population().stepCount();
     chooseUnit(Qt::Key_End);
-    EXPECT_EQ(window->runLength(), (RunLength{RunLength::Unit::EndTime, 160000}));
+    EXPECT_EQ(window->lab().runLength(), (RunLength{RunLength::Unit::EndTime, 160000}));
     EXPECT_EQ(panel()->runLengthField()->text(), "160000");
     EXPECT_EQ(window->population().stepCount(), steps) << "the same run, in other words";
 
@@ -103,11 +103,11 @@ TEST_F(ExplorerRunLength, AnEndTimeIsReachedAtAnyStep) {
     EXPECT_EQ(runEnd(), "Run: 32000 steps, to time 320000, short of 1000000: a run holds at most "
                         "32000 steps");
     chooseUnit(Qt::Key_Home);
-    EXPECT_EQ(window->runLength(), (RunLength{RunLength::Unit::Steps, 32000}));
+    EXPECT_EQ(window->lab().runLength(), (RunLength{RunLength::Unit::Steps, 32000}));
 
     enter(panel()->runLengthField(), "77");
     QTest::mouseClick(panel()->defaultsButton(), Qt::LeftButton);
-    EXPECT_EQ(window->runLength(), FullRun);
+    EXPECT_EQ(window->lab().runLength(), FullRun);
     EXPECT_EQ(window->population().plannedSteps(), MaxStepCount);
     EXPECT_EQ(panel()->runLengthField()->text(), "32000");
     EXPECT_EQ(panel()->runLengthUnit()->currentIndex(), 0);

@@ -34,7 +34,7 @@ protected:
         PhasePlane plane = phasePlaneOf(
             shownRunOf(run),
             trueOrbit(run.parameters().coefficients, {run.first().rabbits, run.first().foxes}),
-            comparedRuns(window->archive().runs()));
+            comparedRuns(window->lab().archive().runs()));
         plane.tangentStep = tangent;
         const QSize size = explorer->phasePlane()->picture()->size();
         platform::RasterCanvas canvas(size.width(), size.height());
@@ -57,11 +57,11 @@ TEST_F(ExplorerStep, ShowsTheStepJustTakenAlongTheTangentAtItsStart) {
     ModelParameters model = defaultParameters();
     model.method = Method::Rk4;
     model.step = 50;
-    platform::runHandler([&] { window->setModel(model); });
+    platform::runHandler([&] { window->lab().setModel(model); });
     for (int i = 0; i < 3; ++i)
         step();
     EXPECT_EQ(window->population().stepCount(), 3);
-    EXPECT_EQ(window->runControl().state(), RunState::Paused);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Paused);
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_FALSE(pauseButton()->isEnabled());
     EXPECT_EQ(timeReadout()->text().trimmed(), "150");
@@ -88,8 +88,8 @@ TEST_F(ExplorerStep, ShowsTheStepJustTakenAlongTheTangentAtItsStart) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 30; }));
     step();
-    EXPECT_FALSE(window->running()) << "Step pauses a run that goes on";
-    EXPECT_EQ(window->singleStepFrom(), window->population().stepCount() - 1);
+    EXPECT_FALSE(window->lab().running()) << "Step pauses a run that goes on";
+    EXPECT_EQ(window->lab().singleStepFrom(), window->population().stepCount() - 1);
     QTest::mouseClick(returnButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(shows(drawnWith(std::nullopt)));
@@ -99,7 +99,7 @@ TEST_F(ExplorerStep, ShowsTheStepJustTakenAlongTheTangentAtItsStart) {
 // Explicit Euler's step is the step along the tangent, so its arrow ends on the newest state;
 // at the run's end Step is offered no more.
 TEST_F(ExplorerStep, EulersArrowEndsOnTheNewestStateAndTheRunsEndStopsIt) {
-    platform::runHandler([&] { window->setRunLength({RunLength::Unit::Steps, 2}); });
+    platform::runHandler([&] { window->lab().setRunLength({RunLength::Unit::Steps, 2}); });
     step();
     const PopulationRecord& first = window->population().records()[0];
     const PopulationRecord& newest = window->population().newest();
@@ -107,7 +107,7 @@ TEST_F(ExplorerStep, EulersArrowEndsOnTheNewestStateAndTheRunsEndStopsIt) {
         drawnWith(TangentStep{{first.rabbits, first.foxes}, {newest.rabbits, newest.foxes}})));
     EXPECT_TRUE(stepButton()->isEnabled());
     step();
-    EXPECT_EQ(window->runControl().state(), RunState::Finished);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Finished);
     EXPECT_FALSE(stepButton()->isEnabled());
 }
 

@@ -149,7 +149,7 @@ TEST_F(ExplorerSweep, FiguresAreThoseOfTheSameRunsMadeDirectly) {
     const SweepJob& sweep = *view->sweep();
     ASSERT_EQ(sweep.done().size(), 20u);
     for (const int index : {0, 7, 13, 19}) {
-        const SweepPoint point{window->model(),
+        const SweepPoint point{window->lab().model(),
                                {60000.0 + 20000 * (index % 4), 100.0 + 50 * (index / 4)}};
         EXPECT_EQ(sweep.plan().pointAt(index), point) << index;
         const RunNumbers direct = runNumbers(point, MaxStepCount);
@@ -181,7 +181,7 @@ TEST_F(ExplorerSweep, FiguresAreThoseOfTheSameRunsMadeDirectly) {
 TEST_F(ExplorerSweep, TheTableSaysWhereARunLeftTheRange) {
     ModelParameters dying = defaultParameters();
     dying.coefficients.values[3] = 0.1;
-    platform::runHandler([&] { window->setModel(dying); });
+    platform::runHandler([&] { window->lab().setModel(dying); });
     setAxis(view->firstAxis(), "step", "1", "50", 5);
     runSweep();
     const QAbstractItemModel* table = view->runsTable()->model();
@@ -326,20 +326,20 @@ TEST_F(ExplorerSweep, SaveTableWritesTheCommandLinesTable) {
 TEST_F(ExplorerSweep, ClickOnAPointMakesItsRunTheModelAndKeepsIt) {
     setAxis(view->firstAxis(), "a", "5e-5", "1e-4", 5);
     runSweep();
-    const ModelParameters before = window->model();
-    const PhasePoint start = window->runControl().startValues();
-    const std::size_t kept = window->archive().runs().size();
+    const ModelParameters before = window->lab().model();
+    const PhasePoint start = window->lab().runControl().startValues();
+    const std::size_t kept = window->lab().archive().runs().size();
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, placeOf(3, 5));
 
-    const double a = window->model().coefficients.values[0];
+    const double a = window->lab().model().coefficients.values[0];
     EXPECT_NEAR(a, 8.75e-5, 1e-18);
     ModelParameters expected = before;
     expected.coefficients.values[0] = a;
-    EXPECT_EQ(window->model(), expected);
-    EXPECT_EQ(window->model(), view->sweep()->plan().pointAt(3).model);
-    EXPECT_EQ(window->runControl().startValues(), start);
-    ASSERT_EQ(window->archive().runs().size(), kept + 1);
-    const KeptRun& run = window->archive().runs().back();
+    EXPECT_EQ(window->lab().model(), expected);
+    EXPECT_EQ(window->lab().model(), view->sweep()->plan().pointAt(3).model);
+    EXPECT_EQ(window->lab().runControl().startValues(), start);
+    ASSERT_EQ(window->lab().archive().runs().size(), kept + 1);
+    const KeptRun& run = window->lab().archive().runs().back();
     EXPECT_EQ(run.parameters, expected);
     EXPECT_EQ(run.start(), start);
     EXPECT_EQ(run.records.size(), std::size_t(MaxStepCount + 1));
@@ -349,7 +349,7 @@ TEST_F(ExplorerSweep, ClickOnAPointMakesItsRunTheModelAndKeepsIt) {
     EXPECT_EQ(view->plot()->shownPlot().present, std::vector<double>{a});
     // Outside the plot area a click chooses nothing.
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(window->archive().runs().size(), kept + 1);
+    EXPECT_EQ(window->lab().archive().runs().size(), kept + 1);
 }
 
 // On a map the cell clicked is the run: here its start values become the window's. After
@@ -360,13 +360,13 @@ TEST_F(ExplorerSweep, ClickOnACellMakesItsStartValuesTheWindows) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
     ASSERT_FALSE(startButton()->isEnabled());
-    const ModelParameters model = window->model();
+    const ModelParameters model = window->lab().model();
     QTest::mouseClick(view->plot()->picture(), Qt::LeftButton, {}, placeOf(1, 5, 3, 4));
-    EXPECT_EQ(window->runControl().startValues(), (PhasePoint{120000, 150}));
-    EXPECT_EQ(window->model(), model);
-    EXPECT_EQ(window->archive().runs().back().start(), (PhasePoint{120000, 150}));
+    EXPECT_EQ(window->lab().runControl().startValues(), (PhasePoint{120000, 150}));
+    EXPECT_EQ(window->lab().model(), model);
+    EXPECT_EQ(window->lab().archive().runs().back().start(), (PhasePoint{120000, 150}));
     EXPECT_EQ(rabbitsField()->text().trimmed(), "120000");
-    EXPECT_EQ(window->runControl().state(), RunState::Ready);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Ready);
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_FALSE(pauseButton()->isEnabled());
 }
@@ -382,16 +382,16 @@ TEST_F(ExplorerSweep, KeyboardChoosesARunFromTheTable) {
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(table, Qt::Key_Down);
     ASSERT_EQ(table->currentIndex().row(), 6);
-    const std::size_t kept = window->archive().runs().size();
+    const std::size_t kept = window->lab().archive().runs().size();
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_EQ(window->runControl().startValues(), (PhasePoint{100000, 150}));
-    EXPECT_EQ(window->archive().runs().size(), kept + 1);
+    EXPECT_EQ(window->lab().runControl().startValues(), (PhasePoint{100000, 150}));
+    EXPECT_EQ(window->lab().archive().runs().size(), kept + 1);
 
     QTest::keyClick(table, Qt::Key_Down);
     EXPECT_TRUE(view->useRunButton()->isEnabled());
     QTest::mouseClick(view->useRunButton(), Qt::LeftButton);
-    EXPECT_EQ(window->runControl().startValues(), (PhasePoint{120000, 150}));
-    EXPECT_EQ(window->archive().runs().size(), kept + 2);
+    EXPECT_EQ(window->lab().runControl().startValues(), (PhasePoint{120000, 150}));
+    EXPECT_EQ(window->lab().archive().runs().size(), kept + 2);
 }
 
 // Save takes every format of the graph's table; each file is byte for byte the file saved

@@ -44,7 +44,7 @@ protected:
     // without a window for the same run and size, in both pictures: the phase plane drawn
     // on the window's thread, the time plot on one of its own.
     void expectShowsTheRun(const char* moment) {
-        const std::vector<ComparedRun> kept = comparedRuns(window->archive().runs());
+        const std::vector<ComparedRun> kept = comparedRuns(window->lab().archive().runs());
         const PictureView* plot = explorer->timePlot()->picture();
         const QImage plane =
             phasePlanePicture(model(), phasePlane->picture()->size(), kept).screenPicture;
@@ -64,7 +64,7 @@ protected:
     void runTo(int steps) {
         QTest::mouseClick(startButton(), Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return model().stepCount() >= steps; }));
-        if (window->runControl().running())
+        if (window->lab().runControl().running())
             QTest::mouseClick(pauseButton(), Qt::LeftButton);
     }
 };
@@ -98,7 +98,7 @@ TEST_F(ExplorerWindowTest, GrowsWhileTheRunGoesOn) {
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
     const QImage early = phasePlane->picture()->picture();
     ASSERT_TRUE(runUntil([&] { return phasePlane->picture()->picture() != early; }, 2000));
-    EXPECT_TRUE(window->runControl().running());
+    EXPECT_TRUE(window->lab().runControl().running());
 }
 
 // Save takes every graph file type, through the same dialog as the graph; each file is of
@@ -136,7 +136,7 @@ TEST_F(ExplorerWindowTest, SavesEveryGraphFormatAsDrawnWithoutAWindow) {
         const QString headlessFile = folder.path("headless" + extension);
         SaveGraph(headlessFile, extension.toUpper(),
                   phasePlanePicture(model(), phasePlane->picture()->size(),
-                                    comparedRuns(window->archive().runs())));
+                                    comparedRuns(window->lab().archive().runs())));
         const QByteArray saved = TempFolder::read(windowFile);
         EXPECT_EQ(typesIdentifying(saved).toStdString(), type.extension);
         EXPECT_TRUE(withoutCreationDate(saved) ==

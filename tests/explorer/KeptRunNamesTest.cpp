@@ -65,8 +65,8 @@ TEST_F(KeptRunNames, ANameGivenStandsBesideTheRunsNumberEverywhere) {
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, on);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, on);
     EXPECT_EQ(offered, "");
-    EXPECT_EQ(window->archive().runs()[1].name, "Fast foxes");
-    EXPECT_EQ(window->archive().runs()[0].name, "");
+    EXPECT_EQ(window->lab().archive().runs()[1].name, "Fast foxes");
+    EXPECT_EQ(window->lab().archive().runs()[0].name, "");
     const std::string label = "#2 Fast foxes: euler, step 5, 90000 rabbits, 200 foxes";
     EXPECT_EQ(list()->topLevelItem(1)->text(0).toStdString(), label);
     EXPECT_EQ(list()->topLevelItem(1)->toolTip(0).toStdString(), label);
@@ -81,24 +81,25 @@ TEST_F(KeptRunNames, ANameGivenStandsBesideTheRunsNumberEverywhere) {
     EXPECT_TRUE(holds(plot, "#2 Fast foxes: foxes"));
     EXPECT_TRUE(holds(plot, "#1 rabbits"));
 
-    const LabState lab{
-        window->model(),          window->startValues(),   window->population(), {},
-        window->archive().runs(), window->data().series(), window->lastFit(),    MaxStepCount,
-        QLocale(QLocale::English)};
+    const LabState lab{window->lab().model(),          window->lab().startValues(),
+                       window->population(),           {},
+                       window->lab().archive().runs(), window->lab().data().series(),
+                       window->lab().lastFit(),        MaxStepCount,
+                       QLocale(QLocale::English)};
     // The window's run at its start, the report leads with the newest kept run.
     EXPECT_EQ(labReport(lab, QDateTime()).runs[0].label.toStdString(), label);
 
     // The session keeps the name, and writes none for a run without one.
-    const Session session = sessionOf(*window);
+    const Session session = sessionOf(window->lab());
     EXPECT_EQ(session.keptRuns[1].name, "Fast foxes");
     const QByteArray file = sessionFile(session);
     EXPECT_EQ(file.count("\"name\": \"Fast foxes\""), 1) << file.toStdString();
     EXPECT_EQ(file.count("\"name\""), 1);
     // Opened again, its runs made anew, the run has its name.
-    platform::runHandler([&] { window->archive().clear(); });
+    platform::runHandler([&] { window->lab().archive().clear(); });
     explorer->labFilesPanel()->openSession(session);
-    ASSERT_TRUE(runUntil([&] { return window->archive().runs().size() == 2; }, 60000));
-    EXPECT_EQ(window->archive().runs()[1].name, "Fast foxes");
+    ASSERT_TRUE(runUntil([&] { return window->lab().archive().runs().size() == 2; }, 60000));
+    EXPECT_EQ(window->lab().archive().runs()[1].name, "Fast foxes");
     explorer->follow();
     EXPECT_EQ(list()->topLevelItem(1)->text(0).toStdString(), label);
 
@@ -110,7 +111,7 @@ TEST_F(KeptRunNames, ANameGivenStandsBesideTheRunsNumberEverywhere) {
     answerNextDialog(QString());
     QTest::keyClick(list(), Qt::Key_F2);
     EXPECT_EQ(offered, "Fast foxes");
-    EXPECT_EQ(window->archive().runs()[1].name, "");
+    EXPECT_EQ(window->lab().archive().runs()[1].name, "");
     EXPECT_EQ(list()->topLevelItem(1)->text(0).toStdString(),
               "#2 euler, step 5, 90000 rabbits, 200 foxes");
 }

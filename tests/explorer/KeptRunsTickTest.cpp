@@ -18,7 +18,8 @@ protected:
     // While the run goes on the list follows the archive at the display's rate.
     bool listed() {
         return runUntil([&] {
-            return std::size_t(list()->topLevelItemCount()) == window->archive().runs().size();
+            return std::size_t(list()->topLevelItemCount()) ==
+                   window->lab().archive().runs().size();
         });
     }
     // Clicks the row's check box where the style draws it, as a user ticks a run.
@@ -39,7 +40,7 @@ protected:
     // Each row's tick as the archive holds its run's, and as clicked.
     void expectTicksAsKept(const char* moment) {
         ASSERT_TRUE(listed()) << moment;
-        const std::deque<KeptRun>& runs = window->archive().runs();
+        const std::deque<KeptRun>& runs = window->lab().archive().runs();
         for (std::size_t row = 0; row < runs.size(); ++row)
             EXPECT_EQ(list()->topLevelItem(int(row))->checkState(0) == Qt::Checked, runs[row].shown)
                 << moment << ", row " << row;
@@ -47,9 +48,9 @@ protected:
     // Ticks the row on and off, each click flipping its run's shown flag once.
     void tickTwice(int row, const char* moment) {
         for (int click = 0; click < 2; ++click) {
-            const bool before = window->archive().runs()[std::size_t(row)].shown;
+            const bool before = window->lab().archive().runs()[std::size_t(row)].shown;
             tick(row);
-            EXPECT_NE(window->archive().runs()[std::size_t(row)].shown, before)
+            EXPECT_NE(window->lab().archive().runs()[std::size_t(row)].shown, before)
                 << moment << ", click " << click;
             expectTicksAsKept(moment);
         }
@@ -76,28 +77,28 @@ TEST_F(KeptRunTicks, TicksRemoveAndClearDuringAndAfterARun) {
     list()->setCurrentItem(list()->topLevelItem(1));
     QTest::mouseClick(panel()->removeButton(), Qt::LeftButton);
     expectTicksAsKept("after Remove while the run goes on");
-    ASSERT_EQ(window->archive().runs().size(), 2u);
-    EXPECT_EQ(window->archive().runs()[1].number, 3);
+    ASSERT_EQ(window->lab().archive().runs().size(), 2u);
+    EXPECT_EQ(window->lab().archive().runs()[1].number, 3);
     tickTwice(1, "after Remove while the run goes on");
     QTest::mouseClick(panel()->clearButton(), Qt::LeftButton);
-    EXPECT_TRUE(window->archive().runs().empty());
+    EXPECT_TRUE(window->lab().archive().runs().empty());
     EXPECT_TRUE(listed());
-    EXPECT_TRUE(window->runControl().running());
+    EXPECT_TRUE(window->lab().runControl().running());
 
     // The run's end keeps it while a row is ticked off; its own row then takes ticks too.
     QTest::mouseClick(runNow, Qt::LeftButton);
     tick(0);
     ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
-    ASSERT_EQ(window->archive().runs().size(), 2u);
+    ASSERT_EQ(window->lab().archive().runs().size(), 2u);
     expectTicksAsKept("after the run ended");
-    EXPECT_FALSE(window->archive().runs()[0].shown);
+    EXPECT_FALSE(window->lab().archive().runs()[0].shown);
     for (int row : {1, 0, 1})
         tickTwice(row, "after the run ended");
     list()->setCurrentItem(list()->topLevelItem(0));
     QTest::mouseClick(panel()->removeButton(), Qt::LeftButton);
     tickTwice(0, "after Remove");
     QTest::mouseClick(panel()->clearButton(), Qt::LeftButton);
-    EXPECT_TRUE(window->archive().runs().empty());
+    EXPECT_TRUE(window->lab().archive().runs().empty());
     EXPECT_EQ(list()->topLevelItemCount(), 0);
 }
 

@@ -135,22 +135,22 @@ protected:
 
     // A lab worth saving: a changed model, start and run length, two runs of other models (one
     // hidden), the built-in series and a fit of it.
-    void makeLab(ExplorerHost& host) {
+    void makeLab(Lab& lab) {
         platform::runHandler([&] {
-            host.setRunLength({RunLength::Unit::EndTime, 2002.5});
+            lab.setRunLength({RunLength::Unit::EndTime, 2002.5});
             ModelParameters model = defaultParameters();
             model.method = Method::Rk4;
             model.step = 1.5;
-            host.setModel(model);
-            host.setStartValues({60000, 150});
-            host.runNow();
+            lab.setModel(model);
+            lab.setStartValues({60000, 150});
+            lab.runNow();
             model.method = Method::Heun;
             model.coefficients.values[3] = 0.0007;
-            host.setModel(model);
-            host.runNow();
-            host.archive().setShown(1, false);
-            ASSERT_FALSE(host.data().load("lynx-hare"));
-            host.lastFit() = fitModel(*host.data().series());
+            lab.setModel(model);
+            lab.runNow();
+            lab.archive().setShown(1, false);
+            ASSERT_FALSE(lab.data().load("lynx-hare"));
+            lab.lastFit() = fitModel(*lab.data().series());
         });
     }
 
@@ -164,8 +164,8 @@ protected:
 };
 
 TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
-    makeLab(*window);
-    ASSERT_TRUE(window->lastFit() && window->lastFit()->converged);
+    makeLab(window->lab());
+    ASSERT_TRUE(window->lab().lastFit() && window->lab().lastFit()->converged);
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     const QStringList runTexts = texts(explorer->keptRunsPanel()->list());
     const QStringList fitTexts = texts(explorer->fitPanel()->result());
@@ -180,15 +180,15 @@ TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
     choose(reopened->labFilesPanel()->openSessionButton(), path);
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 
-    EXPECT_EQ(other->model(), window->model());
-    EXPECT_EQ(other->startValues(), window->startValues());
+    EXPECT_EQ(other->lab().model(), window->lab().model());
+    EXPECT_EQ(other->lab().startValues(), window->lab().startValues());
     EXPECT_EQ(other->foxesField()->text(), "150");
-    EXPECT_EQ(other->runLength(), (RunLength{RunLength::Unit::EndTime, 2002.5}));
+    EXPECT_EQ(other->lab().runLength(), (RunLength{RunLength::Unit::EndTime, 2002.5}));
     EXPECT_EQ(other->population().plannedSteps(), 1335) << "2002.5 time units in steps of 1.5";
-    ASSERT_EQ(other->archive().runs().size(), window->archive().runs().size());
-    for (std::size_t i = 0; i < window->archive().runs().size(); ++i) {
-        const KeptRun& was = window->archive().runs()[i];
-        const KeptRun& is = other->archive().runs()[i];
+    ASSERT_EQ(other->lab().archive().runs().size(), window->lab().archive().runs().size());
+    for (std::size_t i = 0; i < window->lab().archive().runs().size(); ++i) {
+        const KeptRun& was = window->lab().archive().runs()[i];
+        const KeptRun& is = other->lab().archive().runs()[i];
         EXPECT_EQ(is.number, was.number);
         EXPECT_EQ(is.shown, was.shown);
         EXPECT_EQ(is.parameters, was.parameters);
@@ -198,17 +198,18 @@ TEST_F(LabFiles, ASessionSavedAndReopenedGivesTheSameLab) {
         EXPECT_EQ(is.figures().truePeriod.value, was.figures().truePeriod.value);
         EXPECT_EQ(is.figures().halfStepChange.value, was.figures().halfStepChange.value);
     }
-    EXPECT_EQ(other->data().series(), window->data().series());
-    ASSERT_TRUE(other->lastFit());
-    EXPECT_EQ(other->lastFit()->values().coefficients, window->lastFit()->values().coefficients);
-    EXPECT_EQ(other->lastFit()->rSquaredFoxes, window->lastFit()->rSquaredFoxes);
+    EXPECT_EQ(other->lab().data().series(), window->lab().data().series());
+    ASSERT_TRUE(other->lab().lastFit());
+    EXPECT_EQ(other->lab().lastFit()->values().coefficients,
+              window->lab().lastFit()->values().coefficients);
+    EXPECT_EQ(other->lab().lastFit()->rSquaredFoxes, window->lab().lastFit()->rSquaredFoxes);
     // The Explorer shows them as it showed them before.
     reopened->follow();
     EXPECT_EQ(texts(reopened->keptRunsPanel()->list()), runTexts);
     EXPECT_EQ(texts(reopened->fitPanel()->result()), fitTexts);
     // The next run kept takes the next number.
-    platform::runHandler([&] { other->runNow(); });
-    EXPECT_EQ(other->archive().runs().back().number, 3);
+    platform::runHandler([&] { other->lab().runNow(); });
+    EXPECT_EQ(other->lab().archive().runs().back().number, 3);
 }
 
 // Every open and save dialog, the window's and the Explorer's, opens in the folder of the
@@ -241,13 +242,13 @@ TEST_F(LabFiles, ASweepInASessionIsComputedAnewOnOpening) {
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     SweepPlan plan;
     plan.axes = {{SweepQuantity::Foxes, 100, 300, 3, false}, {SweepQuantity::Step, 1, 4, 2, true}};
-    plan.base = {window->model(), window->startValues()};
+    plan.base = {window->lab().model(), window->lab().startValues()};
     plan.steps = 2000;
     platform::runHandler([&] {
-        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::MostFoxes};
-        window->sweep().job->start(2);
+        window->lab().sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::MostFoxes};
+        window->lab().sweep().job->start(2);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->sweep().job->ended(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lab().sweep().job->ended(); }, 60000));
     const QString path = folder.path("swept.veltrane");
     choose(explorer->labFilesPanel()->saveSessionButton(), path);
 
@@ -257,9 +258,9 @@ TEST_F(LabFiles, ASweepInASessionIsComputedAnewOnOpening) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(reopened));
     choose(reopened->labFilesPanel()->openSessionButton(), path);
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
-    const std::shared_ptr<SweepJob> swept = other->sweep().job;
+    const std::shared_ptr<SweepJob> swept = other->lab().sweep().job;
     ASSERT_NE(swept, nullptr);
-    EXPECT_EQ(other->sweep().figure, SweepFigure::MostFoxes);
+    EXPECT_EQ(other->lab().sweep().figure, SweepFigure::MostFoxes);
     EXPECT_EQ(swept->plan().base, plan.base);
     EXPECT_EQ(swept->plan().steps, 2000);
     ASSERT_EQ(swept->runCount(), 6);
@@ -278,12 +279,12 @@ TEST_F(LabFiles, ASweepInASessionIsComputedAnewOnOpening) {
 TEST_F(LabFiles, ASweepCutShortReopensAsItWasLeft) {
     SweepPlan plan;
     plan.axes = {{SweepQuantity::Foxes, 100, 300, 2000, false}};
-    plan.base = {window->model(), window->startValues()};
+    plan.base = {window->lab().model(), window->lab().startValues()};
     platform::runHandler([&] {
-        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::Drift};
-        window->sweep().job->start(2);
+        window->lab().sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::Drift};
+        window->lab().sweep().job->start(2);
     });
-    const std::shared_ptr<SweepJob> job = window->sweep().job;
+    const std::shared_ptr<SweepJob> job = window->lab().sweep().job;
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->done().size() >= 3; }, 60000));
     job->cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->ended(); }, 60000));
@@ -300,7 +301,7 @@ TEST_F(LabFiles, ASweepCutShortReopensAsItWasLeft) {
     ExplorerWindow* reopened = showExplorer(*other, other.get());
     choose(reopened->labFilesPanel()->openSessionButton(), path);
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
-    const std::shared_ptr<SweepJob> again = other->sweep().job;
+    const std::shared_ptr<SweepJob> again = other->lab().sweep().job;
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return again->ended(); }, 60000));
     EXPECT_TRUE(again->cancelled());
@@ -343,7 +344,7 @@ TEST_F(LabFiles, ASessionOpenedOverAPausedRunHoldsItsRunsAlone) {
             ASSERT_TRUE(runUntil([&] { return window->population().full(); }, 60000));
         choose(explorer->labFilesPanel()->openSessionButton(), path);
         ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
-        const std::deque<KeptRun>& runs = window->archive().runs();
+        const std::deque<KeptRun>& runs = window->lab().archive().runs();
         ASSERT_EQ(runs.size(), session.keptRuns.size()) << paused;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const SessionRun& saved = session.keptRuns[i];
@@ -353,15 +354,15 @@ TEST_F(LabFiles, ASessionOpenedOverAPausedRunHoldsItsRunsAlone) {
             EXPECT_EQ(runs[i].start(), saved.start) << i;
             EXPECT_EQ(runs[i].records.size(), std::size_t(saved.steps) + 1) << i;
         }
-        EXPECT_EQ(window->model(), session.model);
-        EXPECT_EQ(window->startValues(), session.start);
+        EXPECT_EQ(window->lab().model(), session.model);
+        EXPECT_EQ(window->lab().startValues(), session.start);
         EXPECT_EQ(window->population().stepCount(), 0);
         EXPECT_EQ(window->population().parameters(), session.model);
     }
 }
 
 TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {
-    makeLab(*window);
+    makeLab(window->lab());
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     const QString good = folder.path("good.veltrane");
     choose(explorer->labFilesPanel()->saveSessionButton(), good);
@@ -382,10 +383,10 @@ TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {
          ": \"model.step\": must be a step from 0.001 to 50."},
         {"empty.veltrane", "", ":1:1: Illegal value."},
     };
-    const std::uint64_t archiveChanges = window->archive().changes();
-    const std::uint64_t dataChanges = window->data().changes();
-    const ModelParameters model = window->model();
-    const PhasePoint start = window->startValues();
+    const std::uint64_t archiveChanges = window->lab().archive().changes();
+    const std::uint64_t dataChanges = window->lab().data().changes();
+    const ModelParameters model = window->lab().model();
+    const PhasePoint start = window->lab().startValues();
     for (const auto& c : cases) {
         const QString path = folder.path(QLatin1String(c.name));
         TempFolder::write(path, c.bytes);
@@ -393,11 +394,11 @@ TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {
         choose(explorer->labFilesPanel()->openSessionButton(), path);
         ASSERT_EQ(reports.size(), 1) << c.name;
         EXPECT_EQ(reports[0].toStdString(), (path + QLatin1String(c.reason)).toStdString());
-        EXPECT_EQ(window->archive().changes(), archiveChanges) << c.name;
-        EXPECT_EQ(window->data().changes(), dataChanges) << c.name;
-        EXPECT_EQ(window->model(), model) << c.name;
-        EXPECT_EQ(window->startValues(), start) << c.name;
-        EXPECT_TRUE(window->lastFit()) << c.name;
+        EXPECT_EQ(window->lab().archive().changes(), archiveChanges) << c.name;
+        EXPECT_EQ(window->lab().data().changes(), dataChanges) << c.name;
+        EXPECT_EQ(window->lab().model(), model) << c.name;
+        EXPECT_EQ(window->lab().startValues(), start) << c.name;
+        EXPECT_TRUE(window->lab().lastFit()) << c.name;
     }
 }
 
@@ -405,7 +406,7 @@ TEST_F(LabFiles, ARefusedSessionSaysWhereAndWhyAndChangesNothing) {
 // them; the command line writes the same report of the same run.
 TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
-    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
+    ASSERT_TRUE(runUntil([&] { return !window->lab().runControl().running(); }, 60000));
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     explorer->follow();
     const QStringList figures = texts(explorer->keptRunsPanel()->list());
@@ -433,7 +434,7 @@ TEST_F(LabFiles, TheReportOfADefaultRunIsTheSameFromTheExplorerAndTheCommandLine
 // offered greyed; the choice stays for the next report, while the Explorer comes and goes.
 TEST_F(LabFiles, TheReportHoldsThePartsChosenAndTheChoiceStays) {
     ExplorerWindow* explorer = showExplorer(*window, window.get());
-    platform::runHandler([&] { window->runNow(); });
+    platform::runHandler([&] { window->lab().runNow(); });
     const Offered first = saveReport(explorer->labFilesPanel(), folder.path("first.pdf"),
                                      ReportParts{false, true, true, true});
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
@@ -443,7 +444,7 @@ TEST_F(LabFiles, TheReportHoldsThePartsChosenAndTheChoiceStays) {
     EXPECT_FALSE(firstText.contains(QLatin1String("The main graph")));
     EXPECT_TRUE(firstText.contains(QLatin1String("The runs shown")));
 
-    makeLab(*window);
+    makeLab(window->lab());
     explorer->close();
     QTest::qWait(1);
     explorer = showExplorer(*window, window.get());
@@ -455,22 +456,22 @@ TEST_F(LabFiles, TheReportHoldsThePartsChosenAndTheChoiceStays) {
     EXPECT_TRUE(secondText.contains(QLatin1String("The main graph")));
     EXPECT_FALSE(secondText.contains(QLatin1String("The runs shown")));
     EXPECT_TRUE(secondText.contains(QLatin1String("The fit to the data")));
-    EXPECT_EQ(window->reportParts(), (ReportParts{true, false, true, true}));
+    EXPECT_EQ(window->lab().reportParts(), (ReportParts{true, false, true, true}));
 }
 
 // A sweep goes into the session and into the report; the command line makes the same report
 // of the saved session, its sweep made anew, as the Explorer made of the lab.
 TEST_F(LabFiles, ASessionsSweepIsInItsReportFromTheExplorerAndTheCommandLine) {
-    makeLab(*window);
+    makeLab(window->lab());
     SweepPlan plan;
     plan.axes = {{SweepQuantity::Step, 1, 20, 4, true}};
-    plan.base = {window->model(), window->startValues()};
+    plan.base = {window->lab().model(), window->lab().startValues()};
     plan.steps = 3000;
     platform::runHandler([&] {
-        window->sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::HalfStepChange};
-        window->sweep().job->start(2);
+        window->lab().sweep() = {std::make_shared<SweepJob>(plan), SweepFigure::HalfStepChange};
+        window->lab().sweep().job->start(2);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->sweep().job->ended(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lab().sweep().job->ended(); }, 60000));
     ExplorerWindow* explorer = showExplorer(*window, window.get());
     choose(explorer->labFilesPanel()->saveSessionButton(), folder.path("lab.veltrane"));
     saveReport(explorer->labFilesPanel(), folder.path("window.pdf"));

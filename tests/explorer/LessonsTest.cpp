@@ -109,22 +109,23 @@ TEST_P(LessonChosen, SetsExactlyWhatItSays) {
     platform::runHandler([&] {
         ModelParameters other = defaultParameters();
         other.coefficients.values[3] = 0.001;
-        window->setModel(other);
-        window->setStartValues({50000, 300});
-        window->data().hold({"Counted", "years", {{0, 1.0, 2.0}, {1, 3.0, 4.0}, {2, 5.0, 6.0}}});
-        window->lastFit() = FitResult{};
+        window->lab().setModel(other);
+        window->lab().setStartValues({50000, 300});
+        window->lab().data().hold(
+            {"Counted", "years", {{0, 1.0, 2.0}, {1, 3.0, 4.0}, {2, 5.0, 6.0}}});
+        window->lab().lastFit() = FitResult{};
     });
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 10; }));
-    const std::size_t kept = window->archive().runs().size();
+    const std::size_t kept = window->lab().archive().runs().size();
 
     QList<QAction*> choices = panel()->lessonsMenu()->actions();
     ASSERT_EQ(choices.size(), qsizetype(std::size(Lessons)));
     ASSERT_EQ(choices[GetParam()]->text(), e.title);
     choices[GetParam()]->trigger();
     ASSERT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
-    EXPECT_FALSE(window->running());
-    EXPECT_EQ(window->archive().runs().size(), kept + 1 + (e.keptBeside ? 1 : 0))
+    EXPECT_FALSE(window->lab().running());
+    EXPECT_EQ(window->lab().archive().runs().size(), kept + 1 + (e.keptBeside ? 1 : 0))
         << "the run left, and the one kept beside";
     if (e.fitted) {
         EXPECT_FALSE(panel()->lessonsButton()->isEnabled()) << "not while the fit runs";
@@ -138,30 +139,31 @@ TEST_P(LessonChosen, SetsExactlyWhatItSays) {
     model.step = e.step;
     PhasePoint start = e.start;
     if (e.fitted) {
-        ASSERT_TRUE(window->lastFit() && window->lastFit()->converged);
-        model.coefficients = window->lastFit()->values().coefficients;
+        ASSERT_TRUE(window->lab().lastFit() && window->lab().lastFit()->converged);
+        model.coefficients = window->lab().lastFit()->values().coefficients;
         // Use These makes the model count its time in the data's years.
         model.timeUnit = "years";
-        start = window->lastFit()->values().start;
-        EXPECT_EQ(window->archive().runs().size(), kept + 2) << "Use These keeps its run";
-        EXPECT_EQ(window->archive().runs().back().records.size(), std::size_t(e.plannedSteps + 1));
+        start = window->lab().lastFit()->values().start;
+        EXPECT_EQ(window->lab().archive().runs().size(), kept + 2) << "Use These keeps its run";
+        EXPECT_EQ(window->lab().archive().runs().back().records.size(),
+                  std::size_t(e.plannedSteps + 1));
     } else {
-        EXPECT_FALSE(window->lastFit());
+        EXPECT_FALSE(window->lab().lastFit());
     }
-    EXPECT_EQ(window->model(), model);
-    EXPECT_EQ(window->startValues(), start);
-    EXPECT_EQ(window->runLength(), e.length);
+    EXPECT_EQ(window->lab().model(), model);
+    EXPECT_EQ(window->lab().startValues(), start);
+    EXPECT_EQ(window->lab().runLength(), e.length);
     EXPECT_EQ(window->population().parameters(), model);
     EXPECT_EQ(window->population().stepCount(), 0);
     EXPECT_EQ(window->population().first().rabbits, start.rabbits);
     EXPECT_EQ(window->population().first().foxes, start.foxes);
     EXPECT_EQ(window->population().plannedSteps(), e.plannedSteps);
     if (e.lynxHare)
-        EXPECT_EQ(window->data().series(), builtInSeriesKeyed("lynx-hare")->series());
+        EXPECT_EQ(window->lab().data().series(), builtInSeriesKeyed("lynx-hare")->series());
     else
-        EXPECT_FALSE(window->data().series());
+        EXPECT_FALSE(window->lab().data().series());
     if (e.keptBeside) {
-        const KeptRun& beside = window->archive().runs().back();
+        const KeptRun& beside = window->lab().archive().runs().back();
         ModelParameters besideModel = model;
         besideModel.method = *e.keptBeside;
         EXPECT_EQ(beside.parameters, besideModel);

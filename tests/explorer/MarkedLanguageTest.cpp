@@ -174,7 +174,7 @@ protected:
 // With the lynx and hare series, a kept run, a sweep's runs and a run going on: every state
 // whose words the Explorer makes up from the run, the data and the sweep.
 TEST_F(MarkedLanguageTest, TheExplorerSaysNothingUnmarked) {
-    platform::runHandler([&] { ASSERT_FALSE(window->data().load("lynx-hare")); });
+    platform::runHandler([&] { ASSERT_FALSE(window->lab().data().load("lynx-hare")); });
     QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
     SweepView* sweep = explorer->sweepView();
     explorer->views()->setCurrentWidget(sweep);
@@ -194,7 +194,7 @@ TEST_F(MarkedLanguageTest, TheExplorerSaysNothingUnmarked) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 100; }));
     QTest::qWait(50);
-    ASSERT_TRUE(window->runControl().running());
+    ASSERT_TRUE(window->lab().runControl().running());
     expectEveryWordMarked("while the run goes on");
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
 }
@@ -207,33 +207,33 @@ TEST_F(MarkedLanguageTest, TheReportAndItsChooserSayNothingUnmarked) {
     TempFolder folder;
     TempFolder::write(folder.path("2026"), "time;prey;predator\n0;1,500;2\n1;2;3\n2;3;4\n");
     platform::runHandler([&] {
-        ASSERT_FALSE(window->data().load(folder.path("2026").toStdString()));
-        window->runNow();
-        ModelParameters model = window->model();
+        ASSERT_FALSE(window->lab().data().load(folder.path("2026").toStdString()));
+        window->lab().runNow();
+        ModelParameters model = window->lab().model();
         model.method = Method::Rk45;
-        window->setModel(model);
-        window->runNow();
-        window->archive().setShown(1, false);
+        window->lab().setModel(model);
+        window->lab().runNow();
+        window->lab().archive().setShown(1, false);
         SweepPlan plan;
         plan.axes = {{SweepQuantity::Rabbits, 1000, 2000, 3, false}};
         plan.steps = 200;
-        window->sweep() = {std::make_shared<SweepJob>(plan, 2), SweepFigure::EndFoxes};
-        window->sweep().job->start(1);
+        window->lab().sweep() = {std::make_shared<SweepJob>(plan, 2), SweepFigure::EndFoxes};
+        window->lab().sweep().job->start(1);
     });
-    ASSERT_TRUE(runUntil([&] { return window->sweep().job->ended(); }, 60000));
+    ASSERT_TRUE(runUntil([&] { return window->lab().sweep().job->ended(); }, 60000));
     expectEveryWordMarked("with data from a file");
 
-    const LabState lab{window->model(),
-                       window->startValues(),
+    const LabState lab{window->lab().model(),
+                       window->lab().startValues(),
                        window->population(),
                        window->graphPicture(),
-                       window->archive().runs(),
-                       window->data().series(),
-                       window->lastFit(),
+                       window->lab().archive().runs(),
+                       window->lab().data().series(),
+                       window->lab().lastFit(),
                        MaxStepCount,
                        spokenLocale(),
                        ReportParts{},
-                       labSweepState(window->sweep())};
+                       labSweepState(window->lab().sweep())};
     const ReportContents report = labReport(lab, QDateTime::currentDateTime());
     QStringList texts = textsOf(report.timePlot) + textsOf(report.phasePlane);
     for (const ReportRun& run : report.runs)

@@ -60,7 +60,7 @@ protected:
     void runTo(int steps) {
         QTest::mouseClick(startButton(), Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return model().stepCount() >= steps; }));
-        if (window->runControl().running())
+        if (window->lab().runControl().running())
             QTest::mouseClick(pauseButton(), Qt::LeftButton);
     }
 
@@ -155,7 +155,7 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
     const QImage early = view->picture()->picture();
     ASSERT_TRUE(runUntil([&] { return view->picture()->picture() != early; }, 2000));
-    EXPECT_TRUE(window->runControl().running()) << "it grows while the run goes on";
+    EXPECT_TRUE(window->lab().runControl().running()) << "it grows while the run goes on";
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "paused";
     expectReadoutsOfNewest(*view, "paused");
@@ -179,16 +179,16 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "")
         << "a shorter run from another start";
 
-    ModelParameters model = window->model();
+    ModelParameters model = window->lab().model();
     model.step = 50;
     model.timeUnit = "years";
-    window->setModel(model);
+    window->lab().setModel(model);
     runTo(1000);
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "")
         << "another step, its time in years";
 
     // The time axis spans the run's length: 2000 steps of 50 end at time 100000.
-    window->setRunLength({RunLength::Unit::Steps, 2000});
+    window->lab().setRunLength({RunLength::Unit::Steps, 2000});
     ASSERT_EQ(this->model().plannedSteps(), 2000);
     runTo(2000);
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "a shorter run length";
@@ -201,22 +201,22 @@ TEST_F(PresentationTest, SpaceStartsAndPausesTheRunAndHomeTakesItBack) {
     PresentationWindow* view = pressF11(startButton());
     ASSERT_NE(view, nullptr);
     QTest::keyClick(view, Qt::Key_Space);
-    EXPECT_TRUE(window->runControl().running());
+    EXPECT_TRUE(window->lab().runControl().running());
     EXPECT_TRUE(pauseButton()->isEnabled());
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 100; }));
     QTest::keyClick(view, Qt::Key_Space);
-    EXPECT_EQ(window->runControl().state(), RunState::Paused);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Paused);
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_FALSE(pauseButton()->isEnabled());
     QTest::keyClick(view, Qt::Key_Home);
-    EXPECT_EQ(window->runControl().state(), RunState::Ready);
+    EXPECT_EQ(window->lab().runControl().state(), RunState::Ready);
     EXPECT_EQ(model().stepCount(), 0);
     EXPECT_EQ(openPresentation(), view);
     expectReadoutsOfNewest(*view, "back at time 0");
     // At the run's end Pause is the button the window offers, and Space presses it.
     QTest::keyClick(view, Qt::Key_Space);
-    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }));
-    ASSERT_EQ(window->runControl().state(), RunState::Finished);
+    ASSERT_TRUE(runUntil([&] { return !window->lab().runControl().running(); }));
+    ASSERT_EQ(window->lab().runControl().state(), RunState::Finished);
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_TRUE(startButton()->isEnabled());
     EXPECT_FALSE(pauseButton()->isEnabled());
@@ -230,9 +230,9 @@ TEST_F(PresentationTest, SpaceStartsAndPausesTheRunAndHomeTakesItBack) {
 TEST_F(PresentationTest, FrameByFrameIsThePictureDrawnAtOnce) {
     PresentationWindow* view = pressF11(startButton());
     ASSERT_NE(view, nullptr);
-    ModelParameters model = window->model();
+    ModelParameters model = window->lab().model();
     model.step = 50;
-    window->setModel(model);
+    window->lab().setModel(model);
     QTest::mouseClick(startButton(), Qt::LeftButton);
     for (int step = 0; step < 600; ++step) {
         platform::runHandler([&] { window->onIdle(); });
@@ -335,7 +335,7 @@ TEST_F(PresentedPictureTest, FollowsTheExplorersPictureAsTheRunGrows) {
     const QImage atStart = view->picture()->picture();
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return view->picture()->picture() != atStart; }, 5000));
-    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }));
+    ASSERT_TRUE(runUntil([&] { return !window->lab().runControl().running(); }));
     EXPECT_EQ(differenceAfterFrames(*view, drawnWhole(*plane, *view)), "");
     EXPECT_EQ(view->timeReadout()->text(), readout(window->population().newest().time));
     view->close();

@@ -102,9 +102,9 @@ protected:
             platform::setErrorReportHook([this](const QString& text) { reports << text; });
         explorer = showExplorer(*window, window.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
-        platform::runHandler([&] { window->runNow(); });
-        archiveChanges = window->archive().changes();
-        model = window->model();
+        platform::runHandler([&] { window->lab().runNow(); });
+        archiveChanges = window->lab().archive().changes();
+        model = window->lab().model();
     }
     void TearDown() override { platform::setErrorReportHook(previousReport); }
 
@@ -151,9 +151,9 @@ protected:
         return seen;
     }
     void expectTheLabAsItWas() {
-        EXPECT_EQ(window->archive().changes(), archiveChanges);
-        EXPECT_EQ(window->archive().runs().size(), 1u);
-        EXPECT_EQ(window->model(), model);
+        EXPECT_EQ(window->lab().archive().changes(), archiveChanges);
+        EXPECT_EQ(window->lab().archive().runs().size(), 1u);
+        EXPECT_EQ(window->lab().model(), model);
         EXPECT_EQ(explorer->labFilesPanel()->status()->text(),
                   "Opening the session was cancelled; the lab is as it was.");
     }
@@ -177,9 +177,9 @@ TEST_F(SessionOpening, StiffKeptRunsOpenEndingWhereTheMethodGaveUp) {
     const Session stiff = stiffSession();
     const Opening seen = open(stiff, false);
     EXPECT_GT(seen.turns, 0);
-    const auto& runs = window->archive().runs();
+    const auto& runs = window->lab().archive().runs();
     ASSERT_EQ(runs.size(), stiff.keptRuns.size());
-    EXPECT_EQ(window->model(), stiff.model);
+    EXPECT_EQ(window->lab().model(), stiff.model);
     for (const KeptRun& run : runs) {
         EXPECT_EQ(run.leftRangeAt, 1) << run.number;
         EXPECT_EQ(run.records.size(), 1u) << run.number;

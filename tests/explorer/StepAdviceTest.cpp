@@ -36,15 +36,15 @@ protected:
     // The model and start values set, the run made to its end with Start.
     void runToTheEnd(const ModelParameters& model, PhasePoint start) {
         platform::runHandler([&] {
-            window->setModel(model);
-            window->setStartValues(start);
+            window->lab().setModel(model);
+            window->lab().setStartValues(start);
         });
         // A run that ended by itself leaves Start disabled until Pause.
         if (!startButton()->isEnabled())
             QTest::mouseClick(pauseButton(), Qt::LeftButton);
         QTest::mouseClick(startButton(), Qt::LeftButton);
         ASSERT_TRUE(runUntil([&] { return window->population().ended(); }, 60000));
-        ASSERT_TRUE(runUntil([&] { return !window->running(); }));
+        ASSERT_TRUE(runUntil([&] { return !window->lab().running(); }));
         QApplication::processEvents();
     }
     // Each button's caption, "" for one hidden.
@@ -77,9 +77,9 @@ TEST_F(StepAdviceInExplorer, ARunThatLeftTheRangeIsSaidAndTheAdaptiveMethodAppli
     EXPECT_EQ(buttons(), std::pair(QString("Use Step 0.5"), QString("Use the Adaptive Method")));
 
     QTest::mouseClick(advice()->adaptiveButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), model(Lynx, Method::Rk45, 5));
+    EXPECT_EQ(window->lab().model(), model(Lynx, Method::Rk45, 5));
     EXPECT_FALSE(advice()->isVisible());
-    runToTheEnd(window->model(), LynxStart);
+    runToTheEnd(window->lab().model(), LynxStart);
     EXPECT_FALSE(window->population().leftRangeAt());
     EXPECT_FALSE(advice()->isVisible());
 }
@@ -88,8 +88,8 @@ TEST_F(StepAdviceInExplorer, ARunThatLeftTheRangeIsSaidAndTheAdaptiveMethodAppli
 // run would be: the advice shows, and the kept run's label says where and why it left.
 TEST_F(StepAdviceInExplorer, ARunKeptWithRunNowIsJudgedWhileTheWindowsRunStandsAtItsStart) {
     platform::runHandler([&] {
-        window->setModel(model(Lynx, Method::Euler, 5));
-        window->setStartValues(LynxStart);
+        window->lab().setModel(model(Lynx, Method::Euler, 5));
+        window->lab().setStartValues(LynxStart);
     });
     QApplication::processEvents();
     ASSERT_EQ(window->population().stepCount(), 0);
@@ -108,7 +108,7 @@ TEST_F(StepAdviceInExplorer, ARunKeptWithRunNowIsJudgedWhileTheWindowsRunStandsA
         << kept->toolTip(0).toStdString();
 
     QTest::mouseClick(advice()->smallerStepButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), model(Lynx, Method::Euler, 0.5));
+    EXPECT_EQ(window->lab().model(), model(Lynx, Method::Euler, 0.5));
     EXPECT_FALSE(advice()->isVisible());
 }
 
@@ -145,8 +145,8 @@ TEST_F(StepAdviceInExplorer, EulersDriftBeyondTheBoundIsSaidAndTheSmallerStepApp
     EXPECT_EQ(buttons(), std::pair(QString("Use Step 5"), QString("Use the Adaptive Method")));
 
     QTest::mouseClick(advice()->smallerStepButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model(), model(k, Method::Euler, 5));
-    runToTheEnd(window->model(), DefaultStart);
+    EXPECT_EQ(window->lab().model(), model(k, Method::Euler, 5));
+    runToTheEnd(window->lab().model(), DefaultStart);
     EXPECT_LT(driftPerPeriod(), 0.01L);
     EXPECT_FALSE(advice()->isVisible());
 }
@@ -172,13 +172,13 @@ TEST_F(StepAdviceInExplorer, SaysNothingWhileTheRunGoesOn) {
     runToTheEnd(model(Lynx, Method::Euler, 5), LynxStart);
     ASSERT_TRUE(advice()->isVisible());
     platform::runHandler([&] {
-        window->setModel(model(defaultParameters().coefficients, Method::Euler, 10));
-        window->setStartValues(DefaultStart);
+        window->lab().setModel(model(defaultParameters().coefficients, Method::Euler, 10));
+        window->lab().setStartValues(DefaultStart);
     });
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() >= 100; }));
-    ASSERT_TRUE(window->running());
+    ASSERT_TRUE(window->lab().running());
     EXPECT_FALSE(advice()->isVisible());
 }
 

@@ -52,7 +52,7 @@ TEST_F(ErrorsKeepTheProgram, WhenTheExplorerCannotFollowAfterAHandler) {
     });
     QTest::mouseClick(explorer->keptRunsPanel()->runNowButton(), Qt::LeftButton);
     EXPECT_EQ(reports, QStringList{"The run cannot be read."});
-    EXPECT_EQ(window.archive().runs().size(), 1u);
+    EXPECT_EQ(window.lab().archive().runs().size(), 1u);
     EXPECT_EQ(explorer->keptRunsPanel()->list()->topLevelItemCount(), 1);
     QTest::mouseClick(window.startButton(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.population().stepCount() > 100; }));

@@ -62,7 +62,7 @@ protected:
     }
 
     void expectTheRunGoesOn() {
-        EXPECT_TRUE(window->runControl().running());
+        EXPECT_TRUE(window->lab().runControl().running());
         const int after = steps();
         EXPECT_TRUE(runUntil([&] { return steps() > after + 10; }));
     }

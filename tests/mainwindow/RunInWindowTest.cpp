@@ -17,7 +17,7 @@ namespace {
 class RunInWindow : public WindowFixture {
 protected:
     const Population& model() { return window->population(); }
-    bool running() { return window->runControl().running(); }
+    bool running() { return window->lab().runControl().running(); }
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void typeInto(IntegerField* field, const char* text) {
         click(field);
@@ -80,8 +80,8 @@ TEST_F(RunInWindow, ReadoutsStopAtTheLastStateInRangeAndTheirHintSaysWhere) {
     }
     ASSERT_EQ(states.size(), 3u);
     platform::runHandler([&] {
-        window->setModel(fitted);
-        window->setStartValues(start);
+        window->lab().setModel(fitted);
+        window->lab().setStartValues(start);
     });
     click(startButton());
     ASSERT_TRUE(runUntil([&] { return model().ended(); }));
@@ -149,9 +149,9 @@ protected:
 TEST_P(RunButtons, FollowTheCommand) {
     const ButtonsCase& c = GetParam();
     bringTo(c.from);
-    ASSERT_EQ(window->runControl().state(), c.from);
+    ASSERT_EQ(window->lab().runControl().state(), c.from);
     give(c.command);
-    EXPECT_EQ(window->runControl().state(), c.to);
+    EXPECT_EQ(window->lab().runControl().state(), c.to);
     EXPECT_EQ(startButton()->isEnabled(), c.startEnabled);
     EXPECT_EQ(pauseButton()->isEnabled(), !c.startEnabled);
     EXPECT_EQ(focusName(), c.focus);
@@ -198,7 +198,7 @@ TEST_F(RunInWindow, TheGraphHoldsEverySegmentOfTheStepsMadeWheneverItIsLookedAt)
         HeadlessGraph graph;
         Population population;
         population.addObserver(graph);
-        population.start(model().parameters(), window->runControl().startValues());
+        population.start(model().parameters(), window->lab().runControl().startValues());
         advance(population, steps);
         return graph.picture();
     };
@@ -224,7 +224,7 @@ TEST_F(RunInWindow, EnterAppliesAClampedValueAndKeepsTheFocus) {
     typeInto(foxesField(), "5000");
     QTest::keyClick(foxesField(), Qt::Key_Return);
     EXPECT_EQ(foxesField()->text(), "2000");
-    EXPECT_EQ(window->runControl().startValues().foxes, 2000);
+    EXPECT_EQ(window->lab().runControl().startValues().foxes, 2000);
     EXPECT_EQ(foxesReadout()->text(), " 2000");
     EXPECT_EQ(focused(), foxesField());
 
@@ -263,7 +263,7 @@ TEST_F(RunInWindow, NewStartValueWhileRunningIsShownAndWaits) {
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 20; }));
     typeInto(foxesField(), "3");
     QTest::keyClick(foxesField(), Qt::Key_Return);
-    EXPECT_EQ(window->runControl().startValues().foxes, 3);
+    EXPECT_EQ(window->lab().runControl().startValues().foxes, 3);
     EXPECT_TRUE(running());
     EXPECT_GE(model().stepCount(), 20);
     click(returnButton());
@@ -286,7 +286,7 @@ TEST_F(RunInWindow, AStartValueTheFieldCannotHoldIsNotedAndKeptUntilOneIsTyped) 
           Held{{120000, 150}, "120000", "150", true}}) {
         SCOPED_TRACE(::testing::Message()
                      << held.start.rabbits << " rabbits, " << held.start.foxes << " foxes");
-        window->setStartValues(held.start);
+        window->lab().setStartValues(held.start);
         EXPECT_EQ(rabbitsField()->text(), held.rabbitsShown);
         EXPECT_EQ(foxesField()->text(), held.foxesShown);
         for (const auto& [field, value] : {std::pair{rabbitsField(), held.start.rabbits},
@@ -306,15 +306,15 @@ TEST_F(RunInWindow, AStartValueTheFieldCannotHoldIsNotedAndKeptUntilOneIsTyped) 
         QTest::keyClick(rabbitsField(), Qt::Key_Return);
         QTest::keyClick(rabbitsField(), Qt::Key_Tab);
         ASSERT_EQ(focused(), timeReadout());
-        EXPECT_EQ(window->startValues(), held.start);
+        EXPECT_EQ(window->lab().startValues(), held.start);
         EXPECT_EQ(model().first().rabbits, held.start.rabbits);
         EXPECT_EQ(model().first().foxes, held.start.foxes);
     }
 
-    window->setStartValues({34.6, 6.4});
+    window->lab().setStartValues({34.6, 6.4});
     typeInto(rabbitsField(), "35");
     QTest::keyClick(rabbitsField(), Qt::Key_Return);
-    EXPECT_EQ(window->startValues(), (PhasePoint{35, 6.4}));
+    EXPECT_EQ(window->lab().startValues(), (PhasePoint{35, 6.4}));
     EXPECT_TRUE(rabbitsField()->toolTip().isEmpty());
     EXPECT_FALSE(rabbitsField()->font().italic());
     EXPECT_FALSE(foxesField()->toolTip().isEmpty());

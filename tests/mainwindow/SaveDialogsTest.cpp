@@ -242,7 +242,7 @@ TEST_F(SaveDialogs, SavingDuringARunLeavesItRunning) {
     const int savedAt = window->population().stepCount();
     const QList<QByteArray> lines = TempFolder::read(folder.path("running.txt")).split('\n');
     EXPECT_EQ(lines.size(), 1 + savedAt + 1 + 1);
-    EXPECT_TRUE(window->runControl().running());
+    EXPECT_TRUE(window->lab().runControl().running());
     ASSERT_TRUE(runUntil([&] { return window->population().stepCount() > savedAt + 10; }));
 }
 

@@ -109,7 +109,8 @@ TEST_P(TranslatedWindow, TheExplorersWrappedTextsHaveTheirLines) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(explorer));
     // Held once the Explorer shows, as a session opened then holds them: the fit's status had
     // a text before.
-    platform::runHandler([&] { window->data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
+    platform::runHandler(
+        [&] { window->lab().data().hold(builtInSeriesKeyed("lynx-hare")->series()); });
     explorer->resize(explorer->minimumSizeHint());
     ModelPanel* panel = explorer->modelPanel();
     const auto expectEveryPanelItsHeight = [&](const char* when) {
@@ -174,7 +175,7 @@ TEST_P(TranslatedWindow, ARunASaveAndTheExplorerWork) {
     TempFolder folder;
     EXPECT_EQ(window->startButton()->text(), said("MainWindow", "Start"));
     QTest::mouseClick(window->startButton(), Qt::LeftButton);
-    ASSERT_TRUE(runUntil([&] { return !window->runControl().running(); }, 60000));
+    ASSERT_TRUE(runUntil([&] { return !window->lab().runControl().running(); }, 60000));
     const QString saved = folder.path("run.txt");
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -66,9 +66,9 @@ public:
         EXPECT_EQ(closed, !window->isVisible());
         return closed;
     }
-    std::size_t keptRuns() const { return window->archive().runs().size(); }
+    std::size_t keptRuns() const { return window->lab().archive().runs().size(); }
     void keepARun() {
-        platform::runHandler([&] { window->runNow(); });
+        platform::runHandler([&] { window->lab().runNow(); });
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(UnsavedLab, CancelKeepsTheProgramDiscardClosesIt) {
     keepARun();
     EXPECT_FALSE(closeAnswering(QMessageBox::Cancel));
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(window->archive().runs().size(), 1u);
+    EXPECT_EQ(window->lab().archive().runs().size(), 1u);
     EXPECT_TRUE(closeAnswering(QMessageBox::Discard));
     EXPECT_EQ(asked, 2);
 }
@@ -136,12 +136,12 @@ TEST_F(UnsavedLab, AChangeSinceTheSessionWasSavedOrOpenedIsAsked) {
     nameInNextDialog(path);
     QTest::mouseClick(shown->labFilesPanel()->saveSessionButton(), Qt::LeftButton);
     const std::function<void(MainWindow&)> changes[] = {
-        [](MainWindow& w) { w.archive().setShown(1, false); },
-        [](MainWindow& w) { w.lastFit() = FitResult{}; },
+        [](MainWindow& w) { w.lab().archive().setShown(1, false); },
+        [](MainWindow& w) { w.lab().lastFit() = FitResult{}; },
         [](MainWindow& w) {
             SweepPlan plan;
             plan.axes = {{SweepQuantity::Foxes, 100, 200, 2, false}};
-            w.sweep().job = std::make_shared<SweepJob>(plan);
+            w.lab().sweep().job = std::make_shared<SweepJob>(plan);
         },
     };
     for (const auto& change : changes) {
@@ -156,7 +156,7 @@ TEST_F(UnsavedLab, AChangeSinceTheSessionWasSavedOrOpenedIsAsked) {
             QTest::keyClick(edit, Qt::Key_Return);
         });
         QTest::mouseClick(again->labFilesPanel()->openSessionButton(), Qt::LeftButton);
-        ASSERT_EQ(window->archive().runs().size(), 1u);
+        ASSERT_EQ(window->lab().archive().runs().size(), 1u);
         platform::runHandler([&] { change(*window); });
         asked = 0;
         EXPECT_FALSE(closeAnswering(QMessageBox::Cancel));

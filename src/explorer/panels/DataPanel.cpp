@@ -58,8 +58,8 @@ QStringList summariesSaid() {
 
 } // namespace
 
-DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
-    : QGroupBox(DataPanel::tr("Data"), parent), host_(host),
+DataPanel::DataPanel(Lab& lab, QWidget* parent)
+    : QGroupBox(DataPanel::tr("Data"), parent), lab_(lab),
       openDialog_(DataPanel::tr("Open Data"), {DataPanel::tr("Data files (*.csv *.tsv *.txt)"),
                                                DataPanel::tr("All files (*)")}) {
     open_ = panelButton(this, DataPanel::tr("&Open Data…"),
@@ -89,7 +89,7 @@ DataPanel::DataPanel(ExplorerHost& host, QWidget* parent)
 }
 
 void DataPanel::follow(bool changeable) {
-    const LoadedSeries& data = host_.data();
+    const LoadedSeries& data = lab_.data();
     open_->setEnabled(changeable);
     clear_->setEnabled(changeable && data.series());
     if (data.changes() == shownChanges_)
@@ -110,12 +110,12 @@ void DataPanel::openFileClicked() {
 }
 
 void DataPanel::clearClicked() {
-    host_.data().clear();
-    host_.lastFit().reset();
+    lab_.data().clear();
+    lab_.lastFit().reset();
 }
 
 void DataPanel::load(const std::string& source) {
-    if (const std::optional<DataError> error = host_.data().load(source))
+    if (const std::optional<DataError> error = lab_.data().load(source))
         throw std::runtime_error(spoken(*error).toStdString());
-    host_.lastFit().reset();
+    lab_.lastFit().reset();
 }

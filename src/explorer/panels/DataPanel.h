@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "platform/OpenDialog.h"
 #include "widgets/WrappedText.h"
 
@@ -20,7 +20,7 @@ struct BuiltInSeries;
 class DataPanel : public QGroupBox {
     Q_OBJECT
 public:
-    DataPanel(ExplorerHost& host, QWidget* parent);
+    DataPanel(Lab& lab, QWidget* parent);
 
     // Shows the series held when it changed since last shown. Open and Clear are offered only
     // where `changeable`: not while a fit of the series runs.
@@ -41,7 +41,7 @@ public:
 private:
     void load(const std::string& source);
 
-    ExplorerHost& host_;
+    Lab& lab_;
     QPushButton* open_;
     QMenu* openMenu_;
     QPushButton* clear_;

@@ -143,8 +143,8 @@ std::vector<FitRow> fitRows(const FitResult& fit) {
 
 } // namespace
 
-FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
-    : QGroupBox(FitPanel::tr("Fit"), parent), host_(host), job_(new FitJob(this)) {
+FitPanel::FitPanel(Lab& lab, QWidget* parent)
+    : QGroupBox(FitPanel::tr("Fit"), parent), lab_(lab), job_(new FitJob(this)) {
     plainSquares_ = new QCheckBox(FitPanel::tr("Plain s&quares"), this);
     plainSquares_->setToolTip(FitPanel::tr("Fit the counts themselves, which weighs the large "
                                            "counts more, instead of their logarithms"));
@@ -222,7 +222,7 @@ bool FitPanel::fitting() const {
 }
 
 void FitPanel::follow() {
-    const LoadedSeries& data = host_.data();
+    const LoadedSeries& data = lab_.data();
     if (data.changes() != shownDataChanges_) {
         shownDataChanges_ = data.changes();
         showLastFit();
@@ -234,8 +234,8 @@ void FitPanel::follow() {
 }
 
 void FitPanel::fitClicked() {
-    const std::optional<DataSeries>& series = host_.data().series();
-    if (!series || fitting() || host_.model().coefficients.model != Model::LotkaVolterra)
+    const std::optional<DataSeries>& series = lab_.data().series();
+    if (!series || fitting() || lab_.model().coefficients.model != Model::LotkaVolterra)
         return;
     FitOptions options;
     options.scale = plainSquares_->isChecked() ? FitScale::Plain : FitScale::Logarithms;
@@ -262,12 +262,12 @@ void FitPanel::cancelClicked() {
 }
 
 void FitPanel::useClicked() {
-    if (!host_.lastFit())
+    if (!lab_.lastFit())
         return;
-    const ModelValues fitted = host_.lastFit()->values();
-    ModelParameters model = host_.model();
+    const ModelValues fitted = lab_.lastFit()->values();
+    ModelParameters model = lab_.model();
     model.coefficients = fitted.coefficients;
-    const std::optional<DataSeries>& series = host_.data().series();
+    const std::optional<DataSeries>& series = lab_.data().series();
     if (series) {
         model.timeUnit = fittedTimeUnit(*series);
         // A value still the program's own, or the one Use These set last, nobody chose.
@@ -282,11 +282,11 @@ void FitPanel::useClicked() {
             model.step = following.step;
         set_ = FittedRun{model.method, model.step};
         status_->setWrappedText(
-            followingText(*series, model, host_.runLength(), methodSet, stepSet));
+            followingText(*series, model, lab_.runLength(), methodSet, stepSet));
     }
-    host_.setModel(model);
-    host_.setStartValues(fitted.start);
-    host_.runNow();
+    lab_.setModel(model);
+    lab_.setStartValues(fitted.start);
+    lab_.runNow();
 }
 
 void FitPanel::progressed(const FitProgress& progress) {
@@ -306,7 +306,7 @@ void FitPanel::finished(const FitResult& fit) {
         status_->setWrappedText(FitPanel::tr("The fit did not converge: ") +
                                 fitVerdictText(fit.verdict) + FitPanel::tr(" Nothing changed."));
     } else {
-        host_.lastFit() = fit;
+        lab_.lastFit() = fit;
         showLastFit();
         const QString converged =
             fit.iterations == 1
@@ -323,12 +323,12 @@ void FitPanel::finished(const FitResult& fit) {
 
 void FitPanel::showLastFit() {
     result_->clear();
-    if (!host_.lastFit())
+    if (!lab_.lastFit())
         return;
     // The options show how the fit shown was made.
-    plainSquares_->setChecked(host_.lastFit()->scale == FitScale::Plain);
-    fixedStart_->setChecked(host_.lastFit()->fixedStart);
-    for (const FitRow& row : fitRows(*host_.lastFit())) {
+    plainSquares_->setChecked(lab_.lastFit()->scale == FitScale::Plain);
+    fixedStart_->setChecked(lab_.lastFit()->fixedStart);
+    for (const FitRow& row : fitRows(*lab_.lastFit())) {
         auto* item = new QTreeWidgetItem(result_);
         item->setText(Caption, tr(row.caption));
         item->setToolTip(Caption, tr(row.meaning));
@@ -367,8 +367,8 @@ void FitPanel::copyRows() const {
 void FitPanel::enableControls() {
     const bool running = fitting();
     // Only Lotka–Volterra can be fitted so far; the button's hint says so.
-    const bool fittable = host_.model().coefficients.model == Model::LotkaVolterra;
-    const bool fitAllowed = !running && host_.data().series() && fittable;
+    const bool fittable = lab_.model().coefficients.model == Model::LotkaVolterra;
+    const bool fitAllowed = !running && lab_.data().series() && fittable;
     fit_->setToolTip(fittable ? fitHint()
                               : FitPanel::tr("Only Lotka–Volterra can be fitted so far."));
     const bool cancelAllowed = running && !cancelled_;
@@ -384,7 +384,7 @@ void FitPanel::enableControls() {
     }
     fit_->setEnabled(fitAllowed);
     cancel_->setEnabled(cancelAllowed);
-    use_->setEnabled(!running && host_.lastFit());
+    use_->setEnabled(!running && lab_.lastFit());
     plainSquares_->setEnabled(!running);
     fixedStart_->setEnabled(!running);
     progress_->setRange(0, running ? 0 : 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/FittedRun.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "widgets/WrappedText.h"
 
 #include <QGroupBox>
@@ -29,7 +29,7 @@ class QTreeWidget;
 class FitPanel : public QGroupBox {
     Q_OBJECT
 public:
-    FitPanel(ExplorerHost& host, QWidget* parent);
+    FitPanel(Lab& lab, QWidget* parent);
 
     // Shows the data's and the last fit's state when they changed since last shown.
     void follow();
@@ -63,7 +63,7 @@ private:
     void showLastFit();
     void enableControls();
 
-    ExplorerHost& host_;
+    Lab& lab_;
     FitJob* job_;
     QCheckBox* plainSquares_;
     QCheckBox* fixedStart_;

@@ -43,13 +43,13 @@ platform::SaveDialog sessionSaveDialog() {
     return {LabFilesPanel::tr("Save Session"), {sessionFilter()}, QLatin1String(SessionExtension)};
 }
 
-bool saveSessionAs(ExplorerHost& host, platform::SaveDialog& dialog, QWidget* parent) {
+bool saveSessionAs(Lab& lab, platform::SaveDialog& dialog, QWidget* parent) {
     dialog.InitialDir.clear();
     dialog.FileName = DefaultExportName();
     if (!dialog.Execute(parent))
         return false;
-    platform::saveWholeFile(dialog.FileName, sessionFile(sessionOf(host)));
-    host.savedWork() = labWorkOf(host);
+    platform::saveWholeFile(dialog.FileName, sessionFile(sessionOf(lab)));
+    lab.savedWork() = labWorkOf(lab);
     return true;
 }
 
@@ -107,7 +107,7 @@ void LabFilesPanel::openSession(const Session& session) {
     say({});
     // The Explorer may go while the runs are made.
     const QPointer<LabFilesPanel> self = this;
-    if (!openSessionRemade(host_, session, this) && self)
+    if (!openSessionRemade(host_.lab(), session, this) && self)
         say(cancelledText());
 }
 
@@ -118,29 +118,29 @@ void LabFilesPanel::say(const QString& text) {
 }
 
 void LabFilesPanel::saveSessionClicked() {
-    saveSessionAs(host_, saveSessionDialog_, this);
+    saveSessionAs(host_.lab(), saveSessionDialog_, this);
 }
 
 void LabFilesPanel::saveReportClicked() {
-    ReportPartsDialog chooser(host_.reportParts(), host_.lastFit().has_value(),
-                              host_.sweep().job != nullptr, this);
+    ReportPartsDialog chooser(host_.lab().reportParts(), host_.lab().lastFit().has_value(),
+                              host_.lab().sweep().job != nullptr, this);
     if (chooser.exec() != QDialog::Accepted)
         return;
-    host_.reportParts() = chooser.parts();
+    host_.lab().reportParts() = chooser.parts();
     saveReportDialog_.InitialDir.clear();
     saveReportDialog_.FileName = DefaultExportName();
     if (!saveReportDialog_.Execute(this))
         return;
-    const LabState lab{host_.model(),
-                       host_.startValues(),
-                       host_.population(),
+    const LabState lab{host_.lab().model(),
+                       host_.lab().startValues(),
+                       host_.lab().population(),
                        host_.graphPicture(),
-                       host_.archive().runs(),
-                       host_.data().series(),
-                       host_.lastFit(),
-                       host_.population().plannedSteps(),
+                       host_.lab().archive().runs(),
+                       host_.lab().data().series(),
+                       host_.lab().lastFit(),
+                       host_.lab().population().plannedSteps(),
                        spokenLocale(),
-                       host_.reportParts(),
-                       labSweepState(host_.sweep())};
+                       host_.lab().reportParts(),
+                       labSweepState(host_.lab().sweep())};
     SaveLabReport(saveReportDialog_.FileName, lab);
 }

@@ -15,7 +15,7 @@ class QPushButton;
 platform::SaveDialog sessionSaveDialog();
 // Asks through the dialog where to save the lab's work as a session, and saves it there;
 // the lab's work is then saved. Whether it was.
-bool saveSessionAs(ExplorerHost& host, platform::SaveDialog& dialog, QWidget* parent);
+bool saveSessionAs(Lab& lab, platform::SaveDialog& dialog, QWidget* parent);
 
 // The lab's files and help, a row of buttons under the Explorer's panels: "Open Session"
 // brings back a saved afternoon's work, "Save Session" saves it, "Save Report" writes it as

@@ -5,7 +5,7 @@
 #include "export/FigureText.h"
 #include "export/ReadableNumber.h"
 #include "export/TimeUnitWords.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "lab/Lessons.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
@@ -122,9 +122,9 @@ QString longestStart() {
 
 } // namespace
 
-ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
-    : QGroupBox(ModelPanel::tr("Model"), parent), host_(host), model_(host.model()),
-      shownStart_(host.startValues()) {
+ModelPanel::ModelPanel(Lab& lab, QWidget* parent)
+    : QGroupBox(ModelPanel::tr("Model"), parent), lab_(lab), model_(lab.model()),
+      shownStart_(lab.startValues()) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(2, 1);
     int row = 0;
@@ -212,16 +212,16 @@ ModelPanel::ModelPanel(ExplorerHost& host, QWidget* parent)
             [this] { platform::runHandler([this] { restoreDefaults(); }); });
     showModel(model_);
     showStart(shownStart_);
-    showRunLength(host_.runLength());
+    showRunLength(lab_.runLength());
 }
 
 void ModelPanel::follow(bool lessonsOffered) {
-    if (host_.model() != model_)
-        showModel(host_.model());
-    if (host_.startValues() != shownStart_)
-        showStart(host_.startValues());
-    if (host_.runLength() != shownLength_)
-        showRunLength(host_.runLength());
+    if (lab_.model() != model_)
+        showModel(lab_.model());
+    if (lab_.startValues() != shownStart_)
+        showStart(lab_.startValues());
+    if (lab_.runLength() != shownLength_)
+        showRunLength(lab_.runLength());
     lessons_->setEnabled(lessonsOffered);
 }
 
@@ -275,7 +275,7 @@ void ModelPanel::applyRunLength() {
     if (length == shownLength_)
         return showRunLength(shownLength_);
     showRunLength(length);
-    host_.setRunLength(length);
+    lab_.setRunLength(length);
 }
 
 void ModelPanel::convertRunLength() {
@@ -287,7 +287,7 @@ void ModelPanel::convertRunLength() {
                                  ? RunLength{unit, double(steps)}
                                  : RunLength{unit, double((long double)steps * model_.step)};
     showRunLength(length);
-    host_.setRunLength(length);
+    lab_.setRunLength(length);
 }
 
 void ModelPanel::addLessons() {
@@ -390,17 +390,17 @@ void ModelPanel::refuse(QLineEdit* field, const QString& message) {
 
 void ModelPanel::choose(ModelParameters model) {
     showModel(model);
-    host_.setModel(model_);
+    lab_.setModel(model_);
 }
 
 // The model and the start values go back together: Use These and a sweep's run set both, and
 // the program's model from other start values would be no run of the program's.
 void ModelPanel::restoreDefaults() {
     choose(defaultParameters());
-    host_.setStartValues(DefaultStart);
-    host_.setRunLength(FullRun);
-    showStart(host_.startValues());
-    showRunLength(host_.runLength());
+    lab_.setStartValues(DefaultStart);
+    lab_.setRunLength(FullRun);
+    showStart(lab_.startValues());
+    showRunLength(lab_.runLength());
     lessonNote_->hide();
 }
 

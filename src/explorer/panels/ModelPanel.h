@@ -8,7 +8,7 @@
 
 #include <array>
 
-class ExplorerHost;
+class Lab;
 class FieldNote;
 class QComboBox;
 class QLabel;
@@ -33,7 +33,7 @@ struct Lesson;
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
-    ModelPanel(ExplorerHost& host, QWidget* parent);
+    ModelPanel(Lab& lab, QWidget* parent);
 
     // Shows the host's model, start values and run length where they changed; Lessons is
     // offered only where `lessonsOffered`.
@@ -93,7 +93,7 @@ private:
     void showStart(PhasePoint start);
     void showRunLength(const RunLength& length);
 
-    ExplorerHost& host_;
+    Lab& lab_;
     ModelParameters model_;
     PhasePoint shownStart_;
     RunLength shownLength_;

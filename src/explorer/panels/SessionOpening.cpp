@@ -73,7 +73,7 @@ void showProgress(KeptRunsJob& job, QWidget* parent) {
 
 } // namespace
 
-bool openSessionRemade(ExplorerHost& host, const Session& session, QWidget* parent) {
+bool openSessionRemade(Lab& lab, const Session& session, QWidget* parent) {
     KeptRunsJob job(session.keptRuns);
     job.start();
     if (!job.waitFor(AtOnce))
@@ -84,6 +84,6 @@ bool openSessionRemade(ExplorerHost& host, const Session& session, QWidget* pare
         std::rethrow_exception(error);
     if (job.cancelled())
         return false;
-    openSession(host, session, job.takeRuns());
+    openSession(lab, session, job.takeRuns());
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "lab/Session.h"
 
 class QWidget;
@@ -9,4 +9,4 @@ class QWidget;
 // made within a moment opens at once; a longer one shows its progress over `parent`, the
 // windows going on behind it, and Cancel leaves the lab as it was. Returns whether the
 // session opened; an error that stopped the making is raised here, and nothing changed.
-bool openSessionRemade(ExplorerHost& host, const Session& session, QWidget* parent);
+bool openSessionRemade(Lab& lab, const Session& session, QWidget* parent);

@@ -71,8 +71,7 @@ QStringList longestAdvice() {
 
 } // namespace
 
-StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
-    : QFrame(parent), host_(host) {
+StepAdvicePanel::StepAdvicePanel(Lab& lab, QWidget* parent) : QFrame(parent), lab_(lab) {
     setFrameShape(QFrame::StyledPanel);
     message_ = new WrappedText(panelTextWidth(*this), this);
     message_->setTextFormat(Qt::PlainText);
@@ -111,7 +110,7 @@ StepAdvicePanel::StepAdvicePanel(ExplorerHost& host, QWidget* parent)
 // kept of the same model from the same start, as Run Now makes it, so that a run left
 // standing at time 0 hides no advice.
 void StepAdvicePanel::follow() {
-    if (host_.running()) {
+    if (lab_.running()) {
         setVisible(false);
         return;
     }
@@ -132,13 +131,13 @@ void StepAdvicePanel::follow() {
 }
 
 StepAdvicePanel::Judged StepAdvicePanel::judgedRun() const {
-    const Population& run = host_.population();
+    const Population& run = lab_.population();
     const PhasePoint start{run.first().rabbits, run.first().foxes};
     const Judged live{run.parameters(),  start,           run.records(),
                       run.leftRangeAt(), run.rangeExit(), 0};
-    if (run.stepCount() > 0 || host_.archive().runs().empty())
+    if (run.stepCount() > 0 || lab_.archive().runs().empty())
         return live;
-    const KeptRun& newest = host_.archive().runs().back();
+    const KeptRun& newest = lab_.archive().runs().back();
     if (newest.parameters != run.parameters() || newest.start() != start)
         return live;
     return {newest.parameters, start,        newest.records, newest.leftRangeAt,
@@ -167,15 +166,15 @@ void StepAdvicePanel::showAdvice(const std::optional<StepAdvice>& advice) {
 void StepAdvicePanel::applyStep() {
     if (!advice_ || !advice_->smallerStep)
         return;
-    ModelParameters model = host_.model();
+    ModelParameters model = lab_.model();
     model.step = *advice_->smallerStep;
-    host_.setModel(model);
+    lab_.setModel(model);
 }
 
 void StepAdvicePanel::applyAdaptive() {
     if (!advice_ || !advice_->adaptive)
         return;
-    ModelParameters model = host_.model();
+    ModelParameters model = lab_.model();
     model.method = Method::Rk45;
-    host_.setModel(model);
+    lab_.setModel(model);
 }

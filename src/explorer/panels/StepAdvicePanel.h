@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/StepAdvice.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 
 #include <QFrame>
 
@@ -19,7 +19,7 @@ class WrappedText;
 class StepAdvicePanel : public QFrame {
     Q_OBJECT
 public:
-    StepAdvicePanel(ExplorerHost& host, QWidget* parent);
+    StepAdvicePanel(Lab& lab, QWidget* parent);
 
     // Looks at the run again when it changed since last looked at.
     void follow();
@@ -57,7 +57,7 @@ private:
     void applyStep();
     void applyAdaptive();
 
-    ExplorerHost& host_;
+    Lab& lab_;
     WrappedText* message_;
     QPushButton* smallerStep_;
     QPushButton* adaptive_;

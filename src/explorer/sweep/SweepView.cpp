@@ -44,8 +44,8 @@ QString longestStatus() {
 
 } // namespace
 
-SweepView::SweepView(ExplorerHost& host, QWidget* parent)
-    : QWidget(parent), host_(host),
+SweepView::SweepView(Lab& lab, QWidget* parent)
+    : QWidget(parent), lab_(lab),
       saveTableDialog_(SweepView::tr("Save Sweep Table"), {SweepView::tr("CSV file (*.csv)")},
                        QStringLiteral("csv")) {
     QGridLayout* controls = makeSweepControls();
@@ -167,7 +167,7 @@ void SweepView::connectControls() {
         connect(axis, &SweepAxisFields::edited, this, handle(&SweepView::showPlot));
     connect(figure_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] {
-            host_.sweep().figure = chosenFigure();
+            lab_.sweep().figure = chosenFigure();
             showPlot();
         });
     });
@@ -191,7 +191,7 @@ SweepView::~SweepView() {
 }
 
 SweepPoint SweepView::present() const {
-    return {host_.model(), host_.startValues()};
+    return {lab_.model(), lab_.startValues()};
 }
 
 SweepFigure SweepView::chosenFigure() const {
@@ -212,7 +212,7 @@ std::variant<SweepPlan, SweepAxisFields::Refusal> SweepView::planOfFields() cons
                                                       "the first.")};
     plan.base = present();
     // The sweep's runs are as long as the window's, in steps of the base model's width.
-    plan.steps = plannedSteps(host_.runLength(), plan.base.model.step);
+    plan.steps = plannedSteps(lab_.runLength(), plan.base.model.step);
     return plan;
 }
 
@@ -234,7 +234,7 @@ void SweepView::showPlot() {
 }
 
 void SweepView::follow() {
-    if (host_.sweep().job != shown_)
+    if (lab_.sweep().job != shown_)
         showLabSweep();
     const SweepPoint now = present();
     if (now == presentShown_)
@@ -261,9 +261,9 @@ void SweepView::runClicked() {
     // The sweep before goes, and its threads with it, before the next one starts.
     rows_->showSweep(nullptr);
     shown_.reset();
-    host_.sweep().job.reset();
-    host_.sweep() = {std::make_shared<SweepJob>(std::move(std::get<SweepPlan>(plan))),
-                     chosenFigure()};
+    lab_.sweep().job.reset();
+    lab_.sweep() = {std::make_shared<SweepJob>(std::move(std::get<SweepPlan>(plan))),
+                    chosenFigure()};
     const bool hadFocus = run_->hasFocus();
     showLabSweep();
     if (hadFocus)
@@ -276,8 +276,8 @@ void SweepView::runClicked() {
 void SweepView::showLabSweep() {
     if (shown_)
         disconnect(shown_.get(), nullptr, this, nullptr);
-    shown_ = host_.sweep().job;
-    figure_->setCurrentIndex(figure_->findData(int(host_.sweep().figure)));
+    shown_ = lab_.sweep().job;
+    figure_->setCurrentIndex(figure_->findData(int(lab_.sweep().figure)));
     rows_->showSweep(shown_ ? &shown_->plan() : nullptr);
     if (!shown_) {
         progress_->setRange(0, 1);
@@ -379,15 +379,15 @@ void SweepView::useRun(std::int64_t index) {
     if (!shown_ || index < 0 || index >= std::int64_t(shown_->done().size()))
         return;
     const SweepPoint point = shown_->plan().pointAt(index);
-    if (host_.model() != point.model)
-        host_.setModel(point.model);
-    if (host_.startValues() != point.start)
-        host_.setStartValues(point.start);
-    host_.archive().keep(keptRunNow(point.model, point.start));
+    if (lab_.model() != point.model)
+        lab_.setModel(point.model);
+    if (lab_.startValues() != point.start)
+        lab_.setStartValues(point.start);
+    lab_.archive().keep(keptRunNow(point.model, point.start));
     table_->selectRow(int(index));
     table_->scrollTo(rows_->index(int(index), 0));
     status_->setWrappedText(
         SweepView::tr("Run %1 of the sweep is the model now, and its run is kept as #%2.")
             .arg(index + 1)
-            .arg(host_.archive().runs().back().number));
+            .arg(lab_.archive().runs().back().number));
 }

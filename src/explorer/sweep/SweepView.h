@@ -4,7 +4,7 @@
 #include "analysis/SweepPlan.h"
 #include "explorer/sweep/SweepAxisFields.h"
 #include "graph/SweepPlot.h"
-#include "lab/ExplorerHost.h"
+#include "lab/Lab.h"
 #include "platform/SaveDialog.h"
 #include "widgets/WrappedText.h"
 
@@ -50,7 +50,7 @@ class SweepRowsModel;
 class SweepView : public QWidget {
     Q_OBJECT
 public:
-    SweepView(ExplorerHost& host, QWidget* parent);
+    SweepView(Lab& lab, QWidget* parent);
     ~SweepView() override;
 
     SweepAxisFields* firstAxis() const { return axes_[0]; }
@@ -70,7 +70,7 @@ public:
     const SweepJob* sweep() const { return shown_.get(); }
 
     // Shows the lab's sweep when another one is the lab's, and brings the present model's mark
-    // up to the host's model and start values.
+    // up to the lab's model and start values.
     void follow();
 
     void runClicked();
@@ -95,7 +95,7 @@ private:
     SweepPoint present() const;
     SweepFigure chosenFigure() const;
 
-    ExplorerHost& host_;
+    Lab& lab_;
     SweepAxisFields* axes_[2];
     QCheckBox* secondAxisBox_;
     QComboBox* figure_;
