@@ -4,10 +4,10 @@
 // JPEG and GIF files beside Debian's cjpeg and ImageMagick's convert making the same format
 // from the same screen picture, put in place as safely, less the tool's own start-up.
 #include "RatioReporter.h"
+#include "app/ApplicationSetup.h"
 #include "export/GraphExport.h"
 #include "export/NumbersTable.h"
 #include "graph/HeadlessGraph.h"
-#include "shell/ApplicationSetup.h"
 #include "simulation/Population.h"
 #include "support/TempFolder.h"
 

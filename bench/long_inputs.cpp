@@ -6,8 +6,8 @@
 // label's length: a ratio near 1.
 #include "RatioReporter.h"
 #include "analysis/DataSeriesReader.h"
+#include "app/ApplicationSetup.h"
 #include "formats/MetafileCanvas.h"
-#include "shell/ApplicationSetup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,15 +4,15 @@
 // The Explorer's figure is labelled with the platform it ran on.
 #include "RatioReporter.h"
 #include "analysis/Sweep.h"
+#include "app/ApplicationSetup.h"
+#include "explorer/ExplorerWindow.h"
+#include "explorer/sweep/SweepPlotView.h"
+#include "explorer/sweep/SweepView.h"
 #include "export/SweepPlotPicture.h"
 #include "graph/SweepPlotDrawing.h"
+#include "lab/SweepJob.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/RasterCanvas.h"
-#include "shell/ApplicationSetup.h"
-#include "shell/ExplorerWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/SweepJob.h"
-#include "shell/SweepPlotView.h"
-#include "shell/SweepView.h"
 
 #include <QApplication>
 #include <QCheckBox>

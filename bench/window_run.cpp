@@ -5,12 +5,12 @@
 // the Explorer's phase plane full screen following it, beside the Explorer alone.
 // Each figure is labelled with the platform it ran on: offscreen, or xcb on a display.
 #include "RatioReporter.h"
-#include "shell/ApplicationSetup.h"
-#include "shell/ExplorerWindow.h"
-#include "shell/GraphMenu.h"
-#include "shell/MainWindow.h"
-#include "shell/PhasePlaneView.h"
-#include "shell/PresentationWindow.h"
+#include "app/ApplicationSetup.h"
+#include "explorer/ExplorerWindow.h"
+#include "explorer/PhasePlaneView.h"
+#include "explorer/PresentationWindow.h"
+#include "mainwindow/GraphMenu.h"
+#include "mainwindow/MainWindow.h"
 #include "simulation/PopulationLog.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "Failure.h"
 #include "IntValueReference.h"
 
-#include "shell/IntegerField.h"
+#include "widgets/IntegerField.h"
 
 #include <cstddef>
 #include <cstdint>

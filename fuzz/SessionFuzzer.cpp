@@ -5,7 +5,7 @@
 // start's.
 #include "Failure.h"
 
-#include "shell/Session.h"
+#include "lab/Session.h"
 #include "simulation/Population.h"
 
 #include <cstddef>

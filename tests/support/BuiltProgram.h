@@ -15,7 +15,8 @@
 #include <unistd.h>
 
 // The built program run from its command line as a child process: for the tests of the
-// shell, whose executable knows where the program is (VELTRANE_PROGRAM).
+// command line and the windows, whose executables know where the program is
+// (VELTRANE_PROGRAM).
 
 struct ProgramResult {
     int status = -1;

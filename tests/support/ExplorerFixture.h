@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ExplorerWindow.h"
+#include "explorer/ExplorerWindow.h"
 #include "support/WindowFixture.h"
 
 // The program's window with its Explorer shown.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "graph/GraphDrawing.h"
-#include "shell/Readouts.h"
 #include "simulation/Population.h"
 #include "simulation/RunObserver.h"
 #include "support/RecordingCanvas.h"
+#include "widgets/Readouts.h"
 
 #include <string>
 #include <vector>

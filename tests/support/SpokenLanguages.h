@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Language.h"
+#include "lab/Language.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Runs the tests inside a QApplication set up as the program sets itself up, on the
 // offscreen platform unless another one is asked for.
-#include "shell/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/GraphImage.h"
-#include "shell/IntegerField.h"
-#include "shell/MainWindow.h"
+#include "mainwindow/GraphImage.h"
+#include "mainwindow/MainWindow.h"
+#include "widgets/IntegerField.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

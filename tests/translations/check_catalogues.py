@@ -12,7 +12,7 @@ be marked (tr, QT_TRANSLATE_NOOP, translate), be a message for the program's dev
 (static_assert, std::logic_error), or stand in the list of texts that stay English on purpose,
 ENGLISH_ONLY, as "FILE: TEXT" or a whole FILE. A single word is no sure sign of a user's text
 (keys, names, options); the texts the windows show are checked whole, in a language of marks,
-by the shell's tests.
+by the windows' tests.
 
 Usage: check_catalogues.py LUPDATE SOURCE_DIR ENGLISH_ONLY CATALOGUE...
 """

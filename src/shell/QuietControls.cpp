@@ -1,8 +1,0 @@
-#include "shell/QuietControls.h"
-
-#include <QObject>
-
-void quietenControls(QObject& window) {
-    for (QObject* control : window.findChildren<QObject*>())
-        control->blockSignals(true);
-}
