@@ -189,7 +189,12 @@ protected:
         EXPECT_EQ(window->startValues(), before.start);
         EXPECT_EQ(window->archive().changes(), before.keptChanges);
         EXPECT_FALSE(window->lastFit());
-        EXPECT_EQ(fitPanel()->result()->topLevelItemCount(), 0);
+        // Nothing fitted shown: only the model's parameters, to hold, with no value.
+        QTreeWidget* result = fitPanel()->result();
+        ASSERT_EQ(result->topLevelItemCount(), 4);
+        for (int i = 0; i < result->topLevelItemCount(); ++i)
+            EXPECT_EQ(result->topLevelItem(i)->toolTip(1).toStdString(),
+                      fittedValueText(FittedValue{}));
         EXPECT_FALSE(fitPanel()->useButton()->isEnabled());
         EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
     }
@@ -541,6 +546,43 @@ TEST_F(ExplorerData, ALongFitLeavesTheEventLoopTurningAndShowsItsIterations) {
 }
 
 // Cancel stops the fit under way: it says so and changes nothing.
+// A parameter's "held" box holds it at the model's value, before the first fit and after:
+// the fit keeps it exactly, fits the others, and Use These keeps it too.
+TEST_F(ExplorerData, AHeldParameterKeepsTheModelsValue) {
+    ModelParameters chosen = defaultParameters();
+    chosen.coefficients.values[1] = 0.03;
+    window->setModel(chosen);
+    chooseFromOpenMenu(0);
+    QTreeWidget* result = fitPanel()->result();
+    ASSERT_EQ(result->topLevelItemCount(), 4);
+    EXPECT_EQ(result->topLevelItem(1)->text(0), "b");
+    result->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    ASSERT_TRUE(window->lastFit());
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+    // The others fitted as the same fit made here fits them.
+    FitOptions direct;
+    direct.model = chosen.coefficients;
+    direct.heldParameters[1] = true;
+    const FitResult expected = fitModel(lynxHare(), direct);
+    ASSERT_TRUE(expected.converged);
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::RabbitGrowth).value,
+              expected.coefficient(Coefficient::RabbitGrowth).value);
+    EXPECT_NE(expected.coefficient(Coefficient::RabbitGrowth).value, chosen.coefficients.values[0]);
+    // The box stays checked in the fit's rows, and unchecked frees the value again.
+    EXPECT_EQ(result->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(result->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model().coefficients.values[1], 0.03);
+    result->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    EXPECT_NE(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_GT(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+}
+
 TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
     TempFolder folder;
     hold(longSeries(folder));
