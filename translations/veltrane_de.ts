@@ -798,6 +798,10 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Die nicht festgehaltenen Parameter des Modells und die Startwerte nach der Methode der kleinsten Quadrate an die Daten anpassen, während die Fenster bedienbar bleiben</translation>
     </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Ein angekreuzter Parameter bleibt beim Wert des Modells und wird nicht angepasst</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

@@ -798,6 +798,10 @@ datos (entonces no se escribe nada).
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajustar a los datos los parámetros del modelo no fijados y los valores iniciales por mínimos cuadrados, mientras las ventanas siguen disponibles</translation>
     </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Un parámetro marcado se mantiene en el valor del modelo, sin ajustarse</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

@@ -798,6 +798,10 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajuster aux données les paramètres du modèle non maintenus et les valeurs de départ par les moindres carrés, pendant que les fenêtres restent utilisables</translation>
     </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Un paramètre coché est maintenu à la valeur du modèle, sans être ajusté</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

@@ -798,6 +798,10 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>De niet vastgehouden parameters van het model en de startwaarden met de kleinste kwadraten aan de gegevens aanpassen, terwijl de vensters bruikbaar blijven</translation>
     </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Een aangevinkte parameter blijft op de waarde van het model en wordt niet aangepast</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

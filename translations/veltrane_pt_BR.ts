@@ -798,6 +798,10 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajustar aos dados os parâmetros do modelo não mantidos e os valores iniciais por mínimos quadrados, enquanto as janelas continuam disponíveis</translation>
     </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Um parâmetro marcado é mantido no valor do modelo, sem ser ajustado</translation>
+    </message>
 </context>
 <context>
     <name>FitVerdict</name>

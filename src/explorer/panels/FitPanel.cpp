@@ -214,6 +214,8 @@ FitPanel::FitPanel(ExplorerHost& host, QWidget* parent)
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
     result_->setHeaderLabels({FitPanel::tr("Fitted"), FitPanel::tr("Value ± standard error")});
+    result_->headerItem()->setToolTip(
+        Caption, FitPanel::tr("A parameter checked is held at the model's value, not fitted"));
     result_->setRootIsDecorated(false);
     result_->setAccessibleName(FitPanel::tr("Fit result"));
     result_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
