@@ -57,7 +57,7 @@ public:
     // a model where its rates change so fast that the integrator would crawl for seconds;
     // there the model counts as not followed, and the solver tries a shorter step. The
     // models' own orbits between two counts take a few hundred.
-    static constexpr std::int64_t MostStepsPerSpan = 100000;
+    static constexpr std::int64_t MostStepsPerSpan = 10000;
 
 private:
     // One point in time: the time since the one before, and its counts on the scale.

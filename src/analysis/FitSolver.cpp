@@ -210,17 +210,24 @@ std::optional<Point> coordinateErrors(ceres::Problem& problem, Point& at, const 
     if (!covariance.Compute(blocks, &problem))
         return std::nullopt;
     Point errors;
-    const auto fill = [&](double* block, std::size_t count, double* out) {
-        std::vector<double> square(count * count);
-        covariance.GetCovarianceBlock(block, block, square.data());
+    // In the block's free coordinates, in their order: a held coordinate's error stays 0.
+    // (Lifted to all coordinates by the solver, the covariance of a partly held block comes
+    // in memory the solver's library and this one allocate differently.)
+    const auto fill = [&](double* block, const bool* held, std::size_t count, double* out) {
+        std::vector<std::size_t> moved;
         for (std::size_t i = 0; i < count; ++i)
-            out[i] = std::sqrt(variance * square[i * (count + 1)]);
+            if (!held[i])
+                moved.push_back(i);
+        std::vector<double> square(moved.size() * moved.size());
+        covariance.GetCovarianceBlockInTangentSpace(block, block, square.data());
+        for (std::size_t j = 0; j < moved.size(); ++j)
+            out[moved[j]] = std::sqrt(variance * square[j * (moved.size() + 1)]);
     };
     for (double* block : free)
         if (block == at.parameters.data())
-            fill(block, c.parameterCount, errors.parameters.data());
+            fill(block, c.held.data(), c.parameterCount, errors.parameters.data());
         else
-            fill(block, StartCount, errors.start.data());
+            fill(block, c.startHeld.data(), StartCount, errors.start.data());
     return errors;
 }
 
