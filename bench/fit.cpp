@@ -5,6 +5,7 @@
 #include "analysis/BuiltInSeries.h"
 #include "analysis/FirstGuess.h"
 #include "analysis/ModelFit.h"
+#include "simulation/models/LotkaVolterra.h"
 #include "simulation/DormandPrince.h"
 
 #include <benchmark/benchmark.h>

@@ -284,10 +284,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Der Lauf hat bei Schritt %1 (Zeit %2) den Wertebereich verlassen: %3; was geschrieben wird, endet bei Schritt %4.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
-        <translation>a, b, c, d und die Startwerte an die Daten anpassen, sie ausgeben und dann das angepasste Modell über die Zeitspanne der Daten rechnen, mit rk45 im Abstand der Daten oder feiner, sofern --method, --step oder --steps nichts anderes sagen.</translation>
-    </message>
-    <message>
         <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
         <translation>Erwartet einen Namen aus 1 bis %1 Zeichen auf einer Zeile, nicht %2.</translation>
     </message>
@@ -340,8 +336,12 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Die Modelle mit ihren Gleichungen, Parametern und Vorgaben auflisten und beenden.</translation>
     </message>
     <message>
-        <source>only lotka-volterra can be fitted so far</source>
-        <translation>bisher lässt sich nur lotka-volterra anpassen</translation>
+        <source>Fit the model&apos;s parameters and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Die Parameter des Modells und die Startwerte an die Daten anpassen, sie ausgeben und dann das angepasste Modell über die Zeitspanne der Daten rechnen, mit rk45 im Abstand der Daten oder feiner, sofern --method, --step oder --steps nichts anderes sagen.</translation>
+    </message>
+    <message>
+        <source>Fit as --fit does, the values LIST names held as given: parameters of the model by their symbols, rabbits and foxes for the start values, separated by commas.</source>
+        <translation>Anpassen wie --fit, die in LIST genannten Werte wie angegeben festgehalten: Parameter des Modells mit ihren Symbolen, rabbits und foxes für die Startwerte, durch Kommas getrennt.</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>&amp;Anpassen</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation>a, b, c, d und die Startwerte nach der Methode der kleinsten Quadrate an die Daten anpassen, während die Fenster bedienbar bleiben</translation>
-    </message>
-    <message>
         <source>Ca&amp;ncel</source>
         <translation>A&amp;bbrechen</translation>
     </message>
@@ -807,8 +803,32 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Genaue Werte &amp;kopieren</translation>
     </message>
     <message>
-        <source>Only Lotka–Volterra can be fitted so far.</source>
-        <translation>Bisher lässt sich nur Lotka–Volterra anpassen.</translation>
+        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
+        <translation>Tragfähigkeit für die Kaninchen, ± ihr Standardfehler</translation>
+    </message>
+    <message>
+        <source>Handling time per rabbit caught, ± its standard error</source>
+        <translation>Bearbeitungszeit je gefangenem Kaninchen, ± ihr Standardfehler</translation>
+    </message>
+    <message>
+        <source>Interference between foxes, ± its standard error</source>
+        <translation>Störung der Füchse untereinander, ± ihr Standardfehler</translation>
+    </message>
+    <message>
+        <source>The foxes&apos; own growth, ± its standard error</source>
+        <translation>Eigenes Wachstum der Füchse, ± sein Standardfehler</translation>
+    </message>
+    <message>
+        <source>Rabbits each fox needs, ± its standard error</source>
+        <translation>Kaninchen, die jeder Fuchs braucht, ± ihr Standardfehler</translation>
+    </message>
+    <message>
+        <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
+        <translation>Die nicht festgehaltenen Parameter des Modells und die Startwerte nach der Methode der kleinsten Quadrate an die Daten anpassen, während die Fenster bedienbar bleiben</translation>
+    </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Ein angekreuzter Parameter bleibt beim Wert des Modells und wird nicht angepasst</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1876,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>no rabbits left, which the model divides by</source>
         <translation>keine Kaninchen mehr, durch die das Modell teilt</translation>
     </message>
+    <message>
+        <source>Every value is held: nothing is left to fit.</source>
+        <translation>Jeder Wert ist festgehalten: Es bleibt nichts anzupassen.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2620,6 +2644,10 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
     <message>
         <source>names no model: &quot;%1&quot;.</source>
         <translation>nennt kein Modell: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must name a model.</source>
+        <translation>muss ein Modell nennen.</translation>
     </message>
 </context>
 <context>

@@ -284,10 +284,6 @@ datos (entonces no se escribe nada).
         <translation>La simulación salió del rango en el paso %1 (tiempo %2): %3; lo que se escribe termina en el paso %4.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
-        <translation>Ajustar a, b, c, d y los valores iniciales a los datos, mostrarlos y luego simular el modelo ajustado durante el intervalo de los datos, con rk45 al espaciado de los datos o más fino, salvo que --method, --step o --steps digan otra cosa.</translation>
-    </message>
-    <message>
         <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
         <translation>Admite un nombre de 1 a %1 caracteres en una línea, no %2.</translation>
     </message>
@@ -340,8 +336,12 @@ datos (entonces no se escribe nada).
         <translation>Enumera los modelos con sus ecuaciones, parámetros y valores predeterminados, y termina.</translation>
     </message>
     <message>
-        <source>only lotka-volterra can be fitted so far</source>
-        <translation>por ahora solo se puede ajustar lotka-volterra</translation>
+        <source>Fit the model&apos;s parameters and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajustar los parámetros del modelo y los valores iniciales a los datos, mostrarlos y luego simular el modelo ajustado durante el intervalo de los datos, con rk45 al espaciado de los datos o más fino, salvo que --method, --step o --steps digan otra cosa.</translation>
+    </message>
+    <message>
+        <source>Fit as --fit does, the values LIST names held as given: parameters of the model by their symbols, rabbits and foxes for the start values, separated by commas.</source>
+        <translation>Ajustar como --fit, con los valores que nombra LIST fijos tal como se dan: parámetros del modelo por sus símbolos, rabbits y foxes para los valores iniciales, separados por comas.</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@ datos (entonces no se escribe nada).
         <translation>A&amp;justar</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation>Ajustar a, b, c, d y los valores iniciales a los datos por mínimos cuadrados, mientras las ventanas siguen funcionando</translation>
-    </message>
-    <message>
         <source>Ca&amp;ncel</source>
         <translation>Ca&amp;ncelar</translation>
     </message>
@@ -807,8 +803,32 @@ datos (entonces no se escribe nada).
         <translation>&amp;Copiar los valores exactos</translation>
     </message>
     <message>
-        <source>Only Lotka–Volterra can be fitted so far.</source>
-        <translation>Por ahora solo se puede ajustar Lotka–Volterra.</translation>
+        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
+        <translation>Capacidad de carga de los conejos, ± su error estándar</translation>
+    </message>
+    <message>
+        <source>Handling time per rabbit caught, ± its standard error</source>
+        <translation>Tiempo de manipulación por conejo cazado, ± su error estándar</translation>
+    </message>
+    <message>
+        <source>Interference between foxes, ± its standard error</source>
+        <translation>Interferencia entre zorros, ± su error estándar</translation>
+    </message>
+    <message>
+        <source>The foxes&apos; own growth, ± its standard error</source>
+        <translation>Crecimiento propio de los zorros, ± su error estándar</translation>
+    </message>
+    <message>
+        <source>Rabbits each fox needs, ± its standard error</source>
+        <translation>Conejos que necesita cada zorro, ± su error estándar</translation>
+    </message>
+    <message>
+        <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
+        <translation>Ajustar a los datos los parámetros del modelo no fijados y los valores iniciales por mínimos cuadrados, mientras las ventanas siguen disponibles</translation>
+    </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Un parámetro marcado se mantiene en el valor del modelo, sin ajustarse</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1876,10 @@ números y las imágenes; consulte veltrane --help.
         <source>no rabbits left, which the model divides by</source>
         <translation>no quedan conejos, por los que el modelo divide</translation>
     </message>
+    <message>
+        <source>Every value is held: nothing is left to fit.</source>
+        <translation>Todos los valores están fijos: no queda nada que ajustar.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2620,6 +2644,10 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
     <message>
         <source>names no model: &quot;%1&quot;.</source>
         <translation>no nombra ningún modelo: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must name a model.</source>
+        <translation>debe nombrar un modelo.</translation>
     </message>
 </context>
 <context>

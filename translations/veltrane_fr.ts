@@ -284,10 +284,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>La simulation est sortie du domaine au pas %1 (temps %2) : %3 ; ce qui est écrit s&apos;arrête au pas %4.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
-        <translation>Ajuster a, b, c, d et les valeurs de départ aux données, les afficher, puis simuler le modèle ajusté sur la durée des données, par rk45 à l&apos;espacement des données ou plus fin, sauf si --method, --step ou --steps en disent autrement.</translation>
-    </message>
-    <message>
         <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
         <translation>Attend un nom de 1 à %1 caractères sur une ligne, et non %2.</translation>
     </message>
@@ -340,8 +336,12 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>Liste les modèles avec leurs équations, paramètres et valeurs par défaut, puis quitte.</translation>
     </message>
     <message>
-        <source>only lotka-volterra can be fitted so far</source>
-        <translation>seul lotka-volterra peut être ajusté pour l&apos;instant</translation>
+        <source>Fit the model&apos;s parameters and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajuster les paramètres du modèle et les valeurs de départ aux données, les afficher, puis simuler le modèle ajusté sur la durée des données, par rk45 à l&apos;espacement des données ou plus fin, sauf si --method, --step ou --steps en disent autrement.</translation>
+    </message>
+    <message>
+        <source>Fit as --fit does, the values LIST names held as given: parameters of the model by their symbols, rabbits and foxes for the start values, separated by commas.</source>
+        <translation>Ajuster comme --fit, les valeurs que LIST nomme maintenues telles que données : paramètres du modèle par leurs symboles, rabbits et foxes pour les valeurs de départ, séparés par des virgules.</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation>Ajuster a, b, c, d et les valeurs initiales aux données par les moindres carrés, sans bloquer les fenêtres</translation>
-    </message>
-    <message>
         <source>Ca&amp;ncel</source>
         <translation>A&amp;nnuler</translation>
     </message>
@@ -807,8 +803,32 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>&amp;Copier les valeurs exactes</translation>
     </message>
     <message>
-        <source>Only Lotka–Volterra can be fitted so far.</source>
-        <translation>Seul Lotka–Volterra peut être ajusté pour l&apos;instant.</translation>
+        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
+        <translation>Capacité d&apos;accueil des lapins, ± son erreur type</translation>
+    </message>
+    <message>
+        <source>Handling time per rabbit caught, ± its standard error</source>
+        <translation>Temps de manipulation par lapin capturé, ± son erreur type</translation>
+    </message>
+    <message>
+        <source>Interference between foxes, ± its standard error</source>
+        <translation>Interférence entre renards, ± son erreur type</translation>
+    </message>
+    <message>
+        <source>The foxes&apos; own growth, ± its standard error</source>
+        <translation>Croissance propre des renards, ± son erreur type</translation>
+    </message>
+    <message>
+        <source>Rabbits each fox needs, ± its standard error</source>
+        <translation>Lapins dont chaque renard a besoin, ± son erreur type</translation>
+    </message>
+    <message>
+        <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
+        <translation>Ajuster aux données les paramètres du modèle non maintenus et les valeurs de départ par les moindres carrés, pendant que les fenêtres restent utilisables</translation>
+    </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Un paramètre coché est maintenu à la valeur du modèle, sans être ajusté</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1876,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>no rabbits left, which the model divides by</source>
         <translation>plus de lapins, par lesquels le modèle divise</translation>
     </message>
+    <message>
+        <source>Every value is held: nothing is left to fit.</source>
+        <translation>Chaque valeur est maintenue : il ne reste rien à ajuster.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2620,6 +2644,10 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
     <message>
         <source>names no model: &quot;%1&quot;.</source>
         <translation>ne désigne aucun modèle : &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must name a model.</source>
+        <translation>doit nommer un modèle.</translation>
     </message>
 </context>
 <context>

@@ -284,10 +284,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>De simulatie is bij stap %1 (tijd %2) buiten het bereik geraakt: %3; wat wordt geschreven, eindigt bij stap %4.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
-        <translation>a, b, c, d en de startwaarden aan de gegevens aanpassen, ze tonen en dan het aangepaste model over de tijdspanne van de gegevens doorrekenen, met rk45 op de afstand van de gegevens of fijner, tenzij --method, --step of --steps iets anders zeggen.</translation>
-    </message>
-    <message>
         <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
         <translation>Verwacht een naam van 1 tot en met %1 tekens op één regel, niet %2.</translation>
     </message>
@@ -340,8 +336,12 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Toon de modellen met hun vergelijkingen, parameters en standaardwaarden, en stop.</translation>
     </message>
     <message>
-        <source>only lotka-volterra can be fitted so far</source>
-        <translation>alleen lotka-volterra kan tot nu toe worden aangepast</translation>
+        <source>Fit the model&apos;s parameters and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>De parameters van het model en de startwaarden aan de gegevens aanpassen, ze tonen en dan het aangepaste model over de tijdspanne van de gegevens doorrekenen, met rk45 op de afstand van de gegevens of fijner, tenzij --method, --step of --steps iets anders zeggen.</translation>
+    </message>
+    <message>
+        <source>Fit as --fit does, the values LIST names held as given: parameters of the model by their symbols, rabbits and foxes for the start values, separated by commas.</source>
+        <translation>Aanpassen zoals --fit, met de waarden die LIST noemt vastgehouden zoals gegeven: parameters van het model met hun symbolen, rabbits en foxes voor de startwaarden, gescheiden door komma&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>&amp;Fitten</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation>a, b, c, d en de startwaarden met de kleinste-kwadratenmethode aan de gegevens fitten, terwijl de vensters gewoon doorwerken</translation>
-    </message>
-    <message>
         <source>Ca&amp;ncel</source>
         <translation>&amp;Annuleren</translation>
     </message>
@@ -807,8 +803,32 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Exacte waarden &amp;kopiëren</translation>
     </message>
     <message>
-        <source>Only Lotka–Volterra can be fitted so far.</source>
-        <translation>Alleen Lotka–Volterra kan tot nu toe worden aangepast.</translation>
+        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
+        <translation>Draagkracht voor de konijnen, ± de standaardfout</translation>
+    </message>
+    <message>
+        <source>Handling time per rabbit caught, ± its standard error</source>
+        <translation>Hanteertijd per gevangen konijn, ± de standaardfout</translation>
+    </message>
+    <message>
+        <source>Interference between foxes, ± its standard error</source>
+        <translation>Hinder tussen vossen, ± de standaardfout</translation>
+    </message>
+    <message>
+        <source>The foxes&apos; own growth, ± its standard error</source>
+        <translation>Eigen groei van de vossen, ± de standaardfout</translation>
+    </message>
+    <message>
+        <source>Rabbits each fox needs, ± its standard error</source>
+        <translation>Konijnen die elke vos nodig heeft, ± de standaardfout</translation>
+    </message>
+    <message>
+        <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
+        <translation>De niet vastgehouden parameters van het model en de startwaarden met de kleinste kwadraten aan de gegevens aanpassen, terwijl de vensters bruikbaar blijven</translation>
+    </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Een aangevinkte parameter blijft op de waarde van het model en wordt niet aangepast</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1876,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>no rabbits left, which the model divides by</source>
         <translation>geen konijnen meer, waardoor het model deelt</translation>
     </message>
+    <message>
+        <source>Every value is held: nothing is left to fit.</source>
+        <translation>Elke waarde is vastgehouden: er valt niets meer aan te passen.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2620,6 +2644,10 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
     <message>
         <source>names no model: &quot;%1&quot;.</source>
         <translation>noemt geen model: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must name a model.</source>
+        <translation>moet een model noemen.</translation>
     </message>
 </context>
 <context>

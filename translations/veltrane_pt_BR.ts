@@ -284,10 +284,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>A simulação saiu do intervalo válido no passo %1 (tempo %2): %3; o que é gravado termina no passo %4.</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
-        <translation>Ajustar a, b, c, d e os valores iniciais aos dados, exibi-los e então simular o modelo ajustado ao longo do intervalo dos dados, com rk45 no espaçamento dos dados ou mais fino, a menos que --method, --step ou --steps digam outra coisa.</translation>
-    </message>
-    <message>
         <source>Takes a name of 1 to %1 characters on one line, not %2.</source>
         <translation>Aceita um nome de 1 a %1 caracteres em uma linha, não %2.</translation>
     </message>
@@ -340,8 +336,12 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>Lista os modelos com suas equações, parâmetros e valores padrão, e sai.</translation>
     </message>
     <message>
-        <source>only lotka-volterra can be fitted so far</source>
-        <translation>por enquanto só lotka-volterra pode ser ajustado</translation>
+        <source>Fit the model&apos;s parameters and the start values to the data, print them, then run the fitted model over the data&apos;s span, by rk45 at the data&apos;s spacing or finer, unless --method, --step or --steps say otherwise.</source>
+        <translation>Ajustar os parâmetros do modelo e os valores iniciais aos dados, exibi-los e então simular o modelo ajustado ao longo do intervalo dos dados, com rk45 no espaçamento dos dados ou mais fino, a menos que --method, --step ou --steps digam outra coisa.</translation>
+    </message>
+    <message>
+        <source>Fit as --fit does, the values LIST names held as given: parameters of the model by their symbols, rabbits and foxes for the start values, separated by commas.</source>
+        <translation>Ajustar como --fit, com os valores que LIST nomeia mantidos como dados: parâmetros do modelo por seus símbolos, rabbits e foxes para os valores iniciais, separados por vírgulas.</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>A&amp;justar</translation>
     </message>
     <message>
-        <source>Fit a, b, c, d and the start values to the data by least squares, while the windows go on</source>
-        <translation>Ajusta a, b, c, d e os valores iniciais aos dados por mínimos quadrados, enquanto as janelas continuam funcionando</translation>
-    </message>
-    <message>
         <source>Ca&amp;ncel</source>
         <translation>Ca&amp;ncelar</translation>
     </message>
@@ -807,8 +803,32 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>&amp;Copiar os valores exatos</translation>
     </message>
     <message>
-        <source>Only Lotka–Volterra can be fitted so far.</source>
-        <translation>Por enquanto só Lotka–Volterra pode ser ajustado.</translation>
+        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
+        <translation>Capacidade de suporte dos coelhos, ± seu erro padrão</translation>
+    </message>
+    <message>
+        <source>Handling time per rabbit caught, ± its standard error</source>
+        <translation>Tempo de manuseio por coelho capturado, ± seu erro padrão</translation>
+    </message>
+    <message>
+        <source>Interference between foxes, ± its standard error</source>
+        <translation>Interferência entre raposas, ± seu erro padrão</translation>
+    </message>
+    <message>
+        <source>The foxes&apos; own growth, ± its standard error</source>
+        <translation>Crescimento próprio das raposas, ± seu erro padrão</translation>
+    </message>
+    <message>
+        <source>Rabbits each fox needs, ± its standard error</source>
+        <translation>Coelhos de que cada raposa precisa, ± seu erro padrão</translation>
+    </message>
+    <message>
+        <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
+        <translation>Ajustar aos dados os parâmetros do modelo não mantidos e os valores iniciais por mínimos quadrados, enquanto as janelas continuam disponíveis</translation>
+    </message>
+    <message>
+        <source>A parameter checked is held at the model&apos;s value, not fitted</source>
+        <translation>Um parâmetro marcado é mantido no valor do modelo, sem ser ajustado</translation>
     </message>
 </context>
 <context>
@@ -1856,6 +1876,10 @@ e as imagens; veja veltrane --help.
         <source>no rabbits left, which the model divides by</source>
         <translation>não restam coelhos, pelos quais o modelo divide</translation>
     </message>
+    <message>
+        <source>Every value is held: nothing is left to fit.</source>
+        <translation>Todos os valores estão mantidos: não resta nada a ajustar.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFrame</name>
@@ -2620,6 +2644,10 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
     <message>
         <source>names no model: &quot;%1&quot;.</source>
         <translation>não nomeia nenhum modelo: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>must name a model.</source>
+        <translation>deve nomear um modelo.</translation>
     </message>
 </context>
 <context>

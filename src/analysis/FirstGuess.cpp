@@ -36,22 +36,41 @@ private:
 };
 
 using Count = std::optional<double> DataPoint::*;
+// What a log rate is regressed on at a point: nothing where the point lacks a count it needs.
+using Regressor = std::optional<L> (*)(const DataPoint& point);
 
 bool positive(const DataPoint& point, Count count) {
     return (point.*count).has_value() && *(point.*count) > 0;
 }
 
-// d ln(count)/dt at each point with both neighbours counted, against the other series'
-// count there.
-LineFit logRateAgainst(const DataSeries& series, Count count, Count other) {
+std::optional<L> foxesAt(const DataPoint& p) {
+    return p.foxes ? std::optional<L>(*p.foxes) : std::nullopt;
+}
+std::optional<L> rabbitsAt(const DataPoint& p) {
+    return p.rabbits ? std::optional<L>(*p.rabbits) : std::nullopt;
+}
+std::optional<L> rabbitsTimesFoxesAt(const DataPoint& p) {
+    return p.rabbits && p.foxes ? std::optional<L>(L(*p.rabbits) * *p.foxes) : std::nullopt;
+}
+std::optional<L> rabbitsSquaredAt(const DataPoint& p) {
+    return p.rabbits ? std::optional<L>(L(*p.rabbits) * *p.rabbits) : std::nullopt;
+}
+std::optional<L> foxesPerRabbitAt(const DataPoint& p) {
+    return positive(p, &DataPoint::rabbits) && p.foxes ? std::optional<L>(L(*p.foxes) / *p.rabbits)
+                                                       : std::nullopt;
+}
+
+// d ln(count)/dt at each point with both neighbours counted, against the regressor there.
+LineFit logRateAgainst(const DataSeries& series, Count count, Regressor regressor) {
     LineFit fit;
     const auto& p = series.points;
     for (std::size_t i = 1; i + 1 < p.size(); ++i) {
-        if (!positive(p[i - 1], count) || !positive(p[i + 1], count) || !(p[i].*other))
+        const std::optional<L> x = regressor(p[i]);
+        if (!positive(p[i - 1], count) || !positive(p[i + 1], count) || !x)
             continue;
         const L rate = (std::log(L(*(p[i + 1].*count))) - std::log(L(*(p[i - 1].*count)))) /
                        (L(p[i + 1].time) - L(p[i - 1].time));
-        fit.add(*(p[i].*other), rate);
+        fit.add(*x, rate);
     }
     return fit;
 }
@@ -64,29 +83,106 @@ std::optional<double> firstPositive(const DataSeries& series, Count count) {
     return std::nullopt;
 }
 
+std::optional<double> mostRabbits(const DataSeries& series) {
+    std::optional<double> most;
+    for (const DataPoint& point : series.points)
+        if (point.rabbits && (!most || *point.rabbits > *most))
+            most = point.rabbits;
+    return most;
+}
+
 bool aboveZero(L value) {
     return std::isfinite(value) && value > 0;
 }
 
-} // namespace
+const char* const TooFewOrFlat =
+    QT_TRANSLATE_NOOP("Phrase", "The data are too few or vary too little to give a first guess.");
+const char* const AtOrBelowZero =
+    QT_TRANSLATE_NOOP("Phrase", "The data give a first guess with a coefficient at or below zero.");
 
-std::variant<ModelValues, std::string> firstGuess(const DataSeries& series) {
-    const auto rabbitLine = logRateAgainst(series, &DataPoint::rabbits, &DataPoint::foxes).line();
-    const auto foxLine = logRateAgainst(series, &DataPoint::foxes, &DataPoint::rabbits).line();
-    if (!rabbitLine || !foxLine)
-        return std::string(QT_TRANSLATE_NOOP(
-            "Phrase", "The data are too few or vary too little to give a first guess."));
-    const L a = rabbitLine->first;
-    const L b = -rabbitLine->second;
-    const L c = foxLine->second;
-    const L d = -foxLine->first;
-    if (!aboveZero(a) || !aboveZero(b) || !aboveZero(c) || !aboveZero(d))
-        return std::string(QT_TRANSLATE_NOOP(
-            "Phrase", "The data give a first guess with a coefficient at or below zero."));
+// The two lines' intercepts and slopes as four values above zero, each with its sign:
+// {intercept of the first, −its slope, intercept of the second, its slope} as the
+// equations put them, or the reason there are none.
+std::variant<std::array<L, 4>, std::string> lines(const LineFit& first, const LineFit& second,
+                                                  std::array<int, 4> signs) {
+    const auto one = first.line();
+    const auto two = second.line();
+    if (!one || !two)
+        return std::string(TooFewOrFlat);
+    const std::array<L, 4> values{signs[0] * one->first, signs[1] * one->second,
+                                  signs[2] * two->first, signs[3] * two->second};
+    for (const L value : values)
+        if (!aboveZero(value))
+            return std::string(AtOrBelowZero);
+    return values;
+}
+
+// The model's parameters from the rates' regression: the four of the lines where the model
+// has them by its symbols, and the ones the lines do not give at values of their own.
+std::variant<ModelValues, std::string> withParameters(const DataSeries& series, Model model,
+                                                      const std::array<L, 4>& fromLines,
+                                                      std::array<std::string_view, 4> symbols) {
     const auto rabbits = firstPositive(series, &DataPoint::rabbits);
     const auto foxes = firstPositive(series, &DataPoint::foxes);
     if (!rabbits || !foxes)
         return std::string(QT_TRANSLATE_NOOP("Phrase", "A series has no count above zero."));
-    return ModelValues{{Model::LotkaVolterra, {double(a), double(b), double(c), double(d)}},
-                       {*rabbits, *foxes}};
+    Coefficients k{model, {}};
+    // Twice the most rabbits counted: crowding that at most halves their growth at the
+    // data's peak, where the data themselves show no more. No handling time and no
+    // interference: the plain mass action the lines assume.
+    setParameter(k, "K", 2 * *mostRabbits(series));
+    for (std::size_t i = 0; i < fromLines.size(); ++i)
+        setParameter(k, symbols[i], double(fromLines[i]));
+    return ModelValues{k, {*rabbits, *foxes}};
+}
+
+// Along a true orbit d ln R/dt = a − b·F and d ln F/dt = c·R − d.
+std::variant<ModelValues, std::string> massActionGuess(const DataSeries& series, Model model) {
+    const auto found = lines(logRateAgainst(series, &DataPoint::rabbits, foxesAt),
+                             logRateAgainst(series, &DataPoint::foxes, rabbitsAt), {1, -1, -1, 1});
+    if (auto* why = std::get_if<std::string>(&found))
+        return *why;
+    const auto& v = std::get<std::array<L, 4>>(found);
+    return withParameters(series, model, {v[0], v[1], v[3], v[2]}, {"a", "b", "c", "d"});
+}
+
+// Holling III's response counts rabbits squared: without handling time and crowding its
+// orbit has d ln R/dt = a − b·R·F and d ln F/dt = c·R² − d, the same lines against R·F and
+// R², so that b and c come out per rabbit².
+std::variant<ModelValues, std::string> squaredResponseGuess(const DataSeries& series) {
+    const auto found =
+        lines(logRateAgainst(series, &DataPoint::rabbits, rabbitsTimesFoxesAt),
+              logRateAgainst(series, &DataPoint::foxes, rabbitsSquaredAt), {1, -1, -1, 1});
+    if (auto* why = std::get_if<std::string>(&found))
+        return *why;
+    const auto& v = std::get<std::array<L, 4>>(found);
+    return withParameters(series, Model::HollingIII, {v[0], v[1], v[3], v[2]},
+                          {"a", "b", "c", "d"});
+}
+
+// Leslie–Gower's foxes grow by d ln F/dt = s − s·q·(F/R): against F/R the line's intercept
+// is their own growth s and its slope over the intercept the rabbits each fox needs, q. The
+// rabbits' line is mass action's, d ln R/dt = a − b·F.
+std::variant<ModelValues, std::string> foxesOfTheirOwnGuess(const DataSeries& series) {
+    const auto found =
+        lines(logRateAgainst(series, &DataPoint::rabbits, foxesAt),
+              logRateAgainst(series, &DataPoint::foxes, foxesPerRabbitAt), {1, -1, 1, -1});
+    if (auto* why = std::get_if<std::string>(&found))
+        return *why;
+    const auto& v = std::get<std::array<L, 4>>(found);
+    return withParameters(series, Model::LeslieGower, {v[0], v[1], v[2], v[3] / v[2]},
+                          {"a", "b", "s", "q"});
+}
+
+} // namespace
+
+std::variant<ModelValues, std::string> firstGuess(const DataSeries& series, Model model) {
+    switch (model) {
+    case Model::HollingIII:
+        return squaredResponseGuess(series);
+    case Model::LeslieGower:
+        return foxesOfTheirOwnGuess(series);
+    default:
+        return massActionGuess(series, model);
+    }
 }

@@ -23,6 +23,7 @@ FitResult fitWithoutLibrary(const FitOptions& options, const std::string& loader
     FitResult result;
     result.scale = options.scale;
     result.fixedStart = options.fixedStart;
+    result.model = options.model.model;
     result.verdict = std::string(SolverMissingVerdict) + loaderMessage;
     return result;
 }

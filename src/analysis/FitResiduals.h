@@ -2,18 +2,17 @@
 
 #include "analysis/DataSeries.h"
 #include "simulation/DormandPrince.h"
-#include "simulation/models/LotkaVolterra.h"
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-// How far the model lies from a series' counts, for every count the series has: the model
-// integrated from the series' first time to each later one by the adaptive method, from
-// the start values, with the coefficients and start values taken as logarithms (so that
-// any value the solver tries is above zero). Written for every number type, so that the
-// solver differentiates it exactly.
+// How far a model lies from a series' counts, for every count the series has: the model's
+// rates integrated from the series' first time to each later one by the adaptive method,
+// from the start values. Written for every number type, so that the solver differentiates
+// it exactly.
 
 enum class FitScale {
     Logarithms, // ln(model) − ln(count): every size of count weighs alike
@@ -30,16 +29,12 @@ public:
     const std::vector<double>& counts() const { return counts_; }
     const std::vector<bool>& ofRabbits() const { return ofRabbits_; }
 
-    // The residuals for ln a, ln b, ln c, ln d and ln R(0), ln F(0): for each point in time,
-    // the rabbits' then the foxes', where counted. False where the model cannot be followed
-    // to the last time, or leaves the values the scale can take.
-    template <typename T>
-    bool operator()(const T* logCoefficients, const T* logStart, T* residuals) const {
-        using std::exp;
-        const CoefficientsOf<T> k{exp(logCoefficients[0]), exp(logCoefficients[1]),
-                                  exp(logCoefficients[2]), exp(logCoefficients[3])};
-        PairOf<T> state{exp(logStart[0]), exp(logStart[1])};
-        DormandPrince<T, CoefficientsOf<T>> integrator(k, Tolerance);
+    // The residuals of the model's rates from the start values: for each point in time, the
+    // rabbits' then the foxes', where counted. False where the model cannot be followed to
+    // the last time, or leaves the values the scale can take.
+    template <typename T, typename Rates>
+    bool operator()(const Rates& rates, PairOf<T> state, T* residuals) const {
+        DormandPrince<T, Rates> integrator(rates, Tolerance, MostStepsPerSpan);
         T* out = residuals;
         for (const Target& target : targets_) {
             if (target.span > 0 && !integrator.advance(state, target.span))
@@ -58,6 +53,11 @@ public:
 
     // The integrator's relative tolerance.
     static constexpr double Tolerance = 1e-10;
+    // The most internal steps between two points in time. A step the solver tries can take
+    // a model where its rates change so fast that the integrator would crawl for seconds;
+    // there the model counts as not followed, and the solver tries a shorter step. The
+    // models' own orbits between two counts take a few hundred.
+    static constexpr std::int64_t MostStepsPerSpan = 10000;
 
 private:
     // One point in time: the time since the one before, and its counts on the scale.

@@ -9,17 +9,20 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
-// The model fitted to a series by nonlinear least squares: the coefficients a, b, c, d and
-// the start values chosen so that the model, integrated by the adaptive Dormand–Prince
+// A model fitted to a series by nonlinear least squares: its parameters and the start
+// values, those not held, chosen so that the model, integrated by the adaptive Dormand–Prince
 // method at a relative tolerance of 1e-10 from the series' first time (time 0) to each
 // later one, comes closest to every count. Whatever method the user's runs take, the fit
 // follows the true system.
 //
-// The solver (Levenberg–Marquardt) works on the logarithms of the six values, which keeps
-// each above zero, from the first guess (FirstGuess.h), its derivatives exact by automatic
-// differentiation through the integrator. The solver lives in a library of its own, loaded
-// at the first fit (FitLibrary.h).
+// The solver (Levenberg–Marquardt) works on the logarithms of the values, which keeps each
+// above zero, but on h and i themselves, bounded below by 0 (FitNesting.h); its derivatives
+// are exact by automatic differentiation through the integrator. It starts from the model's
+// first guess (FirstGuess.h) and, for a model with another nested in it, also from that
+// one's fitted optimum, and keeps the start that ends with the least sum of squares. The
+// solver lives in a library of its own, loaded at the first fit (FitLibrary.h).
 
 struct FitProgress {
     int iteration = 0;
@@ -34,6 +37,16 @@ struct FitOptions {
     // Called after each of the solver's iterations, on the fitting thread; returning false
     // stops the fit, which then has not converged.
     std::function<bool(const FitProgress&)> progress;
+    // The model fitted, with the values its held parameters keep, and the start values the
+    // held ones keep.
+    Coefficients model{};
+    PhasePoint start{};
+    // Which of the model's parameters, at their places in its table, and which start values
+    // stay at the values above instead of being fitted. fixedStart holds both start values
+    // at the first counts instead.
+    std::array<bool, MostParameters> heldParameters{};
+    bool heldRabbits = false;
+    bool heldFoxes = false;
 };
 
 // A fitted value and its standard error: from the solver's covariance of the logarithms,
@@ -49,8 +62,9 @@ struct FitResult {
     // How it was asked for.
     FitScale scale = FitScale::Logarithms;
     bool fixedStart = false;
-    // Each coefficient's, in CoefficientTable's order.
-    std::array<FittedValue, CoefficientCount> coefficients;
+    Model model = Model::LotkaVolterra;
+    // Each of the model's parameters, at its place in the model's table.
+    std::array<FittedValue, MostParameters> coefficients;
     FittedValue startRabbits, startFoxes;
     // Of the residuals, on the fitted scale.
     double sumOfSquares = std::numeric_limits<double>::quiet_NaN();
@@ -64,10 +78,12 @@ struct FitResult {
     // The solver's own words on how it ended, or why the fit could not begin.
     std::string verdict;
 
-    FittedValue& coefficient(Coefficient which) { return coefficients[std::size_t(which)]; }
-    const FittedValue& coefficient(Coefficient which) const {
-        return coefficients[std::size_t(which)];
-    }
+    // A parameter's by its symbol; nothing for a symbol the model does not have.
+    FittedValue* parameter(std::string_view symbol);
+    const FittedValue* parameter(std::string_view symbol) const;
+    // A role's, in a model that has it (std::logic_error otherwise).
+    FittedValue& coefficient(Coefficient which);
+    const FittedValue& coefficient(Coefficient which) const;
     ModelValues values() const;
 };
 

@@ -154,7 +154,10 @@ int runAndWrite(char* program, const CommandLineRequest& request, const QString&
     int steps = requestedSteps(request, parameters.step);
     std::optional<FitResult> lastFit = request.lastFit;
     if (request.fit) {
-        const FitResult fit = fitModel(*request.data, *request.fit);
+        FitOptions options = *request.fit;
+        options.model = parameters.coefficients;
+        options.start = start;
+        const FitResult fit = fitModel(*request.data, options);
         if (!printedOnStandardOutput(fitReport(fit).c_str()))
             return WriteFailed;
         if (fit.converged) {

@@ -4,6 +4,7 @@
 #include "export/SpokenPhrase.h"
 #include "export/TimeUnitWords.h"
 #include "lab/MessageText.h"
+#include "simulation/Models.h"
 
 #include "analysis/LoadedSeries.h"
 #include "export/FileExtension.h"
@@ -455,9 +456,9 @@ std::vector<Option> options() {
         {"fit", nullptr, false,
          QT_TRANSLATE_NOOP(
              "CommandLineText",
-             "Fit a, b, c, d and the start values to the data, print them, then run the fitted "
-             "model over the data's span, by rk45 at the data's spacing or finer, unless "
-             "--method, --step or --steps say otherwise."),
+             "Fit the model's parameters and the start values to the data, print them, then run "
+             "the fitted model over the data's span, by rk45 at the data's spacing or finer, "
+             "unless --method, --step or --steps say otherwise."),
          [](R& r, T typed, V) { fitAskedBy(r, typed); }},
         {"fit-plain-squares", nullptr, false,
          QT_TRANSLATE_NOOP("CommandLineText",
@@ -467,6 +468,16 @@ std::vector<Option> options() {
          QT_TRANSLATE_NOOP("CommandLineText",
                            "Fit as --fit does, the start values held at the first counts."),
          [](R& r, T typed, V) { fitAskedBy(r, typed).fixedStart = true; }},
+        {"fit-hold", "LIST", false,
+         QT_TRANSLATE_NOOP("CommandLineText",
+                           "Fit as --fit does, the values LIST names held as given: parameters "
+                           "of the model by their symbols, rabbits and foxes for the start "
+                           "values, separated by commas."),
+         [](R& r, T typed, V v) {
+             fitAskedBy(r, typed);
+             r.fitHold = v.text.split(QLatin1Char(','));
+             r.fitHoldOption = typed;
+         }},
         {"sweep", "NAME=FROM:TO:COUNT", true,
          QT_TRANSLATE_NOOP(
              "CommandLineText",
@@ -523,14 +534,36 @@ void checkReportParts(const CommandLineRequest& request) {
                          CommandLineText::tr("Works only with --report."));
 }
 
-// A fit needs counts to fit, and a model the fit knows.
+// A fit needs counts to fit.
 void checkFitHasData(const CommandLineRequest& request) {
     if (request.fit && !request.data)
         throw UsageError(request.fitOption,
                          CommandLineText::tr("Needs --data, the counts to fit."));
-    if (request.fit && request.model.coefficients.model != Model::LotkaVolterra)
-        throw UsageError(request.fitOption,
-                         CommandLineText::tr("only lotka-volterra can be fitted so far"));
+}
+
+// The values --fit-hold names, held in the fit: each a parameter of the model the command
+// line runs, or a start value.
+void holdFitValues(CommandLineRequest& request) {
+    const Model model = request.model.coefficients.model;
+    for (const QString& name : request.fitHold) {
+        const std::string symbol = name.toStdString();
+        if (symbol == "rabbits")
+            request.fit->heldRabbits = true;
+        else if (symbol == "foxes")
+            request.fit->heldFoxes = true;
+        else if (const std::optional<std::size_t> place = parameterIndex(model, symbol))
+            request.fit->heldParameters[*place] = true;
+        else {
+            QStringList names;
+            for (const ParameterEntry& entry : entryOf(model).parameters)
+                names << QString::fromLatin1(entry.symbol.data(), qsizetype(entry.symbol.size()));
+            names << QStringLiteral("rabbits");
+            throw UsageError(request.fitHoldOption,
+                             CommandLineText::tr("Takes %1 or %2, not %3.")
+                                 .arg(names.join(QStringLiteral(", ")), QStringLiteral("foxes"),
+                                      quotedExcerpt(name)));
+        }
+    }
 }
 
 // Words wrapped to lines of at most `width` characters, each line after the first indented.
@@ -628,6 +661,7 @@ CommandLineRequest readCommandLine(int argc, char* argv[]) {
         request.action = CommandLineRequest::Action::Window;
     checkStandardOutput(request);
     checkFitHasData(request);
+    holdFitValues(request);
     checkReportParts(request);
     checkSweepOptions(request);
     return request;

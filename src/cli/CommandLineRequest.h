@@ -9,6 +9,7 @@
 #include "simulation/ModelParameters.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -58,6 +59,10 @@ struct CommandLineRequest {
     // The fit of the model to them that a --fit option asks for, and that option as typed.
     std::optional<FitOptions> fit;
     QString fitOption;
+    // The values --fit-hold holds, as typed, and that option as typed: checked against the
+    // model once every option is read.
+    QStringList fitHold;
+    QString fitHoldOption;
     // A sweep, made instead of the single run from the same values: its axes, the first
     // varying slowest; where its rows go; the part of its grid to compute; its threads, 0
     // for one per core.

@@ -2,6 +2,7 @@
 
 #include "export/FigureText.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 
 #include <cmath>
 
@@ -18,8 +19,9 @@ std::string fitReport(const FitResult& fit) {
     const auto line = [&report](const char* key, const std::string& value) {
         report += std::string(key) + ": " + value + "\n";
     };
-    for (const CoefficientEntry& entry : CoefficientTable)
-        line(entry.name, fittedValueText(fit.coefficient(entry.coefficient)));
+    const auto parameters = entryOf(fit.model).parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        line(std::string(parameters[i].symbol).c_str(), fittedValueText(fit.coefficients[i]));
     line("start rabbits", fittedValueText(fit.startRabbits));
     line("start foxes", fittedValueText(fit.startFoxes));
     line("sum of squares", fitNumberText(fit.sumOfSquares));

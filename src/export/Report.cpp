@@ -8,6 +8,7 @@
 #include "formats/MetafileCanvas.h"
 #include "formats/PainterPlayback.h"
 #include "platform/ScreenFonts.h"
+#include "simulation/Models.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -90,6 +91,16 @@ QString fitLine(Coefficient which, const QString& value) {
         return ReportText::tr("d: %1").arg(value);
     }
     return {};
+}
+
+// Any parameter's line in the fit's section: a symbol with no words of its own is given as
+// it is.
+QString parameterFitLine(std::string_view symbol, const QString& value) {
+    for (const CoefficientEntry& entry : CoefficientTable)
+        if (symbol == entry.name)
+            return fitLine(entry.coefficient, value);
+    return QStringLiteral("%1: %2").arg(QLatin1String(symbol.data(), qsizetype(symbol.size())),
+                                        value);
 }
 
 QString fitted(const FittedValue& value) {
@@ -279,8 +290,9 @@ void runsSection(Pages& pages, const ReportContents& c) {
 
 void fitSection(Pages& pages, const FitResult& fit) {
     pages.heading(ReportText::tr("The fit to the data"));
-    for (const CoefficientEntry& entry : CoefficientTable)
-        pages.line(fitLine(entry.coefficient, fitted(fit.coefficient(entry.coefficient))));
+    const auto parameters = entryOf(fit.model).parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        pages.line(parameterFitLine(parameters[i].symbol, fitted(fit.coefficients[i])));
     pages.line(ReportText::tr("Start rabbits: %1").arg(fitted(fit.startRabbits)));
     pages.line(ReportText::tr("Start foxes: %1").arg(fitted(fit.startFoxes)));
     pages.line(

@@ -108,8 +108,13 @@ QJsonObject fitObject(const FitResult& r) {
                        {QStringLiteral("iterations"), r.iterations},
                        {QStringLiteral("converged"), r.converged},
                        {QStringLiteral("verdict"), QString::fromStdString(r.verdict)}};
-    for (const CoefficientEntry& entry : CoefficientTable)
-        object.insert(QLatin1String(entry.name), fittedObject(r.coefficient(entry.coefficient)));
+    const ModelEntry& model = entryOf(r.model);
+    for (std::size_t i = 0; i < model.parameters.size(); ++i)
+        object.insert(QString::fromStdString(std::string(model.parameters[i].symbol)),
+                      fittedObject(r.coefficients[i]));
+    // A fit of Lotka–Volterra names no model, as before there were others.
+    if (r.model != Model::LotkaVolterra)
+        object.insert(QStringLiteral("model"), QString::fromStdString(std::string(model.name)));
     return object;
 }
 
@@ -375,9 +380,16 @@ FitResult readFit(const Fields& fields) {
                            SessionText::tr("must be \"logarithms\" or \"plain\"."));
     r.scale = scale == QLatin1String("plain") ? FitScale::Plain : FitScale::Logarithms;
     r.fixedStart = fields.flag("fixedStart");
-    for (const CoefficientEntry& entry : CoefficientTable)
-        r.coefficient(entry.coefficient) =
-            readFitted(fields, entry.name, isCoefficient, AnyCoefficient);
+    if (fields.has("model")) {
+        const std::optional<Model> model = modelNamed(fields.text("model").toStdString());
+        if (!model)
+            throw SessionFault(fields.pathOf("model"), SessionText::tr("must name a model."));
+        r.model = *model;
+    }
+    const auto parameters = entryOf(r.model).parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        r.coefficients[i] = readFitted(fields, std::string(parameters[i].symbol).c_str(),
+                                       isCoefficient, AnyCoefficient);
     r.startRabbits = readFitted(fields, "startRabbits", anyStart, AnyStart);
     r.startFoxes = readFitted(fields, "startFoxes", anyStart, AnyStart);
     r.sumOfSquares = fields.numberOrNothing("sumOfSquares", anySpread, AnyCoefficient);

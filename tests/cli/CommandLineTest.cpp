@@ -1,9 +1,12 @@
 // The built program run from its command line, as a child process with no display, beside
 // the window driven as a user drives it.
+#include "analysis/BuiltInSeries.h"
+#include "analysis/ModelFit.h"
 #include "explorer/ExplorerWindow.h"
 #include "explorer/PhasePlaneView.h"
 #include "explorer/PictureView.h"
 #include "explorer/TimePlotView.h"
+#include "export/FitReport.h"
 #include "export/PhasePlanePicture.h"
 #include "export/RunSummary.h"
 #include "export/TimePlotPicture.h"
@@ -71,7 +74,8 @@ TEST(CommandLine, HelpListsEveryOptionWithin80ColumnsAndVersionNamesTheProgram) 
                                    "--data",
                                    "--fit",
                                    "--fit-plain-squares",
-                                   "--fit-fixed-start"};
+                                   "--fit-fixed-start",
+                                   "--fit-hold"};
     qsizetype at = 0;
     for (const char* option : options) {
         const auto found =
@@ -661,6 +665,33 @@ TEST(CommandLine, FitsTheBuiltInSeriesThenRunsTheFittedModel) {
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
+// --fit-hold holds the values it names at those the command line gives them, exactly and
+// with no error, and the fit moves the others: as the same fit made here moves them.
+TEST(CommandLine, FitHoldKeepsTheNamedValuesAsGiven) {
+    TempFolder folder;
+    const ProgramResult held = veltrane({"--data", "lynx-hare", "--predation", "0.03", "--rabbits",
+                                         "30", "--fit-hold", "b,rabbits", "--steps", "0"},
+                                        folder.path({}));
+    ASSERT_EQ(held.status, 0) << held.errors.toStdString();
+    const QStringList lines = linesOf(held.output);
+    const std::map<QString, QString> fit = fitLines(lines, "yes");
+    ASSERT_EQ(fit.size(), 6u);
+    EXPECT_EQ(lines[1], QStringLiteral("b: 0.03 ± 0"));
+    EXPECT_EQ(lines[4], QStringLiteral("start rabbits: 30 ± 0"));
+    FitOptions options;
+    options.model = defaultParameters().coefficients;
+    options.model.values[1] = 0.03;
+    options.start = {30, DefaultStart.foxes};
+    options.heldParameters[1] = true;
+    options.heldRabbits = true;
+    const FitResult expected = fitModel(builtInSeriesKeyed("lynx-hare")->series(), options);
+    ASSERT_TRUE(expected.converged) << expected.verdict;
+    EXPECT_EQ(lines[0].toStdString(),
+              "a: " + fittedValueText(expected.coefficient(Coefficient::RabbitGrowth)));
+    EXPECT_EQ(lines[5].toStdString(), "start foxes: " + fittedValueText(expected.startFoxes));
+    EXPECT_TRUE(folder.entries().isEmpty());
+}
+
 // The fitted model's run covers the data's 20 years by the adaptive method at a step of a
 // thousandth of a year, its end the fitted model's state in 1920 as classic RK4 at a finer
 // step finds it here; a method, step or length given on the command line stays, and what
@@ -889,6 +920,11 @@ TEST(CommandLine, DataThatCannotBeReadStopsTheCommandAtTheFaultsPlace) {
         {{"--data="}, "--data: Needs a file name."},
         {{"--data", "lynx-hare", "--data", "bad.csv"}, "--data: Given more than once."},
         {{"--data", "lynx-hare", "--fit", "--fit"}, "--fit: Given more than once."},
+        {{"--data", "lynx-hare", "--fit-hold", "a,K"},
+         "--fit-hold: Takes a, b, c, d, rabbits or foxes, not \"K\"."},
+        {{"--data", "lynx-hare", "--fit-hold", "a,,b"},
+         "--fit-hold: Takes a, b, c, d, rabbits or foxes, not \"\"."},
+        {{"--fit-hold", "a"}, "--fit-hold: Needs --data, the counts to fit."},
     };
     for (const auto& c : cases) {
         const std::string shown = c.arguments.join(' ').toStdString();

@@ -186,8 +186,6 @@ TEST(ModelOnTheCommandLine, RefusesWhatNoModelTakes) {
          "veltrane: --sweep: Sweeps rabbits, foxes, a, b, c, d, step or tolerance, not \"h\".\n"},
         {{"--model", "beddington-deangelis", "--sweep", "K=0:5:2", "--sweep-table", "sweep.csv"},
          "veltrane: --sweep: Takes for K a finite number above 0, not \"0\".\n"},
-        {{"--model", "logistic-prey", "--data", "lynx-hare", "--fit"},
-         "veltrane: --fit: only lotka-volterra can be fitted so far\n"},
     };
     TempFolder folder;
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "export/TimePlotPicture.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 #include "support/PixelDifference.h"
 #include "support/RecordingCanvas.h"
 #include "support/TempFolder.h"
@@ -190,28 +191,34 @@ protected:
         EXPECT_EQ(window->lab().startValues(), before.start);
         EXPECT_EQ(window->lab().archive().changes(), before.keptChanges);
         EXPECT_FALSE(window->lab().lastFit());
-        EXPECT_EQ(fitPanel()->result()->topLevelItemCount(), 0);
+        // Nothing fitted shown: only the model's parameters, to hold, with no value.
+        QTreeWidget* result = fitPanel()->result();
+        ASSERT_EQ(result->topLevelItemCount(), 4);
+        for (int i = 0; i < result->topLevelItemCount(); ++i)
+            EXPECT_EQ(result->topLevelItem(i)->toolTip(1).toStdString(),
+                      fittedValueText(FittedValue{}));
         EXPECT_FALSE(fitPanel()->useButton()->isEnabled());
         EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
     }
 };
 
-// Only Lotka–Volterra can be fitted so far: with another model the Fit button says so.
-TEST_F(ExplorerData, FitsOnlyLotkaVolterra) {
+// The fit offers every parameter of the model in use, each in the model's order.
+TEST_F(ExplorerData, TheFitOffersTheParametersOfTheModelInUse) {
     chooseFromOpenMenu(0);
     ASSERT_TRUE(window->lab().data().series());
-    const QString hint = fitPanel()->fitButton()->toolTip();
-    ModelParameters other = window->lab().model();
-    other.coefficients = defaultCoefficients(Model::RosenzweigMacArthur);
-    window->lab().setModel(other);
-    explorer->follow();
-    EXPECT_FALSE(fitPanel()->fitButton()->isEnabled());
-    EXPECT_EQ(fitPanel()->fitButton()->toolTip(),
-              QString::fromUtf8("Only Lotka\u2013Volterra can be fitted so far."));
-    window->lab().setModel(defaultParameters());
-    explorer->follow();
-    EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
-    EXPECT_EQ(fitPanel()->fitButton()->toolTip(), hint);
+    for (const Model model : {Model::RosenzweigMacArthur, Model::LeslieGower, Model::LotkaVolterra}) {
+        ModelParameters chosen = window->lab().model();
+        chosen.coefficients = defaultCoefficients(model);
+        window->lab().setModel(chosen);
+        explorer->follow();
+        EXPECT_TRUE(fitPanel()->fitButton()->isEnabled());
+        const std::span<const ParameterEntry> parameters = entryOf(model).parameters;
+        QTreeWidget* result = fitPanel()->result();
+        ASSERT_EQ(result->topLevelItemCount(), int(parameters.size()));
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            EXPECT_EQ(result->topLevelItem(int(i))->text(0).toStdString(),
+                      std::string(parameters[i].symbol));
+    }
 }
 
 TEST_F(ExplorerData, OpeningTheBuiltInSeriesShowsItOverTheRunsInBothPictures) {
@@ -560,6 +567,43 @@ TEST_F(ExplorerData, ALongFitLeavesTheEventLoopTurningAndShowsItsIterations) {
 }
 
 // Cancel stops the fit under way: it says so and changes nothing.
+// A parameter's "held" box holds it at the model's value, before the first fit and after:
+// the fit keeps it exactly, fits the others, and Use These keeps it too.
+TEST_F(ExplorerData, AHeldParameterKeepsTheModelsValue) {
+    ModelParameters chosen = defaultParameters();
+    chosen.coefficients.values[1] = 0.03;
+    window->setModel(chosen);
+    chooseFromOpenMenu(0);
+    QTreeWidget* result = fitPanel()->result();
+    ASSERT_EQ(result->topLevelItemCount(), 4);
+    EXPECT_EQ(result->topLevelItem(1)->text(0), "b");
+    result->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    ASSERT_TRUE(window->lastFit());
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+    // The others fitted as the same fit made here fits them.
+    FitOptions direct;
+    direct.model = chosen.coefficients;
+    direct.heldParameters[1] = true;
+    const FitResult expected = fitModel(lynxHare(), direct);
+    ASSERT_TRUE(expected.converged);
+    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::RabbitGrowth).value,
+              expected.coefficient(Coefficient::RabbitGrowth).value);
+    EXPECT_NE(expected.coefficient(Coefficient::RabbitGrowth).value, chosen.coefficients.values[0]);
+    // The box stays checked in the fit's rows, and unchecked frees the value again.
+    EXPECT_EQ(result->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(result->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
+    EXPECT_EQ(window->model().coefficients.values[1], 0.03);
+    result->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForTheFit());
+    EXPECT_NE(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_GT(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+}
+
 TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
     TempFolder folder;
     hold(longSeries(folder));

@@ -84,6 +84,34 @@ TEST(SessionFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(sessionFile(written).count("\"name\""), 2);
 }
 
+// A fit of another model keeps its model and each of its parameters by symbol; a name that
+// is no model's is refused where it stands.
+TEST(SessionFile, AFitOfAnotherModelReadsBackWithItsParameters) {
+    Session written = aSession();
+    FitResult& fit = *written.fit;
+    fit.model = Model::RosenzweigMacArthur;
+    const double values[] = {0.54, 0.027, 0.024, 0.8, 2194.5, 0};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        fit.coefficients[i] = {values[i], 0.01 * double(i)};
+    const QByteArray file = sessionFile(written);
+    EXPECT_TRUE(file.contains("\"model\": \"rosenzweig-macarthur\""));
+    const auto read = readSession(file);
+    ASSERT_TRUE(std::holds_alternative<Session>(read)) << std::get<QString>(read).toStdString();
+    const FitResult& r = *std::get<Session>(read).fit;
+    EXPECT_EQ(r.model, Model::RosenzweigMacArthur);
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(r.coefficients[i].value, values[i]) << i;
+        EXPECT_EQ(r.coefficients[i].standardError, 0.01 * double(i)) << i;
+    }
+    EXPECT_EQ(r.parameter("h")->value, 0);
+
+    QByteArray unknown = file;
+    unknown.replace("\"rosenzweig-macarthur\"", "\"holling-ii\"");
+    const auto refused = readSession(unknown);
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    EXPECT_EQ(std::get<QString>(refused).toStdString(), "\"fit.model\": must name a model.");
+}
+
 TEST(SessionFile, AnEmptyLabAndTheBuiltInSeriesReadBack) {
     Session session;
     session.data = builtInSeriesKeyed("lynx-hare")->series();

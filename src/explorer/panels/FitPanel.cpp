@@ -9,6 +9,7 @@
 #include "lab/FitJob.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 #include "widgets/PanelButton.h"
 #include "widgets/WrappedText.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ namespace {
 enum Column { Caption, Value, Columns };
 // Where an item keeps its value's exact text.
 constexpr int ExactRole = Qt::UserRole;
+// Where a parameter's row keeps its symbol.
+constexpr int SymbolRole = Qt::UserRole + 1;
 
 // The last fit's rows, each with its meaning: the value to the digits a class reads, and
 // exactly, as the command line's report gives it.
@@ -40,6 +44,8 @@ struct FitRow {
     const char* meaning;
     QString value;
     QString exact;
+    // A parameter's symbol, which its row's "held" box holds; empty for the other rows.
+    std::string_view symbol{};
 };
 
 QString text(const std::string& words) {
@@ -70,9 +76,42 @@ FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
     return fittedRow("", "", fitted);
 }
 
-QString fitHint() {
-    return FitPanel::tr("Fit a, b, c, d and the start values to the data by least squares, while "
-                        "the windows go on");
+// Any parameter's row: the symbols with words of their own here, the others by the symbol
+// and its meaning.
+FitRow parameterRow(std::string_view symbol, const FittedValue& fitted) {
+    for (const CoefficientEntry& entry : CoefficientTable)
+        if (symbol == entry.name)
+            return coefficientRow(entry.coefficient, fitted);
+    static const struct {
+        const char* symbol;
+        const char* meaning;
+    } Others[] = {
+        {"K",
+         QT_TRANSLATE_NOOP("FitPanel", "The rabbits' carrying capacity, ± its standard error")},
+        {"h",
+         QT_TRANSLATE_NOOP("FitPanel", "Handling time per rabbit caught, ± its standard error")},
+        {"i", QT_TRANSLATE_NOOP("FitPanel", "Interference between foxes, ± its standard error")},
+        {"s", QT_TRANSLATE_NOOP("FitPanel", "The foxes' own growth, ± its standard error")},
+        {"q", QT_TRANSLATE_NOOP("FitPanel", "Rabbits each fox needs, ± its standard error")},
+    };
+    for (const auto& other : Others)
+        if (symbol == other.symbol)
+            return fittedRow(other.symbol, other.meaning, fitted);
+    return fittedRow("", "", fitted);
+}
+
+FitRow heldRow(std::string_view symbol, const FittedValue& fitted) {
+    FitRow row = parameterRow(symbol, fitted);
+    row.symbol = symbol;
+    return row;
+}
+
+// Before a fit, the model's parameters with nothing fitted, so that any can be held.
+std::vector<FitRow> parameterRows(Model model) {
+    std::vector<FitRow> rows;
+    for (const ParameterEntry& entry : entryOf(model).parameters)
+        rows.push_back(heldRow(entry.symbol, {}));
+    return rows;
 }
 
 QString numberText(double value) {
@@ -108,8 +147,9 @@ QString followingText(const DataSeries& series, const ModelParameters& model,
 
 std::vector<FitRow> fitRows(const FitResult& fit) {
     std::vector<FitRow> rows;
-    for (const CoefficientEntry& entry : CoefficientTable)
-        rows.push_back(coefficientRow(entry.coefficient, fit.coefficient(entry.coefficient)));
+    const auto parameters = entryOf(fit.model).parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        rows.push_back(heldRow(parameters[i].symbol, fit.coefficients[i]));
     const QString iterations = text(platform::intToText(fit.iterations));
     const FitRow others[] = {
         fittedRow(QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
@@ -151,7 +191,9 @@ FitPanel::FitPanel(Lab& lab, QWidget* parent)
     fixedStart_ = new QCheckBox(FitPanel::tr("Start values fi&xed to the first row"), this);
     fixedStart_->setToolTip(FitPanel::tr("Hold the start values at the first row's counts "
                                          "and fit the coefficients alone"));
-    fit_ = panelButton(this, FitPanel::tr("&Fit"), fitHint());
+    fit_ = panelButton(this, FitPanel::tr("&Fit"),
+                       FitPanel::tr("Fit the model's parameters not held and the start values "
+                                    "to the data by least squares, while the windows go on"));
     cancel_ = panelButton(this, FitPanel::tr("Ca&ncel"), FitPanel::tr("Stop the fit"));
     use_ = panelButton(this, FitPanel::tr("Use T&hese"),
                        FitPanel::tr("Make the fitted coefficients the model and the fitted "
@@ -172,6 +214,8 @@ FitPanel::FitPanel(Lab& lab, QWidget* parent)
     result_ = new QTreeWidget(this);
     result_->setColumnCount(Columns);
     result_->setHeaderLabels({FitPanel::tr("Fitted"), FitPanel::tr("Value ± standard error")});
+    result_->headerItem()->setToolTip(
+        Caption, FitPanel::tr("A parameter checked is held at the model's value, not fitted"));
     result_->setRootIsDecorated(false);
     result_->setAccessibleName(FitPanel::tr("Fit result"));
     result_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -183,6 +227,7 @@ FitPanel::FitPanel(Lab& lab, QWidget* parent)
     connect(copy, &QAction::triggered, this, [this] { copyRows(); });
     // The list's own copy would take the shown text of one cell.
     result_->installEventFilter(this);
+    connect(result_, &QTreeWidget::itemChanged, this, &FitPanel::heldChanged);
     auto* grid = new QGridLayout(this);
     grid->addWidget(plainSquares_, 0, 0, 1, 4);
     grid->addWidget(fixedStart_, 1, 0, 1, 4);
@@ -223,6 +268,9 @@ bool FitPanel::fitting() const {
 
 void FitPanel::follow() {
     const LoadedSeries& data = lab_.data();
+    // Before a fit, the rows are the parameters of the model chosen now.
+    if (!lab_.lastFit() && lab_.model().coefficients.model != showingModel_)
+        showLastFit();
     if (data.changes() != shownDataChanges_) {
         shownDataChanges_ = data.changes();
         showLastFit();
@@ -240,6 +288,11 @@ void FitPanel::fitClicked() {
     FitOptions options;
     options.scale = plainSquares_->isChecked() ? FitScale::Plain : FitScale::Logarithms;
     options.fixedStart = fixedStart_->isChecked();
+    options.model = lab_.model().coefficients;
+    options.start = lab_.startValues();
+    for (const std::string& symbol : held_)
+        if (const auto place = parameterIndex(options.model.model, symbol))
+            options.heldParameters[*place] = true;
     cancelled_ = false;
     useWhenConverged_ = false;
     job_->start(*series, std::move(options));
@@ -322,20 +375,40 @@ void FitPanel::finished(const FitResult& fit) {
 }
 
 void FitPanel::showLastFit() {
+    // Rows made anew are no change to what is held.
+    const QSignalBlocker quiet(result_);
     result_->clear();
-    if (!lab_.lastFit())
-        return;
     // The options show how the fit shown was made.
-    plainSquares_->setChecked(lab_.lastFit()->scale == FitScale::Plain);
-    fixedStart_->setChecked(lab_.lastFit()->fixedStart);
-    for (const FitRow& row : fitRows(*lab_.lastFit())) {
+    if (lab_.lastFit()) {
+        plainSquares_->setChecked(lab_.lastFit()->scale == FitScale::Plain);
+        fixedStart_->setChecked(lab_.lastFit()->fixedStart);
+    }
+    for (const FitRow& row : lab_.lastFit() ? fitRows(*lab_.lastFit())
+                                             : parameterRows(lab_.model().coefficients.model)) {
         auto* item = new QTreeWidgetItem(result_);
         item->setText(Caption, tr(row.caption));
         item->setToolTip(Caption, tr(row.meaning));
         item->setText(Value, row.value);
         item->setToolTip(Value, row.exact);
         item->setData(Value, ExactRole, row.exact);
+        if (!row.symbol.empty()) {
+            const std::string symbol(row.symbol);
+            item->setData(Caption, SymbolRole, QString::fromStdString(symbol));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Caption, held_.contains(symbol) ? Qt::Checked : Qt::Unchecked);
+        }
     }
+    showingModel_ = lab_.model().coefficients.model;
+}
+
+void FitPanel::heldChanged(QTreeWidgetItem* item, int column) {
+    const QString symbol = item->data(Caption, SymbolRole).toString();
+    if (column != Caption || symbol.isEmpty())
+        return;
+    if (item->checkState(Caption) == Qt::Checked)
+        held_.insert(symbol.toStdString());
+    else
+        held_.erase(symbol.toStdString());
 }
 
 bool FitPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -366,11 +439,7 @@ void FitPanel::copyRows() const {
 
 void FitPanel::enableControls() {
     const bool running = fitting();
-    // Only Lotka–Volterra can be fitted so far; the button's hint says so.
-    const bool fittable = lab_.model().coefficients.model == Model::LotkaVolterra;
-    const bool fitAllowed = !running && lab_.data().series() && fittable;
-    fit_->setToolTip(fittable ? fitHint()
-                              : FitPanel::tr("Only Lotka–Volterra can be fitted so far."));
+    const bool fitAllowed = !running && lab_.data().series();
     const bool cancelAllowed = running && !cancelled_;
     // The focus goes from the button disabled to the one beside it, before the toolkit sends
     // it on to the next control, which may be out of sight and scroll the panels to it.

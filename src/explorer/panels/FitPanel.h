@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 
 class FitJob;
 class QCheckBox;
@@ -15,12 +17,14 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The fit of the model to the data the program holds: how to fit ("Plain squares" instead of
 // the logarithms of the counts; "Start values fixed to the first row"), "Fit", which fits on
 // a thread of its own while every window goes on, showing each iteration, and "Cancel",
-// which stops it. A fit that converged is the program's last fit, shown as each fitted value
-// ± its standard error, the sum of squares, R² of each series, the iterations and the
+// which stops it. Each parameter's row has a "held" box: a parameter held keeps the value the
+// model has in the fit. A fit that converged is the program's last fit, shown as each fitted
+// value ± its standard error, the sum of squares, R² of each series, the iterations and the
 // solver's verdict in plain words: the values to the digits a class reads, exactly in each
 // hint and in a copy ("Copy Exact Values", Ctrl+C, of the rows chosen or of all); "Use These" makes
 // its coefficients the model and its start values the window's, a method and step nobody chose
@@ -61,6 +65,7 @@ private:
     void progressed(const FitProgress& progress);
     void finished(const FitResult& fit);
     void showLastFit();
+    void heldChanged(QTreeWidgetItem* item, int column);
     void enableControls();
 
     Lab& lab_;
@@ -79,4 +84,8 @@ private:
     // Whether the fit under way is used once it converges.
     bool useWhenConverged_ = false;
     std::uint64_t shownDataChanges_ = ~std::uint64_t(0);
+    // The symbols whose "held" box is checked, kept while the rows are shown anew, and the
+    // model whose parameters the rows list before a fit.
+    std::set<std::string> held_;
+    Model showingModel_ = Model::LotkaVolterra;
 };

@@ -32,8 +32,8 @@ struct HollingIII {
 
         PairOf<T> operator()(const T& rabbits, const T& foxes) const {
             const T squared = rabbits * rabbits;
-            const T met = squared * foxes / (1 + b * handling * squared);
-            return {a * rabbits * (1 - rabbits / capacity) - b * met, c * met - d * foxes};
+            const T met = squared * foxes / (T(1) + b * handling * squared);
+            return {a * rabbits * (T(1) - rabbits / capacity) - b * met, c * met - d * foxes};
         }
     };
     template <typename T> static Rates<T> ratesOf(const ParameterValues& v) {

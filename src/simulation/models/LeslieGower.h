@@ -30,9 +30,9 @@ struct LeslieGower {
         typename KeptDouble<T>::type a, b, capacity, handling, foxGrowth, need;
 
         PairOf<T> operator()(const T& rabbits, const T& foxes) const {
-            const T eaten = b * rabbits * foxes / (1 + b * handling * rabbits);
-            return {a * rabbits * (1 - rabbits / capacity) - eaten,
-                    foxGrowth * foxes * (1 - need * foxes / rabbits)};
+            const T eaten = b * rabbits * foxes / (T(1) + b * handling * rabbits);
+            return {a * rabbits * (T(1) - rabbits / capacity) - eaten,
+                    foxGrowth * foxes * (T(1) - need * foxes / rabbits)};
         }
     };
     template <typename T> static Rates<T> ratesOf(const ParameterValues& v) {

@@ -21,7 +21,7 @@ struct LogisticPrey {
 
         PairOf<T> operator()(const T& rabbits, const T& foxes) const {
             const T eaten = b * rabbits * foxes;
-            return {a * rabbits * (1 - rabbits / capacity) - eaten,
+            return {a * rabbits * (T(1) - rabbits / capacity) - eaten,
                     c * rabbits * foxes - d * foxes};
         }
     };

@@ -22,8 +22,8 @@ struct RosenzweigMacArthur {
         typename KeptDouble<T>::type a, b, c, d, capacity, handling;
 
         PairOf<T> operator()(const T& rabbits, const T& foxes) const {
-            const T met = rabbits * foxes / (1 + b * handling * rabbits);
-            return {a * rabbits * (1 - rabbits / capacity) - b * met, c * met - d * foxes};
+            const T met = rabbits * foxes / (T(1) + b * handling * rabbits);
+            return {a * rabbits * (T(1) - rabbits / capacity) - b * met, c * met - d * foxes};
         }
     };
     template <typename T> static Rates<T> ratesOf(const ParameterValues& v) {
