@@ -572,7 +572,7 @@ TEST_F(ExplorerData, ALongFitLeavesTheEventLoopTurningAndShowsItsIterations) {
 TEST_F(ExplorerData, AHeldParameterKeepsTheModelsValue) {
     ModelParameters chosen = defaultParameters();
     chosen.coefficients.values[1] = 0.03;
-    window->setModel(chosen);
+    window->lab().setModel(chosen);
     chooseFromOpenMenu(0);
     QTreeWidget* result = fitPanel()->result();
     ASSERT_EQ(result->topLevelItemCount(), 4);
@@ -580,28 +580,28 @@ TEST_F(ExplorerData, AHeldParameterKeepsTheModelsValue) {
     result->topLevelItem(1)->setCheckState(0, Qt::Checked);
     QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForTheFit());
-    ASSERT_TRUE(window->lastFit());
-    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
-    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+    ASSERT_TRUE(window->lab().lastFit());
+    EXPECT_EQ(window->lab().lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_EQ(window->lab().lastFit()->coefficient(Coefficient::Predation).standardError, 0);
     // The others fitted as the same fit made here fits them.
     FitOptions direct;
     direct.model = chosen.coefficients;
     direct.heldParameters[1] = true;
     const FitResult expected = fitModel(lynxHare(), direct);
     ASSERT_TRUE(expected.converged);
-    EXPECT_EQ(window->lastFit()->coefficient(Coefficient::RabbitGrowth).value,
+    EXPECT_EQ(window->lab().lastFit()->coefficient(Coefficient::RabbitGrowth).value,
               expected.coefficient(Coefficient::RabbitGrowth).value);
     EXPECT_NE(expected.coefficient(Coefficient::RabbitGrowth).value, chosen.coefficients.values[0]);
     // The box stays checked in the fit's rows, and unchecked frees the value again.
     EXPECT_EQ(result->topLevelItem(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(result->topLevelItem(0)->checkState(0), Qt::Unchecked);
     QTest::mouseClick(fitPanel()->useButton(), Qt::LeftButton);
-    EXPECT_EQ(window->model().coefficients.values[1], 0.03);
+    EXPECT_EQ(window->lab().model().coefficients.values[1], 0.03);
     result->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     QTest::mouseClick(fitPanel()->fitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForTheFit());
-    EXPECT_NE(window->lastFit()->coefficient(Coefficient::Predation).value, 0.03);
-    EXPECT_GT(window->lastFit()->coefficient(Coefficient::Predation).standardError, 0);
+    EXPECT_NE(window->lab().lastFit()->coefficient(Coefficient::Predation).value, 0.03);
+    EXPECT_GT(window->lab().lastFit()->coefficient(Coefficient::Predation).standardError, 0);
 }
 
 TEST_F(ExplorerData, CancelStopsTheFitAndChangesNothing) {
