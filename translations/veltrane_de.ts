@@ -1303,22 +1303,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Kaninchenwachstum: wie schnell sich Kaninchen ohne Füchse vermehren, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Fressrate: gefressene Kaninchen je Kaninchen und Fuchs, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Fuchszuwachs: geborene Füchse je Kaninchen und Fuchs, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Fuchssterblichkeit: wie schnell Füchse ohne Kaninchen sterben, je Zeiteinheit</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Explizites Euler-Verfahren (euler)</translation>
     </message>
@@ -1489,6 +1473,38 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
     <message>
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Genau %1 Kaninchen und %2 Füchse.</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Erforderlich ist eine endliche Zahl über 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>über 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 oder größer</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Das Modell, das die Läufe integrieren; ein gewähltes Modell bringt seine eigenen Parameterwerte mit und behält Schritt, Verfahren und Laufdauer</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odell</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Die Populationen, bei denen sich keine von beiden ändert, beide über null.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Gleichgewicht: keines mit Kaninchen und Füchsen zugleich</translation>
     </message>
 </context>
 <context>

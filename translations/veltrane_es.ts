@@ -1303,22 +1303,6 @@ datos (entonces no se escribe nada).
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Crecimiento de los conejos: con qué rapidez se multiplican los conejos sin zorros, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Depredación: conejos comidos por conejo y zorro, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Natalidad de los zorros: zorros nacidos por conejo y zorro, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalidad de los zorros: con qué rapidez mueren los zorros sin conejos, por unidad de tiempo</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explícito (euler)</translation>
     </message>
@@ -1489,6 +1473,38 @@ datos (entonces no se escribe nada).
     <message>
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exactamente %1 conejos y %2 zorros.</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Se necesita un número finito mayor que 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>mayor que 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 o mayor</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>El modelo que integran las ejecuciones; al elegir uno toma sus propios valores de parámetros y conserva el paso, el método y la duración de la ejecución</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odelo</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Las poblaciones en las que ninguna de las dos cambia, ambas por encima de cero.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Equilibrio: ninguno con conejos y zorros a la vez</translation>
     </message>
 </context>
 <context>

@@ -1303,22 +1303,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Croissance des lapins : vitesse à laquelle les lapins se multiplient sans renards, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Prédation : lapins mangés par lapin et par renard, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Reproduction des renards : renards nés par lapin et par renard, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalité des renards : vitesse à laquelle les renards meurent sans lapins, par unité de temps</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explicite (euler)</translation>
     </message>
@@ -1489,6 +1473,38 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
     <message>
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exactement %1 lapins et %2 renards.</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Un nombre fini strictement positif est requis.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>strictement positif</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>positif ou nul</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Le modèle que les simulations intègrent ; en choisir un lui donne ses propres valeurs de paramètres et garde le pas, la méthode et la durée de simulation</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odèle</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Les populations pour lesquelles aucune des deux ne varie, toutes deux au-dessus de zéro.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Équilibre : aucun avec à la fois des lapins et des renards</translation>
     </message>
 </context>
 <context>

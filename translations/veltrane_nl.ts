@@ -1303,22 +1303,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Konijnengroei: hoe snel konijnen zich vermenigvuldigen zonder vossen, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Predatie: opgegeten konijnen per konijn en vos, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Vossenaanwas: geboren vossen per konijn en vos, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Vossensterfte: hoe snel vossen sterven zonder konijnen, per tijdseenheid</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Expliciete Euler (euler)</translation>
     </message>
@@ -1489,6 +1473,38 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
     <message>
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Precies %1 konijnen en %2 vossen.</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Een eindig getal groter dan 0 is vereist.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>groter dan 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 of groter</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Het model dat de runs integreren; een gekozen model krijgt zijn eigen parameterwaarden en houdt de stap, de methode en de runlengte</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odel</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>De populaties waarbij geen van beide verandert, beide boven nul.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Evenwicht: geen met zowel konijnen als vossen</translation>
     </message>
 </context>
 <context>

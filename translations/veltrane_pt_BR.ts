@@ -1303,22 +1303,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Crescimento dos coelhos: com que rapidez os coelhos se multiplicam sem raposas, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Predação: coelhos comidos por coelho e por raposa, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Ganho das raposas: raposas nascidas por coelho e por raposa, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalidade das raposas: com que rapidez as raposas morrem sem coelhos, por unidade de tempo</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explícito (euler)</translation>
     </message>
@@ -1489,6 +1473,38 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
     <message>
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exatamente %1 coelhos e %2 raposas.</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>É preciso um número finito maior que 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>maior que 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 ou mais</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>O modelo que as execuções integram; escolher um dá a ele seus próprios valores de parâmetros e mantém o passo, o método e a duração da execução</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odelo</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>As populações em que nenhuma das duas muda, ambas acima de zero.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Equilíbrio: nenhum com coelhos e raposas ao mesmo tempo</translation>
     </message>
 </context>
 <context>
