@@ -2760,28 +2760,16 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
         <translation>Füchse zu Beginn</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Kaninchenwachstum</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Fressrate</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Fuchszuwachs</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Fuchssterblichkeit</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Schrittweite</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Erforderlich ist eine endliche Zahl über 0.</translation>
     </message>
 </context>
 <context>

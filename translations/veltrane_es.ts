@@ -2760,28 +2760,16 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
         <translation>Zorros al inicio</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Crecimiento de los conejos</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Depredación</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Natalidad de los zorros</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalidad de los zorros</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Paso</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Se necesita un número finito mayor que 0.</translation>
     </message>
 </context>
 <context>

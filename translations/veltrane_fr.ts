@@ -2760,28 +2760,16 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
         <translation>Renards au départ</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Croissance des lapins</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Prédation</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Reproduction des renards</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalité des renards</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Pas</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Un nombre fini strictement positif est requis.</translation>
     </message>
 </context>
 <context>

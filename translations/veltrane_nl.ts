@@ -2760,28 +2760,16 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
         <translation>Vossen bij de start</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Konijnengroei</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Predatie</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Vossenaanwas</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Vossensterfte</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Stapgrootte</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerantie</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Een eindig getal groter dan 0 is vereist.</translation>
     </message>
 </context>
 <context>

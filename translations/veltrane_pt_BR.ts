@@ -2760,28 +2760,16 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
         <translation>Raposas no início</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Crescimento dos coelhos</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Predação</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Ganho das raposas</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalidade das raposas</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Passo</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerância</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>É preciso um número finito maior que 0.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "explorer/ExplorerWindow.h"
 #include "explorer/panels/LabFilesPanel.h"
 #include "explorer/panels/ModelPanel.h"
+#include "explorer/sweep/SweepAxisFields.h"
+#include "explorer/sweep/SweepView.h"
 #include "lab/Session.h"
 #include "platform/ErrorReport.h"
 #include "simulation/Models.h"
@@ -157,6 +159,34 @@ TEST_F(ModelChoice, ASessionOfAnotherModelShowsThatModel) {
     explorer->follow();
     expectShows(Model::RosenzweigMacArthur, session.model.coefficients.values);
     EXPECT_EQ(fieldOf(Model::RosenzweigMacArthur, "K")->value(), 600000);
+}
+
+// The Sweep tab offers the quantities of the model in use: a parameter by its symbol where
+// the model has it, never where it has not; a quantity chosen that the model lacks gives way.
+TEST_F(ModelChoice, TheSweepOffersTheQuantitiesOfTheModelInUse) {
+    QComboBox* quantities = explorer->sweepView()->firstAxis()->quantityChoice();
+    const auto offers = [&](SweepQuantity quantity) {
+        return quantities->findData(int(quantity)) >= 0;
+    };
+    EXPECT_FALSE(offers(SweepQuantity::Capacity));
+    EXPECT_TRUE(offers(SweepQuantity::FoxDeath));
+    choose(Model::RosenzweigMacArthur);
+    explorer->follow();
+    for (const SweepQuantity quantity :
+         {SweepQuantity::Rabbits, SweepQuantity::Foxes, SweepQuantity::RabbitGrowth,
+          SweepQuantity::Predation, SweepQuantity::FoxGain, SweepQuantity::FoxDeath,
+          SweepQuantity::Capacity, SweepQuantity::Handling, SweepQuantity::Step,
+          SweepQuantity::Tolerance})
+        EXPECT_TRUE(offers(quantity)) << nameOf(quantity);
+    EXPECT_FALSE(offers(SweepQuantity::Interference));
+    EXPECT_TRUE(quantities->itemText(quantities->findData(int(SweepQuantity::Capacity)))
+                    .endsWith(QStringLiteral("(K)")));
+    quantities->setCurrentIndex(quantities->findData(int(SweepQuantity::Capacity)));
+    choose(Model::LotkaVolterra);
+    explorer->follow();
+    EXPECT_FALSE(offers(SweepQuantity::Capacity));
+    EXPECT_FALSE(offers(SweepQuantity::Handling));
+    EXPECT_EQ(quantities->currentData().toInt(), int(SweepQuantity::Step));
 }
 
 } // namespace
