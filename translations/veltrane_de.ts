@@ -1650,6 +1650,38 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>die Kaninchen, die einen Fuchs erhalten, in Kaninchen je Fuchs</translation>
     </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, Kaninchenwachstum: %1 je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, Kaninchenwachstum (je %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, Fressrate: %1 je Fuchs und Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, Fressrate (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, Fuchszuwachs: %1 je Kaninchen und Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, Fuchssterblichkeit: %1 je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, Fuchssterblichkeit (je %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
@@ -2044,22 +2076,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, Kaninchenwachstum (je %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, Fressrate (je Kaninchen, Fuchs und %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, Fuchssterblichkeit (je %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Schrittweite (%1)</translation>
     </message>
@@ -2294,22 +2310,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F und dF/dt = c R F - d F, für R Kaninchen und F Füchse.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, Kaninchenwachstum: %1 je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, Fressrate: %1 je Fuchs und Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, Fuchszuwachs: %1 je Kaninchen und Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, Fuchssterblichkeit: %1 je Zeiteinheit</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>

@@ -1650,6 +1650,38 @@ números y las imágenes; consulte veltrane --help.
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>los conejos que mantienen a un zorro, en conejos por zorro</translation>
     </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, crecimiento de los conejos: %1 por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crecimiento de los conejos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, depredación: %1 por zorro y unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, depredación (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, natalidad de los zorros: %1 por conejo y unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, natalidad de los zorros (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalidad de los zorros: %1 por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidad de los zorros (por %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
@@ -2044,22 +2076,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, crecimiento de los conejos (por %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, depredación (por conejo, zorro y %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, natalidad de los zorros (por conejo, zorro y %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalidad de los zorros (por %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Paso (%1)</translation>
     </message>
@@ -2294,22 +2310,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F y dF/dt = c R F - d F, para R conejos y F zorros.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, crecimiento de los conejos: %1 por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, depredación: %1 por zorro y unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, natalidad de los zorros: %1 por conejo y unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalidad de los zorros: %1 por unidad de tiempo</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>

@@ -1650,6 +1650,38 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>les lapins qui font vivre un renard, en lapins par renard</translation>
     </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, croissance des lapins : %1 par unité de temps</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, croissance des lapins (par %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, prédation : %1 par renard et par unité de temps</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, prédation (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, reproduction des renards : %1 par lapin et par unité de temps</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, reproduction des renards (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalité des renards : %1 par unité de temps</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalité des renards (par %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
@@ -2044,22 +2076,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, croissance des lapins (par %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, prédation (par lapin, renard et %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, reproduction des renards (par lapin, renard et %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalité des renards (par %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Pas (%1)</translation>
     </message>
@@ -2294,22 +2310,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F et dF/dt = c R F - d F, pour R lapins et F renards.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, croissance des lapins : %1 par unité de temps</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, prédation : %1 par renard et par unité de temps</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, reproduction des renards : %1 par lapin et par unité de temps</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalité des renards : %1 par unité de temps</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>

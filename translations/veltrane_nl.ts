@@ -1650,6 +1650,38 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>de konijnen die één vos in leven houden, in konijnen per vos</translation>
     </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, konijnengroei: %1 per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, konijnengroei (per %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, predatie: %1 per vos en tijdseenheid</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predatie (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, vossenaanwas: %1 per konijn en tijdseenheid</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, vossenaanwas (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, vossensterfte: %1 per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, vossensterfte (per %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
@@ -2044,22 +2076,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, konijnengroei (per %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, predatie (per konijn, vos en %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, vossenaanwas (per konijn, vos en %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, vossensterfte (per %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Stapgrootte (%1)</translation>
     </message>
@@ -2294,22 +2310,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F en dF/dt = c R F - d F, voor R konijnen en F vossen.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, konijnengroei: %1 per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, predatie: %1 per vos en tijdseenheid</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, vossenaanwas: %1 per konijn en tijdseenheid</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, vossensterfte: %1 per tijdseenheid</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>

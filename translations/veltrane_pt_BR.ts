@@ -1650,6 +1650,38 @@ e as imagens; veja veltrane --help.
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>os coelhos que sustentam uma raposa, em coelhos por raposa</translation>
     </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, crescimento dos coelhos: %1 por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crescimento dos coelhos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, predação: %1 por raposa e unidade de tempo</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predação (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, ganho das raposas: %1 por coelho e unidade de tempo</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, ganho das raposas (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalidade das raposas: %1 por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidade das raposas (por %1)</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlaneView</name>
@@ -2044,22 +2076,6 @@ e as imagens; veja veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, crescimento dos coelhos (por %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, predação (por coelho, raposa e %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, ganho das raposas (por coelho, raposa e %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalidade das raposas (por %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Passo (%1)</translation>
     </message>
@@ -2294,22 +2310,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F e dF/dt = c R F - d F, para R coelhos e F raposas.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, crescimento dos coelhos: %1 por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, predação: %1 por raposa e unidade de tempo</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, ganho das raposas: %1 por coelho e unidade de tempo</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalidade das raposas: %1 por unidade de tempo</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
