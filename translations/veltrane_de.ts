@@ -72,22 +72,6 @@
         <translation>eine Toleranz von 1e-14 bis 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Kaninchenwachstum a, je Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Fressrate b, je Kaninchen, Fuchs und Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Fuchszuwachs c, je Kaninchen, Fuchs und Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Fuchssterblichkeit d, je Zeiteinheit.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Die Zahlen speichern: .csv als CSV, andere tabulatorgetrennt.</translation>
     </message>
@@ -1681,6 +1665,22 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>d, fox death (per %1)</source>
         <translation>d, Fuchssterblichkeit (je %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Kaninchenwachstum a, je Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Fressrate b, je Kaninchen, Fuchs und Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Fuchszuwachs c, je Kaninchen, Fuchs und Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Fuchssterblichkeit d, je Zeiteinheit.</translation>
     </message>
 </context>
 <context>

@@ -72,22 +72,6 @@
         <translation>una tolerancia de 1e-14 a 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Crecimiento de los conejos a, por unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Depredación b, por conejo, zorro y unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Natalidad de los zorros c, por conejo, zorro y unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalidad de los zorros d, por unidad de tiempo.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Guarda los números: en CSV si la extensión es .csv; si no, separados por tabuladores.</translation>
     </message>
@@ -1681,6 +1665,22 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>d, fox death (per %1)</source>
         <translation>d, mortalidad de los zorros (por %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Crecimiento de los conejos a, por unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Depredación b, por conejo, zorro y unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Natalidad de los zorros c, por conejo, zorro y unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalidad de los zorros d, por unidad de tiempo.</translation>
     </message>
 </context>
 <context>

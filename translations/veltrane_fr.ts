@@ -72,22 +72,6 @@
         <translation>une tolérance de 1e-14 à 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Croissance des lapins a, par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Prédation b, par lapin, par renard et par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Reproduction des renards c, par lapin, par renard et par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalité des renards d, par unité de temps.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Enregistrer les valeurs : en CSV pour .csv, sinon séparées par des tabulations.</translation>
     </message>
@@ -1681,6 +1665,22 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>d, fox death (per %1)</source>
         <translation>d, mortalité des renards (par %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Croissance des lapins a, par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Prédation b, par lapin, par renard et par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Reproduction des renards c, par lapin, par renard et par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalité des renards d, par unité de temps.</translation>
     </message>
 </context>
 <context>

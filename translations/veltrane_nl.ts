@@ -72,22 +72,6 @@
         <translation>een tolerantie van 1e-14 tot 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Konijnengroei a, per tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Predatie b, per konijn, vos en tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Vossenaanwas c, per konijn, vos en tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Vossensterfte d, per tijdseenheid.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>De getallen opslaan: .csv als CSV, andere gescheiden door tabs.</translation>
     </message>
@@ -1681,6 +1665,22 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>d, fox death (per %1)</source>
         <translation>d, vossensterfte (per %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Konijnengroei a, per tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Predatie b, per konijn, vos en tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Vossenaanwas c, per konijn, vos en tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Vossensterfte d, per tijdseenheid.</translation>
     </message>
 </context>
 <context>

@@ -72,22 +72,6 @@
         <translation>uma tolerância de 1e-14 a 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Crescimento dos coelhos a, por unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Predação b, por coelho, raposa e unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Ganho das raposas c, por coelho, raposa e unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalidade das raposas d, por unidade de tempo.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Salva os números: .csv como CSV, os demais separados por tabulação.</translation>
     </message>
@@ -1681,6 +1665,22 @@ e as imagens; veja veltrane --help.
     <message>
         <source>d, fox death (per %1)</source>
         <translation>d, mortalidade das raposas (por %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Crescimento dos coelhos a, por unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Predação b, por coelho, raposa e unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Ganho das raposas c, por coelho, raposa e unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalidade das raposas d, por unidade de tempo.</translation>
     </message>
 </context>
 <context>

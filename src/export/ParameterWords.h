@@ -35,3 +35,6 @@ QString parameterReportLine(Model model, std::string_view symbol, const QString&
 // coefficients with their units per `oneTimeUnit` ("a, rabbit growth (per week)"), any other
 // by its symbol and caption.
 QString parameterAxisTitle(std::string_view symbol, const QString& oneTimeUnit);
+// The command line's help of the option that sets one of the four coefficients by its role
+// ("Rabbit growth a, per time unit."), untranslated: ParameterWords::tr translates it.
+const char* coefficientOptionHelp(std::string_view symbol);
