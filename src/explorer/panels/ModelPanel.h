@@ -18,19 +18,18 @@ class QPushButton;
 class WrappedText;
 struct Lesson;
 
-// The model the program runs, to read and to change: which model, with its two equations,
-// and a field for each of its parameters, the step width,
-// the unit its time counts in, the method and the adaptive method's tolerance, the run length
-// (steps or an end time), the start values the runs take, "Defaults" and "Lessons", and below
-// them what follows at once, the equilibrium, the small-oscillation period and where the run
-// ends. The numbers read to four significant digits, exactly in the hints and in a field
-// being edited; the model keeps its exact values until a new one is typed. A value the model
-// cannot take is refused beside its field, in its
-// meaning's place (the run length's under it), with a short message, and nothing else
-// changes; a value it takes is the host's model at once. Defaults brings back the program's
-// own run: its model, its start values and the full run. A lesson chosen is said by
-// lessonChosen, for the Explorer to set; the note of the lesson chosen is the panel's, for
-// the Explorer to place.
+// The model the program runs, to read and to change: which model, with its two equations and
+// a field for each of its parameters, the step width, the unit its time counts in, the method
+// and the adaptive method's tolerance, the run length (steps or an end time), the start values
+// the runs take, "Defaults" and "Lessons", and below them what follows at once, the
+// equilibrium, the small-oscillation period and where the run ends. The numbers read to four
+// significant digits, exactly in the hints and in a field being edited; the model keeps its
+// exact values until a new one is typed. A value the model cannot take is refused beside its
+// field, in its meaning's place (the run length's under it), with a short message that says
+// the range, and nothing else changes; a value it takes is the host's model at once. Another
+// model chosen comes with its own defaults. Defaults brings back the program's own run: its
+// model, its start values and the full run. A lesson chosen is said by lessonChosen, for the
+// Explorer to set; the note of the lesson chosen is the panel's, for the Explorer to place.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
