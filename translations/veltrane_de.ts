@@ -72,22 +72,6 @@
         <translation>eine Toleranz von 1e-14 bis 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Kaninchenwachstum a, je Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Fressrate b, je Kaninchen, Fuchs und Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Fuchszuwachs c, je Kaninchen, Fuchs und Zeiteinheit.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Fuchssterblichkeit d, je Zeiteinheit.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Die Zahlen speichern: .csv als CSV, andere tabulatorgetrennt.</translation>
     </message>
@@ -1323,22 +1307,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Kaninchenwachstum: wie schnell sich Kaninchen ohne Füchse vermehren, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Fressrate: gefressene Kaninchen je Kaninchen und Fuchs, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Fuchszuwachs: geborene Füchse je Kaninchen und Fuchs, je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Fuchssterblichkeit: wie schnell Füchse ohne Kaninchen sterben, je Zeiteinheit</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Explizites Euler-Verfahren (euler)</translation>
     </message>
@@ -1510,6 +1478,38 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Genau %1 Kaninchen und %2 Füchse.</translation>
     </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Erforderlich ist eine endliche Zahl über 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>über 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 oder größer</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Das Modell, das die Läufe integrieren; ein gewähltes Modell bringt seine eigenen Parameterwerte mit und behält Schritt, Verfahren und Laufdauer</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odell</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Die Populationen, bei denen sich keine von beiden ändert, beide über null.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Gleichgewicht: keines mit Kaninchen und Füchsen zugleich</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1653,6 +1653,54 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>die Kaninchen, die einen Fuchs erhalten, in Kaninchen je Fuchs</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, Kaninchenwachstum: %1 je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, Kaninchenwachstum (je %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, Fressrate: %1 je Fuchs und Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, Fressrate (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, Fuchszuwachs: %1 je Kaninchen und Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, Fuchssterblichkeit: %1 je Zeiteinheit</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, Fuchssterblichkeit (je %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Kaninchenwachstum a, je Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Fressrate b, je Kaninchen, Fuchs und Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Fuchszuwachs c, je Kaninchen, Fuchs und Zeiteinheit.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Fuchssterblichkeit d, je Zeiteinheit.</translation>
     </message>
 </context>
 <context>
@@ -2052,22 +2100,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, Kaninchenwachstum (je %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, Fressrate (je Kaninchen, Fuchs und %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, Fuchszuwachs (je Kaninchen, Fuchs und %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, Fuchssterblichkeit (je %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Schrittweite (%1)</translation>
     </message>
@@ -2302,22 +2334,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F und dF/dt = c R F - d F, für R Kaninchen und F Füchse.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, Kaninchenwachstum: %1 je Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, Fressrate: %1 je Fuchs und Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, Fuchszuwachs: %1 je Kaninchen und Zeiteinheit</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, Fuchssterblichkeit: %1 je Zeiteinheit</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
@@ -2772,28 +2788,16 @@ Der Ordner existiert nicht. Bitte den Pfad prüfen und es erneut versuchen.</tra
         <translation>Füchse zu Beginn</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Kaninchenwachstum</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Fressrate</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Fuchszuwachs</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Fuchssterblichkeit</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Schrittweite</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Erforderlich ist eine endliche Zahl über 0.</translation>
     </message>
 </context>
 <context>

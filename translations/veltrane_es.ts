@@ -72,22 +72,6 @@
         <translation>una tolerancia de 1e-14 a 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Crecimiento de los conejos a, por unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Depredación b, por conejo, zorro y unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Natalidad de los zorros c, por conejo, zorro y unidad de tiempo.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalidad de los zorros d, por unidad de tiempo.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Guarda los números: en CSV si la extensión es .csv; si no, separados por tabuladores.</translation>
     </message>
@@ -1323,22 +1307,6 @@ datos (entonces no se escribe nada).
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Crecimiento de los conejos: con qué rapidez se multiplican los conejos sin zorros, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Depredación: conejos comidos por conejo y zorro, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Natalidad de los zorros: zorros nacidos por conejo y zorro, por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalidad de los zorros: con qué rapidez mueren los zorros sin conejos, por unidad de tiempo</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explícito (euler)</translation>
     </message>
@@ -1510,6 +1478,38 @@ datos (entonces no se escribe nada).
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exactamente %1 conejos y %2 zorros.</translation>
     </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Se necesita un número finito mayor que 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>mayor que 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 o mayor</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>El modelo que integran las ejecuciones; al elegir uno toma sus propios valores de parámetros y conserva el paso, el método y la duración de la ejecución</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odelo</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Las poblaciones en las que ninguna de las dos cambia, ambas por encima de cero.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Equilibrio: ninguno con conejos y zorros a la vez</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1653,6 +1653,54 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>los conejos que mantienen a un zorro, en conejos por zorro</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, crecimiento de los conejos: %1 por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crecimiento de los conejos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, depredación: %1 por zorro y unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, depredación (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, natalidad de los zorros: %1 por conejo y unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, natalidad de los zorros (por conejo, zorro y %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalidad de los zorros: %1 por unidad de tiempo</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidad de los zorros (por %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Crecimiento de los conejos a, por unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Depredación b, por conejo, zorro y unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Natalidad de los zorros c, por conejo, zorro y unidad de tiempo.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalidad de los zorros d, por unidad de tiempo.</translation>
     </message>
 </context>
 <context>
@@ -2052,22 +2100,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, crecimiento de los conejos (por %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, depredación (por conejo, zorro y %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, natalidad de los zorros (por conejo, zorro y %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalidad de los zorros (por %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Paso (%1)</translation>
     </message>
@@ -2302,22 +2334,6 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F y dF/dt = c R F - d F, para R conejos y F zorros.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, crecimiento de los conejos: %1 por unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, depredación: %1 por zorro y unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, natalidad de los zorros: %1 por conejo y unidad de tiempo</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalidad de los zorros: %1 por unidad de tiempo</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
@@ -2772,28 +2788,16 @@ La carpeta no existe. Compruebe la ruta e inténtelo de nuevo.</translation>
         <translation>Zorros al inicio</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Crecimiento de los conejos</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Depredación</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Natalidad de los zorros</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalidad de los zorros</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Paso</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Se necesita un número finito mayor que 0.</translation>
     </message>
 </context>
 <context>

@@ -72,22 +72,6 @@
         <translation>une tolérance de 1e-14 à 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Croissance des lapins a, par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Prédation b, par lapin, par renard et par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Reproduction des renards c, par lapin, par renard et par unité de temps.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalité des renards d, par unité de temps.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Enregistrer les valeurs : en CSV pour .csv, sinon séparées par des tabulations.</translation>
     </message>
@@ -1323,22 +1307,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Croissance des lapins : vitesse à laquelle les lapins se multiplient sans renards, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Prédation : lapins mangés par lapin et par renard, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Reproduction des renards : renards nés par lapin et par renard, par unité de temps</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalité des renards : vitesse à laquelle les renards meurent sans lapins, par unité de temps</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explicite (euler)</translation>
     </message>
@@ -1510,6 +1478,38 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exactement %1 lapins et %2 renards.</translation>
     </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Un nombre fini strictement positif est requis.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>strictement positif</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>positif ou nul</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Le modèle que les simulations intègrent ; en choisir un lui donne ses propres valeurs de paramètres et garde le pas, la méthode et la durée de simulation</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odèle</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>Les populations pour lesquelles aucune des deux ne varie, toutes deux au-dessus de zéro.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Équilibre : aucun avec à la fois des lapins et des renards</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1653,6 +1653,54 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>les lapins qui font vivre un renard, en lapins par renard</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, croissance des lapins : %1 par unité de temps</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, croissance des lapins (par %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, prédation : %1 par renard et par unité de temps</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, prédation (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, reproduction des renards : %1 par lapin et par unité de temps</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, reproduction des renards (par lapin, renard et %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalité des renards : %1 par unité de temps</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalité des renards (par %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Croissance des lapins a, par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Prédation b, par lapin, par renard et par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Reproduction des renards c, par lapin, par renard et par unité de temps.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalité des renards d, par unité de temps.</translation>
     </message>
 </context>
 <context>
@@ -2052,22 +2100,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, croissance des lapins (par %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, prédation (par lapin, renard et %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, reproduction des renards (par lapin, renard et %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalité des renards (par %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Pas (%1)</translation>
     </message>
@@ -2302,22 +2334,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F et dF/dt = c R F - d F, pour R lapins et F renards.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, croissance des lapins : %1 par unité de temps</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, prédation : %1 par renard et par unité de temps</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, reproduction des renards : %1 par lapin et par unité de temps</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalité des renards : %1 par unité de temps</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
@@ -2772,28 +2788,16 @@ Le dossier n&apos;existe pas. Vérifiez le chemin et réessayez.</translation>
         <translation>Renards au départ</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Croissance des lapins</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Prédation</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Reproduction des renards</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalité des renards</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Pas</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Un nombre fini strictement positif est requis.</translation>
     </message>
 </context>
 <context>

@@ -72,22 +72,6 @@
         <translation>een tolerantie van 1e-14 tot 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Konijnengroei a, per tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Predatie b, per konijn, vos en tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Vossenaanwas c, per konijn, vos en tijdseenheid.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Vossensterfte d, per tijdseenheid.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>De getallen opslaan: .csv als CSV, andere gescheiden door tabs.</translation>
     </message>
@@ -1323,22 +1307,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Konijnengroei: hoe snel konijnen zich vermenigvuldigen zonder vossen, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Predatie: opgegeten konijnen per konijn en vos, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Vossenaanwas: geboren vossen per konijn en vos, per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Vossensterfte: hoe snel vossen sterven zonder konijnen, per tijdseenheid</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Expliciete Euler (euler)</translation>
     </message>
@@ -1510,6 +1478,38 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Precies %1 konijnen en %2 vossen.</translation>
     </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Een eindig getal groter dan 0 is vereist.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>groter dan 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 of groter</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>Het model dat de runs integreren; een gekozen model krijgt zijn eigen parameterwaarden en houdt de stap, de methode en de runlengte</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odel</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>De populaties waarbij geen van beide verandert, beide boven nul.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Evenwicht: geen met zowel konijnen als vossen</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1653,6 +1653,54 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>de konijnen die één vos in leven houden, in konijnen per vos</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, konijnengroei: %1 per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, konijnengroei (per %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, predatie: %1 per vos en tijdseenheid</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predatie (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, vossenaanwas: %1 per konijn en tijdseenheid</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, vossenaanwas (per konijn, vos en %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, vossensterfte: %1 per tijdseenheid</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, vossensterfte (per %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Konijnengroei a, per tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Predatie b, per konijn, vos en tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Vossenaanwas c, per konijn, vos en tijdseenheid.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Vossensterfte d, per tijdseenheid.</translation>
     </message>
 </context>
 <context>
@@ -2052,22 +2100,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, konijnengroei (per %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, predatie (per konijn, vos en %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, vossenaanwas (per konijn, vos en %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, vossensterfte (per %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Stapgrootte (%1)</translation>
     </message>
@@ -2302,22 +2334,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F en dF/dt = c R F - d F, voor R konijnen en F vossen.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, konijnengroei: %1 per tijdseenheid</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, predatie: %1 per vos en tijdseenheid</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, vossenaanwas: %1 per konijn en tijdseenheid</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, vossensterfte: %1 per tijdseenheid</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
@@ -2772,28 +2788,16 @@ De map bestaat niet. Controleer het pad en probeer het opnieuw.</translation>
         <translation>Vossen bij de start</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Konijnengroei</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Predatie</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Vossenaanwas</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Vossensterfte</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Stapgrootte</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerantie</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>Een eindig getal groter dan 0 is vereist.</translation>
     </message>
 </context>
 <context>

@@ -72,22 +72,6 @@
         <translation>uma tolerância de 1e-14 a 1e-2</translation>
     </message>
     <message>
-        <source>Rabbit growth a, per time unit.</source>
-        <translation>Crescimento dos coelhos a, por unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Predation b, per rabbit, fox and time unit.</source>
-        <translation>Predação b, por coelho, raposa e unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Fox gain c, per rabbit, fox and time unit.</source>
-        <translation>Ganho das raposas c, por coelho, raposa e unidade de tempo.</translation>
-    </message>
-    <message>
-        <source>Fox death d, per time unit.</source>
-        <translation>Mortalidade das raposas d, por unidade de tempo.</translation>
-    </message>
-    <message>
         <source>Save the numbers: .csv as CSV, others tab-separated.</source>
         <translation>Salva os números: .csv como CSV, os demais separados por tabulação.</translation>
     </message>
@@ -1323,22 +1307,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 <context>
     <name>ModelPanel</name>
     <message>
-        <source>Rabbit growth: how fast rabbits multiply without foxes, per time unit</source>
-        <translation>Crescimento dos coelhos: com que rapidez os coelhos se multiplicam sem raposas, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Predation: rabbits eaten per rabbit and fox, per time unit</source>
-        <translation>Predação: coelhos comidos por coelho e por raposa, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Fox gain: foxes born per rabbit and fox, per time unit</source>
-        <translation>Ganho das raposas: raposas nascidas por coelho e por raposa, por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>Fox death: how fast foxes die without rabbits, per time unit</source>
-        <translation>Mortalidade das raposas: com que rapidez as raposas morrem sem coelhos, por unidade de tempo</translation>
-    </message>
-    <message>
         <source>Explicit Euler (euler)</source>
         <translation>Euler explícito (euler)</translation>
     </message>
@@ -1510,6 +1478,38 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <source>Exactly %1 rabbits and %2 foxes.</source>
         <translation>Exatamente %1 coelhos e %2 raposas.</translation>
     </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>É preciso um número finito maior que 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>above 0</source>
+        <translation>maior que 0</translation>
+    </message>
+    <message>
+        <source>0 or more</source>
+        <translation>0 ou mais</translation>
+    </message>
+    <message>
+        <source>The model the runs integrate; choosing one gives it its own parameter values, and keeps the step, the method and the run length</source>
+        <translation>O modelo que as execuções integram; escolher um dá a ele seus próprios valores de parâmetros e mantém o passo, o método e a duração da execução</translation>
+    </message>
+    <message>
+        <source>M&amp;odel</source>
+        <translation>M&amp;odelo</translation>
+    </message>
+    <message>
+        <source>The populations at which neither changes, both above zero.</source>
+        <translation>As populações em que nenhuma das duas muda, ambas acima de zero.</translation>
+    </message>
+    <message>
+        <source>Equilibrium: none with both rabbits and foxes</source>
+        <translation>Equilíbrio: nenhum com coelhos e raposas ao mesmo tempo</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -1653,6 +1653,54 @@ e as imagens; veja veltrane --help.
     <message>
         <source>the rabbits that keep one fox, in rabbits per fox</source>
         <translation>os coelhos que sustentam uma raposa, em coelhos por raposa</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth: %1 per time unit</source>
+        <translation>a, crescimento dos coelhos: %1 por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>a, rabbit growth (per %1)</source>
+        <translation>a, crescimento dos coelhos (por %1)</translation>
+    </message>
+    <message>
+        <source>b, predation: %1 per fox and time unit</source>
+        <translation>b, predação: %1 por raposa e unidade de tempo</translation>
+    </message>
+    <message>
+        <source>b, predation (per rabbit, fox and %1)</source>
+        <translation>b, predação (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>c, fox gain: %1 per rabbit and time unit</source>
+        <translation>c, ganho das raposas: %1 por coelho e unidade de tempo</translation>
+    </message>
+    <message>
+        <source>c, fox gain (per rabbit, fox and %1)</source>
+        <translation>c, ganho das raposas (por coelho, raposa e %1)</translation>
+    </message>
+    <message>
+        <source>d, fox death: %1 per time unit</source>
+        <translation>d, mortalidade das raposas: %1 por unidade de tempo</translation>
+    </message>
+    <message>
+        <source>d, fox death (per %1)</source>
+        <translation>d, mortalidade das raposas (por %1)</translation>
+    </message>
+    <message>
+        <source>Rabbit growth a, per time unit.</source>
+        <translation>Crescimento dos coelhos a, por unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Predation b, per rabbit, fox and time unit.</source>
+        <translation>Predação b, por coelho, raposa e unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Fox gain c, per rabbit, fox and time unit.</source>
+        <translation>Ganho das raposas c, por coelho, raposa e unidade de tempo.</translation>
+    </message>
+    <message>
+        <source>Fox death d, per time unit.</source>
+        <translation>Mortalidade das raposas d, por unidade de tempo.</translation>
     </message>
 </context>
 <context>
@@ -2052,22 +2100,6 @@ e as imagens; veja veltrane --help.
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>a, rabbit growth (per %1)</source>
-        <translation>a, crescimento dos coelhos (por %1)</translation>
-    </message>
-    <message>
-        <source>b, predation (per rabbit, fox and %1)</source>
-        <translation>b, predação (por coelho, raposa e %1)</translation>
-    </message>
-    <message>
-        <source>c, fox gain (per rabbit, fox and %1)</source>
-        <translation>c, ganho das raposas (por coelho, raposa e %1)</translation>
-    </message>
-    <message>
-        <source>d, fox death (per %1)</source>
-        <translation>d, mortalidade das raposas (por %1)</translation>
-    </message>
-    <message>
         <source>Step (%1)</source>
         <translation>Passo (%1)</translation>
     </message>
@@ -2302,22 +2334,6 @@ e as imagens; veja veltrane --help.
     <message>
         <source>dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes.</source>
         <translation>dR/dt = a R - b R F e dF/dt = c R F - d F, para R coelhos e F raposas.</translation>
-    </message>
-    <message>
-        <source>a, rabbit growth: %1 per time unit</source>
-        <translation>a, crescimento dos coelhos: %1 por unidade de tempo</translation>
-    </message>
-    <message>
-        <source>b, predation: %1 per fox and time unit</source>
-        <translation>b, predação: %1 por raposa e unidade de tempo</translation>
-    </message>
-    <message>
-        <source>c, fox gain: %1 per rabbit and time unit</source>
-        <translation>c, ganho das raposas: %1 por coelho e unidade de tempo</translation>
-    </message>
-    <message>
-        <source>d, fox death: %1 per time unit</source>
-        <translation>d, mortalidade das raposas: %1 por unidade de tempo</translation>
     </message>
     <message>
         <source>Method: %1, steps of %2 time units</source>
@@ -2772,28 +2788,16 @@ A pasta não existe. Verifique o caminho e tente novamente.</translation>
         <translation>Raposas no início</translation>
     </message>
     <message>
-        <source>Rabbit growth</source>
-        <translation>Crescimento dos coelhos</translation>
-    </message>
-    <message>
-        <source>Predation</source>
-        <translation>Predação</translation>
-    </message>
-    <message>
-        <source>Fox gain</source>
-        <translation>Ganho das raposas</translation>
-    </message>
-    <message>
-        <source>Fox death</source>
-        <translation>Mortalidade das raposas</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Passo</translation>
     </message>
     <message>
         <source>Tolerance</source>
         <translation>Tolerância</translation>
+    </message>
+    <message>
+        <source>A finite number above 0 is needed.</source>
+        <translation>É preciso um número finito maior que 0.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ struct Option {
     const char* description; // one sentence or two, wrapped to the help's width
     std::function<void(CommandLineRequest&, const QString& typed, const Value&)> apply;
     int roles = 0;
+    // The translation context of its description.
+    const char* context = "CommandLineText";
 };
 
 // An option as given, to apply once every argument is read.
@@ -290,23 +292,11 @@ Option coefficientOption(const CoefficientEntry& entry) {
                                              const Value& v) {
         setParameterTo(r, typed, parameterOf(r, typed, symbol), v);
     };
-    switch (entry.coefficient) {
-    case Coefficient::RabbitGrowth:
-        return {entry.role, "A", false,
-                QT_TRANSLATE_NOOP("CommandLineText", "Rabbit growth a, per time unit."), apply};
-    case Coefficient::Predation:
-        return {entry.role, "B", false,
-                QT_TRANSLATE_NOOP("CommandLineText", "Predation b, per rabbit, fox and time unit."),
-                apply};
-    case Coefficient::FoxGain:
-        return {entry.role, "C", false,
-                QT_TRANSLATE_NOOP("CommandLineText", "Fox gain c, per rabbit, fox and time unit."),
-                apply};
-    case Coefficient::FoxDeath:
-        return {entry.role, "D", false,
-                QT_TRANSLATE_NOOP("CommandLineText", "Fox death d, per time unit."), apply};
-    }
-    return {entry.role, "", false, "", apply};
+    static constexpr const char* Capitals[CoefficientCount] = {"A", "B", "C", "D"};
+    return {entry.role,      Capitals[std::size_t(entry.coefficient)],
+            false,           coefficientOptionHelp(entry.name),
+            apply,           0,
+            "ParameterWords"};
 }
 
 std::vector<Option> options() {
@@ -714,7 +704,8 @@ QString commandLineHelp() {
         else
             names += QLatin1Char('\n') + QString(DescriptionColumn, QLatin1Char(' '));
         help += names +
-                wrapped(CommandLineText::tr(option.description), DescriptionColumn, HelpWidth - 1) +
+                wrapped(QCoreApplication::translate(option.context, option.description),
+                        DescriptionColumn, HelpWidth - 1) +
                 QLatin1Char('\n');
     }
     help +=

@@ -143,6 +143,11 @@ ExplorerWindow::ExplorerWindow(ExplorerHost& host, QWidget* owner)
          {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
         for (const auto changed : {&PictureFrame::resized, &PictureFrame::viewChanged})
             connect(frame, changed, this, [this] { platform::runHandler([this] { follow(); }); });
+    // Inside Save's or Copy's handler: the catch-up after a run that just stopped may still
+    // wait for the next pass of the event loop.
+    for (PictureFrame* frame :
+         {static_cast<PictureFrame*>(phasePlane_), static_cast<PictureFrame*>(timePlot_)})
+        connect(frame, &PictureFrame::aboutToBeTaken, this, &ExplorerWindow::follow);
     // F11 shows a picture full screen, as each picture's own button does.
     for (PictureFrame* frame : findChildren<PictureFrame*>())
         connect(frame, &PictureFrame::fullScreenRequested, this,

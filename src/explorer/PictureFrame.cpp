@@ -59,9 +59,11 @@ void PictureFrame::saveClicked() {
         return;
     const QString extension = fileExtension(saveDialog_.FileName);
     saveDialog_.DefaultExt = extension;
+    emit aboutToBeTaken();
     SaveGraph(saveDialog_.FileName, extension, graphPicture());
 }
 
 void PictureFrame::copyClicked() {
+    emit aboutToBeTaken();
     copyPicture(graphPicture());
 }

@@ -49,6 +49,9 @@ signals:
     void fullScreenRequested();
     // What the picture shows changed, by a zoom: it wants drawing anew.
     void viewChanged();
+    // Save or Copy is about to take the picture: whoever draws it catches up first, with a
+    // run that stopped an instant ago too.
+    void aboutToBeTaken();
 
 private:
     PictureView* picture_;

@@ -76,6 +76,43 @@ const SymbolWords Symbols[] = {
      QT_TRANSLATE_NOOP("ParameterWords", "the rabbits that keep one fox, in rabbits per fox")},
 };
 
+// The four coefficients with their units, as reports and sweep plots have always put them.
+struct UnitWords {
+    std::string_view symbol;
+    // Of Lotka–Volterra's, in a report's model section: %1 is the value.
+    const char* reportLine;
+    // Of every model's, along a sweep plot's axis: %1 is one time unit.
+    const char* axisTitle;
+    // Of the command line's option that sets it by its role.
+    const char* optionHelp;
+};
+
+const UnitWords Units[] = {
+    {"a", QT_TRANSLATE_NOOP("ParameterWords", "a, rabbit growth: %1 per time unit"),
+     QT_TRANSLATE_NOOP("ParameterWords", "a, rabbit growth (per %1)"),
+     QT_TRANSLATE_NOOP("ParameterWords", "Rabbit growth a, per time unit.")},
+    {"b", QT_TRANSLATE_NOOP("ParameterWords", "b, predation: %1 per fox and time unit"),
+     QT_TRANSLATE_NOOP("ParameterWords", "b, predation (per rabbit, fox and %1)"),
+     QT_TRANSLATE_NOOP("ParameterWords", "Predation b, per rabbit, fox and time unit.")},
+    {"c", QT_TRANSLATE_NOOP("ParameterWords", "c, fox gain: %1 per rabbit and time unit"),
+     QT_TRANSLATE_NOOP("ParameterWords", "c, fox gain (per rabbit, fox and %1)"),
+     QT_TRANSLATE_NOOP("ParameterWords", "Fox gain c, per rabbit, fox and time unit.")},
+    {"d", QT_TRANSLATE_NOOP("ParameterWords", "d, fox death: %1 per time unit"),
+     QT_TRANSLATE_NOOP("ParameterWords", "d, fox death (per %1)"),
+     QT_TRANSLATE_NOOP("ParameterWords", "Fox death d, per time unit.")},
+};
+
+const UnitWords* unitsOf(std::string_view symbol) {
+    for (const UnitWords& words : Units)
+        if (words.symbol == symbol)
+            return &words;
+    return nullptr;
+}
+
+QString symbolText(std::string_view symbol) {
+    return QString::fromLatin1(symbol.data(), qsizetype(symbol.size()));
+}
+
 const ModelWords* wordsOf(Model model) {
     for (const ModelWords& words : Models)
         if (words.model == model)
@@ -116,6 +153,25 @@ QString parameterCaption(std::string_view symbol) {
         if (words.symbol == symbol && !words.model)
             return translated(words.caption);
     return {};
+}
+
+QString parameterReportLine(Model model, std::string_view symbol, const QString& value) {
+    const UnitWords* units = unitsOf(symbol);
+    if (units && model == Model::LotkaVolterra)
+        return ParameterWords::tr(units->reportLine).arg(value);
+    return QStringLiteral("%1, %2: %3")
+        .arg(symbolText(symbol), parameterCaption(model, symbol), value);
+}
+
+QString parameterAxisTitle(std::string_view symbol, const QString& oneTimeUnit) {
+    if (const UnitWords* units = unitsOf(symbol))
+        return ParameterWords::tr(units->axisTitle).arg(oneTimeUnit);
+    return QStringLiteral("%1, %2").arg(symbolText(symbol), parameterCaption(symbol));
+}
+
+const char* coefficientOptionHelp(std::string_view symbol) {
+    const UnitWords* units = unitsOf(symbol);
+    return units ? units->optionHelp : "";
 }
 
 QString parameterMeaning(Model model, std::string_view symbol) {

@@ -26,3 +26,15 @@ QString parameterCaption(Model model, std::string_view symbol);
 QString parameterMeaning(Model model, std::string_view symbol);
 // The caption most models give the symbol, where no model is in view.
 QString parameterCaption(std::string_view symbol);
+
+// A parameter's line in a report's model section, with its value: Lotka–Volterra's four in
+// their units ("a, rabbit growth: 6.667e-05 per time unit"), any other by its symbol and
+// caption ("K, carrying capacity: 8.5e+05").
+QString parameterReportLine(Model model, std::string_view symbol, const QString& value);
+// A swept parameter as a sweep plot's axis names it, where no model is in view: the four
+// coefficients with their units per `oneTimeUnit` ("a, rabbit growth (per week)"), any other
+// by its symbol and caption.
+QString parameterAxisTitle(std::string_view symbol, const QString& oneTimeUnit);
+// The command line's help of the option that sets one of the four coefficients by its role
+// ("Rabbit growth a, per time unit."), untranslated: ParameterWords::tr translates it.
+const char* coefficientOptionHelp(std::string_view symbol);

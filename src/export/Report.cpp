@@ -63,21 +63,6 @@ QString methodCaption(Method method) {
     return {};
 }
 
-// A coefficient's line in the model's section, its value in the unit it is given in.
-QString modelLine(Coefficient which, const QString& value) {
-    switch (which) {
-    case Coefficient::RabbitGrowth:
-        return ReportText::tr("a, rabbit growth: %1 per time unit").arg(value);
-    case Coefficient::Predation:
-        return ReportText::tr("b, predation: %1 per fox and time unit").arg(value);
-    case Coefficient::FoxGain:
-        return ReportText::tr("c, fox gain: %1 per rabbit and time unit").arg(value);
-    case Coefficient::FoxDeath:
-        return ReportText::tr("d, fox death: %1 per time unit").arg(value);
-    }
-    return {};
-}
-
 // A coefficient's line in the fit's section.
 QString fitLine(Coefficient which, const QString& value) {
     switch (which) {
@@ -203,6 +188,12 @@ private:
 
 // A model other than Lotka–Volterra by its caption and name, its equations, and each
 // parameter by its symbol, caption and value.
+void parameterLines(Pages& pages, const Coefficients& k) {
+    for (const ParameterEntry& parameter : entryOf(k.model).parameters)
+        pages.line(parameterReportLine(k.model, parameter.symbol,
+                                       number(*::parameter(k, parameter.symbol))));
+}
+
 void otherModelLines(Pages& pages, const Coefficients& k) {
     const ModelEntry& entry = entryOf(k.model);
     pages.line(QStringLiteral("%1 (%2)").arg(
@@ -210,12 +201,7 @@ void otherModelLines(Pages& pages, const Coefficients& k) {
         QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))));
     for (const std::string_view equation : entry.equations)
         pages.line(QString::fromUtf8(equation.data(), qsizetype(equation.size())));
-    for (const ParameterEntry& parameter : entry.parameters)
-        pages.line(
-            QStringLiteral("%1, %2: %3")
-                .arg(QLatin1String(parameter.symbol.data(), qsizetype(parameter.symbol.size())),
-                     parameterCaption(k.model, parameter.symbol),
-                     number(*::parameter(k, parameter.symbol))));
+    parameterLines(pages, k);
 }
 
 void modelSection(Pages& pages, const ReportContents& c) {
@@ -224,8 +210,7 @@ void modelSection(Pages& pages, const ReportContents& c) {
     if (k.model == Model::LotkaVolterra) {
         pages.line(ReportText::tr(
             "dR/dt = a R - b R F and dF/dt = c R F - d F, for R rabbits and F foxes."));
-        for (const CoefficientEntry& entry : CoefficientTable)
-            pages.line(modelLine(entry.coefficient, number(coefficient(k, entry.coefficient))));
+        parameterLines(pages, k);
     } else {
         otherModelLines(pages, k);
     }

@@ -4,13 +4,13 @@
 #include "export/SweepPlotPicture.h"
 #include "export/SweepTable.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -67,14 +67,13 @@ QString sharedLine(const SweepPlan& plan) {
             ReportSweepText::tr("tolerance %1").arg(number(base.model.tolerance)));
     add(SweepQuantity::Rabbits, ReportSweepText::tr("%1 rabbits").arg(number(base.start.rabbits)));
     add(SweepQuantity::Foxes, ReportSweepText::tr("%1 foxes").arg(number(base.start.foxes)));
-    // A coefficient is named by its letter in every language.
+    // A parameter of the model is named by its symbol in every language.
     const Coefficients& k = base.model.coefficients;
-    for (const auto& [quantity, letter, value] :
-         {std::tuple{SweepQuantity::RabbitGrowth, "a", coefficient(k, Coefficient::RabbitGrowth)},
-          std::tuple{SweepQuantity::Predation, "b", coefficient(k, Coefficient::Predation)},
-          std::tuple{SweepQuantity::FoxGain, "c", coefficient(k, Coefficient::FoxGain)},
-          std::tuple{SweepQuantity::FoxDeath, "d", coefficient(k, Coefficient::FoxDeath)}})
-        add(quantity, QStringLiteral("%1 %2").arg(QLatin1String(letter), number(value)));
+    for (const ParameterEntry& entry : entryOf(k.model).parameters)
+        if (const std::optional<SweepQuantity> quantity = sweepQuantityNamed(entry.symbol))
+            add(*quantity, QStringLiteral("%1 %2").arg(
+                               QLatin1String(entry.symbol.data(), qsizetype(entry.symbol.size())),
+                               number(*parameter(k, entry.symbol))));
     shared << ReportSweepText::tr("%1 steps").arg(plan.steps);
     return ReportSweepText::tr("The same in every run: %1.").arg(shared.join(QStringLiteral(", ")));
 }

@@ -46,30 +46,13 @@ std::string sweepQuantityTitle(SweepQuantity quantity, const std::string& timeUn
         return PictureText::tr("Rabbits at the start").toStdString();
     case SweepQuantity::Foxes:
         return PictureText::tr("Foxes at the start").toStdString();
-    case SweepQuantity::RabbitGrowth:
-        return PictureText::tr("a, rabbit growth (per %1)").arg(one).toStdString();
-    case SweepQuantity::Predation:
-        return PictureText::tr("b, predation (per rabbit, fox and %1)").arg(one).toStdString();
-    case SweepQuantity::FoxGain:
-        return PictureText::tr("c, fox gain (per rabbit, fox and %1)").arg(one).toStdString();
-    case SweepQuantity::FoxDeath:
-        return PictureText::tr("d, fox death (per %1)").arg(one).toStdString();
     case SweepQuantity::Step:
         return PictureText::tr("Step (%1)").arg(many).toStdString();
     case SweepQuantity::Tolerance:
         return PictureText::tr("Tolerance of rk45 (relative)").toStdString();
-    case SweepQuantity::Capacity:
-    case SweepQuantity::Handling:
-    case SweepQuantity::Interference:
-    case SweepQuantity::FoxGrowth:
-    case SweepQuantity::Need:
-        break;
+    default:
+        return parameterAxisTitle(nameOf(quantity), one).toStdString();
     }
-    // The parameters only some models have are named by their symbol and caption.
-    const std::string_view symbol = nameOf(quantity);
-    return QStringLiteral("%1, %2")
-        .arg(QLatin1String(symbol.data(), qsizetype(symbol.size())), parameterCaption(symbol))
-        .toStdString();
 }
 
 std::string sweepFigureTitle(SweepFigure figure, const std::string& timeUnit) {

@@ -25,6 +25,11 @@ void FieldNote::showMeaning() {
     setWrappedText(meaning_);
 }
 
+void FieldNote::setMeaning(const QString& meaning) {
+    meaning_ = meaning;
+    showMeaning();
+}
+
 void FieldNote::showRefusal(const QString& refusal) {
     QPalette colours = meaningColours_;
     colours.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));

@@ -12,6 +12,8 @@ public:
               QWidget* parent);
 
     void showMeaning();
+    // Shows a new meaning: the field stands for another quantity now.
+    void setMeaning(const QString& meaning);
     void showRefusal(const QString& refusal);
 
 private:

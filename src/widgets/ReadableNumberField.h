@@ -15,6 +15,8 @@ public:
     // Shows the value, as the program sets it: not typed in.
     void setValue(double value);
     double value() const { return value_; }
+    // The meaning its hint gives from the next value on.
+    void setMeaning(const QString& meaning) { meaning_ = meaning; }
     // Whether the text was typed or pasted since the program last set the value.
     bool typedIn() const { return isModified(); }
 

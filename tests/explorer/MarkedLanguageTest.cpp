@@ -60,9 +60,9 @@ public:
 };
 
 // The names a user reads the same in every language: the methods', the program's, the
-// formats'.
+// formats', and a formula's notation.
 const std::set<QString> SameInEveryLanguage = {"euler",    "semi", "implicit", "heun", "rk",
-                                               "Veltrane", "CSV",  "TSV",      "PDF"};
+                                               "Veltrane", "CSV",  "TSV",      "PDF",  "dt"};
 
 // The command line's name of a quantity that a sweep's choice shows after its title, as
 // --sweep takes it: "(rabbits)".
@@ -73,11 +73,14 @@ QString withoutOptionNames(QString text) {
     return text;
 }
 
-// The words of the text outside its marks, but for those names. Marks nest where a marked
-// text takes another as a value.
+// The words of the text outside its marks and its tags, but for those names. Marks nest where a
+// marked text takes another as a value.
 QStringList unmarkedWords(QString text) {
     static const QRegularExpression innermost(QStringLiteral("\u00ab[^\u00ab\u00bb]*\u00bb"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    // A rich text's tags are no words: the equations' <br> and <sup>.
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    text.replace(tag, QStringLiteral(" "));
     while (text.contains(innermost))
         text.replace(innermost, QStringLiteral(" "));
     text = withoutOptionNames(text);

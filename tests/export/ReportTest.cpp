@@ -204,6 +204,23 @@ struct FiveRunSweep {
     }
 };
 
+// A sweep of another model shares that model's own parameters, each by its symbol, and no
+// coefficient it lacks.
+TEST_F(ReportTest, ASweepOfAnotherModelSharesItsOwnParameters) {
+    SweepPlan plan;
+    plan.base.model.coefficients = defaultCoefficients(Model::LeslieGower);
+    plan.axes = {{SweepQuantity::Need, 500, 1500, 2, false}};
+    plan.steps = 10;
+    const std::vector<RunNumbers> none;
+    const ReportSweep shown = reportSweep(
+        LabSweepState{plan, none, SweepFigure::EndRabbits, LabSweepState::Standing::Cancelled},
+        plan.base);
+    EXPECT_TRUE(shown.settings.contains(
+        "The same in every run: euler, step 5, 90000 rabbits, 200 foxes, a 6.666666666666667e-05, "
+        "b 5.555555555555555e-07, K 850000, h 5, s 1e-04, 10 steps."))
+        << shown.settings.join('\n').toStdString();
+}
+
 // Each part goes in where it is chosen and the lab has something for it; the model always.
 TEST_F(ReportTest, ItHoldsThePartsChosen) {
     const FiveRunSweep sweep;

@@ -1,14 +1,17 @@
 #include "explorer/panels/ModelPanel.h"
 
 #include "analysis/ConservedQuantity.h"
+#include "analysis/Equilibrium.h"
 #include "analysis/RunFigures.h"
 #include "export/FigureText.h"
+#include "export/ParameterWords.h"
 #include "export/ReadableNumber.h"
 #include "export/TimeUnitWords.h"
 #include "lab/Lab.h"
 #include "lab/Lessons.h"
 #include "platform/ErrorReport.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 #include "widgets/FieldNote.h"
 #include "widgets/PanelButton.h"
 #include "widgets/ReadableNumberField.h"
@@ -22,29 +25,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
-
-// What each coefficient means, in its field's hint and beside it.
-const char* coefficientMeaning(Coefficient which) {
-    switch (which) {
-    case Coefficient::RabbitGrowth:
-        return QT_TRANSLATE_NOOP(
-            "ModelPanel", "Rabbit growth: how fast rabbits multiply without foxes, per time unit");
-    case Coefficient::Predation:
-        return QT_TRANSLATE_NOOP("ModelPanel",
-                                 "Predation: rabbits eaten per rabbit and fox, per time unit");
-    case Coefficient::FoxGain:
-        return QT_TRANSLATE_NOOP("ModelPanel",
-                                 "Fox gain: foxes born per rabbit and fox, per time unit");
-    case Coefficient::FoxDeath:
-        return QT_TRANSLATE_NOOP("ModelPanel",
-                                 "Fox death: how fast foxes die without rabbits, per time unit");
-    }
-    return "";
-}
 
 // What each method is, in the list and in its hint.
 QString methodCaption(Method method) {
@@ -82,6 +67,37 @@ QString exactAmountText(double value) {
 
 QString coefficientRefusal() {
     return ModelPanel::tr("A finite number, 0 or more, is needed.");
+}
+
+QString aboveZeroRefusal() {
+    return ModelPanel::tr("A finite number above 0 is needed.");
+}
+
+QString parameterRefusal(const ParameterEntry& entry) {
+    return entry.aboveZero ? aboveZeroRefusal() : coefficientRefusal();
+}
+
+// A parameter's meaning beside its field and in its hint: its caption, what it is, and the
+// values it takes.
+QString parameterNote(Model model, const ParameterEntry& entry) {
+    QString caption = parameterCaption(model, entry.symbol);
+    if (!caption.isEmpty())
+        caption[0] = caption[0].toUpper();
+    return ModelPanel::tr("%1: %2; %3")
+        .arg(caption, parameterMeaning(model, entry.symbol),
+             entry.aboveZero ? ModelPanel::tr("above 0") : ModelPanel::tr("0 or more"));
+}
+
+// The model's two equations as formulas: the populations in italics, a square raised.
+QString equationsText(Model model) {
+    static const QRegularExpression population(QStringLiteral("([RF])"));
+    QStringList lines;
+    for (const std::string_view equation : entryOf(model).equations)
+        lines << QString::fromUtf8(equation.data(), qsizetype(equation.size()))
+                     .toHtmlEscaped()
+                     .replace(population, QStringLiteral("<i>\\1</i>"))
+                     .replace(QStringLiteral("\u00B2"), QStringLiteral("<sup>2</sup>"));
+    return lines.join(QStringLiteral("<br>"));
 }
 
 QString stepRefusal() {
@@ -128,13 +144,10 @@ ModelPanel::ModelPanel(Lab& lab, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(2, 1);
     int row = 0;
-    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
-        const CoefficientEntry& entry = CoefficientTable[i];
-        addNumberField(coefficients_[i], coefficientMessages_[i],
-                       QLatin1Char('&') + QLatin1String(entry.name),
-                       tr(coefficientMeaning(entry.coefficient)), row);
-        row += 2;
-    }
+    addModelChoice(row);
+    row += 2;
+    addParameterFields(row);
+    row += 2 * int(MostParameters);
     addNumberField(step_, stepMessage_, ModelPanel::tr("&Step"),
                    ModelPanel::tr("Time units between two logged states, 0.001 to 50"), row);
     row += 2;
@@ -189,8 +202,6 @@ ModelPanel::ModelPanel(Lab& lab, QWidget* parent)
     buttons->addStretch(1);
     grid->addLayout(buttons, row++, 0, 1, 3);
     equilibrium_ = new QLabel(this);
-    equilibrium_->setToolTip(
-        ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes."));
     smallPeriod_ = new QLabel(this);
     smallPeriod_->setToolTip(ModelPanel::tr("The period of the true system's small orbits around "
                                             "the equilibrium, 2\u03C0/\u221A(ad)."));
@@ -201,6 +212,9 @@ ModelPanel::ModelPanel(Lab& lab, QWidget* parent)
     grid->addWidget(smallPeriod_, row++, 0, 1, 3);
     grid->addWidget(runEnd_, row++, 0, 1, 3);
 
+    connect(modelChoice_, &QComboBox::activated, this, [this] {
+        platform::runHandler([this] { chooseModel(Model(modelChoice_->currentData().toInt())); });
+    });
     connect(method_, &QComboBox::activated, this, [this] {
         platform::runHandler([this] {
             ModelParameters model = model_;
@@ -310,14 +324,56 @@ void ModelPanel::addLessons() {
     lessonNote_->hide();
 }
 
-void ModelPanel::addNumberField(ReadableNumberField*& field, FieldNote*& note,
-                                const QString& caption, const QString& meaning, int row) {
-    field = new ReadableNumberField(meaning, this);
-    addField(field, note, caption, meaning, row);
+void ModelPanel::addModelChoice(int row) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    modelChoice_ = new QComboBox(this);
+    for (const ModelEntry& entry : modelTable())
+        modelChoice_->addItem(modelCaption(entry.model), int(entry.model));
+    modelChoice_->setAccessibleName(ModelPanel::tr("Model"));
+    modelChoice_->setToolTip(
+        ModelPanel::tr("The model the runs integrate; choosing one gives it its own parameter "
+                       "values, and keeps the step, the method and the run length"));
+    auto* label = new QLabel(ModelPanel::tr("M&odel"), this);
+    label->setBuddy(modelChoice_);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(modelChoice_, row, 1, 1, 2);
 }
 
-void ModelPanel::addField(QLineEdit* field, FieldNote*& note, const QString& caption,
-                          const QString& meaning, int row) {
+// A row for every place a model's table may have; each model shows its own. Under the
+// model's choice, its equations, as high as the tallest model's.
+void ModelPanel::addParameterFields(int row) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (std::size_t i = 0; i < MostParameters; ++i) {
+        coefficientLabels_[i] =
+            addNumberField(coefficients_[i], coefficientMessages_[i], {}, {}, row + 2 * int(i));
+        QStringList meanings;
+        for (const ModelEntry& entry : modelTable())
+            if (i < entry.parameters.size())
+                meanings << parameterNote(entry.model, entry.parameters[i]);
+        coefficientMessages_[i]->keepRoomFor(meanings);
+        // A place the model does not use takes no room.
+        QSizePolicy policy = coefficientMessages_[i]->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        coefficientMessages_[i]->setSizePolicy(policy);
+    }
+    equations_ = new WrappedText(coefficients_[0]->minimumWidth() + panelTextWidth(*this), this);
+    auto* equations = static_cast<WrappedText*>(equations_);
+    equations->setTextFormat(Qt::RichText);
+    QStringList all;
+    for (const ModelEntry& entry : modelTable())
+        all << equationsText(entry.model);
+    equations->keepRoomFor(all);
+    grid->addWidget(equations_, row - 1, 0, 1, 3);
+}
+
+QLabel* ModelPanel::addNumberField(ReadableNumberField*& field, FieldNote*& note,
+                                   const QString& caption, const QString& meaning, int row) {
+    field = new ReadableNumberField(meaning, this);
+    return addField(field, note, caption, meaning, row);
+}
+
+QLabel* ModelPanel::addField(QLineEdit* field, FieldNote*& note, const QString& caption,
+                             const QString& meaning, int row) {
     auto* grid = static_cast<QGridLayout*>(layout());
     // Room for a coefficient in full, 6.666666666666667e-05, as it is edited.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
@@ -326,14 +382,16 @@ void ModelPanel::addField(QLineEdit* field, FieldNote*& note, const QString& cap
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
     // A refusal takes the meaning's place beside the field.
-    note = new FieldNote(
-        meaning, {coefficientRefusal(), stepRefusal(), timeUnitRefusal(), toleranceRefusal()},
-        noteFont(font()), this);
+    note = new FieldNote(meaning,
+                         {coefficientRefusal(), aboveZeroRefusal(), stepRefusal(),
+                          timeUnitRefusal(), toleranceRefusal()},
+                         noteFont(font()), this);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(note, row, 2);
     connect(field, &QLineEdit::editingFinished, this,
             [this, field] { platform::runHandler([this, field] { apply(field); }); });
+    return label;
 }
 
 void ModelPanel::apply(QLineEdit* field) {
@@ -350,13 +408,14 @@ void ModelPanel::apply(QLineEdit* field) {
     const std::optional<double> number =
         platform::readNumber(field->text().trimmed().toStdString());
     ModelParameters model = model_;
-    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+    const std::span<const ParameterEntry> parameters = entryOf(model.coefficients.model).parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (field != coefficients_[i])
             continue;
-        if (!number || !isCoefficient(*number))
-            return refuse(field, coefficientRefusal());
-        // -0 is the coefficient 0, shown without a sign.
-        setCoefficient(model.coefficients, CoefficientTable[i].coefficient, *number + 0.0);
+        if (!number || !isParameterValue(parameters[i], *number))
+            return refuse(field, parameterRefusal(parameters[i]));
+        // -0 is the value 0, shown without a sign.
+        model.coefficients.values[i] = *number + 0.0;
     }
     if (field == step_) {
         if (!number || !isStep(*number))
@@ -386,6 +445,14 @@ void ModelPanel::refuse(QLineEdit* field, const QString& message) {
     note->showRefusal(message);
     field->setAccessibleDescription(message);
     refusal_ = message;
+}
+
+void ModelPanel::chooseModel(Model chosen) {
+    if (chosen == model_.coefficients.model)
+        return;
+    ModelParameters model = model_;
+    model.coefficients = defaultCoefficients(chosen);
+    choose(model);
 }
 
 void ModelPanel::choose(ModelParameters model) {
@@ -426,12 +493,7 @@ void ModelPanel::showStart(PhasePoint start) {
 void ModelPanel::showModel(const ModelParameters& model) {
     model_ = model;
     refusal_.clear();
-    for (std::size_t i = 0; i < coefficients_.size(); ++i) {
-        coefficients_[i]->setValue(
-            coefficient(model.coefficients, CoefficientTable[i].coefficient));
-        coefficientMessages_[i]->showMeaning();
-        coefficients_[i]->setAccessibleDescription({});
-    }
+    showParameters(model.coefficients);
     step_->setValue(model.step);
     stepMessage_->showMeaning();
     timeUnit_->setText(spokenTimeUnit(model.timeUnit));
@@ -446,6 +508,29 @@ void ModelPanel::showModel(const ModelParameters& model) {
     showDerived();
 }
 
+void ModelPanel::showParameters(const Coefficients& k) {
+    modelChoice_->setCurrentIndex(modelChoice_->findData(int(k.model)));
+    equations_->setText(equationsText(k.model));
+    const std::span<const ParameterEntry> parameters = entryOf(k.model).parameters;
+    for (std::size_t i = 0; i < MostParameters; ++i) {
+        const bool used = i < parameters.size();
+        coefficientLabels_[i]->setVisible(used);
+        coefficients_[i]->setVisible(used);
+        coefficientMessages_[i]->setVisible(used);
+        if (!used)
+            continue;
+        const QString symbol =
+            QString::fromUtf8(parameters[i].symbol.data(), qsizetype(parameters[i].symbol.size()));
+        const QString meaning = parameterNote(k.model, parameters[i]);
+        coefficientLabels_[i]->setText(QLatin1Char('&') + symbol);
+        coefficients_[i]->setMeaning(meaning);
+        coefficients_[i]->setValue(k.values[i]);
+        coefficients_[i]->setAccessibleName(symbol + QStringLiteral(": ") + meaning);
+        coefficients_[i]->setAccessibleDescription({});
+        coefficientMessages_[i]->setMeaning(meaning);
+    }
+}
+
 void ModelPanel::showDerived() {
     const Coefficients& k = model_.coefficients;
     if (hasClosedOrbits(k)) {
@@ -453,9 +538,20 @@ void ModelPanel::showDerived() {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: %1 rabbits, %2 foxes")
                                   .arg(QString::fromStdString(roundedText(rest.rabbits)),
                                        QString::fromStdString(roundedText(rest.foxes))));
-    } else {
+    } else if (k.model == Model::LotkaVolterra) {
         equilibrium_->setText(ModelPanel::tr("Equilibrium: none (a coefficient is 0)"));
+    } else if (const PhasePoint rest = equilibrium(k);
+               std::isfinite(rest.rabbits) && std::isfinite(rest.foxes)) {
+        equilibrium_->setText(ModelPanel::tr("Equilibrium: %1 rabbits, %2 foxes")
+                                  .arg(QString::fromStdString(roundedText(rest.rabbits)),
+                                       QString::fromStdString(roundedText(rest.foxes))));
+    } else {
+        equilibrium_->setText(ModelPanel::tr("Equilibrium: none with both rabbits and foxes"));
     }
+    equilibrium_->setToolTip(
+        k.model == Model::LotkaVolterra
+            ? ModelPanel::tr("The populations at which neither changes: d/c rabbits and a/b foxes.")
+            : ModelPanel::tr("The populations at which neither changes, both above zero."));
     const std::string period = periodText(smallOscillationPeriod(k));
     smallPeriod_->setText(ModelPanel::tr("Small-oscillation period: %1")
                               .arg(period.empty()

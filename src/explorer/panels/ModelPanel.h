@@ -18,18 +18,18 @@ class QPushButton;
 class WrappedText;
 struct Lesson;
 
-// The model the program runs, to read and to change: the four coefficients, the step width,
-// the unit its time counts in, the method and the adaptive method's tolerance, the run length
-// (steps or an end time), the start values the runs take, "Defaults" and "Lessons", and below
-// them what follows at once, the equilibrium, the small-oscillation period and where the run
-// ends. The numbers read to four significant digits, exactly in the hints and in a field
-// being edited; the model keeps its exact values until a new one is typed. A value the model
-// cannot take is refused beside its field, in its
-// meaning's place (the run length's under it), with a short message, and nothing else
-// changes; a value it takes is the host's model at once. Defaults brings back the program's
-// own run: its model, its start values and the full run. A lesson chosen is said by
-// lessonChosen, for the Explorer to set; the note of the lesson chosen is the panel's, for
-// the Explorer to place.
+// The model the program runs, to read and to change: which model, with its two equations and
+// a field for each of its parameters, the step width, the unit its time counts in, the method
+// and the adaptive method's tolerance, the run length (steps or an end time), the start values
+// the runs take, "Defaults" and "Lessons", and below them what follows at once, the
+// equilibrium, the small-oscillation period and where the run ends. The numbers read to four
+// significant digits, exactly in the hints and in a field being edited; the model keeps its
+// exact values until a new one is typed. A value the model cannot take is refused beside its
+// field, in its meaning's place (the run length's under it), with a short message that says
+// the range, and nothing else changes; a value it takes is the host's model at once. Another
+// model chosen comes with its own defaults. Defaults brings back the program's own run: its
+// model, its start values and the full run. A lesson chosen is said by lessonChosen, for the
+// Explorer to set; the note of the lesson chosen is the panel's, for the Explorer to place.
 class ModelPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -46,6 +46,13 @@ public:
     // The start values, as the runs from time 0 take them.
     WrappedText* startValues() const { return start_; }
 
+    // Which model: choosing one gives it its own defaults, keeping step, method, tolerance,
+    // time unit and run length.
+    QComboBox* modelChoice() const { return modelChoice_; }
+    // The chosen model's equations, as formulas.
+    QLabel* equations() const { return equations_; }
+    // The field of the parameter at that place in the model's table (a, b, c, d in
+    // Lotka–Volterra); hidden at a place the model does not use.
     ReadableNumberField* coefficientField(int index) const {
         return coefficients_[std::size_t(index)];
     }
@@ -73,10 +80,16 @@ signals:
 
 private:
     // A number field, or any field, with its label and its note beside it.
-    void addNumberField(ReadableNumberField*& field, FieldNote*& note, const QString& caption,
-                        const QString& meaning, int row);
-    void addField(QLineEdit* field, FieldNote*& note, const QString& caption,
-                  const QString& meaning, int row);
+    QLabel* addNumberField(ReadableNumberField*& field, FieldNote*& note, const QString& caption,
+                           const QString& meaning, int row);
+    QLabel* addField(QLineEdit* field, FieldNote*& note, const QString& caption,
+                     const QString& meaning, int row);
+    void addModelChoice(int row);
+    void addParameterFields(int row);
+    // Another model, with its own defaults.
+    void chooseModel(Model chosen);
+    // The rows of the model's parameters, with their symbols and meanings, and its equations.
+    void showParameters(const Coefficients& k);
     // The field's text as a number the check takes, or as a time unit's name, or the message
     // shown at it.
     void apply(QLineEdit* field);
@@ -97,9 +110,12 @@ private:
     ModelParameters model_;
     PhasePoint shownStart_;
     RunLength shownLength_;
-    // In CoefficientTable's order.
-    std::array<ReadableNumberField*, CoefficientCount> coefficients_{};
-    std::array<FieldNote*, CoefficientCount> coefficientMessages_{};
+    QComboBox* modelChoice_ = nullptr;
+    QLabel* equations_ = nullptr;
+    // At the places of the model's table.
+    std::array<ReadableNumberField*, MostParameters> coefficients_{};
+    std::array<FieldNote*, MostParameters> coefficientMessages_{};
+    std::array<QLabel*, MostParameters> coefficientLabels_{};
     ReadableNumberField* step_ = nullptr;
     FieldNote* stepMessage_ = nullptr;
     QLineEdit* timeUnit_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "export/ParameterWords.h"
 #include "platform/Numbers.h"
+#include "simulation/Models.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,7 @@
 namespace {
 
 // What a value of the quantity may be, in the words of the model panel's messages.
-QString valuesOf(SweepQuantity quantity) {
+QString valuesOf(SweepQuantity quantity, Model model) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
     case SweepQuantity::Foxes:
@@ -24,8 +25,12 @@ QString valuesOf(SweepQuantity quantity) {
         return SweepAxisFields::tr("A step from 0.001 to 50 time units is needed.");
     case SweepQuantity::Tolerance:
         return SweepAxisFields::tr("A tolerance from 1e-14 to 1e-2 is needed.");
-    default:
-        return SweepAxisFields::tr("A finite number, 0 or more, is needed.");
+    default: {
+        const std::optional<std::size_t> place = parameterIndex(model, nameOf(quantity));
+        return place && entryOf(model).parameters[*place].aboveZero
+                   ? SweepAxisFields::tr("A finite number above 0 is needed.")
+                   : SweepAxisFields::tr("A finite number, 0 or more, is needed.");
+    }
     }
 }
 
@@ -42,50 +47,32 @@ QLineEdit* numberField(QWidget* parent, const QString& name, const QString& hint
     return field;
 }
 
-// What each quantity is, in the list; its name, as the command line and the table name it,
-// stands beside.
-QString quantityCaption(SweepQuantity quantity) {
+// What each quantity is, in the list, a parameter in its model's words; its name, as the
+// command line and the table name it, stands beside.
+QString quantityCaption(SweepQuantity quantity, Model model) {
     switch (quantity) {
     case SweepQuantity::Rabbits:
         return SweepAxisFields::tr("Rabbits at the start");
     case SweepQuantity::Foxes:
         return SweepAxisFields::tr("Foxes at the start");
-    case SweepQuantity::RabbitGrowth:
-        return SweepAxisFields::tr("Rabbit growth");
-    case SweepQuantity::Predation:
-        return SweepAxisFields::tr("Predation");
-    case SweepQuantity::FoxGain:
-        return SweepAxisFields::tr("Fox gain");
-    case SweepQuantity::FoxDeath:
-        return SweepAxisFields::tr("Fox death");
     case SweepQuantity::Step:
         return SweepAxisFields::tr("Step");
     case SweepQuantity::Tolerance:
         return SweepAxisFields::tr("Tolerance");
-    case SweepQuantity::Capacity:
-    case SweepQuantity::Handling:
-    case SweepQuantity::Interference:
-    case SweepQuantity::FoxGrowth:
-    case SweepQuantity::Need:
+    default:
         break;
     }
-    const QString caption = parameterCaption(nameOf(quantity));
+    const QString caption = parameterCaption(model, nameOf(quantity));
     return caption.left(1).toUpper() + caption.mid(1);
 }
 
 } // namespace
 
-SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, QWidget* parent)
+SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, Model model,
+                                 QWidget* parent)
     : QWidget(parent) {
     quantity_ = new QComboBox(this);
-    // The Explorer runs Lotka–Volterra: its sweeps offer that model's quantities.
-    for (const SweepQuantityName& entry : sweepQuantityNames())
-        if (sweepsIn(entry.quantity, Model::LotkaVolterra))
-            quantity_->addItem(
-                QStringLiteral("%1 (%2)").arg(
-                    quantityCaption(entry.quantity),
-                    QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))),
-                int(entry.quantity));
+    offerFor(model);
     quantity_->setAccessibleName(role);
     quantity_->setToolTip(
         SweepAxisFields::tr("The quantity to vary: the start values, a coefficient, "
@@ -125,6 +112,23 @@ SweepAxisFields::SweepAxisFields(const QString& role, const SweepAxis& shown, QW
     connect(logarithmic_, &QCheckBox::toggled, this, &SweepAxisFields::edited);
 }
 
+void SweepAxisFields::offerFor(Model model) {
+    if (offeredFor_ == model)
+        return;
+    offeredFor_ = model;
+    const QVariant chosen = quantity_->currentData();
+    quantity_->clear();
+    for (const SweepQuantityName& entry : sweepQuantityNames())
+        if (sweepsIn(entry.quantity, model))
+            quantity_->addItem(
+                QStringLiteral("%1 (%2)").arg(
+                    quantityCaption(entry.quantity, model),
+                    QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()))),
+                int(entry.quantity));
+    const int kept = quantity_->findData(chosen);
+    quantity_->setCurrentIndex(kept >= 0 ? kept : quantity_->findData(int(SweepQuantity::Step)));
+}
+
 void SweepAxisFields::showAxis(const SweepAxis& axis) {
     quantity_->setCurrentIndex(quantity_->findData(int(axis.quantity)));
     from_->setText(numberText(axis.from));
@@ -142,7 +146,7 @@ std::variant<SweepAxis, SweepAxisFields::Refusal> SweepAxisFields::axis() const 
         const std::optional<double> number =
             platform::readNumber(field->text().trimmed().toStdString());
         if (!number || !acceptsValue(axis.quantity, *number))
-            return Refusal{field, valuesOf(axis.quantity)};
+            return Refusal{field, valuesOf(axis.quantity, *offeredFor_)};
         if (axis.logarithmic && !(*number > 0))
             return Refusal{field, SweepAxisFields::tr("Logarithmic spacing needs values above 0.")};
         // -0 typed is the 0 it is, shown without a sign in the sweep's table.

@@ -17,8 +17,9 @@ class QSpinBox;
 class SweepAxisFields : public QWidget {
     Q_OBJECT
 public:
-    // `role` names the fields to a screen reader: "First parameter".
-    SweepAxisFields(const QString& role, const SweepAxis& shown, QWidget* parent);
+    // `role` names the fields to a screen reader: "First parameter". It offers the quantities
+    // of the model.
+    SweepAxisFields(const QString& role, const SweepAxis& shown, Model model, QWidget* parent);
 
     // A field's value the axis cannot take: the field and the message to show at it.
     struct Refusal {
@@ -29,6 +30,9 @@ public:
     std::variant<SweepAxis, Refusal> axis() const;
     // Shows the axis in the fields.
     void showAxis(const SweepAxis& axis);
+    // Offers the quantities a run of the model has: the start values, its parameters, the
+    // step and the tolerance. A quantity chosen that the model lacks gives way to the step.
+    void offerFor(Model model);
 
     QComboBox* quantityChoice() const { return quantity_; }
     QLineEdit* fromField() const { return from_; }
@@ -50,4 +54,5 @@ private:
     QLineEdit* to_;
     QSpinBox* count_;
     QCheckBox* logarithmic_;
+    std::optional<Model> offeredFor_;
 };

@@ -68,10 +68,11 @@ SweepView::SweepView(Lab& lab, QWidget* parent)
 
 // The two parameters, the figure, Run Sweep, Cancel, the progress and the status line.
 QGridLayout* SweepView::makeSweepControls() {
+    const Model model = lab_.model().coefficients.model;
     axes_[0] = new SweepAxisFields(SweepView::tr("First parameter"),
-                                   {SweepQuantity::Step, 0.5, 50, 20, true}, this);
+                                   {SweepQuantity::Step, 0.5, 50, 20, true}, model, this);
     axes_[1] = new SweepAxisFields(SweepView::tr("Second parameter"),
-                                   {SweepQuantity::Foxes, 100, 300, 10, false}, this);
+                                   {SweepQuantity::Foxes, 100, 300, 10, false}, model, this);
     axes_[1]->setEnabled(false);
     auto* firstLabel = new QLabel(SweepView::tr("&First parameter"), this);
     firstLabel->setBuddy(axes_[0]->quantityChoice());
@@ -234,6 +235,8 @@ void SweepView::showPlot() {
 }
 
 void SweepView::follow() {
+    for (SweepAxisFields* axis : axes_)
+        axis->offerFor(lab_.model().coefficients.model);
     if (lab_.sweep().job != shown_)
         showLabSweep();
     const SweepPoint now = present();
@@ -294,6 +297,7 @@ void SweepView::showLabSweep() {
     axes_[1]->setEnabled(plan.axes.size() > 1);
     for (std::size_t i = 0; i < plan.axes.size() && i < 2; ++i) {
         const QSignalBlocker quietAxis(axes_[i]);
+        axes_[i]->offerFor(plan.base.model.coefficients.model);
         axes_[i]->showAxis(plan.axes[i]);
     }
     connect(shown_.get(), &SweepJob::progressed, this, [this] {
