@@ -66,22 +66,22 @@ protected:
 // parameters shown in their fields; the step, method, tolerance, time unit and run length
 // stay as they were.
 TEST_F(ModelChoice, EachModelChosenIsTheHostsModelWithItsOwnDefaults) {
-    ModelParameters mine = window->model();
+    ModelParameters mine = window->lab().model();
     mine.step = 2.5;
     mine.method = Method::Rk45;
     mine.tolerance = 1e-8;
     mine.timeUnit = "weeks";
     const RunLength length{RunLength::Unit::Steps, 700};
     platform::runHandler([&] {
-        window->setModel(mine);
-        window->setRunLength(length);
+        window->lab().setModel(mine);
+        window->lab().setRunLength(length);
     });
     explorer->follow();
     for (const ModelEntry& entry : modelTable()) {
         if (entry.model == Model::LotkaVolterra)
             continue;
         choose(entry.model);
-        const ModelParameters& chosen = window->model();
+        const ModelParameters& chosen = window->lab().model();
         ASSERT_EQ(chosen.coefficients.model, entry.model) << entry.name;
         for (const ParameterEntry& row : entry.parameters)
             EXPECT_EQ(parameter(chosen.coefficients, row.symbol), row.defaultValue)
@@ -90,13 +90,13 @@ TEST_F(ModelChoice, EachModelChosenIsTheHostsModelWithItsOwnDefaults) {
         EXPECT_EQ(chosen.method, mine.method);
         EXPECT_EQ(chosen.tolerance, mine.tolerance);
         EXPECT_EQ(chosen.timeUnit, mine.timeUnit);
-        EXPECT_EQ(window->runLength(), length);
+        EXPECT_EQ(window->lab().runLength(), length);
         expectShows(entry.model, chosen.coefficients.values);
         EXPECT_TRUE(panel()->equations()->text().contains(QStringLiteral("<i>R</i>")));
     }
     // Back to Lotka–Volterra: the program's own coefficients, four fields.
     choose(Model::LotkaVolterra);
-    EXPECT_EQ(window->model().coefficients, defaultParameters().coefficients);
+    EXPECT_EQ(window->lab().model().coefficients, defaultParameters().coefficients);
     expectShows(Model::LotkaVolterra, defaultParameters().coefficients.values);
 }
 
@@ -116,16 +116,16 @@ class ParameterRange : public ModelChoice, public ::testing::WithParamInterface<
 TEST_P(ParameterRange, IsRefusedAtItsFieldOrTaken) {
     const ParameterCase& c = GetParam();
     choose(c.model);
-    const ModelParameters before = window->model();
+    const ModelParameters before = window->lab().model();
     ReadableNumberField* field = fieldOf(c.model, c.symbol);
     enter(field, QString::fromLatin1(c.typed));
     if (*c.refusal) {
         EXPECT_EQ(panel()->refusal(), QString::fromLatin1(c.refusal));
         EXPECT_EQ(field->accessibleDescription(), QString::fromLatin1(c.refusal));
-        EXPECT_EQ(window->model(), before);
+        EXPECT_EQ(window->lab().model(), before);
     } else {
         EXPECT_EQ(panel()->refusal(), QString());
-        EXPECT_EQ(parameter(window->model().coefficients, c.symbol), std::stod(c.typed));
+        EXPECT_EQ(parameter(window->lab().model().coefficients, c.symbol), std::stod(c.typed));
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(ModelChoice, ASessionOfAnotherModelShowsThatModel) {
     session.model.coefficients = defaultCoefficients(Model::RosenzweigMacArthur);
     ASSERT_TRUE(setParameter(session.model.coefficients, "K", 600000));
     explorer->labFilesPanel()->openSession(session);
-    ASSERT_TRUE(runUntil([&] { return window->model() == session.model; }, 60000));
+    ASSERT_TRUE(runUntil([&] { return window->lab().model() == session.model; }, 60000));
     explorer->follow();
     expectShows(Model::RosenzweigMacArthur, session.model.coefficients.values);
     EXPECT_EQ(fieldOf(Model::RosenzweigMacArthur, "K")->value(), 600000);
