@@ -94,7 +94,9 @@ main() {
   export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-  setsid xvfb-run -a -f "$work/Xauthority" -s "-screen 0 1024x768x24" \
+  # xvfb-run -a takes the first display number without a lock, and two runs starting at
+  # once on a shared machine can both take it; each run starts its search elsewhere.
+  setsid xvfb-run -a -n $((100 + RANDOM % 800)) -f "$work/Xauthority" -s "-screen 0 1024x768x24" \
     bash "$here/drive.sh" "$program" "$work" &
   display_group=$!
   wait "$display_group" || fail "the run on the virtual display failed"
