@@ -13,6 +13,9 @@ constexpr int ErrorSignificant = 3;
 constexpr double SmallestPlain = 1e-4;
 constexpr double LargestPlain = 1e6;
 constexpr int MostPlainDecimals = 8;
+// From ten thousand up to LargestPlain a value reads in plain digits, as a class writes a
+// carrying capacity of 850000 rabbits, rather than 8.5e+05.
+constexpr double FirstPlainWhole = 1e4;
 constexpr double SmallestPlainCount = 1e-3;
 constexpr double FirstWholeCount = 1000;
 // Past a thousand million million a count's digits say nothing a class reads: 1e+300.
@@ -62,6 +65,8 @@ std::string plainTo(double value, int place) {
 std::string readableNumber(double value) {
     if (!std::isfinite(value))
         return Dash;
+    if (std::fabs(value) >= FirstPlainWhole && std::fabs(value) < LargestPlain)
+        return plainTo(value, writtenExponent(value, Significant - 1) - (Significant - 1));
     // -0 is the 0 it is, shown without a sign.
     return written(value + 0.0, std::chars_format::general, Significant);
 }

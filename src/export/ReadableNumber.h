@@ -8,7 +8,8 @@
 // meaning. Files, copies and hints keep the exact value (platform::shortestText); these are
 // for reading only. A value that is no number reads as an em dash (in UTF-8); -0 reads as 0.
 
-// Four significant digits, in to_chars' general form: "6.667e-05", "0.00075", "5", "1e-10".
+// Four significant digits, in to_chars' general form: "6.667e-05", "0.00075", "5", "1e-10";
+// from 1e4 up to 1e6 in plain digits, "850000", "123500".
 std::string readableNumber(double value);
 
 // A count of animals: from 1000 to 1e15 a whole number, below to four significant digits,

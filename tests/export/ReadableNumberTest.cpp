@@ -35,8 +35,19 @@ TEST(ReadableNumber, FourSignificantDigits) {
     EXPECT_EQ(readableNumber(1e-10), "1e-10");
     EXPECT_EQ(readableNumber(NaN), "\u2014");
     EXPECT_EQ(readableNumber(-0.0), "0");
-    for (double value = 1e-12; value < 1e12; value *= 1.37)
-        EXPECT_EQ(readableNumber(value), printed("%.*g", 4, value)) << value;
+    for (double value = 1e-12; value < 1e12; value *= 1.37) {
+        if (value < 1e4 || value >= 1e6) {
+            EXPECT_EQ(readableNumber(value), printed("%.*g", 4, value)) << value;
+        }
+    }
+    // From ten thousand to a million, in plain digits, four of them significant.
+    const struct {
+        double value;
+        const char* shown;
+    } plain[] = {{850000, "850000"}, {123456, "123500"}, {-300000, "-300000"},
+                 {10000, "10000"},   {999999, "1000000"}, {1e6, "1e+06"}};
+    for (const auto& c : plain)
+        EXPECT_EQ(readableNumber(c.value), c.shown) << c.value;
 }
 
 TEST(ReadableNumber, CountsAreWholeFromAThousandOnAndZeroHasNoSign) {
