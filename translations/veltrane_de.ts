@@ -575,38 +575,6 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
 <context>
     <name>FitPanel</name>
     <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Rabbit growth, ± its standard error</source>
-        <translation>Kaninchenwachstum, ± Standardfehler</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>Predation, ± its standard error</source>
-        <translation>Fressrate, ± Standardfehler</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>Fox gain, ± its standard error</source>
-        <translation>Fuchszuwachs, ± Standardfehler</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>Fox death, ± its standard error</source>
-        <translation>Fuchssterblichkeit, ± Standardfehler</translation>
-    </message>
-    <message>
         <source>start rabbits</source>
         <translation>Kaninchen zu Beginn</translation>
     </message>
@@ -787,32 +755,16 @@ Exit-Status: 0, wenn jede Datei geschrieben wurde, 1 bei einem Schreibfehler,
         <translation>Genaue Werte &amp;kopieren</translation>
     </message>
     <message>
-        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
-        <translation>Tragfähigkeit für die Kaninchen, ± ihr Standardfehler</translation>
-    </message>
-    <message>
-        <source>Handling time per rabbit caught, ± its standard error</source>
-        <translation>Bearbeitungszeit je gefangenem Kaninchen, ± ihr Standardfehler</translation>
-    </message>
-    <message>
-        <source>Interference between foxes, ± its standard error</source>
-        <translation>Störung der Füchse untereinander, ± ihr Standardfehler</translation>
-    </message>
-    <message>
-        <source>The foxes&apos; own growth, ± its standard error</source>
-        <translation>Eigenes Wachstum der Füchse, ± sein Standardfehler</translation>
-    </message>
-    <message>
-        <source>Rabbits each fox needs, ± its standard error</source>
-        <translation>Kaninchen, die jeder Fuchs braucht, ± ihr Standardfehler</translation>
-    </message>
-    <message>
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Die nicht festgehaltenen Parameter des Modells und die Startwerte nach der Methode der kleinsten Quadrate an die Daten anpassen, während die Fenster bedienbar bleiben</translation>
     </message>
     <message>
         <source>A parameter checked is held at the model&apos;s value, not fitted</source>
         <translation>Ein angekreuzter Parameter bleibt beim Wert des Modells und wird nicht angepasst</translation>
+    </message>
+    <message>
+        <source>%1, ± its standard error</source>
+        <translation>%1, ± Standardfehler</translation>
     </message>
 </context>
 <context>
@@ -2380,22 +2332,6 @@ die Zahlen und Diagramme; siehe veltrane --help.
         <translation>Die Anpassung an die Daten</translation>
     </message>
     <message>
-        <source>a: %1</source>
-        <translation>a: %1</translation>
-    </message>
-    <message>
-        <source>b: %1</source>
-        <translation>b: %1</translation>
-    </message>
-    <message>
-        <source>c: %1</source>
-        <translation>c: %1</translation>
-    </message>
-    <message>
-        <source>d: %1</source>
-        <translation>d: %1</translation>
-    </message>
-    <message>
         <source>Start rabbits: %1</source>
         <translation>Kaninchen zu Beginn: %1</translation>
     </message>
@@ -2458,6 +2394,10 @@ die Zahlen und Diagramme; siehe veltrane --help.
     <message>
         <source>The sweep&apos;s runs</source>
         <translation>Die Läufe der Parameterstudie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

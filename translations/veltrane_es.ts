@@ -575,38 +575,6 @@ datos (entonces no se escribe nada).
 <context>
     <name>FitPanel</name>
     <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Rabbit growth, ± its standard error</source>
-        <translation>Crecimiento de los conejos, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>Predation, ± its standard error</source>
-        <translation>Depredación, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>Fox gain, ± its standard error</source>
-        <translation>Natalidad de los zorros, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>Fox death, ± its standard error</source>
-        <translation>Mortalidad de los zorros, ± su error estándar</translation>
-    </message>
-    <message>
         <source>start rabbits</source>
         <translation>conejos iniciales</translation>
     </message>
@@ -787,32 +755,16 @@ datos (entonces no se escribe nada).
         <translation>&amp;Copiar los valores exactos</translation>
     </message>
     <message>
-        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
-        <translation>Capacidad de carga de los conejos, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>Handling time per rabbit caught, ± its standard error</source>
-        <translation>Tiempo de manipulación por conejo cazado, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>Interference between foxes, ± its standard error</source>
-        <translation>Interferencia entre zorros, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>The foxes&apos; own growth, ± its standard error</source>
-        <translation>Crecimiento propio de los zorros, ± su error estándar</translation>
-    </message>
-    <message>
-        <source>Rabbits each fox needs, ± its standard error</source>
-        <translation>Conejos que necesita cada zorro, ± su error estándar</translation>
-    </message>
-    <message>
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajustar a los datos los parámetros del modelo no fijados y los valores iniciales por mínimos cuadrados, mientras las ventanas siguen disponibles</translation>
     </message>
     <message>
         <source>A parameter checked is held at the model&apos;s value, not fitted</source>
         <translation>Un parámetro marcado se mantiene en el valor del modelo, sin ajustarse</translation>
+    </message>
+    <message>
+        <source>%1, ± its standard error</source>
+        <translation>%1, ± su error estándar</translation>
     </message>
 </context>
 <context>
@@ -2380,22 +2332,6 @@ números y las imágenes; consulte veltrane --help.
         <translation>El ajuste a los datos</translation>
     </message>
     <message>
-        <source>a: %1</source>
-        <translation>a: %1</translation>
-    </message>
-    <message>
-        <source>b: %1</source>
-        <translation>b: %1</translation>
-    </message>
-    <message>
-        <source>c: %1</source>
-        <translation>c: %1</translation>
-    </message>
-    <message>
-        <source>d: %1</source>
-        <translation>d: %1</translation>
-    </message>
-    <message>
         <source>Start rabbits: %1</source>
         <translation>Conejos iniciales: %1</translation>
     </message>
@@ -2458,6 +2394,10 @@ números y las imágenes; consulte veltrane --help.
     <message>
         <source>The sweep&apos;s runs</source>
         <translation>Las simulaciones del barrido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

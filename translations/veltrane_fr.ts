@@ -575,38 +575,6 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
 <context>
     <name>FitPanel</name>
     <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Rabbit growth, ± its standard error</source>
-        <translation>Croissance des lapins, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>Predation, ± its standard error</source>
-        <translation>Prédation, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>Fox gain, ± its standard error</source>
-        <translation>Reproduction des renards, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>Fox death, ± its standard error</source>
-        <translation>Mortalité des renards, ± son erreur type</translation>
-    </message>
-    <message>
         <source>start rabbits</source>
         <translation>lapins au départ</translation>
     </message>
@@ -787,32 +755,16 @@ Code de sortie : 0 si chaque fichier a été écrit, 1 si l&apos;un n&apos;a pas
         <translation>&amp;Copier les valeurs exactes</translation>
     </message>
     <message>
-        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
-        <translation>Capacité d&apos;accueil des lapins, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>Handling time per rabbit caught, ± its standard error</source>
-        <translation>Temps de manipulation par lapin capturé, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>Interference between foxes, ± its standard error</source>
-        <translation>Interférence entre renards, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>The foxes&apos; own growth, ± its standard error</source>
-        <translation>Croissance propre des renards, ± son erreur type</translation>
-    </message>
-    <message>
-        <source>Rabbits each fox needs, ± its standard error</source>
-        <translation>Lapins dont chaque renard a besoin, ± son erreur type</translation>
-    </message>
-    <message>
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajuster aux données les paramètres du modèle non maintenus et les valeurs de départ par les moindres carrés, pendant que les fenêtres restent utilisables</translation>
     </message>
     <message>
         <source>A parameter checked is held at the model&apos;s value, not fitted</source>
         <translation>Un paramètre coché est maintenu à la valeur du modèle, sans être ajusté</translation>
+    </message>
+    <message>
+        <source>%1, ± its standard error</source>
+        <translation>%1, ± son erreur type</translation>
     </message>
 </context>
 <context>
@@ -2380,22 +2332,6 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
         <translation>L&apos;ajustement aux données</translation>
     </message>
     <message>
-        <source>a: %1</source>
-        <translation>a : %1</translation>
-    </message>
-    <message>
-        <source>b: %1</source>
-        <translation>b : %1</translation>
-    </message>
-    <message>
-        <source>c: %1</source>
-        <translation>c : %1</translation>
-    </message>
-    <message>
-        <source>d: %1</source>
-        <translation>d : %1</translation>
-    </message>
-    <message>
         <source>Start rabbits: %1</source>
         <translation>Lapins au départ : %1</translation>
     </message>
@@ -2458,6 +2394,10 @@ enregistre les valeurs et les diagrammes ; voir veltrane --help.
     <message>
         <source>The sweep&apos;s runs</source>
         <translation>Les simulations du balayage</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -575,38 +575,6 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
 <context>
     <name>FitPanel</name>
     <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Rabbit growth, ± its standard error</source>
-        <translation>Konijnengroei, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>Predation, ± its standard error</source>
-        <translation>Predatie, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>Fox gain, ± its standard error</source>
-        <translation>Vossenaanwas, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>Fox death, ± its standard error</source>
-        <translation>Vossensterfte, ± de standaardfout</translation>
-    </message>
-    <message>
         <source>start rabbits</source>
         <translation>konijnen bij start</translation>
     </message>
@@ -787,32 +755,16 @@ geschreven, 2 bij een onbegrepen opdrachtregel of onleesbare gegevens
         <translation>Exacte waarden &amp;kopiëren</translation>
     </message>
     <message>
-        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
-        <translation>Draagkracht voor de konijnen, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>Handling time per rabbit caught, ± its standard error</source>
-        <translation>Hanteertijd per gevangen konijn, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>Interference between foxes, ± its standard error</source>
-        <translation>Hinder tussen vossen, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>The foxes&apos; own growth, ± its standard error</source>
-        <translation>Eigen groei van de vossen, ± de standaardfout</translation>
-    </message>
-    <message>
-        <source>Rabbits each fox needs, ± its standard error</source>
-        <translation>Konijnen die elke vos nodig heeft, ± de standaardfout</translation>
-    </message>
-    <message>
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>De niet vastgehouden parameters van het model en de startwaarden met de kleinste kwadraten aan de gegevens aanpassen, terwijl de vensters bruikbaar blijven</translation>
     </message>
     <message>
         <source>A parameter checked is held at the model&apos;s value, not fitted</source>
         <translation>Een aangevinkte parameter blijft op de waarde van het model en wordt niet aangepast</translation>
+    </message>
+    <message>
+        <source>%1, ± its standard error</source>
+        <translation>%1, ± de standaardfout</translation>
     </message>
 </context>
 <context>
@@ -2380,22 +2332,6 @@ slaat de getallen en grafieken op; zie veltrane --help.
         <translation>De fit aan de gegevens</translation>
     </message>
     <message>
-        <source>a: %1</source>
-        <translation>a: %1</translation>
-    </message>
-    <message>
-        <source>b: %1</source>
-        <translation>b: %1</translation>
-    </message>
-    <message>
-        <source>c: %1</source>
-        <translation>c: %1</translation>
-    </message>
-    <message>
-        <source>d: %1</source>
-        <translation>d: %1</translation>
-    </message>
-    <message>
         <source>Start rabbits: %1</source>
         <translation>Konijnen bij start: %1</translation>
     </message>
@@ -2458,6 +2394,10 @@ slaat de getallen en grafieken op; zie veltrane --help.
     <message>
         <source>The sweep&apos;s runs</source>
         <translation>De simulaties van de scan</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

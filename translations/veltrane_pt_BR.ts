@@ -575,38 +575,6 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
 <context>
     <name>FitPanel</name>
     <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Rabbit growth, ± its standard error</source>
-        <translation>Crescimento dos coelhos, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>b</source>
-        <translation>b</translation>
-    </message>
-    <message>
-        <source>Predation, ± its standard error</source>
-        <translation>Predação, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>c</source>
-        <translation>c</translation>
-    </message>
-    <message>
-        <source>Fox gain, ± its standard error</source>
-        <translation>Ganho das raposas, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <translation>d</translation>
-    </message>
-    <message>
-        <source>Fox death, ± its standard error</source>
-        <translation>Mortalidade das raposas, ± seu erro padrão</translation>
-    </message>
-    <message>
         <source>start rabbits</source>
         <translation>coelhos iniciais</translation>
     </message>
@@ -787,32 +755,16 @@ Status de saída: 0 se todos os arquivos foram gravados, 1 se algum não pôde s
         <translation>&amp;Copiar os valores exatos</translation>
     </message>
     <message>
-        <source>The rabbits&apos; carrying capacity, ± its standard error</source>
-        <translation>Capacidade de suporte dos coelhos, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>Handling time per rabbit caught, ± its standard error</source>
-        <translation>Tempo de manuseio por coelho capturado, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>Interference between foxes, ± its standard error</source>
-        <translation>Interferência entre raposas, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>The foxes&apos; own growth, ± its standard error</source>
-        <translation>Crescimento próprio das raposas, ± seu erro padrão</translation>
-    </message>
-    <message>
-        <source>Rabbits each fox needs, ± its standard error</source>
-        <translation>Coelhos de que cada raposa precisa, ± seu erro padrão</translation>
-    </message>
-    <message>
         <source>Fit the model&apos;s parameters not held and the start values to the data by least squares, while the windows go on</source>
         <translation>Ajustar aos dados os parâmetros do modelo não mantidos e os valores iniciais por mínimos quadrados, enquanto as janelas continuam disponíveis</translation>
     </message>
     <message>
         <source>A parameter checked is held at the model&apos;s value, not fitted</source>
         <translation>Um parâmetro marcado é mantido no valor do modelo, sem ser ajustado</translation>
+    </message>
+    <message>
+        <source>%1, ± its standard error</source>
+        <translation>%1, ± seu erro padrão</translation>
     </message>
 </context>
 <context>
@@ -2380,22 +2332,6 @@ e as imagens; veja veltrane --help.
         <translation>O ajuste aos dados</translation>
     </message>
     <message>
-        <source>a: %1</source>
-        <translation>a: %1</translation>
-    </message>
-    <message>
-        <source>b: %1</source>
-        <translation>b: %1</translation>
-    </message>
-    <message>
-        <source>c: %1</source>
-        <translation>c: %1</translation>
-    </message>
-    <message>
-        <source>d: %1</source>
-        <translation>d: %1</translation>
-    </message>
-    <message>
         <source>Start rabbits: %1</source>
         <translation>Coelhos iniciais: %1</translation>
     </message>
@@ -2458,6 +2394,10 @@ e as imagens; veja veltrane --help.
     <message>
         <source>The sweep&apos;s runs</source>
         <translation>As simulações da varredura</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

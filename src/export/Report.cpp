@@ -63,28 +63,9 @@ QString methodCaption(Method method) {
     return {};
 }
 
-// A coefficient's line in the fit's section.
-QString fitLine(Coefficient which, const QString& value) {
-    switch (which) {
-    case Coefficient::RabbitGrowth:
-        return ReportText::tr("a: %1").arg(value);
-    case Coefficient::Predation:
-        return ReportText::tr("b: %1").arg(value);
-    case Coefficient::FoxGain:
-        return ReportText::tr("c: %1").arg(value);
-    case Coefficient::FoxDeath:
-        return ReportText::tr("d: %1").arg(value);
-    }
-    return {};
-}
-
-// Any parameter's line in the fit's section: a symbol with no words of its own is given as
-// it is.
+// A parameter's line in the fit's section, by its symbol.
 QString parameterFitLine(std::string_view symbol, const QString& value) {
-    for (const CoefficientEntry& entry : CoefficientTable)
-        if (symbol == entry.name)
-            return fitLine(entry.coefficient, value);
-    return QStringLiteral("%1: %2").arg(QLatin1String(symbol.data(), qsizetype(symbol.size())),
+    return ReportText::tr("%1: %2").arg(QLatin1String(symbol.data(), qsizetype(symbol.size())),
                                         value);
 }
 

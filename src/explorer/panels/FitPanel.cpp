@@ -3,6 +3,7 @@
 #include "analysis/FittedRun.h"
 #include "export/FitReport.h"
 #include "export/FitVerdictText.h"
+#include "export/ParameterWords.h"
 #include "export/ReadableNumber.h"
 #include "export/SpokenPhrase.h"
 #include "export/TimeUnitWords.h"
@@ -40,8 +41,8 @@ constexpr int SymbolRole = Qt::UserRole + 1;
 // The last fit's rows, each with its meaning: the value to the digits a class reads, and
 // exactly, as the command line's report gives it.
 struct FitRow {
-    const char* caption;
-    const char* meaning;
+    QString caption;
+    QString meaning;
     QString value;
     QString exact;
     // A parameter's symbol, which its row's "held" box holds; empty for the other rows.
@@ -52,56 +53,17 @@ QString text(const std::string& words) {
     return QString::fromStdString(words);
 }
 
-FitRow fittedRow(const char* caption, const char* meaning, const FittedValue& fitted) {
+FitRow fittedRow(const QString& caption, const QString& meaning, const FittedValue& fitted) {
     return {caption, meaning, text(readableFitted(fitted)), text(fittedValueText(fitted))};
 }
 
-// A fitted coefficient's row.
-FitRow coefficientRow(Coefficient which, const FittedValue& fitted) {
-    switch (which) {
-    case Coefficient::RabbitGrowth:
-        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "a"),
-                         QT_TRANSLATE_NOOP("FitPanel", "Rabbit growth, ± its standard error"),
-                         fitted);
-    case Coefficient::Predation:
-        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "b"),
-                         QT_TRANSLATE_NOOP("FitPanel", "Predation, ± its standard error"), fitted);
-    case Coefficient::FoxGain:
-        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "c"),
-                         QT_TRANSLATE_NOOP("FitPanel", "Fox gain, ± its standard error"), fitted);
-    case Coefficient::FoxDeath:
-        return fittedRow(QT_TRANSLATE_NOOP("FitPanel", "d"),
-                         QT_TRANSLATE_NOOP("FitPanel", "Fox death, ± its standard error"), fitted);
-    }
-    return fittedRow("", "", fitted);
-}
-
-// Any parameter's row: the symbols with words of their own here, the others by the symbol
-// and its meaning.
-FitRow parameterRow(std::string_view symbol, const FittedValue& fitted) {
-    for (const CoefficientEntry& entry : CoefficientTable)
-        if (symbol == entry.name)
-            return coefficientRow(entry.coefficient, fitted);
-    static const struct {
-        const char* symbol;
-        const char* meaning;
-    } Others[] = {
-        {"K",
-         QT_TRANSLATE_NOOP("FitPanel", "The rabbits' carrying capacity, ± its standard error")},
-        {"h",
-         QT_TRANSLATE_NOOP("FitPanel", "Handling time per rabbit caught, ± its standard error")},
-        {"i", QT_TRANSLATE_NOOP("FitPanel", "Interference between foxes, ± its standard error")},
-        {"s", QT_TRANSLATE_NOOP("FitPanel", "The foxes' own growth, ± its standard error")},
-        {"q", QT_TRANSLATE_NOOP("FitPanel", "Rabbits each fox needs, ± its standard error")},
-    };
-    for (const auto& other : Others)
-        if (symbol == other.symbol)
-            return fittedRow(other.symbol, other.meaning, fitted);
-    return fittedRow("", "", fitted);
-}
-
-FitRow heldRow(std::string_view symbol, const FittedValue& fitted) {
-    FitRow row = parameterRow(symbol, fitted);
+// A parameter's row, by its symbol and, in its hint, the model's words for it.
+FitRow parameterRow(Model model, std::string_view symbol, const FittedValue& fitted) {
+    QString words = parameterCaption(model, symbol);
+    if (!words.isEmpty())
+        words[0] = words[0].toUpper();
+    FitRow row = fittedRow(QString::fromLatin1(symbol.data(), qsizetype(symbol.size())),
+                           FitPanel::tr("%1, ± its standard error").arg(words), fitted);
     row.symbol = symbol;
     return row;
 }
@@ -110,7 +72,7 @@ FitRow heldRow(std::string_view symbol, const FittedValue& fitted) {
 std::vector<FitRow> parameterRows(Model model) {
     std::vector<FitRow> rows;
     for (const ParameterEntry& entry : entryOf(model).parameters)
-        rows.push_back(heldRow(entry.symbol, {}));
+        rows.push_back(parameterRow(model, entry.symbol, {}));
     return rows;
 }
 
@@ -149,33 +111,29 @@ std::vector<FitRow> fitRows(const FitResult& fit) {
     std::vector<FitRow> rows;
     const auto parameters = entryOf(fit.model).parameters;
     for (std::size_t i = 0; i < parameters.size(); ++i)
-        rows.push_back(heldRow(parameters[i].symbol, fit.coefficients[i]));
+        rows.push_back(parameterRow(fit.model, parameters[i].symbol, fit.coefficients[i]));
     const QString iterations = text(platform::intToText(fit.iterations));
     const FitRow others[] = {
-        fittedRow(QT_TRANSLATE_NOOP("FitPanel", "start rabbits"),
-                  QT_TRANSLATE_NOOP("FitPanel", "The prey at the first time, ± its standard error"),
+        fittedRow(FitPanel::tr("start rabbits"),
+                  FitPanel::tr("The prey at the first time, ± its standard error"),
                   fit.startRabbits),
-        fittedRow(
-            QT_TRANSLATE_NOOP("FitPanel", "start foxes"),
-            QT_TRANSLATE_NOOP("FitPanel", "The predator at the first time, ± its standard error"),
-            fit.startFoxes),
-        {QT_TRANSLATE_NOOP("FitPanel", "sum of squares"),
-         QT_TRANSLATE_NOOP("FitPanel",
-                           "Of the differences between model and counts, on the scale fitted"),
+        fittedRow(FitPanel::tr("start foxes"),
+                  FitPanel::tr("The predator at the first time, ± its standard error"),
+                  fit.startFoxes),
+        {FitPanel::tr("sum of squares"),
+         FitPanel::tr("Of the differences between model and counts, on the scale fitted"),
          text(readableNumber(fit.sumOfSquares)), text(fitNumberText(fit.sumOfSquares))},
-        {QT_TRANSLATE_NOOP("FitPanel", "R² rabbits"),
-         QT_TRANSLATE_NOOP("FitPanel",
-                           "How much of the prey's variation the model explains, up to 1"),
+        {FitPanel::tr("R² rabbits"),
+         FitPanel::tr("How much of the prey's variation the model explains, up to 1"),
          text(readableShare(fit.rSquaredRabbits)), text(fitNumberText(fit.rSquaredRabbits))},
-        {QT_TRANSLATE_NOOP("FitPanel", "R² foxes"),
-         QT_TRANSLATE_NOOP("FitPanel",
-                           "How much of the predator's variation the model explains, up to 1"),
+        {FitPanel::tr("R² foxes"),
+         FitPanel::tr("How much of the predator's variation the model explains, up to 1"),
          text(readableShare(fit.rSquaredFoxes)), text(fitNumberText(fit.rSquaredFoxes))},
-        {QT_TRANSLATE_NOOP("FitPanel", "iterations"),
-         QT_TRANSLATE_NOOP("FitPanel", "The solver's iterations"), iterations, iterations},
+        {FitPanel::tr("iterations"), FitPanel::tr("The solver's iterations"), iterations,
+         iterations},
         // The solver's own words are the verdict's exact form.
-        {QT_TRANSLATE_NOOP("FitPanel", "verdict"),
-         QT_TRANSLATE_NOOP("FitPanel", "How the solver ended, in its own words in the hint"),
+        {FitPanel::tr("verdict"),
+         FitPanel::tr("How the solver ended, in its own words in the hint"),
          fitVerdictText(fit.verdict), text(fit.verdict)}};
     rows.insert(rows.end(), std::begin(others), std::end(others));
     return rows;
@@ -384,10 +342,10 @@ void FitPanel::showLastFit() {
         fixedStart_->setChecked(lab_.lastFit()->fixedStart);
     }
     for (const FitRow& row : lab_.lastFit() ? fitRows(*lab_.lastFit())
-                                             : parameterRows(lab_.model().coefficients.model)) {
+                                            : parameterRows(lab_.model().coefficients.model)) {
         auto* item = new QTreeWidgetItem(result_);
-        item->setText(Caption, tr(row.caption));
-        item->setToolTip(Caption, tr(row.meaning));
+        item->setText(Caption, row.caption);
+        item->setToolTip(Caption, row.meaning);
         item->setText(Value, row.value);
         item->setToolTip(Value, row.exact);
         item->setData(Value, ExactRole, row.exact);
