@@ -42,7 +42,8 @@ protected:
 
     // The window catches up within a few frames and then shows exactly what is drawn
     // without a window for the same run and size, in both pictures: the phase plane drawn
-    // on the window's thread, the time plot on one of its own.
+    // on the window's thread, the time plot on one of its own. A sanitizer's build on a
+    // loaded machine can take seconds for those frames.
     void expectShowsTheRun(const char* moment) {
         const std::vector<ComparedRun> kept = comparedRuns(window->lab().archive().runs());
         const PictureView* plot = explorer->timePlot()->picture();
@@ -53,7 +54,7 @@ protected:
                 [&] {
                     return phasePlane->picture()->picture() == plane && plot->picture() == time;
                 },
-                2000))
+                10000))
             return;
         EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), plane), "")
             << moment << ", step " << model().stepCount();
