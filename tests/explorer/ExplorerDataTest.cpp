@@ -133,7 +133,7 @@ protected:
             return explorer->phasePlane()->picture()->picture() == phasePlaneWith(data) &&
                    explorer->timePlot()->picture()->picture() == timePlotWith(data);
         };
-        if (QTest::qWaitFor(shown, 2000))
+        if (QTest::qWaitFor(shown, PictureCatchUpMs))
             return;
         EXPECT_EQ(sample::pixelDifference(explorer->phasePlane()->picture()->picture(),
                                           phasePlaneWith(data)),
@@ -163,7 +163,7 @@ protected:
                     years.push_back(std::stoi(text));
             return std::find(texts.begin(), texts.end(), "#1 hares") != texts.end();
         };
-        ASSERT_TRUE(QTest::qWaitFor(drawn, 2000));
+        ASSERT_TRUE(QTest::qWaitFor(drawn, PictureCatchUpMs));
         ASSERT_GE(years.size(), 3u);
         const double end = 1900 + std::max(20.0, runEnd);
         const int step = years[1] - years[0];
@@ -206,7 +206,8 @@ protected:
 TEST_F(ExplorerData, TheFitOffersTheParametersOfTheModelInUse) {
     chooseFromOpenMenu(0);
     ASSERT_TRUE(window->lab().data().series());
-    for (const Model model : {Model::RosenzweigMacArthur, Model::LeslieGower, Model::LotkaVolterra}) {
+    for (const Model model :
+         {Model::RosenzweigMacArthur, Model::LeslieGower, Model::LotkaVolterra}) {
         ModelParameters chosen = window->lab().model();
         chosen.coefficients = defaultCoefficients(model);
         window->lab().setModel(chosen);

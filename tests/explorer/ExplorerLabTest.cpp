@@ -155,8 +155,9 @@ TEST_F(ExplorerLab, AChangedCoefficientIsTheModelAndEveryFigureFollowsAtOnce) {
                                  comparedRuns(window->lab().archive().runs()), nullptr)
             .screenPicture;
     };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return explorer->phasePlane()->picture()->picture() == drawnAnew(); }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return explorer->phasePlane()->picture()->picture() == drawnAnew(); },
+                        PictureCatchUpMs));
 
     // The next run uses the model.
     QTest::mouseClick(startButton(), Qt::LeftButton);
@@ -244,7 +245,7 @@ TEST_F(ExplorerLab, TheTimeUnitNamedIsTheModelsAndItsFiguresCountInIt) {
                 return description().contains(
                     QStringLiteral("Small-oscillation period: %1 %2.").arg(period, c.shown));
             },
-            2000))
+            PictureCatchUpMs))
             << description().toStdString();
     }
     enter(panel()->timeUnitField(), "weeks");

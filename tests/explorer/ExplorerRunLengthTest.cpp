@@ -59,7 +59,8 @@ TEST_F(ExplorerRunLength, StepsEndTheWindowsRunRunNowsAndASweeps) {
     const QImage spanningTheLength =
         timePlotPicture(window->population(), size, kept, nullptr, 1000).screenPicture;
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return explorer->timePlot()->picture()->picture() == spanningTheLength; }, 2000));
+        [&] { return explorer->timePlot()->picture()->picture() == spanningTheLength; },
+        PictureCatchUpMs));
     EXPECT_NE(spanningTheLength,
               timePlotPicture(window->population(), size, kept, nullptr).screenPicture);
 

@@ -46,7 +46,8 @@ protected:
     }
     bool shows(const QImage& picture) const {
         return QTest::qWaitFor(
-            [&] { return explorer->phasePlane()->picture()->picture() == picture; }, 2000);
+            [&] { return explorer->phasePlane()->picture()->picture() == picture; },
+            PictureCatchUpMs);
     }
 };
 

@@ -42,8 +42,7 @@ protected:
 
     // The window catches up within a few frames and then shows exactly what is drawn
     // without a window for the same run and size, in both pictures: the phase plane drawn
-    // on the window's thread, the time plot on one of its own. A sanitizer's build on a
-    // loaded machine can take seconds for those frames.
+    // on the window's thread, the time plot on one of its own.
     void expectShowsTheRun(const char* moment) {
         const std::vector<ComparedRun> kept = comparedRuns(window->lab().archive().runs());
         const PictureView* plot = explorer->timePlot()->picture();
@@ -54,7 +53,7 @@ protected:
                 [&] {
                     return phasePlane->picture()->picture() == plane && plot->picture() == time;
                 },
-                10000))
+                PictureCatchUpMs))
             return;
         EXPECT_EQ(sample::pixelDifference(phasePlane->picture()->picture(), plane), "")
             << moment << ", step " << model().stepCount();
@@ -98,7 +97,8 @@ TEST_F(ExplorerWindowTest, GrowsWhileTheRunGoesOn) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
     const QImage early = phasePlane->picture()->picture();
-    ASSERT_TRUE(runUntil([&] { return phasePlane->picture()->picture() != early; }, 2000));
+    ASSERT_TRUE(
+        runUntil([&] { return phasePlane->picture()->picture() != early; }, PictureCatchUpMs));
     EXPECT_TRUE(window->lab().runControl().running());
 }
 

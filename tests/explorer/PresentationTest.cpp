@@ -39,7 +39,7 @@ QString readout(double value) {
 
 // Waits until the view shows the picture, and says where it differs if it never does.
 std::string differenceAfterFrames(const PresentationWindow& view, const QImage& expected) {
-    if (QTest::qWaitFor([&] { return view.picture()->picture() == expected; }, 2000))
+    if (QTest::qWaitFor([&] { return view.picture()->picture() == expected; }, PictureCatchUpMs))
         return "";
     return sample::pixelDifference(view.picture()->picture(), expected);
 }
@@ -154,7 +154,7 @@ TEST_F(PresentationTest, FollowsTheRunAndEndsAsItsPictureDrawnWhole) {
     QTest::mouseClick(startButton(), Qt::LeftButton);
     ASSERT_TRUE(runUntil([&] { return model().stepCount() >= 500; }));
     const QImage early = view->picture()->picture();
-    ASSERT_TRUE(runUntil([&] { return view->picture()->picture() != early; }, 2000));
+    ASSERT_TRUE(runUntil([&] { return view->picture()->picture() != early; }, PictureCatchUpMs));
     EXPECT_TRUE(window->lab().runControl().running()) << "it grows while the run goes on";
     QTest::mouseClick(pauseButton(), Qt::LeftButton);
     EXPECT_EQ(differenceAfterFrames(*view, runDrawnWhole(*view)), "") << "paused";

@@ -21,6 +21,10 @@
 #include <memory>
 
 // The program's window, built and shown as at start-up, with its first idle pass done.
+// The longest a picture may take to catch up with the run: frames that take milliseconds in
+// a release build take seconds in a sanitizer's build on a loaded machine.
+inline constexpr int PictureCatchUpMs = 10000;
+
 class WindowFixture : public ::testing::Test {
 protected:
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
